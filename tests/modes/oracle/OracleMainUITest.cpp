@@ -132,7 +132,8 @@ TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndT
 }
 
 // Every figure of a layer opened whole, the monsters, the persons and the boss, and the avatar, stands inside its own
-// tile, on a 16:9 and a 4:3 screen: none reaches over the tile above or below it.
+// tile, on a 16:9 and a 4:3 screen: none reaches over the tile above or below it, nor up to its edge, and the avatar
+// stands as tall as the tallest monster.
 TEST_F(OracleMainUITest, EveryFigureStandsWithinItsTile) {
     ASSERT_TRUE(OpenBoard());
     for (int pos = 1; pos <= 9; ++pos)
@@ -142,6 +143,7 @@ TEST_F(OracleMainUITest, EveryFigureStandsWithinItsTile) {
         backend.size = size;
         Step(3);
         int figures = 0;
+        float avatar = 0, tallestMonster = 0;
         for (int pos = 1; pos <= 9; ++pos) {
             const Ref<OracleGrid3D> grid = Grid(pos);
             SCOPED_TRACE(Format("tile {0} at {1}x{2}", pos, size.x, size.y));
@@ -157,12 +159,15 @@ TEST_F(OracleMainUITest, EveryFigureStandsWithinItsTile) {
                 const Rect drawn = framing::ScreenBoundsOf(*figure, camera);
                 EXPECT_GT(drawn.height, tile.height / 3);
                 EXPECT_GE(drawn.y, tile.y - 2);
-                EXPECT_LE(drawn.top(), tile.top() + 2);
+                EXPECT_LE(drawn.top(), tile.top() - tile.height / 20);
                 EXPECT_GE(drawn.x, tile.x - 2);
                 EXPECT_LE(drawn.right(), tile.right() + 2);
+                float& height = figure == Avatar() ? avatar : tallestMonster;
+                height = std::max(height, drawn.height);
             }
         }
         EXPECT_GE(figures, 6);
+        EXPECT_GT(avatar, tallestMonster * 0.9f);
     }
     Screenshot("OracleMainUIFigures");
 }

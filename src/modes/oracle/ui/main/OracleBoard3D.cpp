@@ -58,6 +58,8 @@ constexpr float FloatTipTime = 2;
 // How far a figure may reach from the middle of its tile, in the board's units: tiles are 200 apart, with a bridge
 // between them.
 constexpr float TileReach = 84;
+/// The share of the room to each edge of its tile that a figure may take, so that a tall one stops short of the edge.
+constexpr float TileKept = 0.92f;
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
@@ -129,10 +131,10 @@ void FitFigureToTile(Node& figure, Vector3 middle, const Node& board, const Came
         if (reach > room && reach > 0)
             shrink = std::min(shrink, room / reach);
     };
-    limit(high.y - at.y, up);
-    limit(at.y - low.y, down);
-    limit(high.x - at.x, toRight);
-    limit(at.x - low.x, toLeft);
+    limit(high.y - at.y, up * TileKept);
+    limit(at.y - low.y, down * TileKept);
+    limit(high.x - at.x, toRight * TileKept);
+    limit(at.x - low.x, toLeft * TileKept);
     if (shrink < 1)
         figure.SetLocalScale(figure.localScale() * shrink);
 }

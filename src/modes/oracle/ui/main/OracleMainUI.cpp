@@ -184,7 +184,7 @@ Task<> OracleMainUI::Init() {
         if (avatar) {
             avatar->SetPosition(grid->gridPosition());
             avatar->SetLocalAngles({0, 0, 0});
-            FitAvatar();
+            FitAvatar(*grid);
         }
         const Ref<MagicalWeaponData> weapons = run->magicalWeapon;
         if (weapons && weapons->canUse)
@@ -198,7 +198,7 @@ Task<> OracleMainUI::Init() {
             const glm::vec3 facing = logic->playerDirBeforeBattle;
             avatar->SetLocalPosition({place.x, place.y, place.z});
             avatar->SetLocalAngles({facing.x, facing.y, facing.z});
-            FitAvatar();
+            FitAvatar(*grid);
         }
         co_await PlayerContinueMoveToMonster(grid);
         if (self->IsDestroyed())
@@ -216,7 +216,7 @@ Task<> OracleMainUI::Init() {
         if (avatar) {
             avatar->SetPosition(grid->gridPosition());
             avatar->SetLocalAngles({0, 0, 0});
-            FitAvatar();
+            FitAvatar(*grid);
         }
         if (logic->isRevive) {
             logic->isRevive = false;
@@ -365,13 +365,14 @@ void OracleMainUI::LoadPlayer() {
     }
 }
 
-void OracleMainUI::FitAvatar() {
+void OracleMainUI::FitAvatar(const OracleGrid3D& tile) {
     const Ref<Node> avatar = roleSimple ? roleSimple->node() : nullptr;
     const Ref<Camera> camera = camera3D ? camera3D : CanvasCameraOf(*node());
-    // Sized once, standing as first placed, as on the middle of a tile: a later pose, a fall or a turn, keeps the size.
+    // Sized once, standing as first placed on the tile, where its figures stand: a later pose, a fall or a turn, keeps
+    // the size.
     if (!avatar || avatar == fittedAvatar || !avatar->parent() || !camera)
         return;
-    FitFigureToTile(*avatar, avatar->position(), *avatar->parent(), *camera);
+    FitFigureToTile(*avatar, tile.node()->position(), *avatar->parent(), *camera);
     fittedAvatar = avatar;
 }
 
@@ -454,7 +455,7 @@ void OracleMainUI::EnterLayer(const Ref<GridPosData>& pos) {
     if (roleSimple && curLayer3D && curLayer3D->TryGetOracleGrid3D(pos->pos, grid)) {
         roleSimple->node()->SetPosition(grid->gridPosition());
         roleSimple->node()->SetLocalAngles({0, 0, 0});
-        FitAvatar();
+        FitAvatar(*grid);
     }
 }
 

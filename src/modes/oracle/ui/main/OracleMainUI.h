@@ -58,7 +58,7 @@ public:
     Task<> Init();
     void LoadPlayer();
     /// Keeps the avatar within the tile it stands on.
-    void FitAvatar();
+    void FitAvatar(const OracleGrid3D& tile);
     Ref<OracleLayer3D> LoadLayer(const Ref<BaseScene>& oracleMap, Vector3 localPos);
     Vector3 GetMainLayerPos(int layer) const;
     Vector3 GetMysticalLayerPos(int mainLayer, int layer) const;
