@@ -45,6 +45,10 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
             [this](int heroID, int giftID, int count) { return GiveGift(heroID, giftID, count); });
     gate.On(ICityWalkServer::SendGiftsToHero, [this](int heroID, Dict<int, int> gifts) {
         std::optional<List<Ref<SendGiftResult>>> results(std::in_place);
+        // All of them or none: a refused gift leaves the others in the bag.
+        for (const auto& [giftID, count] : gifts)
+            if (!CanGive(giftID, count))
+                return std::optional<List<Ref<SendGiftResult>>>();
         for (const auto& [giftID, count] : gifts) {
             const Ref<SendGiftResult> result = GiveGift(heroID, giftID, count);
             if (!result)
@@ -131,10 +135,15 @@ Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
     return called;
 }
 
+bool CityWalkAnswers::CanGive(int giftID, int count) const {
+    const Ref<backpack::ItemData> held = server.Get<BackPackAnswers>()->Find(ItemType::Item_Gift, giftID);
+    return count >= 1 && server.Table("item_gift").HasRow(giftID) && held && held->count >= count;
+}
+
 Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count) {
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
     const SampleTable& gifts = server.Table("item_gift");
-    if (count < 1 || !gifts.HasRow(giftID) || !backpack->Take(backpack->Find(ItemType::Item_Gift, giftID), count))
+    if (!CanGive(giftID, count) || !backpack->Take(backpack->Find(ItemType::Item_Gift, giftID), count))
         return nullptr;
     // A gift of the kind the hero likes counts double, and brings the hero's first keepsake.
     const SampleTable& heroes = server.Table("hero");

@@ -28,6 +28,8 @@ private:
     bool EnterHeroEvent(city_walk::eCityEvent kind, int heroID, int tableId);
     void EnterOption(int position);
     Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
+    /// Whether the bag holds that many of a gift.
+    bool CanGive(int giftID, int count) const;
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count);
     /// Books the keepsakes that the heart-up from `before` to `after` brings.
     void PayHeartKeepsakes(int heroID, int before, int after);

@@ -1,0 +1,43 @@
+#include "records/city_walk/Remote.h"
+#include "shell/player/Player.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+
+namespace game::city_walk {
+namespace {
+
+// Gifts given at once are given all or none: one that the bag lacks refuses them all and takes nothing. The gift
+// window offers only what the bag holds, so the request goes to the stand-in directly.
+
+constexpr int Hero = 1001;
+
+struct Giving {
+    const char* name;
+    int secondCount;              // of gift 104, of which the bag holds one, beside two of gift 101
+    Ledger::Changes changes = {}; // empty when refused
+};
+
+class GiftAnswersTest : public GameTest, public testing::WithParamInterface<Giving> {};
+
+TEST_P(GiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Giving& c = GetParam();
+    EnterGame();
+    Ledger ledger(*this);
+    const auto answer = Await<std::optional<List<Ref<SendGiftResult>>>>(
+        Player::Me()->SendR(ICityWalkServer::SendGiftsToHero, Hero, Dict<int, int>{{101, 2}, {104, c.secondCount}}));
+    EXPECT_EQ(answer.has_value(), !c.changes.empty());
+    ledger.ExpectChanged(c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, GiftAnswersTest,
+                         testing::Values(Giving{"OneMoreThanHeld", 5},
+                                         Giving{"Granted",
+                                                1,
+                                                {{"Item_Gift 101", -2},
+                                                 {"Item_Gift 104", -1},
+                                                 {"hero 1001 favour", +120},
+                                                 {"Item_Normal 2041", +1}}}), // a keepsake of a liked gift
+                         [](const testing::TestParamInfo<Giving>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::city_walk
