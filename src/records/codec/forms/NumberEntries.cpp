@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/HashIndex.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -71,7 +72,20 @@ void WriteEntries(RecordWriter& writer, int number, const void* dict, const Dict
     const auto* const entries = static_cast<const std::byte*>(ops.entries(dict));
     const size_t entrySize = ops.entrySize;
     const size_t valueOffset = ops.valueOffset;
-    // Slots in use one after another, as they are unless an entry was removed, are walked as an array.
+    // A dictionary from which nothing was removed has every slot before its end in use: all of it is one array.
+    if (slots.Count() == slots.SlotEnd()) {
+        for (int slot = 0, left = slots.Count(); left > 0;) {
+            const int run = std::min(left, Stretch);
+            uint8_t* const out = writer.Raw(MostBytes * static_cast<size_t>(run));
+            writer.Commit(EncodeEntries<K, V, WithZeros>(out, header, headerSize,
+                                                         entries + entrySize * static_cast<size_t>(slot), entrySize,
+                                                         valueOffset, run));
+            slot += run;
+            left -= run;
+        }
+        return;
+    }
+    // Otherwise slots in use one after another are walked as an array.
     int slot = slots.NextUsed(detail::HashIndex::None);
     while (slot != detail::HashIndex::None) {
         int run = 1;
