@@ -104,6 +104,10 @@ void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) 
     });
 }
 
+void DictCodec::WriteMember(RecordWriter& writer, int number, const void* value) const {
+    DictCodec::WriteField(writer, number, value);
+}
+
 void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
     const RecordWriter::Token token = length.OpenField(writer, number);
     if (form == Form::Pairs || !entry.key.IsEmpty(key))

@@ -40,6 +40,7 @@ public:
     DictCodec(const TypeInfo& type, EntryForm entry, Form form);
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void WriteMember(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
     bool IsEmpty(const void* value) const override { return type.dict->count(value) == 0; }
 

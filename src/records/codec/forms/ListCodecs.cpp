@@ -10,7 +10,9 @@
 namespace game::codec {
 
 inline void ElementForm::Write(RecordWriter& writer, int number, const void* element) const {
-    if (isWrapped) {
+    if (objects) {
+        objects->WriteElement(writer, number, element);
+    } else if (isWrapped) {
         writer.Header(number, WireType::StartGroup);
         const RecordWriter::Token token = writer.Open();
         codec.WriteField(writer, 1, element);
@@ -70,6 +72,10 @@ void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) 
     }
     for (int left = count; left > 0; --left, next += elementSize)
         element.Write(writer, number, next);
+}
+
+void ListCodec::WriteMember(RecordWriter& writer, int number, const void* value) const {
+    ListCodec::WriteField(writer, number, value);
 }
 
 void ListCodec::ReadField(RecordReader& reader, void* value) const {

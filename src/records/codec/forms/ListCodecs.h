@@ -20,7 +20,7 @@ public:
 
 private:
     bool isWrapped;
-    /// Set for a record class whose elements are not wrapped, which is read without a virtual call.
+    /// Set for a record class whose elements are not wrapped, which is read and written without a virtual call.
     const class ObjectCodec* objects;
 };
 
@@ -29,6 +29,7 @@ public:
     ListCodec(const TypeInfo& type, ElementForm element);
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void WriteMember(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
     bool IsEmpty(const void* value) const override { return ops.count(value) == 0; }
 

@@ -17,6 +17,10 @@ void StructCodec::WriteField(RecordWriter& writer, int number, const void* value
     length.Close(writer, token);
 }
 
+void StructCodec::WriteMember(RecordWriter& writer, int number, const void* value) const {
+    StructCodec::WriteField(writer, number, value);
+}
+
 void StructCodec::ReadField(RecordReader& reader, void* value) const {
     const RecordReader::Token token = reader.Open();
     plan.ReadFields(reader, value);
@@ -26,6 +30,10 @@ void StructCodec::ReadField(RecordReader& reader, void* value) const {
 void ObjectCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
     if (const Object* object = type.reference->get(value))
         WriteObjectField(writer, number, *object);
+}
+
+void ObjectCodec::WriteMember(RecordWriter& writer, int number, const void* value) const {
+    ObjectCodec::WriteField(writer, number, value);
 }
 
 void ObjectCodec::WriteElement(RecordWriter& writer, int number, const void* value) const {

@@ -12,6 +12,7 @@ public:
     explicit StructCodec(const RecordPlan& plan) : Codec(Shape::Value), plan(plan) {}
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void WriteMember(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
     void WriteRecord(RecordWriter& writer, const void* value) const override { plan.WriteFields(writer, value); }
     void ReadRecord(RecordReader& reader, void* value) const override { plan.ReadFields(reader, value); }
@@ -28,6 +29,7 @@ public:
     ObjectCodec(const TypeInfo& type, CustomHooks hooks) : Codec(Shape::Reference), type(type), hooks(hooks) {}
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void WriteMember(RecordWriter& writer, int number, const void* value) const override;
     void WriteElement(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
     void WriteRecord(RecordWriter& writer, const void* value) const override;
