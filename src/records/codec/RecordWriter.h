@@ -53,6 +53,11 @@ public:
         return cursor;
     }
     void Commit(uint8_t* end) { cursor = end; }
+    /// Whether OpenField would open a field of this number as its common case does, so that a codec may compose the
+    /// whole field in room from Raw instead.
+    bool CanOpenField(int number) const {
+        return pending == WireType::None && number > 0 && packedField == 0 && depth + 1 < FirstCheckedDepth;
+    }
 
     /// The longest varint, and with it the longest number field: a header and a value.
     static constexpr size_t MaxVarintSize = 10;

@@ -323,6 +323,27 @@ TEST_F(Encoding, FieldsEntriesAndElementsKeepTheirOrderHoweverTheyAreComposed) {
                             : hex({0x22, 5, 0x08, (i & 0x7F) | 0x80, i >> 7, 0x10, 1});
     }
     EXPECT_EQ(Hex(many) + " ", numbers + counts);
+
+    // Bare elements of a class of numbers alone, more than are composed at a time, with others of a derived class and
+    // a null among them.
+    std::string shapes = "08 01 ";
+    List<Ref<Shape>> list;
+    for (int i = 0; i < 150; ++i) {
+        const int size = i - 75;
+        if (i == 70 || i == 140) {
+            list.Add(New<Circle>());
+            shapes += "12 03 ba 06 00 ";
+            continue;
+        }
+        list.Add(With(&Shape::size, size));
+        shapes += size == 0  ? "12 00 "
+                  : size > 0 ? hex({0x12, 2, 0x08, size})
+                             : hex({0x12, 11, 0x08, size & 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1});
+    }
+    const std::string entries = Hex(Dict<int, List<Ref<Shape>>>{{1, list}}) + " ";
+    EXPECT_EQ(entries.substr(entries.find(" 08 01 ") + 1), shapes);
+    list.Insert(100, nullptr);
+    EXPECT_EQ(FailureOf([&] { Hex(Dict<int, List<Ref<Shape>>>{{1, list}}); }), RecordFailure::NullReference);
 }
 
 TEST_F(Encoding, LengthsTakeTheFewestBytes) {

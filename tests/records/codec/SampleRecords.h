@@ -237,6 +237,7 @@ enum Key {
     BoolDictKey,
     DoubleDictKey,
     BoxListDictKey,
+    ShapeListDictKey,
 };
 
 inline void Register(PublicSerializer& model) {
@@ -269,6 +270,7 @@ inline void Register(PublicSerializer& model) {
     model.Add<Dict<int, bool>>(BoolDictKey);
     model.Add<Dict<int64_t, double>>(DoubleDictKey);
     model.Add<Dict<int, List<Ref<Box>>>>(BoxListDictKey);
+    model.Add<Dict<int, List<Ref<Shape>>>>(ShapeListDictKey);
 }
 
 } // namespace game::sample

@@ -70,6 +70,8 @@ void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) 
         }
         return;
     }
+    if (element.objects)
+        return element.objects->WriteElements(writer, number, next, count, elementSize);
     for (int left = count; left > 0; --left, next += elementSize)
         element.Write(writer, number, next);
 }

@@ -20,6 +20,8 @@ public:
 
 private:
     bool isWrapped;
+
+public:
     /// Set for a record class whose elements are not wrapped, which is read and written without a virtual call.
     const class ObjectCodec* objects;
 };

@@ -77,9 +77,8 @@ void WriteEntries(RecordWriter& writer, int number, const void* dict, const Dict
         for (int slot = 0, left = slots.Count(); left > 0;) {
             const int run = std::min(left, Stretch);
             uint8_t* const out = writer.Raw(MostBytes * static_cast<size_t>(run));
-            writer.Commit(EncodeEntries<K, V, WithZeros>(out, header, headerSize,
-                                                         entries + entrySize * static_cast<size_t>(slot), entrySize,
-                                                         valueOffset, run));
+            writer.Commit(EncodeEntries<K, V, WithZeros>(
+                out, header, headerSize, entries + entrySize * static_cast<size_t>(slot), entrySize, valueOffset, run));
             slot += run;
             left -= run;
         }

@@ -1,5 +1,8 @@
 #include "records/codec/forms/RecordCodecs.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace game::codec {
 
 namespace {
@@ -41,6 +44,46 @@ void ObjectCodec::WriteElement(RecordWriter& writer, int number, const void* val
     if (!object)
         Throw(RecordFailure::NullReference);
     WriteObjectField(writer, number, *object);
+}
+
+void ObjectCodec::WriteElements(RecordWriter& writer, int number, const std::byte* element, int count,
+                                size_t step) const {
+    // Elements of exactly a class whose fields are all numbers, and which cannot take more than a byte's length, are
+    // composed whole, a stretch at a time, in room made once for all of it. Any other goes the common way.
+    const size_t payload = plan ? plan->mostNumberBytes() : 0;
+    if (payload == 0 || payload >= 0x80 || !writer.CanOpenField(number)) {
+        for (; count > 0; --count, element += step)
+            WriteElement(writer, number, element);
+        return;
+    }
+    uint8_t header[RecordWriter::MaxLengthSize + 1];
+    const auto headerSize =
+        static_cast<size_t>(RecordWriter::EncodeVarint(header, static_cast<uint64_t>(number) << 3 |
+                                                                   static_cast<unsigned>(WireType::LengthDelimited)) -
+                            header);
+    const size_t most = headerSize + 1 + payload;
+    constexpr int Stretch = 64;
+    while (count > 0) {
+        const int stretch = std::min(count, Stretch);
+        uint8_t* out = writer.Raw(most * static_cast<size_t>(stretch));
+        int done = 0;
+        for (; done < stretch; ++done, element += step) {
+            const Object* object = type.reference->get(element);
+            if (!object || !plan->IsExactly(*object))
+                break;
+            std::memcpy(out, header, headerSize);
+            uint8_t* const length = out + headerSize;
+            out = plan->EncodeNumbers(length + 1, *object);
+            *length = static_cast<uint8_t>(out - length - 1);
+        }
+        writer.Commit(out);
+        count -= done;
+        if (done < stretch) {
+            WriteElement(writer, number, element);
+            element += step;
+            --count;
+        }
+    }
 }
 
 void ObjectCodec::WriteObjectField(RecordWriter& writer, int number, const Object& object) const {

@@ -36,6 +36,8 @@ public:
     void ReadRecord(RecordReader& reader, void* value) const override;
     bool IsNull(const void* value) const override { return type.reference->get(value) == nullptr; }
 
+    /// WriteElement for `count` elements that lie `step` bytes apart.
+    void WriteElements(RecordWriter& writer, int number, const std::byte* element, int count, size_t step) const;
     /// Like ReadField, into a reference that is null.
     void ReadNewField(RecordReader& reader, void* value) const;
     /// Like ReadRecord, but gives whatever object the data calls for, of the declared class or not.

@@ -34,6 +34,21 @@ uint8_t* EncodeUnlessZero(uint8_t* out, int number, const std::byte* value) {
     return held != T() ? RecordWriter::EncodeNumberField(out, number, held) : out;
 }
 
+/// The longest that a number's field of that kind can be.
+size_t MostBytesOf(int number, TypeKind kind) {
+    uint8_t header[RecordWriter::MaxVarintSize];
+    const auto headerSize =
+        static_cast<size_t>(RecordWriter::EncodeVarint(header, static_cast<uint64_t>(number) << 3) - header);
+    switch (kind) {
+    case TypeKind::Float:
+        return headerSize + sizeof(float);
+    case TypeKind::Double:
+        return headerSize + sizeof(double);
+    default:
+        return headerSize + RecordWriter::MaxVarintSize;
+    }
+}
+
 template <class T>
 void Store(std::byte* value, T held) {
     std::memcpy(value, &held, sizeof held);
@@ -49,6 +64,10 @@ void RecordPlan::AddField(const FieldInfo& field, const Codec& codec) {
     int run = 0;
     for (auto at = fields.rbegin(); at != fields.rend(); ++at)
         at->numberRun = run = at->numberKind == TypeKind::Opaque ? 0 : run + 1;
+    mostNumbers = 0;
+    if (run == std::ssize(fields))
+        for (const Field& each : fields)
+            mostNumbers += MostBytesOf(each.number, each.numberKind);
 }
 
 void RecordPlan::AddSubtype(const RecordPlan& subtype) {
@@ -86,6 +105,13 @@ const RecordPlan::Slot& RecordPlan::SlotOf(int number) const {
     default:
         return EncodeUnlessZero<double>(out, field.number, value);
     }
+}
+
+uint8_t* RecordPlan::EncodeNumbers(uint8_t* out, const Object& object) const {
+    const auto* const base = static_cast<const std::byte*>(info.Instance(object));
+    for (const Field& field : fields)
+        out = EncodeNumberMember(out, field, base + field.offset);
+    return out;
 }
 
 void RecordPlan::WriteFields(RecordWriter& writer, const void* instance) const {

@@ -23,6 +23,16 @@ public:
     void ReadFields(RecordReader& reader, void* instance) const;
 
     void WriteObject(RecordWriter& writer, const Object& object) const;
+
+    /// The most bytes that the fields of an object of exactly this class take when every one is a number, or 0 when
+    /// some other field makes that unknown.
+    size_t mostNumberBytes() const { return mostNumbers; }
+    /// Whether the object's class is this one, so that its fields are all that WriteObject writes of it.
+    bool IsExactly(const Object& object) const {
+        return info.CanCreate() && (&typeid(object) == info.type || object.GetClass() == &info);
+    }
+    /// The fields of an object of exactly this class whose fields are all numbers, into room for mostNumberBytes.
+    uint8_t* EncodeNumbers(uint8_t* out, const Object& object) const;
     /// Fills the object, which is made when it is null and replaced when the data turns out to be of a subtype.
     void ReadObject(RecordReader& reader, Ref<Object>& object) const;
 
@@ -61,7 +71,8 @@ private:
     /// Into a reference that is null.
     void CreateInto(Ref<Object>& object) const;
 
-    LengthGuess length;                             // of this level's part, under its tag
+    LengthGuess length; // of this level's part, under its tag
+    size_t mostNumbers = 0;
     std::vector<Field> fields;                      // in ascending order
     std::vector<Slot> slots = std::vector<Slot>(1); // by number; no field has the number 0
 };
