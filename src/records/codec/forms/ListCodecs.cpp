@@ -64,8 +64,17 @@ void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) 
             const int stretch = std::min(left, Stretch);
             left -= stretch;
             uint8_t* out = writer.Raw(RecordWriter::MaxNumberFieldSize * static_cast<size_t>(stretch));
-            for (int i = 0; i < stretch; ++i, next += elementSize)
-                out = form->encodeField(out, number, next);
+            if (integerKind == TypeKind::Int32) {
+                // The most common list of numbers, without a call for each.
+                for (int i = 0; i < stretch; ++i, next += elementSize) {
+                    int32_t integer;
+                    std::memcpy(&integer, next, sizeof integer);
+                    out = RecordWriter::EncodeNumberField(out, number, integer);
+                }
+            } else {
+                for (int i = 0; i < stretch; ++i, next += elementSize)
+                    out = form->encodeField(out, number, next);
+            }
             writer.Commit(out);
         }
         return;
