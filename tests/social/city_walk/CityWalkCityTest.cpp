@@ -1,5 +1,8 @@
+#include "base/File.h"
 #include "economy/backpack/api/IItemGrid.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/text/Label.h"
 #include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "social/city_walk/ui/city/EnterCityEventCenterConfirmUI.h"
@@ -8,8 +11,11 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "tests/paths/Paths.h"
 #include "tests/social/city_walk/CityWalkUITest.h"
 #include "tests/ui/support/Drawn.h"
+
+#include <regex>
 
 namespace game::city_walk {
 namespace {
@@ -99,6 +105,37 @@ INSTANTIATE_TEST_SUITE_P(
         CountDown{{{{"2024", "3", "10", "16"}, {"2024", "3", "10", "18"}, {"2024", "3", "11", "15"}}}, "03:00:00"},
         // The earliest 25 hours ahead counts within a day.
         CountDown{{{{"2024", "3", "11", "14"}, {"2024", "3", "11", "18"}, {"2024", "3", "12", "12"}}}, "01:00:00"}));
+
+// The trees of the city's day and night pictures grow clear of the places' name plates, which would show them through.
+TEST_F(CityWalkCityTest, NoTreeGrowsUnderAPlacesName) {
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    const Rect map = ScreenRectOf(*NodeAt("CityWalkMainUI/BG"));
+    for (const char* picture : {"chengshimanbuzhucheng", "chengshimanbuzhuchengnight"}) {
+        SCOPED_TRACE(picture);
+        const std::string svg = File::ReadText(ContentDir() + "/Texture/Bg/" + picture + ".svg");
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(svg, size, std::regex(R"re(width="(\d+)" height="(\d+)")re")));
+        const float scale = map.width / std::stof(size[1]);
+        NamedBoxes boxes;
+        for (const Ref<Label>& name : NodeAt("CityWalkMainUI/map")->GetAllBelow<Label>())
+            if (name->node()->name() == "title")
+                boxes.emplace_back(name->text(), ScreenRectOf(*name->node()->parent()));
+        ASSERT_EQ(boxes.size(), 6u);
+        const std::regex tree(R"re(<circle cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tree); it != std::sregex_iterator(); ++it) {
+            const float x = std::stof((*it)[1]), y = std::stof((*it)[2]), r = std::stof((*it)[3]);
+            boxes.emplace_back(
+                Format("tree at {0},{1}", x, y),
+                Rect{map.x + (x - r) * scale, map.top() - (y + r) * scale, 2 * r * scale, 2 * r * scale});
+        }
+        std::vector<std::string> covered;
+        for (const std::string& overlap : OverlapsAmong(boxes))
+            if (!overlap.starts_with("tree") && overlap.find(" / tree") != std::string::npos)
+                covered.push_back(overlap);
+        EXPECT_THAT(covered, testing::IsEmpty());
+    }
+}
 
 TEST_F(CityWalkCityTest, TheNightPictureLoadsOnceAtSixInTheEvening) {
     SetClock({2024, 3, 10, 17, 59, 58});
