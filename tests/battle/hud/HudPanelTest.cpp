@@ -183,6 +183,21 @@ TEST_F(HudPanelTest, TheHpInTenThousandsFitsItsColumnLeftOfTheEnergy) {
     }
 }
 
+TEST_F(HudPanelTest, EachFigureNameTakesOneLine) {
+    EnterBattle();
+    StepSeconds(0.5);
+    Tap("BattleUI/my1/BattleHead");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            const Ref<Label> name = At<Label>(Format("BattleUI/proName{0}", i));
+            SCOPED_TRACE(Format("{0} at {1}x{2}", name->text(), size.x, size.y));
+            EXPECT_EQ(name->lineCount(), 1);
+        }
+    }
+}
+
 TEST_F(HudPanelTest, BuffRowsGroupWeaponsAndEmblemsAndPutBadBuffsBelow) {
     EnterBattle();
     const Ref<Node> first = Row("first"), second = Row("second");
