@@ -30,8 +30,16 @@ constexpr int DailyRewardKey = 1427;
 // The last place that may be liked, and the likes that one player may give another in a day.
 constexpr int LikedPlacesKey = 1430;
 constexpr int LikesForOnePlayerKey = 1433;
+// A robot's heroes.
 constexpr int DefenceHeroes = 3;
-constexpr int StrongDefenceHeroes = 9;
+
+/// What the players hold from a place on: the more heroes, and the higher their star and quality, the higher the place.
+struct Tier {
+    int from;
+    int count, star, quality;
+};
+constexpr Tier Tiers[] = {{1, 9, 5, 5},  {3, 9, 4, 4},  {9, 6, 3, 3},  {12, 5, 2, 3},
+                          {21, 4, 2, 3}, {51, 3, 2, 2}, {101, 3, 1, 1}};
 // Names of their own, which no friend, guild member or other ranking's player bears.
 constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Esk",    "Fallow", "Gorse",
                                  "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss",   "Nettle",
@@ -247,16 +255,21 @@ void ArenaAnswers::FollowPower() {
 
 ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool isAI) const {
     ArenaPlayerData entry;
-    const bool strong = strongDefences.Contains(place);
-    // Each defends with its own heroes, whose battle value is the one listed.
+    // Each defends with its own heroes, of its level, whose battle value is the one listed: a player's as its place
+    // has earned, a robot's as the robot row of its place gives.
+    const int robotRow = isAI ? RobotRowOf(place) : 0;
+    const SampleTable& robotRows = server.Table("Arenarobot");
+    const int level = robotRow ? robotRows.Int(robotRow, "level") : 60 - place / 6;
     entry.info = server.Get<OtherPlayers>()->Placed(
         PlaceGuid(place), name,
         {.appId = own->app_id,
-         .level = 60 - place / 6,
+         .level = level,
          .headImage = 26 + place % 10,
          .display = 1001 + place % 6,
-         .heroes = strong ? OtherPlayers::Heroes{.count = StrongDefenceHeroes, .level = 200, .star = 6, .quality = 5}
-                          : OtherPlayers::Heroes{.count = DefenceHeroes}});
+         .heroes = robotRow ? OtherPlayers::Heroes{.count = DefenceHeroes,
+                                                   .level = level,
+                                                   .least = robotRows.Int(robotRow, "zhanli_Mini")}
+                            : DefenceAt(place, level)});
     entry.battleValue = entry.info->battleValue;
     entry.ranking = place;
     entry.historicHighRanking = std::max(1, place - 2);
@@ -264,6 +277,24 @@ ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool is
     entry.likeCount_today = place <= 10 ? 11 - place : 0;
     entry.likeCount_Sum = 400 / place;
     return entry;
+}
+
+OtherPlayers::Heroes ArenaAnswers::DefenceAt(int place, int level) {
+    const Tier* tier = std::begin(Tiers);
+    for (const Tier& next : Tiers)
+        if (next.from <= place)
+            tier = &next;
+    return {.count = tier->count, .level = level, .star = tier->star, .quality = tier->quality};
+}
+
+int ArenaAnswers::RobotRowOf(int place) const {
+    // As the reward bands: the first row whose place is at or after it, or the last row.
+    const SampleTable& rows = server.Table("Arenarobot");
+    int found = 0;
+    for (const int id : rows.ids())
+        if (!found || rows.Int(found, "rank") < place)
+            found = id;
+    return found;
 }
 
 const ArenaPlayerData& ArenaAnswers::StartedAt(int place) const {

@@ -6,12 +6,29 @@
 #include "records/player/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 
+#include <algorithm>
+
 namespace game::standin {
 namespace {
 
 constexpr int FirstUserId = 100001;
 constexpr int TeamPlaces = 9;
 constexpr int FirstCard = 1001;
+constexpr int TopStar = 6;
+constexpr int TopQuality = 5;
+
+/// Raises every hero of the team a star and a quality where it can rise; false when none could.
+bool Raise(const List<Ref<hero::HeroBattleDataExt>>& team) {
+    bool rose = false;
+    for (const Ref<hero::HeroBattleDataExt>& hero : team)
+        if (hero) {
+            hero::DBHero& record = *hero->dbHero;
+            rose = rose || record.starLevel < TopStar || record.quality < TopQuality;
+            record.starLevel = std::min(record.starLevel + 1, TopStar);
+            record.quality = std::min(record.quality + 1, TopQuality);
+        }
+    return rose;
+}
 
 } // namespace
 
@@ -76,6 +93,8 @@ void OtherPlayers::MakeTeam(PlayerInfo& player, const Heroes& kind) {
     }
     player.display_id = firstCard;
     teams.Set(player.guid, team);
+    if (kind.least > 0)
+        least.Set(player.guid, kind.least);
     unvalued.Add(player.guid);
 }
 
@@ -84,12 +103,20 @@ void OtherPlayers::ValueTeams() {
     if (unvalued.IsEmpty() || !battles || !battles->RulesReady())
         return;
     for (const Guid guid : unvalued) {
-        int64_t sum = 0;
-        for (const Ref<hero::HeroBattleDataExt>& hero : teams.Get(guid))
-            if (hero) {
-                hero->battleValue = battles->Power(*hero);
-                sum += hero->battleValue;
-            }
+        const List<Ref<hero::HeroBattleDataExt>>& team = teams.Get(guid);
+        const auto value = [&] {
+            int64_t sum = 0;
+            for (const Ref<hero::HeroBattleDataExt>& hero : team)
+                if (hero) {
+                    hero->battleValue = battles->Power(*hero);
+                    sum += hero->battleValue;
+                }
+            return sum;
+        };
+        int64_t sum = value();
+        // A step up in star and quality at a time, until the team is worth its least or can rise no further.
+        while (sum < least.Get(guid, 0) && Raise(team))
+            sum = value();
         const Ref<PlayerInfo> player = players.Get(guid);
         player->battleValue = sum;
         player->rankingBattleValue.maxBattleValue = sum;

@@ -20,11 +20,14 @@ namespace game::standin {
 class OtherPlayers final : public Answers {
 public:
     /// The heroes a player fights with: that many, from the card of its figure on, all of one level, star and quality.
+    /// With a least battle value, their star and quality rise a step at a time (to the top of each) until the team's
+    /// battle value reaches it.
     struct Heroes {
         int count = 0;
         int level = 1;
         int star = 1;
         int quality = 1;
+        int64_t least = 0;
     };
     /// What a player starts with. The record adds its id and its start date.
     struct Figures {
@@ -70,6 +73,8 @@ private:
     Dict<Guid, bool> online;
     Dict<Guid, List<Ref<hero::HeroBattleDataExt>>> teams;
     List<Guid> unvalued;
+    /// The least battle value of each team that has one.
+    Dict<Guid, int64_t> least;
     int valuations = 0;
     int named = 0;
 };

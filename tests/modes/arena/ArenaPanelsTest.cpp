@@ -358,10 +358,7 @@ TEST_F(ArenaPanelsTest, AReplayEndsStraightBackInTheArenaWithTheRecordsOpen) {
         resultShown = resultShown || IsOpen("RewardUI") || IsOpen(ArenaFightVictoryName);
         return IsOpen(ArenaMainName) && IsShown("ArenaMainUI/records");
     };
-    // The computed replay can outlast one wait.
-    for (int second = 0; second < 180 && !backInTheRecords(); ++second)
-        StepSeconds(1);
-    ASSERT_TRUE(backInTheRecords());
+    StepThroughFight(backInTheRecords);
     EXPECT_FALSE(resultShown);
     Step(20);
     EXPECT_EQ(NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>().Count(), 3);

@@ -23,6 +23,14 @@ protected:
         server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count = count;
     }
     Guid At(int place) { return answers->GuidAt(place); }
+    /// Until `done`, through a fight's replay: teams of the opponents' levels fight for minutes of the game's time,
+    /// longer than one wait.
+    void StepThroughFight(const std::function<bool()>& done) {
+        for (int second = 0; second < FightSeconds && !done(); ++second)
+            StepSeconds(1);
+        StepUntil(done);
+    }
+    static constexpr int FightSeconds = 240;
 
     const Ref<standin::ArenaAnswers> answers = server.Get<standin::ArenaAnswers>();
 };

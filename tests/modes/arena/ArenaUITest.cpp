@@ -67,7 +67,7 @@ protected:
     }
     /// Until the face-off shows; the texts of the reward pop-up on the way, if one came.
     std::vector<std::string> FightThrough() {
-        StepUntil([] { return IsOpen("RewardUI") || IsOpen(ArenaFightVictoryName); });
+        StepThroughFight([] { return IsOpen("RewardUI") || IsOpen(ArenaFightVictoryName); });
         std::vector<std::string> rewards;
         if (IsOpen("RewardUI")) {
             EXPECT_FALSE(IsOpen(ArenaFightVictoryName)) << "the face-off waits for the pop-up";
@@ -212,7 +212,7 @@ TEST_F(ArenaUITest, AWonChallengePaysItsPopUpAndOneChallengeAndRisesAsTheFaceOff
     StepUntil([] { return IsOpen("BattlePreview"); });
     Step(10);
     Tap("PreviewWarUI/FightBtn");
-    StepUntil([] { return IsOpen("RewardUI"); });
+    StepThroughFight([] { return IsOpen("RewardUI"); });
     Step(30);
     const Ledger::Changes paid = Ledger::Shown("RewardUI/GridTarget");
     EXPECT_EQ(paid, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
@@ -244,7 +244,7 @@ TEST_F(ArenaUITest, AWinWithoutRewardsTipsAndShowsTheFaceOffAtOnce) {
     StepUntil([] { return IsOpen("BattlePreview"); });
     Step(10);
     Tap("PreviewWarUI/FightBtn");
-    StepUntil([] { return IsOpen(ArenaFightVictoryName); });
+    StepThroughFight([] { return IsOpen(ArenaFightVictoryName); });
     EXPECT_FALSE(IsOpen("RewardUI"));
     EXPECT_THAT(Tips(), testing::Contains("Rewards"));
     Step(30);
@@ -278,7 +278,7 @@ TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
     Step(10);
     Tap("PreviewWarUI/FightBtn");
     // The loss pays what its pop-up shows, for a challenge, and keeps the place.
-    StepUntil([] { return IsOpen("RewardUI"); });
+    StepThroughFight([] { return IsOpen("RewardUI"); });
     Step(30);
     ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget") + Ledger::Changes{{"ArenaChallengeCount", -1}});
     FightThrough();

@@ -6,7 +6,9 @@
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "records/arena/Remote.h"
+#include "records/hero/DBHero.h"
 #include "standin/arena/ArenaAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/battle/fights/teams/FightTest.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -90,13 +92,20 @@ TEST_F(ArenaFightTest, AChallengeIsTheArenaTeamAgainstTheShownDefenceOnTheArenaS
 
 TEST_F(ArenaFightTest, AnOpponentsListedPowerAndFigureAreThoseOfTheDefenceThePreviewShows) {
     OpenArena();
-    for (const auto& [opponent, place] : {std::pair{"ArenaMainUI/opp0", 3}, std::pair{"ArenaMainUI/opp1", 7}}) {
+    for (const auto& [opponent, place] :
+         {std::pair{"ArenaMainUI/opp0", 3}, std::pair{"ArenaMainUI/opp1", 7}, std::pair{"ArenaMainUI/opp2", 9}}) {
         SCOPED_TRACE(place);
         const std::string listed = TextOf(std::string(opponent) + "/value");
         const Ref<PlayerInfo> player = answers->At(place).info;
         Preview(opponent);
         EXPECT_EQ(TextOf("PreviewWarUI/defenser_BV_Sum"), listed);
         EXPECT_EQ(listed, std::to_string(player->battleValue));
+        // Of the level the card gives its player, and worth what a place above the player's is worth.
+        EXPECT_EQ(TextOf(std::string(opponent) + "/rank"), std::to_string(place));
+        for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<standin::OtherPlayers>()->TeamOf(player->guid))
+            if (hero)
+                EXPECT_EQ(hero->dbHero->level, player->level);
+        EXPECT_GT(player->battleValue, server.player->baseInfo->battleValue / 2);
         std::set<int> cards;
         for (const auto& [slot, card] : PreviewEnemies())
             cards.insert(card);
