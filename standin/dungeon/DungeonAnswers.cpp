@@ -27,6 +27,11 @@ constexpr int PunishSeconds = 300;
 /// The system that opens the second stage, at a level the sample player has not reached.
 constexpr int VaultSystem = 42;
 
+// The others' heroes, in rooms and in their teams.
+constexpr int HeroLevel = 30;
+constexpr int HeroStar = 2;
+constexpr int HeroQuality = 3;
+
 Guid PlayerGuid(int n) {
     return Guid::Parse(Format("00000044-0000-4000-a000-{0:D12}", n));
 }
@@ -470,8 +475,14 @@ Ref<PlayerInfo> DungeonAnswers::Player(const std::string& name) const {
 
 Ref<PlayerInfo> DungeonAnswers::AddPlayer(const std::string& name, bool) {
     const int n = players.Count();
+    // Each plays with three heroes like those it places in rooms, which make its battle value.
     const Ref<PlayerInfo> info = server.Get<OtherPlayers>()->Placed(
-        PlayerGuid(n + 1), name, {.appId = 1, .level = 30, .headImage = 26 + n % 10, .display = 1001 + n % 6});
+        PlayerGuid(n + 1), name,
+        {.appId = 1,
+         .level = HeroLevel,
+         .headImage = 26 + n % 10,
+         .display = 1001 + n % 6,
+         .heroes = {.count = 3, .level = HeroLevel, .star = HeroStar, .quality = HeroQuality}});
     players.Add(name, info);
     return info;
 }
@@ -503,9 +514,9 @@ Ref<hero::HeroBattleDataExt> DungeonAnswers::Snapshot(int cardId) {
     hero->dbHero = New<hero::DBHero>();
     hero->dbHero->guid = Guid::NewGuid();
     hero->dbHero->cardId = cardId;
-    hero->dbHero->level = 30;
-    hero->dbHero->starLevel = 2;
-    hero->dbHero->quality = 3;
+    hero->dbHero->level = HeroLevel;
+    hero->dbHero->starLevel = HeroStar;
+    hero->dbHero->quality = HeroQuality;
     unvalued.Add({hero, false});
     ValueSnapshots();
     return hero;

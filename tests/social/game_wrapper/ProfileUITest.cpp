@@ -12,6 +12,7 @@
 #include "records/hero/DBHero.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
+#include "standin/dungeon/DungeonAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
@@ -229,17 +230,18 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
 }
 
-TEST_F(ProfileUITest, AFriendsOrGuildMembersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
+TEST_F(ProfileUITest, AFriendsOrGuildMembersOrDungeonPlayersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
     EnterGame();
-    for (const char* name : {"Fern", "Cobalt"}) {
-        SCOPED_TRACE(name);
-        const Ref<PlayerInfo> other = server.Get<standin::OtherPlayers>()->Find(name);
+    const Ref<standin::OtherPlayers> others = server.Get<standin::OtherPlayers>();
+    for (const Ref<PlayerInfo>& other :
+         {others->Find("Fern"), others->Find("Cobalt"), server.Get<standin::DungeonAnswers>()->Player("Oren")}) {
         ASSERT_TRUE(other);
+        SCOPED_TRACE(other->name.str());
         ShowTeamOf(other);
         StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
         int64_t sum = 0;
         int heroes = 0;
-        for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<standin::OtherPlayers>()->TeamOf(other->guid))
+        for (const Ref<hero::HeroBattleDataExt>& hero : others->TeamOf(other->guid))
             if (hero) {
                 EXPECT_EQ(hero->dbHero->level, other->level);
                 sum += hero->battleValue;
