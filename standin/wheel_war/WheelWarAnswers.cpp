@@ -6,6 +6,7 @@
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "records/codec/CloneExtends.h"
 #include "records/hero/DBHero.h"
 #include "records/wheel_war/Remote.h"
 #include "standin/battle/BattleAnswers.h"
@@ -121,31 +122,30 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
     Dict<int, Ref<MatchPlayerInfo>> opponents;
     for (int difficulty = 1; difficulty <= Difficulties; ++difficulty) {
         const auto opponent = New<MatchPlayerInfo>();
-        // Levels 5, 20 and 45 the first time each is met.
-        const Ref<PlayerInfo> rival = server.Get<OtherPlayers>()->Named(
-            Names[(at * Difficulties + difficulty - 1) % std::size(Names)],
-            {.level = 5 * difficulty * difficulty, .battleValue = 9000 + 3000 * difficulty + 250 * at});
+        // Levels 5, 20 and 45 the first time each is met, with three heroes of that level whose star and quality rise
+        // with the difficulty. A rival whom another answer has named already (a friend) fights with its own team.
+        const int level = 5 * difficulty * difficulty;
+        const Ref<OtherPlayers> others = server.Get<OtherPlayers>();
+        const Ref<PlayerInfo> rival =
+            others->Named(Names[(at * Difficulties + difficulty - 1) % std::size(Names)],
+                          {.level = level,
+                           .display = 1003 + difficulty,
+                           .heroes = {.count = 3, .level = level, .star = difficulty, .quality = 1 + difficulty}});
         opponent->name = rival->name;
         opponent->level = rival->level;
-        opponent->battle = rival->battleValue;
-        opponent->showHeroId = 1006 + difficulty;
-        for (int slot = 0; slot < 3; ++slot) {
-            const int card = 1003 + difficulty + slot;
+        opponent->showHeroId = rival->display_id;
+        for (const Ref<hero::HeroBattleDataExt>& member : others->TeamOf(rival->guid)) {
+            if (!member)
+                continue;
             const auto hero = New<battle::BattleHeroData>();
-            hero->guid = Guid::NewGuid();
-            hero->cardId = card;
-            hero->level = opponent->level;
+            hero->guid = member->guid();
+            hero->cardId = member->dbHero->cardId;
+            hero->level = member->dbHero->level;
             opponent->heros.Add(hero);
-            const auto shown = New<hero::HeroBattleDataExt>();
-            shown->dbHero = New<hero::DBHero>();
-            shown->dbHero->guid = hero->guid;
-            shown->dbHero->cardId = card;
-            shown->dbHero->level = opponent->level;
-            shown->dbHero->starLevel = difficulty;
-            shown->dbHero->quality = 1 + difficulty;
-            shown->battleValue = opponent->battle / 3;
-            opponent->battleExts.Add(shown);
+            opponent->battleExts.Add(CloneExtends::CloneStreamObject(member));
         }
+        // Its battle value is that of the heroes it fights with.
+        opponent->battle = rival->battleValue;
         // A whole team of nine places, as a stored team is sent; the pre-battle window lays out nothing less.
         while (opponent->battleExts.Count() < Places)
             opponent->battleExts.Add(nullptr);

@@ -12,17 +12,22 @@
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarMainUI.h"
 #include "modes/wheel_war/ui/WheelWarTeamWidgets.h"
+#include "records/hero/DBHero.h"
 #include "records/system_open/SystemOpenData.h"
 #include "records/team/DBTeam.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "standin/gate/Gate.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/social/game_wrapper/TeamCard.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
+
+#include <set>
 
 namespace game::wheel_war {
 namespace {
@@ -210,6 +215,41 @@ TEST_F(WheelWarUITest, AWonBattleShowsItsScoreInTheVictoryWindowAndReturnsToTheR
     EXPECT_THAT(TextOf("WheelWarChallengeUI/match"), HasSubstr("match 2"));
     // The run's score is the victory's, as its window broke it down.
     EXPECT_EQ(TextOf("WheelWarChallengeUI/score"), std::to_string(Logic()->battleScoreInfo.allScore));
+}
+
+// The easy opponent of the second battle is Ember, a friend: the run shows her at the battle value of the team she
+// fights with, which is the team and the battle value that her card shows.
+TEST_F(WheelWarUITest, AFriendMetInARunFightsWithTheTeamAndIsWorthTheBattleValueThatHerCardShows) {
+    StartRun();
+    ChallengeTheFirstOpponent();
+    Settle();
+    FightThrough();
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(WheelWarChallengeName); });
+    Step(30);
+    const Ref<MatchPlayerInfo> ember = Logic()->publicData->curWheelWar->matchPlayer[1];
+    ASSERT_EQ(ember->name.str(), "Ember");
+    Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Step(10);
+    const std::string shown = TextOf("PreviewWarUI/defenser_BV_Sum");
+    EXPECT_EQ(shown, std::to_string(ember->battle));
+    UIMgr::singleton()->Close(team::BattlePreviewName);
+    StepUntil([] { return !IsOpen(team::BattlePreviewName); });
+
+    const Ref<PlayerInfo> friendOf = server.Get<standin::OtherPlayers>()->Find("Ember");
+    game_wrapper::ShowTeamOf(friendOf);
+    StepUntil([] { return IsOpen(game_wrapper::PlayerUserTeamInfoUIName); });
+    Step(10);
+    EXPECT_THAT(game_wrapper::TeamCardFigures(), testing::Contains("Battle value=" + shown));
+    std::multiset<int> fought, hers;
+    for (const Ref<hero::HeroBattleDataExt>& hero : ember->battleExts)
+        if (hero)
+            fought.insert(hero->dbHero->cardId);
+    for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<standin::OtherPlayers>()->TeamOf(friendOf->guid))
+        if (hero)
+            hers.insert(hero->dbHero->cardId);
+    EXPECT_EQ(fought, hers);
 }
 
 TEST_F(WheelWarUITest, TheLineUpEditorShowsTheBonusesOfTheDifficultyAndOffersOnlyThePool) {
