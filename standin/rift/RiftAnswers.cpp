@@ -43,6 +43,10 @@ List<Ref<hero::HeroBattleDataExt>> AsTeam(List<Ref<hero::HeroBattleDataExt>> her
     return heroes;
 }
 
+// The simulated holders' heroes.
+constexpr int HolderLevel = 30;
+constexpr int HolderGrade = 3;
+
 Ref<hero::HeroBattleDataExt> Hero(int card, int level) {
     const auto shown = New<hero::HeroBattleDataExt>();
     shown->dbHero = New<hero::DBHero>();
@@ -181,11 +185,18 @@ void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
 
 RiftAnswers::Holder RiftAnswers::Simulated(const std::string& name, int seconds, int firstCard) {
     Holder holder;
-    holder.player = server.Get<OtherPlayers>()->Placed(
-        Guid::NewGuid(), name,
-        {.appId = 2, .level = 30, .battleValue = 12000, .headImage = 27, .display = 1001 + firstCard % 6});
-    for (int i = 0; i < 3; ++i)
-        holder.heroes.Add(Hero(firstCard + i, 30));
+    // The holder holds the seat with its own team, led by its figure, whose battle value is its.
+    const Ref<OtherPlayers> others = server.Get<OtherPlayers>();
+    holder.player =
+        others->Placed(Guid::NewGuid(), name,
+                       {.appId = 2,
+                        .level = HolderLevel,
+                        .headImage = 27,
+                        .display = firstCard,
+                        .heroes = {.count = 3, .level = HolderLevel, .star = HolderGrade, .quality = HolderGrade}});
+    for (const Ref<hero::HeroBattleDataExt>& hero : others->TeamOf(holder.player->guid))
+        if (hero)
+            holder.heroes.Add(hero);
     holder.endTime = Now() + seconds;
     holder.safeTime = Now();
     return holder;
@@ -196,6 +207,7 @@ Ref<RoomSlotData> RiftAnswers::SlotOf(const std::optional<Holder>& holder) const
     if (!Alive(holder))
         return slot;
     slot->playerInfo = holder->player;
+    server.Get<OtherPlayers>()->ValueTeams(); // of holders seated before the rules were ready
     slot->hero = holder->heroes.IsEmpty() ? nullptr : holder->heroes[0];
     for (const Ref<hero::HeroBattleDataExt>& hero : holder->heroes)
         slot->teamBattleValue += hero->battleValue;

@@ -11,6 +11,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/social/game_wrapper/TeamCard.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -127,6 +128,18 @@ TEST_F(RiftRoomTest, ASeatThatChangedHandsTipsAndRefreshesTheRoom) {
     Settle();
     EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterRoom), 2);
     EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/heads/seat2/otherName"), "Corvin");
+}
+
+// A holder's seat shows the battle value of the team that holds it, which is the one that the holder's card shows.
+TEST_F(RiftRoomTest, AHeldSeatShowsTheBattleValueOfTheHoldersOwnTeamAsItsCardDoes) {
+    EnterRoomAt(1);
+    const std::string shown = TextOf("ShiKongLieXiRoomUI/heads/seat1/otherBattle");
+    const Ref<PlayerInfo> corvin = answers->rooms.Find(Room(1))->seats[1]->player;
+    game_wrapper::ShowTeamOf(corvin);
+    StepUntil([] { return IsOpen(game_wrapper::PlayerUserTeamInfoUIName); });
+    Step(10);
+    EXPECT_THAT(game_wrapper::TeamCardFigures(), testing::Contains("Battle value=" + shown));
+    EXPECT_EQ(shown, std::to_string(corvin->battleValue));
 }
 
 TEST_F(RiftRoomTest, AHeldSeatAsksForItsHeroesAndOpensTheirPreviewWithoutTheRoom) {
