@@ -69,8 +69,11 @@ Ref<PlayerInfo> OtherPlayers::Make(Guid guid, const std::string& name, const Fig
     player->createTime = Clock::Current().LocalNow().date().AddDays(-(30 + n * 37 % 380));
     players.Add(guid, player);
     online.Set(guid, first.online);
-    if (first.heroes.count > 0)
+    if (first.heroes.count > 0) {
         MakeTeam(*player, first.heroes);
+        // Valued at once where the rules are ready, so that the answer that names it sends its battle value.
+        ValueTeams();
+    }
     return player;
 }
 

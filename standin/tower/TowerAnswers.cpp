@@ -245,9 +245,15 @@ Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
 
 Ref<RankingPlayer> TowerAnswers::Ranked(int place, const std::string& prefix, int levels, int score) const {
     const auto player = New<RankingPlayer>();
-    player->player = server.Get<OtherPlayers>()->Placed(
-        PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0), Format("{0} {1}", prefix, place),
-        {.appId = own->app_id, .level = 60 - place % 40, .headImage = 26 + place % 10, .display = 1001 + place % 6});
+    // Each climbs with three heroes of its own level, which make its battle value.
+    const int level = 60 - place % 40;
+    player->player = server.Get<OtherPlayers>()->Placed(PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0),
+                                                        Format("{0} {1}", prefix, place),
+                                                        {.appId = own->app_id,
+                                                         .level = level,
+                                                         .headImage = 26 + place % 10,
+                                                         .display = 1001 + place % 6,
+                                                         .heroes = {.count = 3, .level = level}});
     player->levelCount = levels;
     player->Score = score;
     player->cureCount = place % 4;

@@ -273,9 +273,12 @@ Ref<ScoreRankingResult> WheelWarAnswers::Ranking() const {
     for (int n = 1; n <= Rivals; ++n) {
         const auto entry = New<RankingPlayerInfo>();
         entry->score = BestRival - RivalStep * (n - 1);
-        entry->playerInfo =
-            server.Get<OtherPlayers>()->Placed(RankedGuid(n), Format("Rival {0}", n),
-                                               {.level = 40 - n, .headImage = 26 + n % 10, .display = 1001 + n % 6});
+        // Each fights with three heroes of its own level, which make its battle value.
+        entry->playerInfo = server.Get<OtherPlayers>()->Placed(RankedGuid(n), Format("Rival {0}", n),
+                                                               {.level = 40 - n,
+                                                                .headImage = 26 + n % 10,
+                                                                .display = 1001 + n % 6,
+                                                                .heroes = {.count = 3, .level = 40 - n}});
         result->rankingPlayerInfos.Add(entry);
     }
     // The player by the week's score, as the main window counts it, behind the rivals with as much.

@@ -15,6 +15,7 @@
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/players/OtherPlayers.h"
+#include "standin/tower/TowerAnswers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
@@ -230,11 +231,13 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
 }
 
-TEST_F(ProfileUITest, AFriendsOrGuildMembersOrDungeonPlayersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
+TEST_F(ProfileUITest, AListedPlayersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
     EnterGame();
     const Ref<standin::OtherPlayers> others = server.Get<standin::OtherPlayers>();
+    // A guild member, a friend, a dungeon room's and a tower ranking's.
     for (const Ref<PlayerInfo>& other :
-         {others->Find("Fern"), others->Find("Cobalt"), server.Get<standin::DungeonAnswers>()->Player("Oren")}) {
+         {others->Find("Fern"), others->Find("Cobalt"), server.Get<standin::DungeonAnswers>()->Player("Oren"),
+          server.Get<standin::TowerAnswers>()->serverRanking[4]->player}) {
         ASSERT_TRUE(other);
         SCOPED_TRACE(other->name.str());
         ShowTeamOf(other);
