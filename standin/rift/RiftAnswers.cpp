@@ -25,6 +25,8 @@ using namespace rift;
 
 // Keys of the value table: the stage of the seat fights.
 constexpr int StageKey = 1512;
+// The day's on-hook minutes.
+constexpr int DailyMinutesKey = 1509;
 constexpr int Places = 9;
 constexpr int MonsterColumns = 5;
 constexpr int DropReward = 3703;
@@ -118,8 +120,12 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     });
     gate.On(IShiKongLieXiServer::GetNowAllReward, [this](Guid) { return waiting; });
     gate.On(IShiKongLieXiServer::OpenUIGetNowAllReward, [](Guid) {});
-    gate.On(IShiKongLieXiServer::GetDropReward, [this](Guid) {
+    gate.On(IShiKongLieXiServer::GetDropReward, [this](Guid room) {
         const auto drop = New<RewardSet>();
+        // Only a seat held now drops, and only into its own room's rewards.
+        const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+        if (!Holding() || held->roomGuid != room || held->endTime <= Now())
+            return drop;
         drop->AddRewardList(this->server.Get<RewardAnswers>()->RewardsOf(DropReward));
         waiting->AddRewardSet(drop);
         return drop;
@@ -167,6 +173,14 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         return team;
     });
     gate.onPoll.Add(this, [this] { Tick(); });
+}
+
+bool RiftAnswers::Holding() const {
+    return db->rewardItem && !db->rewardItem->roomGuid.IsEmpty();
+}
+
+int RiftAnswers::HoursLeft() const {
+    return server.Table("value").Int(DailyMinutesKey, "value") / 60 - db->alreadyUseTime / 3600;
 }
 
 void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
@@ -298,6 +312,15 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     // Only the friend who agreed to help fights for the player.
     if (helped && helper.guid != db->helpData->helpMePly.guid) {
         result->state = eShiKongLieXiResult::Failed;
+        return result;
+    }
+    // One seat at a time, and only with an hour of the day's on-hook time left, as the seats refuse it.
+    if (Holding()) {
+        result->state = eShiKongLieXiResult::Fighting;
+        return result;
+    }
+    if (HoursLeft() < 1) {
+        result->state = eShiKongLieXiResult::NoEnoughTime;
         return result;
     }
     Room* room = rooms.Find(roomGuid);

@@ -68,6 +68,10 @@ public:
 
 private:
     static int Now();
+    /// Whether the player holds a seat, or a seat whose end's rewards wait to be fetched.
+    bool Holding() const;
+    /// Whole hours of the day's on-hook time left, as the seats count them.
+    int HoursLeft() const;
     Ref<rift::AllRoomDataResult> Group(int map, Guid held);
     Ref<rift::PlayerRoomData> RoomOf(Guid guid);
     Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy,

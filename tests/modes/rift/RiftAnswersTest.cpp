@@ -1,0 +1,87 @@
+#include "records/rift/Remote.h"
+#include "shell/player/Player.h"
+#include "tests/modes/rift/RiftTest.h"
+#include "tests/shell/support/Ledger.h"
+
+namespace game::rift {
+namespace {
+
+// The seats refuse a challenge while the player holds a seat and below an hour of the day's on-hook time, and only
+// the seat held now drops rewards into its room's; the requests go to the stand-in directly. What a refused request
+// leaves is read from the ledger, after the waiting rewards are collected.
+
+enum class Ask { Challenge, Drop };
+
+struct Asking {
+    const char* name;
+    Ask ask;
+    /// Seconds of on-hook time used today.
+    int used = 0;
+    /// Whether seat 3 of the first small room is won before.
+    bool holding = false;
+    /// Whether that hold has ended before the ask.
+    bool ended = false;
+    /// The room that the drop is asked for: 1 is the held one's.
+    int dropRoom = 1;
+    bool granted = false;
+};
+
+class RiftAnswersTest : public RiftTest, public testing::WithParamInterface<Asking> {
+protected:
+    Ref<ChallengeResult> ChallengeEmptySeat(int pos) {
+        return Await<Ref<ChallengeResult>>(Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1),
+                                                               ObjectNetGuid::empty(), pos, Guid(), false));
+    }
+    void CollectWaiting() {
+        Await<Ref<RewardSet>>(Player::Me()->SendR(IShiKongLieXiServer::FetchAwaitReward, Room(1)));
+        Settle();
+    }
+};
+
+TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Asking& c = GetParam();
+    EnterGame();
+    answers->db->alreadyUseTime = c.used;
+    if (c.holding) {
+        const Ref<ChallengeResult> won = ChallengeEmptySeat(3);
+        ASSERT_TRUE(won && won->state == eShiKongLieXiResult::Success);
+        CollectWaiting();
+    }
+    if (c.ended)
+        answers->EndHoldNow();
+    Settle();
+    Ledger ledger(*this);
+    if (c.ask == Ask::Challenge) {
+        const Ref<ChallengeResult> result = ChallengeEmptySeat(2);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->state == eShiKongLieXiResult::Success, c.granted) << static_cast<int>(result->state);
+        if (c.granted)
+            return;
+        // A refused one leaves the hold as it was, and gives and takes nothing.
+        if (c.holding)
+            EXPECT_EQ(answers->db->rewardItem->pos, 3);
+        ledger.ExpectChanged();
+        return;
+    }
+    const Ref<RewardSet> drop =
+        Await<Ref<RewardSet>>(Player::Me()->SendR(IShiKongLieXiServer::GetDropReward, Room(c.dropRoom)));
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->Count() > 0, c.granted);
+    const Ledger::Changes dropped = Ledger::Of(*drop);
+    CollectWaiting();
+    ledger.ExpectChanged(c.granted ? dropped : Ledger::Changes{});
+}
+
+// A day holds 480 minutes of on-hook time; seat 2 of the first small room is empty.
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RiftAnswersTest,
+    testing::Values(Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},
+                    Asking{"ChallengeWithNoWholeHourLeft", Ask::Challenge, 8 * 3600},
+                    Asking{"ChallengeWithAWholeHourLeft", Ask::Challenge, 8 * 3600 - 1, false, false, 1, true},
+                    Asking{"DropWithoutASeat", Ask::Drop}, Asking{"DropOfAnotherRoom", Ask::Drop, 0, true, false, 2},
+                    Asking{"DropOfAnEndedSeat", Ask::Drop, 0, true, true},
+                    Asking{"DropOfTheSeatHeld", Ask::Drop, 0, true, false, 1, true}),
+    [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::rift
