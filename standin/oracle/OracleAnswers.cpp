@@ -25,6 +25,10 @@ constexpr int Lightning = 1, FourLeaf = 2, Cross = 3, Medicine = 5, BigMedicine 
               Rebirth = 9;
 constexpr int BoardTeam = 0;
 constexpr int Divinations = 2; // what a diviner foretells before it leaves
+// Keys of the value table: the trades of one merchant, the first trade's price and its factor for each trade after.
+constexpr int TradesKey = 2129, FirstPriceKey = 2130, PriceFactorKey = 2131;
+/// What every shop person offers.
+const List<int> ShopGoods{Lightning, Medicine, Cross};
 
 Ref<MonsterData> Monster(int stage) {
     const auto data = New<MonsterData>();
@@ -118,12 +122,16 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     gate.On(IOracleServer::UseItem, [this](const Ref<UseItemData>& use) { return UseItem(use); });
     gate.On(IOracleServer::MysticalChallenge, [this](const Ref<GridPosData>& pos) { return MysticalChallenge(pos); });
     gate.On(IOracleServer::MysticalLeave, [this](const Ref<GridPosData>& pos) {
-        Resolve(pos->layer, pos->pos);
+        // Only a person leaves; any other tile stays as it is.
+        if (PersonAt(pos))
+            Resolve(pos->layer, pos->pos);
         const Ref<BaseScene> scene = Layer(pos->layer);
         return scene ? scene->allGridDic : Dict<int, Ref<OracleMapGrid>>();
     });
     gate.On(IOracleServer::MysticalCurseLeave, [this](const Ref<GridPosData>& pos) {
         auto answer = New<MysticalCurseLeaveResult>();
+        if (!PersonAt(pos, MysticalPersonType::Cacodemon))
+            return Ref<MysticalCurseLeaveResult>();
         Resolve(pos->layer, pos->pos);
         Hurt(0.2);
         if (const Ref<BaseScene> scene = Layer(pos->layer))
@@ -133,15 +141,17 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     });
     gate.On(IOracleServer::MysticalGiveItem, [this](const Ref<GridPosData>& pos) {
         auto answer = New<GiveItemResult>();
-        if (!run())
-            return answer;
+        if (!PersonAt(pos, MysticalPersonType::Cacodemon))
+            return Ref<GiveItemResult>();
         for (const auto& [id, count] : run()->getItemDic)
-            if (id != Money) {
+            if (id != Money && count > 0) {
                 answer->itemId = id;
                 break;
             }
-        if (answer->itemId != 0)
-            run()->MinusItem(answer->itemId, 1);
+        // A gift of nothing is no gift: the cacodemon pays only for an item it takes.
+        if (answer->itemId == 0)
+            return Ref<GiveItemResult>();
+        run()->MinusItem(answer->itemId, 1);
         AddItem(Money, 3);
         if (const Ref<BaseScene> scene = Layer(pos->layer))
             answer->grid = scene->allGridDic;
@@ -150,14 +160,15 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     });
     gate.On(IOracleServer::MysticalTransaction, [this](const Ref<GridPosData>& pos) {
         auto answer = New<TransactionResult>();
-        const Ref<OracleMapGrid> tile = Tile(pos);
-        const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
-        if (!person)
-            return answer;
+        const Ref<MysticalData> person = PersonAt(pos, MysticalPersonType::Merchant);
+        const SampleTable& values = this->server.Table("value");
+        // A merchant offers so many trades and no more, as its menu does.
+        if (!person || person->transactionCount >= values.Int(TradesKey, "value"))
+            return Ref<TransactionResult>();
         // Priced in diamonds, as the menu says; a player short of them is refused.
-        int64_t price = this->server.Table("value").Int(2130, "value");
+        int64_t price = values.Int(FirstPriceKey, "value");
         for (int i = 0; i < person->transactionCount; ++i)
-            price *= this->server.Table("value").Int(2131, "value");
+            price *= values.Int(PriceFactorKey, "value");
         if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
         const SampleTable& goods = this->server.Table("Oracle_merchant");
@@ -174,10 +185,9 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     });
     gate.On(IOracleServer::MysticalDiv, [this](const Ref<GridPosData>& pos) {
         auto answer = New<DivResult>();
-        const Ref<OracleMapGrid> tile = Tile(pos);
-        const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
+        const Ref<MysticalData> person = PersonAt(pos, MysticalPersonType::Diviner);
         if (!person || person->divCount <= 0)
-            return answer;
+            return Ref<DivResult>();
         --person->divCount;
         // A hidden monster or box first; else a hidden star monster or boss, foretold as a monster.
         const auto foretell = [&](auto matches, eOracleGridType told) {
@@ -203,7 +213,9 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     gate.On(IOracleServer::FetchStarReward,
             [this](int oracleId, int rewardId) { return FetchStarReward(oracleId, rewardId); });
     gate.On(IOracleServer::ChallengeBossChooseWeapon, [this](Guid hero, int id, int oldId) {
-        if (!run())
+        // The free choice is the goddess's after a boss, of what she offers, for a hero of the run.
+        if (!run() || !run()->magicalWeapon->isFree || !run()->magicalWeapon->goddessRandomWeaponList.Contains(id) ||
+            !InRun(hero))
             return List<int>();
         if (oldId >= 1)
             run()->magicalWeapon->RemoveWeapon(hero, oldId);
@@ -213,9 +225,13 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         return run()->magicalWeapon->goddessRandomWeaponList;
     });
     gate.On(IOracleServer::BuyWeapon, [this](Guid hero, int id, int oldId) {
-        if (!run())
+        const SampleTable& weapons = this->server.Table("Oracle_weapon");
+        // Bought once, of what the goddess offers, with the money held, for a hero of the run.
+        if (!run() || !weapons.HasRow(id) || run()->magicalWeapon->alreadyBuyWeaponList.Contains(id) ||
+            !run()->magicalWeapon->goddessRandomWeaponList.Contains(id) ||
+            run()->GetItemCount(Money) < weapons.Int(id, "price") || !InRun(hero))
             return;
-        run()->MinusItem(Money, this->server.Table("Oracle_weapon").Int(id, "price"));
+        run()->MinusItem(Money, weapons.Int(id, "price"));
         if (oldId != -1)
             run()->magicalWeapon->RemoveWeapon(hero, oldId);
         run()->magicalWeapon->AddWeapon(hero, id);
@@ -230,12 +246,16 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
             run()->magicalWeapon->GoddessStart({1, 2, 3}, false);
         return run()->magicalWeapon->goddessRandomWeaponList;
     });
-    gate.On(IOracleServer::ShopRandomItem,
-            [](const Ref<GridPosData>&) { return List<int>{Lightning, Medicine, Cross}; });
-    gate.On(IOracleServer::ShopBuyItem, [this](const Ref<GridPosData>&, int id) {
-        if (!run())
+    gate.On(IOracleServer::ShopRandomItem, [this](const Ref<GridPosData>& pos) {
+        return PersonAt(pos, MysticalPersonType::Shop) ? ShopGoods : List<int>();
+    });
+    gate.On(IOracleServer::ShopBuyItem, [this](const Ref<GridPosData>& pos, int id) {
+        // What the shop offers, with the money held for it.
+        const SampleTable& items = this->server.Table("Oracle_item_effect");
+        if (!PersonAt(pos, MysticalPersonType::Shop) || !ShopGoods.Contains(id) ||
+            run()->GetItemCount(Money) < items.Int(id, "price"))
             return Dict<int, int>();
-        run()->MinusItem(Money, this->server.Table("Oracle_item_effect").Int(id, "price"));
+        run()->MinusItem(Money, items.Int(id, "price"));
         AddItem(id, 1);
         return run()->getItemDic;
     });
@@ -323,6 +343,45 @@ Ref<OracleMapGrid> OracleAnswers::Tile(const Ref<GridPosData>& pos) const {
     return scene ? scene->allGridDic.Get(pos->pos) : nullptr;
 }
 
+Ref<OracleMapGrid> OracleAnswers::Reachable(const Ref<GridPosData>& pos) const {
+    const Ref<OracleMapGrid> target = Tile(pos);
+    if (!target || target->state != eOracleGridState::Opened || pos->layer != run()->curPos->layer)
+        return nullptr;
+    // Where the avatar may stand: the tile it stands on, every passed tile, a revealed empty one, and a person met on
+    // the way; it steps from there onto a neighbour that is revealed.
+    const Dict<int, Ref<OracleMapGrid>>& tiles = Layer(pos->layer)->allGridDic;
+    const auto standing = [&](int at) {
+        const Ref<OracleMapGrid> grid = tiles.Get(at);
+        return at == run()->curPos->pos ||
+               (grid && (grid->state == eOracleGridState::Pass ||
+                         (grid->state == eOracleGridState::Opened &&
+                          (grid->type == eOracleGridType::None || grid->type == eOracleGridType::MysticalPerson))));
+    };
+    List<int> reached;
+    for (const auto& [at, grid] : tiles)
+        if (at != pos->pos && (at == run()->curPos->pos || grid->state == eOracleGridState::Pass))
+            reached.Add(at);
+    for (int i = 0; i < reached.Count(); ++i)
+        for (int next : Near(reached[i])) {
+            if (next == pos->pos)
+                return target;
+            if (!reached.Contains(next) && standing(next))
+                reached.Add(next);
+        }
+    return nullptr;
+}
+
+Ref<MysticalData> OracleAnswers::PersonAt(const Ref<GridPosData>& pos, std::optional<MysticalPersonType> type) const {
+    const Ref<OracleMapGrid> tile = run() && pos ? Reachable(pos) : nullptr;
+    const Ref<MysticalData> person =
+        tile && tile->type == eOracleGridType::MysticalPerson ? As<MysticalData>(tile->gridData) : nullptr;
+    return person && (!type || person->type == *type) ? person : nullptr;
+}
+
+bool OracleAnswers::InRun(Guid hero) const {
+    return run()->heroProsPercent && run()->heroProsPercent->allHeroPros.ContainsKey(hero);
+}
+
 void OracleAnswers::Resolve(int layer, int pos) {
     const Ref<BaseScene> scene = Layer(layer);
     if (!scene)
@@ -390,8 +449,9 @@ void OracleAnswers::AddItem(int id, int count) {
 
 Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
     auto answer = New<ChallengeResult>();
-    const Ref<OracleMapGrid> tile = Tile(pos);
-    if (!tile) {
+    const Ref<OracleMapGrid> tile = Reachable(pos);
+    // A person is met in its window, not resolved as a tile.
+    if (!tile || tile->type == eOracleGridType::MysticalPerson) {
         answer->state = eOracleResult::Error;
         return answer;
     }
@@ -425,6 +485,7 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
             tile->type = eOracleGridType::TreasureDoor;
             tile->gridData = DoorTo(pos->layer + 1, 1);
             answer->challengeBossWeaponList = {4, 5, 6};
+            run()->magicalWeapon->GoddessStart(answer->challengeBossWeaponList, true);
         }
         break;
     }
@@ -452,8 +513,20 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
 
 Ref<SetGridPosResult> OracleAnswers::SetGridPos(const Ref<GridPosData>& pos) {
     auto answer = New<SetGridPosResult>();
-    if (!run() || !Layer(pos->layer))
+    if (!run() || !pos || !Layer(pos->layer))
         return answer;
+    // A step onto a passed tile of the layer, or through the passed door the avatar stands on to its destination.
+    const Ref<OracleMapGrid> target = Tile(pos);
+    const Ref<OracleMapGrid> here = Tile(run()->curPos);
+    const Ref<TransferDoorData> door =
+        here && here->state == eOracleGridState::Pass &&
+                (here->type == eOracleGridType::TreasureDoor || here->type == eOracleGridType::RedTreasureDoor)
+            ? As<TransferDoorData>(here->gridData)
+            : nullptr;
+    const bool throughDoor =
+        door && door->gridPos && door->gridPos->layer == pos->layer && door->gridPos->pos == pos->pos;
+    if (!target || target->state != eOracleGridState::Pass || (pos->layer != run()->curPos->layer && !throughDoor))
+        return Ref<SetGridPosResult>();
     run()->curPos = GridPosData::Make(pos->layer, pos->pos);
     run()->maxLayer = std::max(run()->maxLayer, pos->layer);
     const SampleTable& forms = server.Table("Oracle_formwork");
@@ -551,7 +624,9 @@ bool OracleAnswers::FetchStarReward(int oracleId, int rewardId) {
 Ref<ChallengeResult> OracleAnswers::MysticalChallenge(const Ref<GridPosData>& pos) {
     auto answer = New<ChallengeResult>();
     const Ref<OracleMapGrid> tile = Tile(pos);
-    const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
+    Ref<MysticalData> person = PersonAt(pos, MysticalPersonType::Challenge);
+    if (!person)
+        person = PersonAt(pos, MysticalPersonType::Mystical);
     if (!person) {
         answer->state = eOracleResult::Error;
         return answer;

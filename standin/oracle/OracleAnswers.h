@@ -4,6 +4,8 @@
 #include "records/oracle/Results.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// The board. Its only state is the run, which it keeps in the saved block. A run starts with ten of the money and one
@@ -43,6 +45,14 @@ private:
     Ref<oracle::FightDataTemp> run() const { return db->serverFightData; }
     Ref<oracle::BaseScene> Layer(int layer) const;
     Ref<oracle::OracleMapGrid> Tile(const Ref<oracle::GridPosData>& pos) const;
+    /// The tile of the current layer that the avatar may resolve: revealed, not yet passed, and reached from where it
+    /// stands over ground it may cross; null for any other.
+    Ref<oracle::OracleMapGrid> Reachable(const Ref<oracle::GridPosData>& pos) const;
+    /// The person of that kind (of any, without one) on such a tile; null for any other tile.
+    Ref<oracle::MysticalData> PersonAt(const Ref<oracle::GridPosData>& pos,
+                                       std::optional<oracle::OracleEnum::MysticalPersonType> type = {}) const;
+    /// Whether the hero is one of the run's.
+    bool InRun(Guid hero) const;
     /// Passes the tile and reveals its hidden neighbours.
     void Resolve(int layer, int pos);
     /// The board team against the stage's monsters; null when the stage or the team cannot fight.

@@ -108,6 +108,7 @@ TEST_F(OracleFightTest, ALostFightAgainstAPersonFailsAndLeavesThePersonWhereItSt
     NewRun();
     const auto board = server.Get<standin::OracleAnswers>();
     board->db->serverFightData->curPos = GridPosData::Make(2, PersonTile - 1);
+    board->db->serverFightData->allScene.Get(2)->allGridDic.Get(PersonTile)->state = eOracleGridState::Opened;
     SetHp(HeroGuid(1005), 0.05);
     EnterGame();
     Ledger ledger(*this);

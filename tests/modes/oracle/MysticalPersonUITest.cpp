@@ -44,10 +44,12 @@ protected:
     }
     Ref<MysticalData> Person(int layer, int pos) { return As<MysticalData>(Tile(layer, pos)->gridData); }
 
-    /// Enters a run of chapter 1 beside that person, then meets it: the window opens and its opening talk plays.
+    /// Enters a run of chapter 1 beside that person, revealed, then meets it: the window opens and its opening talk
+    /// plays.
     void Meet(int layer, int pos) {
         Board()->db->serverFightData = Board()->NewRun(1);
-        Board()->db->serverFightData->curPos = GridPosData::Make(layer, pos == 1 ? 2 : pos - 1);
+        Board()->db->serverFightData->curPos = GridPosData::Make(layer, pos % 3 == 1 ? pos + 1 : pos - 1);
+        Board()->db->serverFightData->allScene[layer]->allGridDic[pos]->state = eOracleGridState::Opened;
         EnterGame();
         const auto data = New<OracleMysticalPersonWindowData>();
         data->oracleMapGrid = Tile(layer, pos);

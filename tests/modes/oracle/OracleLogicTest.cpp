@@ -43,6 +43,11 @@ protected:
         Run()->TryGetOracleMapGrid(layer, pos, grid);
         return grid;
     }
+    /// Reveals the tile on both ends, as a divination or a tile resolved beside it would.
+    void Reveal(int layer, int pos) {
+        Tile(layer, pos)->state = eOracleGridState::Opened;
+        Board()->db->serverFightData->allScene[layer]->allGridDic[pos]->state = eOracleGridState::Opened;
+    }
     List<Guid> Heroes() { return Run()->heroProsPercent->allHeroPros.Keys(); }
     void SetHp(Guid hero, double hp) { Run()->heroProsPercent->UpdatePercent(hero, hero::EPercentType::HP, hp); }
     template <class T>
@@ -100,7 +105,7 @@ TEST_F(OracleLogicTest, AWalkStepsTileByTileUntilTheWindowStopsIt) {
 
 TEST_F(OracleLogicTest, AStarMonsterWonCountsItsStarButNeverLowersTheBest) {
     EnterRun(1, 4);
-    Tile(1, 5)->state = eOracleGridState::Opened;
+    Reveal(1, 5);
     Logic()->publicData->SetStageStar(1, 3);
     List<int> raised;
     const auto owner = New<Object>();
@@ -121,7 +126,7 @@ TEST_F(OracleLogicTest, AStarMonsterWonCountsItsStarButNeverLowersTheBest) {
 
     // A chapter not yet in the list is added, and that is raised.
     Logic()->publicData->throughStages.Clear();
-    Tile(1, 9)->state = eOracleGridState::Opened;
+    Reveal(1, 9);
     EXPECT_TRUE(Wait(Logic()->BeginChallengeGrid(9, false)));
     EXPECT_EQ(Logic()->throughStages()[1]->star, 2);
     EXPECT_THAT(raised, ElementsAre(2));
@@ -129,7 +134,7 @@ TEST_F(OracleLogicTest, AStarMonsterWonCountsItsStarButNeverLowersTheBest) {
 
 TEST_F(OracleLogicTest, TheFirstBossCallsTheGoddessForFree) {
     EnterRun(1, 8);
-    Tile(1, 9)->state = eOracleGridState::Opened;
+    Reveal(1, 9);
     EXPECT_TRUE(Wait(Logic()->BeginChallengeGrid(9, false)));
     EXPECT_FALSE(Logic()->isChallengeOver);
     EXPECT_TRUE(Run()->magicalWeapon->canUse);
@@ -205,6 +210,8 @@ TEST_F(OracleLogicTest, PersonsAndTheShop) {
     Logic()->MysticalPersonInteractResultEvent.Add(owner,
                                                    [&](const MysticalPersonInteractResult& r) { results.Add(r); });
 
+    Reveal(1, 8);
+    Reveal(1, 6);
     Logic()->MysticalCurseLeave(8, MysticalPersonType::Merchant, {});
     Settle();
     EXPECT_THAT(left, ElementsAre(std::pair{true, MysticalPersonType::Cacodemon}));
@@ -218,6 +225,10 @@ TEST_F(OracleLogicTest, PersonsAndTheShop) {
     EXPECT_TRUE(results[0].isSuccess);
     EXPECT_EQ(results[0].oracleMerchantID, 1);
 
+    // A shop stands beside the avatar.
+    const auto shop = New<MysticalData>();
+    shop->type = MysticalPersonType::Shop;
+    Board()->Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, shop);
     Run()->getItemDic.Set(OracleAnswers::Money, 3); // the cross costs 3
     EXPECT_TRUE(Wait(Logic()->ShopBuyItem(2, 3)));
     EXPECT_EQ(gate.CountOf(IOracleServer::ShopBuyItem), 1);
@@ -275,7 +286,7 @@ TEST_F(OracleLogicTest, APreviewOfAMonsterResolvesItsTileAndOneOfAPersonStartsTh
 
 TEST_F(OracleLogicTest, TheStandInKeepsAWonStarForTheNextLoginAndGrantsAStarRewardOnce) {
     EnterRun(1, 4);
-    Tile(1, 5)->state = eOracleGridState::Opened;
+    Reveal(1, 5);
     EXPECT_TRUE(Wait(Logic()->BeginChallengeGrid(5, false)));
     Relogin();
     EnterGame();
@@ -305,6 +316,7 @@ TEST_F(OracleLogicTest, TheStandInKeepsAWonStarForTheNextLoginAndGrantsAStarRewa
 
 TEST_F(OracleLogicTest, TheStandInsMerchantTakesDiamondsAndGrantedBoardItemsGoToTheRun) {
     EnterRun(1, 5);
+    Reveal(1, 6);
     const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
     const auto diamonds = [&] { return purse->Record(standin::MoneyAnswers::Currency::SystemYB)->count; };
     const int64_t before = diamonds();

@@ -1,0 +1,205 @@
+#include "standin/oracle/OracleAnswers.h"
+#include "base/Format.h"
+#include "records/hero/HeroPercentPros.h"
+#include "records/oracle/Remote.h"
+#include "shell/player/Player.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+
+#include <sstream>
+
+namespace game::oracle {
+namespace {
+
+using OracleEnum::eOracleGridState;
+using OracleEnum::eOracleGridType;
+using OracleEnum::MysticalPersonType;
+using standin::OracleAnswers;
+
+// The board's window sends only what its rules allow, so the requests go to the stand-in directly. A refused one
+// leaves the run as it was and gives and takes nothing; an allowed one changes the run.
+//
+// A new run of chapter 1 stands on tile 1 of layer 1, which is passed: 2 (a monster) and 4 (an item) are revealed;
+// 3 (a box), 5 (a star monster), 6 (a merchant), 7 (a diviner), 8 (a cacodemon) and 9 (the boss) are hidden. Layer 2
+// waits behind the boss.
+
+struct Asking {
+    const char* name;
+    void (*arrange)(OracleAnswers& board, FightDataTemp& run);
+    void (*ask)(Guid hero);
+    bool granted = false;
+};
+
+Ref<GridPosData> At(int layer, int pos) {
+    return GridPosData::Make(layer, pos);
+}
+
+/// The avatar stands on tile 5, won, with its neighbours revealed: the monster, the item, the merchant and the
+/// cacodemon.
+void AtTheCentre(OracleAnswers&, FightDataTemp& run) {
+    run.curPos = At(1, 5);
+    for (const auto& [pos, grid] : run.allScene[1]->allGridDic)
+        if (pos == 5)
+            grid->state = eOracleGridState::Pass;
+        else if (pos % 2 == 0)
+            grid->state = eOracleGridState::Opened;
+}
+
+void WithAShopOnTile2(OracleAnswers& board, FightDataTemp& run) {
+    AtTheCentre(board, run);
+    const auto shop = New<MysticalData>();
+    shop->type = MysticalPersonType::Shop;
+    board.Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, shop);
+}
+
+Ref<MysticalData> PersonOn(FightDataTemp& run, int pos) {
+    return As<MysticalData>(run.allScene[1]->allGridDic[pos]->gridData);
+}
+
+void Send(const auto& method, const auto&... args) {
+    Player::Me()->SendR(method, args...);
+}
+
+/// Everything of the run that a request may change.
+std::string RunState(const FightDataTemp& run) {
+    std::ostringstream out;
+    out << "at " << run.curPos->layer << ":" << run.curPos->pos << " layer " << run.maxLayer << " stars " << run.star
+        << " items";
+    for (const auto& [id, count] : run.getItemDic)
+        out << " " << id << "x" << count;
+    for (const auto& [hero, shares] : run.heroProsPercent->allHeroPros)
+        out << " hp " << shares.Get(hero::EPercentType::HP, 1.0);
+    for (const auto& [layer, scene] : run.allScene)
+        for (const auto& [pos, grid] : scene->allGridDic) {
+            out << "\n"
+                << layer << ":" << pos << " " << static_cast<int>(grid->type) << "/" << static_cast<int>(grid->state);
+            if (const Ref<MysticalData> person = As<MysticalData>(grid->gridData))
+                out << " trades " << person->transactionCount << " divinations " << person->divCount;
+            if (const Ref<BoxGridData> box = As<BoxGridData>(grid->gridData))
+                out << " box " << box->boxId;
+        }
+    const Ref<MagicalWeaponData>& weapons = run.magicalWeapon;
+    out << "\nweapons offered " << weapons->goddessRandomWeaponList.Count() << (weapons->isFree ? " free" : "")
+        << " bought " << weapons->alreadyBuyWeaponList.Count();
+    for (const auto& [hero, held] : weapons->magicalWeaponDic)
+        for (const int id : held)
+            out << " " << id;
+    return out.str();
+}
+
+class OracleAnswersTest : public GameTest, public testing::WithParamInterface<Asking> {};
+
+TEST_P(OracleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Asking& c = GetParam();
+    const Ref<OracleAnswers> board = server.Get<OracleAnswers>();
+    board->db->serverFightData = board->NewRun(1);
+    const Ref<FightDataTemp> run = board->db->serverFightData;
+    if (c.arrange)
+        c.arrange(*board, *run);
+    EnterGame();
+    Ledger ledger(*this);
+    const std::string before = RunState(*run);
+    c.ask(run->heroProsPercent->allHeroPros.Keys()[0]);
+    Settle();
+    if (c.granted) {
+        EXPECT_NE(RunState(*run), before);
+        return;
+    }
+    EXPECT_EQ(RunState(*run), before);
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, OracleAnswersTest,
+    testing::Values(
+        // Resolving a tile.
+        Asking{"ResolvingAHiddenTile", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 3)); }},
+        Asking{"ResolvingAPassedTile",
+               [](OracleAnswers& board, FightDataTemp&) {
+                   const auto box = New<BoxGridData>();
+                   box->boxId = 1;
+                   board.Place(1, 4, eOracleGridType::Box, eOracleGridState::Pass, box);
+               },
+               [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 4)); }},
+        Asking{"ResolvingATileOutOfReach",
+               [](OracleAnswers&, FightDataTemp& run) {
+                   run.allScene[1]->allGridDic[9]->state = eOracleGridState::Opened; // as foretold
+               },
+               [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 9)); }},
+        Asking{"ResolvingATileOfAnotherLayer", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(2, 4)); }},
+        Asking{"ResolvingAPersonAsATile", AtTheCentre, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 6)); }},
+        Asking{"ResolvingATileInReach", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 4)); }, true},
+        // Stepping onto a passed tile.
+        Asking{"SteppingOntoAnotherLayer", nullptr, [](Guid) { Send(IOracleServer::SetGridPos, At(2, 1)); }},
+        Asking{"SteppingOntoATileNotPassed", nullptr, [](Guid) { Send(IOracleServer::SetGridPos, At(1, 2)); }},
+        Asking{"SteppingThroughTheDoorStoodOn",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   const auto door = New<TransferDoorData>();
+                   door->gridPos = At(2, 1);
+                   board.Place(1, 9, eOracleGridType::TreasureDoor, eOracleGridState::Pass, door);
+                   run.curPos = At(1, 9);
+               },
+               [](Guid) { Send(IOracleServer::SetGridPos, At(2, 1)); }, true},
+        // The merchant.
+        Asking{"TradingBeyondTheMerchantsTrades",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   AtTheCentre(board, run);
+                   PersonOn(run, 6)->transactionCount = 5;
+               },
+               [](Guid) { Send(IOracleServer::MysticalTransaction, At(1, 6)); }},
+        Asking{"TradingWithACacodemon", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalTransaction, At(1, 8)); }},
+        Asking{"TradingWithAMerchantOutOfReach", nullptr,
+               [](Guid) { Send(IOracleServer::MysticalTransaction, At(1, 6)); }},
+        Asking{"Trading", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalTransaction, At(1, 6)); }, true},
+        // The cacodemon.
+        Asking{"GivingACacodemonNothing",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   AtTheCentre(board, run);
+                   run.getItemDic = {{OracleAnswers::Money, OracleAnswers::StartingMoney}};
+               },
+               [](Guid) { Send(IOracleServer::MysticalGiveItem, At(1, 8)); }},
+        Asking{"GivingAMerchant", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalGiveItem, At(1, 6)); }},
+        Asking{"Giving", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalGiveItem, At(1, 8)); }, true},
+        // Leaving a person.
+        Asking{"LeavingAMonsterAsAPerson", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalLeave, At(1, 2)); }},
+        Asking{"TakingTheCurseOfAMerchant", AtTheCentre,
+               [](Guid) { Send(IOracleServer::MysticalCurseLeave, At(1, 6)); }},
+        Asking{"Leaving", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalLeave, At(1, 6)); }, true},
+        // The shop.
+        Asking{"BuyingWithoutTheMoney",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   WithAShopOnTile2(board, run);
+                   run.getItemDic.Set(OracleAnswers::Money, 2); // the cross costs 3
+               },
+               [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 2), 3); }},
+        Asking{"BuyingWhatTheShopDoesNotOffer", WithAShopOnTile2,
+               [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 2), 9); }},
+        Asking{"BuyingFromAMerchant", WithAShopOnTile2, [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 6), 3); }},
+        Asking{"Buying", WithAShopOnTile2, [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 2), 3); }, true},
+        // The goddess's weapons: weapon 2 costs 3 coins, weapon 3 costs 20.
+        Asking{"BuyingAWeaponNotOffered", nullptr, [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }},
+        Asking{"BuyingAWeaponBeyondTheMoney",
+               [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({1, 2, 3}, false); },
+               [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 3, -1); }},
+        Asking{"BuyingAWeaponTwice",
+               [](OracleAnswers&, FightDataTemp& run) {
+                   run.magicalWeapon->GoddessStart({1, 2, 3}, false);
+                   run.magicalWeapon->alreadyBuyWeaponList.Add(2);
+               },
+               [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }},
+        Asking{"BuyingAWeaponForAHeroNotOfTheRun",
+               [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({1, 2, 3}, false); },
+               [](Guid) { Send(IOracleServer::BuyWeapon, Guid::NewGuid(), 2, -1); }},
+        Asking{"BuyingAWeapon",
+               [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({1, 2, 3}, false); },
+               [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }, true},
+        Asking{"ChoosingAWeaponThatIsNotFree",
+               [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({1, 2, 3}, false); },
+               [](Guid hero) { Send(IOracleServer::ChallengeBossChooseWeapon, hero, 1, 0); }},
+        Asking{"ChoosingAFreeWeapon",
+               [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({4, 5, 6}, true); },
+               [](Guid hero) { Send(IOracleServer::ChallengeBossChooseWeapon, hero, 4, 0); }, true}),
+    [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::oracle
