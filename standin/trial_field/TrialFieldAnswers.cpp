@@ -16,6 +16,9 @@ using trial_field::TrialFieldChapterData;
 using trial_field::TrialFieldFightData;
 
 constexpr const char* Chapters = "training_chapter";
+// The key of the value table that names the refresh row whose times give every chapter its challenges back.
+constexpr int RefreshKey = 4700;
+constexpr int RefreshDefault = 8;
 
 Ref<TrialFieldChapterData> Progress(int id, int level, bool won, bool collected) {
     auto data = New<TrialFieldChapterData>();
@@ -54,6 +57,15 @@ TrialFieldAnswers::TrialFieldAnswers(GameServer& server)
 
 void TrialFieldAnswers::PushOnSelection() {
     gate.Push(ITrialFieldClient::SetAllInitData, progress, used, bubbleOver);
+}
+
+void TrialFieldAnswers::OnRefresh(int refreshId) {
+    const SampleTable& values = server.Table("value");
+    const int row = values.HasRow(RefreshKey) ? values.Int(RefreshKey, "value") : RefreshDefault;
+    if (refreshId != row || used.IsEmpty())
+        return;
+    used.Clear();
+    gate.Push(ITrialFieldClient::ResetAllChallengeNumber);
 }
 
 int TrialFieldAnswers::LevelCount() const {

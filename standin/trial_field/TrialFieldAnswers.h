@@ -9,12 +9,15 @@ namespace game::standin {
 /// The trial field: chapter 1 done, 2 won at level 2 and not collected, 3 open at level 1 with its three challenges
 /// used, 4 never won, and the announcing bubble not yet dismissed. A fight is the trial team against the stage's
 /// monsters, scaled by the chapter's level as its preview shows them; it is counted, and a victory pays the stage's
-/// drops. A collection pays the level's reward and advances as the client does.
+/// drops. A collection pays the level's reward and advances as the client does. The times of the trial field's refresh
+/// row give every chapter its challenges back.
 class TrialFieldAnswers final : public Answers {
 public:
     explicit TrialFieldAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    /// The trial field's refresh row gives every chapter its challenges back.
+    void OnRefresh(int refreshId) override;
 
     Dict<int, Ref<trial_field::TrialFieldChapterData>> progress;
     Dict<int, Ref<trial_field::TrialFieldChapterChallengeData>> used;

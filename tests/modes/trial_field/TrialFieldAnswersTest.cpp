@@ -1,4 +1,5 @@
 #include "standin/trial_field/TrialFieldAnswers.h"
+#include "modes/trial_field/TrialFieldLogic.h"
 #include "records/trial_field/Remote.h"
 #include "shell/player/Player.h"
 #include "tests/shell/support/GameTest.h"
@@ -41,6 +42,38 @@ INSTANTIATE_TEST_SUITE_P(Requests, TrialFieldAnswersTest,
                                          Fighting{"WithNoChallengesLeft", 3},
                                          Fighting{"InASectionAboveThePlayersLevel", 10}, Fighting{"Fought", 4, true}),
                          [](const testing::TestParamInfo<Fighting>& info) { return std::string(info.param.name); });
+
+// The trial field's refresh row falls at midnight, which gives every chapter its challenges back, on both ends.
+class TrialFieldDayTest : public GameTest {
+protected:
+    TrialFieldDayTest() : GameTest(DateTime(2024, 3, 13, 23, 50)) {}
+
+    bool Fight(int chapter) {
+        const Ref<TrialFieldFightData> answer =
+            Await<Ref<TrialFieldFightData>>(Player::Me()->SendR(ITrialFieldServer::StartFight, chapter));
+        return answer && answer->isScucess;
+    }
+    static int UsedOnTheClient(int chapter) {
+        const Ref<TrialFieldChapterChallengeData> used = TrialFieldLogic::singleton()->GetChallengeNumberData(chapter);
+        return used ? used->ChallengeNumber : 0;
+    }
+};
+
+TEST_F(TrialFieldDayTest, MidnightGivesEveryChapterItsChallengesBack) {
+    server.player->baseInfo->level = 3;
+    EnterGame();
+    EXPECT_EQ(UsedOnTheClient(3), 3);
+    EXPECT_FALSE(Fight(3)) << "its three challenges are used";
+    SetClock(DateTime(2024, 3, 14, 0, 1));
+    Settle();
+    Step();
+    EXPECT_EQ(UsedOnTheClient(3), 0);
+    EXPECT_TRUE(server.Get<standin::TrialFieldAnswers>()->used.IsEmpty());
+    EXPECT_TRUE(Fight(3));
+    Settle();
+    EXPECT_EQ(UsedOnTheClient(3), 1);
+    Ledger(*this).ExpectSameAfterRelogin();
+}
 
 } // namespace
 } // namespace game::trial_field

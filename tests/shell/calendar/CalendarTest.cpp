@@ -18,6 +18,7 @@
 #include "framework/calendar/RefreshMgr.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/tower/BabelLogic.h"
+#include "modes/trial_field/TrialFieldLogic.h"
 #include "modes/wheel_war/WheelWarClientLogic.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/sign_in/Remote.h"
@@ -136,6 +137,7 @@ const Told Tolds[] = {
     {"the tower's team is told", 0, Days::Every},
     {"the arena's likes come back", 0, Days::Every},
     {"the day's summons come back", 0, Days::Every},
+    {"the trial field's challenges come back", 0, Days::Every},
     {"the day's battles count from 0", 0, Days::Every},
     {"the week's summons count from 0", 4, Days::Mondays},
     {"the tower's week starts again", 0, Days::Mondays},
@@ -326,6 +328,13 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
              return arena->leftDianZanCount * 100 + (arena->DianZanDic ? arena->DianZanDic->Count() : 0);
          }},
         {"the day's summons come back", [] { return summon::GetCardLogic::singleton()->dbData()->dayLeftNum; }},
+        // Chapter 3's three challenges are used.
+        {"the trial field's challenges come back",
+         [] {
+             const Ref<trial_field::TrialFieldChapterChallengeData> used =
+                 trial_field::TrialFieldLogic::singleton()->GetChallengeNumberData(3);
+             return used ? used->ChallengeNumber : 0;
+         }},
         // The counters of the daily and the weekly missions, by their conditions: three battles won today, ten
         // summons this week.
         {"the day's battles count from 0", [&] { return counters->GetStatisticsData(13); }},
