@@ -143,6 +143,17 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         const Ref<hero::DBHeroData> owned = heroes ? heroes->heroes->allHeroData.Get(heroGuid) : nullptr;
         if (!room || !owned || pos < 0 || pos >= room->heroes.Count())
             return reply;
+        // A player places in the row of the place it sits at, until it has confirmed the team, a hero that is in no
+        // other slot of the room and on hook in no other room.
+        const Guid me = this->server.player->baseInfo->guid;
+        const Ref<PlayerRoomData> seat =
+            room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
+        const bool elsewhere = room->heroes.Exists([&](const RoomData::Slot& slot) {
+            return slot.hero && slot.hero->guid() == heroGuid;
+        }) && !(room->heroes[pos].hero && room->heroes[pos].hero->guid() == heroGuid);
+        if (!seat || seat->state == eState::Confirm || pos % 3 != seat->PosInRoom || elsewhere ||
+            started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) { return each->myHeros.Contains(heroGuid); }))
+            return reply;
         const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
         snapshot->dbHero = owned->dbhero;
         snapshot->battleValue = OwnValue(snapshot->dbHero->guid);

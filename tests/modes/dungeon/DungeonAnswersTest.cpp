@@ -1,0 +1,75 @@
+#include "shell/player/Player.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/shell/support/Ledger.h"
+
+namespace game::dungeon {
+namespace {
+
+// The room editor places a hero only in the row of the player's place, before the player has confirmed, and not one
+// on hook in another room; the requests go to the stand-in directly. The player sits at place 1 of room 102 (slots 1,
+// 4 and 7), beside Oren at place 0. A refused placement leaves every slot as it was.
+
+struct Placing {
+    const char* name;
+    /// Slot and index of the player's hero.
+    int pos;
+    int hero = 0;
+    /// Before: a hero placed in slot 1, the player's team confirmed, the first heroes on hook in room 105.
+    bool placedBefore = false;
+    bool confirmed = false;
+    bool onHook = false;
+    bool placed = false;
+};
+
+class DungeonAnswersTest : public DungeonTest, public testing::WithParamInterface<Placing> {
+protected:
+    Ref<AddHeroData> Add(Guid hero, int pos) {
+        return Await<Ref<AddHeroData>>(
+            Player::Me()->SendR(IDiXiaChengService::AddHero, answers->Room(102)->netGuid, hero, pos));
+    }
+    std::vector<Guid> Slots() const {
+        std::vector<Guid> slots;
+        for (const RoomData::Slot& slot : answers->Room(102)->heroes)
+            slots.push_back(slot.hero ? slot.hero->guid() : Guid());
+        return slots;
+    }
+};
+
+TEST_P(DungeonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Placing& c = GetParam();
+    if (c.onHook)
+        answers->AddSampleStartedRoom(600);
+    EnterGame();
+    ASSERT_TRUE(Await<Ref<EnterWatchRoomData>>(Player::Me()->SendR(IDiXiaChengService::EnterRoom, RoomOf(102))));
+    const Guid hero = OwnHeroes()[c.hero];
+    if (c.placedBefore)
+        ASSERT_TRUE(Add(hero, 1)->isScuss);
+    if (c.confirmed)
+        for (const Ref<PlayerRoomData>& seat : answers->Room(102)->players)
+            if (seat->plyInfo->guid == server.player->baseInfo->guid)
+                seat->state = eState::Confirm;
+    Settle();
+    Ledger ledger(*this);
+    const std::vector<Guid> before = Slots();
+    const Ref<AddHeroData> reply = Add(hero, c.pos);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->isScuss, c.placed);
+    if (c.placed) {
+        EXPECT_EQ(Slots()[c.pos], hero);
+        return;
+    }
+    EXPECT_EQ(Slots(), before);
+    ledger.ExpectChanged();
+}
+
+// Room 105 holds the player's first three heroes on hook.
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonAnswersTest,
+                         testing::Values(Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
+                                         Placing{"AfterConfirming", 4, 0, false, true},
+                                         Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
+                                         Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
+                                         Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true}),
+                         [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::dungeon
