@@ -25,8 +25,11 @@ using namespace rift;
 
 // Keys of the value table: the stage of the seat fights.
 constexpr int StageKey = 1512;
-// The day's on-hook minutes.
+// The day's on-hook minutes, the helps a player may give a day, and the refresh row of the rift's day.
 constexpr int DailyMinutesKey = 1509;
+constexpr int HelpsKey = 1507;
+constexpr int DayRefreshKey = 1519;
+constexpr int DayRefreshDefault = 25;
 constexpr int Places = 9;
 constexpr int MonsterColumns = 5;
 constexpr int DropReward = 3703;
@@ -149,6 +152,9 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     });
     gate.On(IShiKongLieXiServer::InviteHelp, [](ObjectNetGuid) { return InvitedPlayerState::Succeed; });
     gate.On(IShiKongLieXiServer::AgreeInvite, [this](ObjectNetGuid) {
+        // A player gives so many helps a day and no more, as the invitation says.
+        if (db->helpData->helpCount >= this->server.Table("value").Int(HelpsKey, "value"))
+            return false;
         ++db->helpData->helpCount;
         return true;
     });
@@ -173,6 +179,16 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         return team;
     });
     gate.onPoll.Add(this, [this] { Tick(); });
+}
+
+void RiftAnswers::OnRefresh(int refreshId) {
+    const SampleTable& values = server.Table("value");
+    if (refreshId != (values.HasRow(DayRefreshKey) ? values.Int(DayRefreshKey, "value") : DayRefreshDefault))
+        return;
+    // The rift's day gives back the on-hook time and the helps, and forgets the helper and the invitations.
+    db->alreadyUseTime = 0;
+    db->helpData = New<HelpData>();
+    gate.Push(IShiKongLieXiClient::OnRefreshData);
 }
 
 bool RiftAnswers::Holding() const {

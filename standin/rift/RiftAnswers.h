@@ -25,7 +25,8 @@ namespace game::standin {
 /// team (at first the main line's heroes) against the holder's heroes, or against the room's monsters for an empty
 /// seat; a friend who agreed to help fights with his own heroes in the rift team's place. A won fight takes the seat,
 /// with a drop, for the map's whole time, protected for an hour. Time cards spend the rift's currency; a hold's end
-/// pushes its end and, once its rewards are fetched, the used time.
+/// pushes its end and, once its rewards are fetched, the used time. A challenge waits for the hold to end, and for an
+/// hour of the day's on-hook time, which the rift's day gives back with the day's helps.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
@@ -48,6 +49,8 @@ public:
 
     explicit RiftAnswers(GameServer& server);
 
+    /// The rift's day gives back the day's on-hook time and helps.
+    void OnRefresh(int refreshId) override;
     /// Ends the player's hold now, as its time running out would.
     void EndHoldNow();
     /// A friend of that name asks for help.

@@ -83,5 +83,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Asking{"DropOfTheSeatHeld", Ask::Drop, 0, true, false, 1, true}),
     [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
 
+// The rift's day falls at midnight: it gives back the day's on-hook time and helps, on both ends.
+class RiftDayTest : public RiftTest {
+protected:
+    RiftDayTest() : RiftTest(DateTime(2024, 3, 13, 23, 50)) {}
+};
+
+TEST_F(RiftDayTest, MidnightGivesBackTheOnHookTimeAndTheHelps) {
+    answers->db->alreadyUseTime = 8 * 3600;
+    answers->db->helpData->helpCount = 1;
+    EnterGame();
+    const auto challenge = [this] {
+        return Await<Ref<ChallengeResult>>(Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1),
+                                                               ObjectNetGuid::empty(), 3, Guid(), false))
+            ->state;
+    };
+    const auto agree = [this] {
+        return Await<bool>(Player::Me()->SendR(IShiKongLieXiServer::AgreeInvite, ObjectNetGuid::empty()));
+    };
+    EXPECT_EQ(challenge(), eShiKongLieXiResult::NoEnoughTime);
+    EXPECT_FALSE(agree()) << "the day's one help is given";
+    SetClock(DateTime(2024, 3, 14, 0, 1));
+    Settle();
+    Step();
+    EXPECT_EQ(Logic()->dbData->alreadyUseTime, 0);
+    EXPECT_EQ(Logic()->dbData->helpData->helpCount, 0);
+    EXPECT_TRUE(agree());
+    EXPECT_EQ(challenge(), eShiKongLieXiResult::Success);
+}
+
 } // namespace
 } // namespace game::rift

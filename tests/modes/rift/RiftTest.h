@@ -15,6 +15,8 @@ namespace game::rift {
 /// The stand-in's rift: map 1 open with its low room and three rooms, two of them held for a while.
 class RiftTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static Ref<ShiKongLieXiLogic> Logic() { return ShiKongLieXiLogic::singleton(); }
     static int BoxShown() {
         const Ref<MessgeBoxRequest>& box = MessageBoxMgr::singleton()->GetCurMessageBox();

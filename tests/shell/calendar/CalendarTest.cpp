@@ -95,6 +95,7 @@ const Reset Resets[] = {
     {1, 0, Days::Every},  // midnight: the sign-in's day, the guild boss, the arena, the wheel war, the city walk's mood
     {8, 0, Days::Every},  // the tower's day
     {17, 0, Days::Every}, // the arena's likes
+    {25, 0, Days::Every}, // the rift's day
     {6, 0, Days::Mondays},  // the tower's week opens
     {16, 0, Days::Firsts},  // the sign-in's month
     {26, 4, Days::Every},   // four in the morning
@@ -467,18 +468,18 @@ const Leap Leaps[] = {
     {"OverTheEndOfTheTowersWeek",
      {2024, 3, 10, 21, 30},
      {2024, 3, 11, 0, 30},
-     "refresh 7, midnight, refresh 1, refresh 6, refresh 8, refresh 17"},
+     "refresh 7, midnight, refresh 1, refresh 6, refresh 8, refresh 17, refresh 25"},
     // A whole week, from after the close to after the next: each row at its last time, so the week ends closed.
     {"AWholeWeek",
      {2024, 3, 10, 23, 0},
      {2024, 3, 17, 23, 0},
-     "refresh 6, refresh 2, midnight, refresh 1, refresh 8, refresh 17, refresh 26, refresh 27, refresh 9, "
-     "refresh 18, refresh 10, refresh 30, refresh 7"},
+     "refresh 6, refresh 2, midnight, refresh 1, refresh 8, refresh 17, refresh 25, refresh 26, refresh 27, "
+     "refresh 9, refresh 18, refresh 10, refresh 30, refresh 7"},
     // Into the first of a month, whose rows fall with the day's.
     {"IntoAMonth",
      {2024, 4, 30, 20, 0},
      {2024, 5, 1, 4, 30},
-     "refresh 30, midnight, refresh 1, refresh 8, refresh 16, refresh 17, refresh 3, refresh 26"},
+     "refresh 30, midnight, refresh 1, refresh 8, refresh 16, refresh 17, refresh 25, refresh 3, refresh 26"},
 };
 
 class ClockLeapTest : public GameTest, public testing::WithParamInterface<Leap> {
