@@ -35,6 +35,9 @@ constexpr int RivalStep = 150;
 constexpr int StageKey = 5333;
 constexpr int BaseScoreParamKey = 5352;
 constexpr int MinBaseScoreKey = 5360;
+// Keys of the value table: the fewest and the most heroes of a pool, with the values that stand without them.
+constexpr int FewestHeroesKey = 5326, MostHeroesKey = 5327;
+constexpr int FewestHeroes = 9, MostHeroes = 15;
 
 // To the nearest integer, a half to the even one.
 int Rounded(float value) {
@@ -57,7 +60,7 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
     AddModeTeam(server, TeamID, team::TeamMapType::WheelWar);
 
     gate.On(IWheelWarServer::OpenWheelWar, [this](const List<int>& heroes) {
-        if (refusePool || heroes.IsEmpty())
+        if (refusePool || !PoolAllowed(heroes))
             return Dict<int, Ref<MatchPlayerInfo>>();
         round = 0;
         // The day's first run fixes the day's league, as the client does.
@@ -152,6 +155,21 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
         opponents.Add(difficulty, opponent);
     }
     return opponents;
+}
+
+bool WheelWarAnswers::PoolAllowed(const List<int>& heroes) const {
+    // As many heroes as the main screen lets the player choose, each the player's own and chosen once.
+    const SampleTable& values = server.Table("value");
+    const auto value = [&](int key, int otherwise) {
+        return values.HasRow(key) ? values.Int(key, "value") : otherwise;
+    };
+    if (heroes.Count() < value(FewestHeroesKey, FewestHeroes) || heroes.Count() > value(MostHeroesKey, MostHeroes))
+        return false;
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
+    for (int i = 0; i < heroes.Count(); ++i)
+        if (!owned->Find(heroes[i]) || heroes.IndexOf(heroes[i]) != i)
+            return false;
+    return true;
 }
 
 int WheelWarAnswers::Score(int difficulty, int special, int first, int standing) const {

@@ -45,6 +45,8 @@ public:
     bool clearsTodayInNextAnswer = false;
 
 private:
+    /// Whether the main screen would let the player start a run with that pool.
+    bool PoolAllowed(const List<int>& heroes) const;
     Dict<int, Ref<wheel_war::MatchPlayerInfo>> Opponents(int round);
     Ref<wheel_war::BattleResult> Fight(int difficulty);
     /// What a won fight of that difficulty scores: its base for the player's battle value, and the bonuses for
