@@ -93,7 +93,7 @@ TEST_F(RuneFactoryTest, UpgradesTheMainRuneWithAFreeRuneOfAnotherTypeAndTheSameL
     for (const Ref<AttributeItemUI>& row : success->levelUpAttributes)
         if (row->node()->active())
             rows.emplace_back(row->nameText->text(), row->valueText->text(), row->newValueText->text());
-    EXPECT_THAT(rows, ElementsAre(std::tuple("Base Attack ", "5.0%", "5.0%"), std::tuple("Base HP ", "5.0%", "5.0%")));
+    EXPECT_THAT(rows, ElementsAre(std::tuple("Base Attack", "5.0%", "5.0%"), std::tuple("Base HP", "5.0%", "5.0%")));
     Screenshot("rune-factory-upgrade-success");
 
     // The refine page got the same rune when the window opened.

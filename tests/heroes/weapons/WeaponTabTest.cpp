@@ -11,8 +11,10 @@
 #include "heroes/weapons/ui/combination/RuneCombinationUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
+#include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
+#include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
 #include "records/weapon/Remote.h"
@@ -37,6 +39,7 @@ namespace {
 using RedPointEnum::PointType;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class WeaponTabTest : public WeaponTest {
 protected:
@@ -78,6 +81,16 @@ TEST_F(WeaponTabTest, ShowsTheWeaponWithItsRuneAndLockedHoles) {
     // The rune's tip, with its actions.
     Tap("HeroGrowUpUI/hole0");
     EXPECT_TRUE(IsShown("runeTips/takeOff"));
+    // Its rows give each rate's name and value apart, the name without the room its line leaves for a value.
+    const Ref<RuneTipsItemUI> tip = At<RuneTipsItemUI>("runeTips");
+    ASSERT_TRUE(tip);
+    std::vector<std::pair<std::string, std::string>> rows;
+    List<Ref<AttributeItemUI>> shown = tip->m_atttibuteItems;
+    shown.Add(tip->specialAtt);
+    for (const Ref<AttributeItemUI>& row : shown)
+        if (row->node()->activeInTree())
+            rows.emplace_back(row->nameText->text(), row->valueText->text());
+    EXPECT_THAT(rows, ElementsAre(Pair("Base Attack", "5.0%"), Pair("Base HP", "5.0%"), Pair("Team Attack", "2.0")));
     Screenshot("weapon-rune-tip");
     Tap("runeTips/takeOff");
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUnEquipRune), 1);

@@ -1,5 +1,6 @@
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 
+#include "base/Text.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponRecords.h"
 #include "heroes/weapons/api/IWeaponLogic.h"
@@ -28,10 +29,14 @@ void ShowRate(AttributeItemUI& row, ProType type, float rate) {
     const bool percent = GetScalePro(type);
     row.suffix = percent ? "%" : "";
     row.node()->SetActive(true);
-    row.Init(GetProMsg(type, NoValue), percent ? rate * 100.0 : std::trunc(rate), 0, false);
+    row.Init(RuneRowName(type), percent ? rate * 100.0 : std::trunc(rate), 0, false);
 }
 
 } // namespace
+
+std::string RuneRowName(ProType type) {
+    return TrimEnd(GetProMsg(type, NoValue));
+}
 
 void ShowRuneRateChange(const List<Ref<AttributeItemUI>>& rows, const rune_attribute_ITEM& before,
                         const rune_attribute_ITEM& after) {
@@ -51,8 +56,8 @@ void ShowRuneRateChange(const List<Ref<AttributeItemUI>>& rows, const rune_attri
         AttributeItemUI& row = *rows[i];
         row.suffix = percent ? "%" : "";
         row.node()->SetActive(true);
-        row.Init(GetProMsg(type, NoValue), percent ? old * 100.0 : std::trunc(old),
-                 percent ? now * 100.0 : std::trunc(now), true);
+        row.Init(RuneRowName(type), percent ? old * 100.0 : std::trunc(old), percent ? now * 100.0 : std::trunc(now),
+                 true);
     }
 }
 
@@ -79,7 +84,7 @@ void ShowSpecialAttribute(const Ref<AttributeItemUI>& special, const RuneItem& r
         return;
     }
     special->node()->SetActive(true);
-    special->Init(GetProMsg(ProType{top->specialAttType()}, NoValue), top->attrvalue * 100.0, 0, false);
+    special->Init(RuneRowName(ProType{top->specialAttType()}), top->attrvalue * 100.0, 0, false);
     special->node()->SetActive(true);
     if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
         effects->ShowGray(special->node(), top != own);

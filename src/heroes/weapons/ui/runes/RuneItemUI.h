@@ -18,6 +18,9 @@ class AttributeItemUI;
 class RuneItemUI;
 class SkillSmallItemUI;
 
+/// A property's name on a row of a rune, which shows the value in a text of its own: the property's line without a
+/// value, less the room that the line leaves for one ("Base Attack", not "Base Attack ").
+std::string RuneRowName(ProType type);
 /// Rows of a rune template's rates: percentages times 100 with "%", amounts cut to whole numbers.
 void ShowRuneRates(const List<Ref<AttributeItemUI>>& rows, const rune_attribute_ITEM& row);
 /// The rows of a rune's rates before and after a change of its row, each beside the other, as ShowRuneRates shows

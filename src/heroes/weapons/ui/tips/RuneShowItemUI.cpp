@@ -74,8 +74,7 @@ void RuneShowItemUI::RefreshAttribute() {
     for (size_t i = 0; i < types.size() && i < static_cast<size_t>(attributes.Count()); ++i)
         if (const Ref<AttributeItemUI>& row = attributes[static_cast<int>(i)]) {
             SetActive(row, true);
-            row->Init(battle::PlaceFightEnum::GetProMsg(types[i], battle::PlaceFightEnum::NoValue),
-                      GetAttributeValue(*mRefRune, types[i], converter), 0, false);
+            row->Init(RuneRowName(types[i]), GetAttributeValue(*mRefRune, types[i], converter), 0, false);
         }
 }
 
