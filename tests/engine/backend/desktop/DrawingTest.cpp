@@ -167,6 +167,38 @@ TEST_F(DrawingTest, AChangeOfAnImagesMaterialShowsAtOnceThoughTheCanvasIsNotBuil
     EXPECT_EQ(image->parent()->Get<Canvas>()->drawList().version, version);
 }
 
+// Materials of one look share the device's program, whose uniforms hold the values of the last one drawn: each picture
+// shows its own material's values, and a change of one, or another material in its place, shows in the next frame.
+TEST_F(DrawingTest, MaterialsOfOneLookEachShowTheirOwnValuesAndTheirChangesAtOnce) {
+    Assets::Get().AddFile("Dim.mat", "<Material shader='ImageEffect/ImgBrightness' _Brightness='0.5'/>");
+    Open("<Image name='left' rect='-200 0 200 200' color='#fff' material='Dim'/>"
+         "<Image name='right' rect='200 0 200 200' color='#fff'/>");
+    const Ref<Graphic> left = Node::FindInScene("left")->Get<Graphic>();
+    const Ref<Graphic> right = Node::FindInScene("right")->Get<Graphic>();
+    const Ref<Material> dim = left->material();
+    const Ref<Material> other = dim->Copy();
+    other->SetFloat("_Brightness", 0.25f);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char *leftShows, *rightShows;
+    } cases[] = {
+        {"one alone", [] {}, "#808080", "#fff"},
+        {"its value changed", [&] { dim->SetFloat("_Brightness", 0.75f); }, "#bfbfbf", "#fff"},
+        {"a second of the look", [&] { right->SetMaterial(other); }, "#bfbfbf", "#404040"},
+        {"the first changed again", [&] { dim->SetFloat("_Brightness", 1); }, "#fff", "#404040"},
+        {"the second alone", [&] { left->SetMaterial(nullptr); }, "#fff", "#404040"},
+        {"a copy in its place", [&] { right->SetMaterial(dim->Copy()); }, "#fff", "#fff"},
+        {"the copy dimmed", [&] { right->material()->SetFloat("_Brightness", 0.5f); }, "#fff", "#808080"},
+    };
+    for (const auto& [change, make, leftShows, rightShows] : cases) {
+        make();
+        Draw();
+        EXPECT_THAT(At(-200, 0), Shows(leftShows)) << change;
+        EXPECT_THAT(At(200, 0), Shows(rightShows)) << change;
+    }
+}
+
 // What the device is told of a mesh's material follows each change of it in the next frame.
 TEST_F(DrawingTest, AChangeOfAMeshsMaterialShowsAtOnce) {
     Assets::Get().AddFile("Rimmed.mat", "<Material shader='ToonOutline' _Outline='0' _OutlineColor='#0f0'/>");

@@ -64,6 +64,8 @@ void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage
 void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                      GLenum type, const void* pixels);
 void glUniform4fv(GLint location, GLsizei count, const GLfloat* value);
+/// One vector of four at each of the locations, four values each from `values`: one call is recorded for all.
+void glUniform4fvEach(std::span<const GLint> locations, const GLfloat* values);
 void glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* value);
 
 void glGenBuffers(GLsizei count, GLuint* names);

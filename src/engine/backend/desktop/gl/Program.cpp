@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "engine/render/Material.h"
 
+#include <cstring>
+
 namespace game::gl {
 
 namespace {
@@ -247,6 +249,9 @@ Program::Program(Look look, bool cutOut, bool white, int bonesAVertex, bool tone
         if (type == GL_FLOAT_VEC4 && text[0] == '_')
             uniforms.push_back({text, glGetUniformLocation(program, text)});
     }
+    for (const Uniform& uniform : uniforms)
+        locations.push_back(uniform.location);
+    none.assign(uniforms.size() * 4, 0.0f);
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "mask"), 1);
     if (mesh)
@@ -264,12 +269,43 @@ Program::~Program() {
     glDeleteProgram(program);
 }
 
+namespace {
+
+/// Materials come and go: past this many known, those known are forgotten.
+constexpr size_t MostKnown = 256;
+
+} // namespace
+
+const std::vector<float>& Program::ValuesOf(const Material* material) const {
+    if (!material)
+        return none;
+    const auto found = known.find(material);
+    if (found != known.end() && found->second.revision == material->revision() &&
+        found->second.shader == material->shader.get())
+        return found->second.values;
+    if (found == known.end() && known.size() >= MostKnown)
+        known.clear();
+    Known& entry = known[material];
+    entry.revision = material->revision();
+    entry.shader = material->shader.get();
+    entry.values.clear();
+    for (const Uniform& uniform : uniforms) {
+        const Vector4 value = material->GetVector(uniform.name);
+        entry.values.insert(entry.values.end(), {value.x, value.y, value.z, value.w});
+    }
+    return entry.values;
+}
+
 void Program::Use(const Material* material) const {
     glUseProgram(program);
-    for (const Uniform& uniform : uniforms) {
-        const Vector4 value = material ? material->GetVector(uniform.name) : Vector4();
-        glUniform4fv(uniform.location, 1, &value.x);
-    }
+    if (uniforms.empty())
+        return;
+    const std::vector<float>& values = ValuesOf(material);
+    // Compared bit for bit: a zero of the other sign, or another NaN, may shade otherwise.
+    if (held.size() == values.size() && std::memcmp(held.data(), values.data(), values.size() * sizeof(float)) == 0)
+        return;
+    held = values;
+    glUniform4fvEach(locations, values.data());
 }
 
 } // namespace game::gl

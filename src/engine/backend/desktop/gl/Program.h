@@ -5,6 +5,7 @@
 #include "engine/render/Shader.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -27,6 +28,8 @@ public:
     ~Program();
     Program(const Program&) = delete;
 
+    /// Binds the program with the material's values in its uniforms. A material's values are read by name once for each
+    /// revision of it, and sent only where they differ from those that the program holds.
     void Use(const Material* material) const;
 
     /// Of a mesh program.
@@ -42,9 +45,23 @@ private:
         GLint location;
     };
 
+    /// A material's values for the uniforms, four each, as of its revision and shader: a material at the same address
+    /// with the same revision and shader holds the same values.
+    struct Known {
+        uint64_t revision = 0;
+        const Shader* shader = nullptr;
+        std::vector<float> values;
+    };
+    const std::vector<float>& ValuesOf(const Material* material) const;
+
     GLuint program;
     std::vector<Uniform> uniforms;
+    std::vector<GLint> locations; // of the uniforms, in their order
     MeshUniforms meshUniforms;
+    std::vector<float> none; // without a material
+    mutable std::unordered_map<const Material*, Known> known;
+    /// What the uniforms hold, once they were given.
+    mutable std::vector<float> held;
 };
 
 } // namespace game::gl

@@ -294,6 +294,28 @@ void glUniform4fv(GLint location, GLsizei count, const GLfloat* value) {
     });
 }
 
+void glUniform4fvEach(std::span<const GLint> locations, const GLfloat* values) {
+    if (!Recorder()) {
+        for (size_t i = 0; i < locations.size(); ++i)
+            ::glUniform4fv(locations[i], 1, values + i * 4);
+        return;
+    }
+    // The count, then the locations, then the values.
+    const size_t count = locations.size();
+    std::byte* const at = Recorder()->commands().Add(
+        [](const std::byte* kept) {
+            const size_t count = *reinterpret_cast<const size_t*>(kept);
+            const auto* const locations = reinterpret_cast<const GLint*>(kept + sizeof(size_t));
+            const auto* const values = reinterpret_cast<const GLfloat*>(locations + count);
+            for (size_t i = 0; i < count; ++i)
+                ::glUniform4fv(locations[i], 1, values + i * 4);
+        },
+        sizeof(size_t) + count * (sizeof(GLint) + 4 * sizeof(GLfloat)));
+    *reinterpret_cast<size_t*>(at) = count;
+    std::memcpy(at + sizeof(size_t), locations.data(), count * sizeof(GLint));
+    std::memcpy(at + sizeof(size_t) + count * sizeof(GLint), values, count * 4 * sizeof(GLfloat));
+}
+
 void glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* value) {
     if (!Recorder())
         return ::glUniformMatrix4fv(location, count, transpose, value);
