@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <thread>
 
@@ -84,6 +85,36 @@ TEST(RenderThreadTest, WhatIsRecordedWhileHeldMayBeChangedUntilItIsSent) {
     EXPECT_FALSE(change(d, 'D'));
     thread.Wait();
     EXPECT_EQ(played, "Abcd");
+}
+
+void NoteSum(const int* values, size_t count) {
+    int sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += values[i];
+    played += std::to_string(sum) + ' ';
+}
+
+// The recorder fills its vector again at once, for calls sent later, in other buffers of the thread, and while held.
+TEST(RenderThreadTest, DataTakenIntoTheRecordingIsReadAsItWasWhileTheVectorIsFilledAgain) {
+    played.clear();
+    RenderThread thread([] {}, [] {});
+    const RenderThread::Recording recording(thread);
+    std::vector<int> data;
+    std::string expected;
+    for (int round = 1; round <= 12; ++round) {
+        if (round == 9)
+            thread.Hold();
+        for (int i = 0; i < round % 5 + 1; ++i)
+            data.push_back(round * 10 + i);
+        expected += std::to_string(std::accumulate(data.begin(), data.end(), 0)) + ' ';
+        const std::span<const int> kept = thread.commands().Keep(data, 7);
+        EXPECT_TRUE(data.empty());
+        EXPECT_GE(data.capacity(), 7u) << "room as asked";
+        Later<NoteSum>(kept.data(), kept.size());
+        thread.Send();
+    }
+    thread.Wait();
+    EXPECT_EQ(played, expected);
 }
 
 TEST(RenderThreadTest, WhatFailsOnTheRenderThreadIsThrownToTheCaller) {

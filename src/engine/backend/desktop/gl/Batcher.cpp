@@ -248,9 +248,12 @@ int Batcher::Flush(const Target& target, bool more) {
     allIndices.clear();
     for (const Batch& batch : due)
         allIndices.insert(allIndices.end(), batch.indices.begin(), batch.indices.end());
-    glBufferData(GL_ARRAY_BUFFER, allVertices.size() * sizeof(Vertex), allVertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices.size() * sizeof(uint32_t), allIndices.data(), GL_STREAM_DRAW);
-    allVertices.clear();
+    // Handed over rather than copied; what comes back has room for the most that a flush took, so that a frame adds
+    // to it without growing it.
+    mostVertices = std::max(mostVertices, allVertices.size());
+    mostIndices = std::max(mostIndices, allIndices.size());
+    glBufferData(GL_ARRAY_BUFFER, allVertices, GL_STREAM_DRAW, mostVertices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices, GL_STREAM_DRAW, mostIndices);
 
     Order(due);
     const bool cuttable = cutting && cutting->target == &target;

@@ -60,6 +60,20 @@ void glGetIntegerv(GLenum name, GLint* value);
 
 // These copy what they read.
 void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+/// Fills the bound buffer with the elements of `data`, which it takes rather than copies while the thread records,
+/// giving it back empty with room for `room` elements.
+template <class T>
+void glBufferData(GLenum target, std::vector<T>& data, GLenum usage, size_t room) {
+    if (RenderThread* recorder = Recorder()) {
+        const std::span<const T> kept = recorder->commands().Keep(data, room);
+        Later<::glBufferData>(target, static_cast<GLsizeiptr>(kept.size_bytes()), static_cast<const void*>(kept.data()),
+                              usage);
+    } else {
+        ::glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+        data.clear();
+        data.reserve(room);
+    }
+}
 /// Of four bytes a texel, in GL_RGBA or GL_BGRA_EXT order.
 void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                      GLenum type, const void* pixels);

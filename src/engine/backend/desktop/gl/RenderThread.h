@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -43,17 +44,49 @@ public:
             Kept(arguments...);
     }
     void Play() const;
-    /// Keeps the memory.
-    void Clear() { used = 0; }
+    /// Keeps the memory, also that of the data kept.
+    void Clear() {
+        used = 0;
+        keptUsed = 0;
+    }
+    /// Takes the elements of `data` into the recording, where the calls recorded read them until they are played, and
+    /// gives `data` back empty, with the memory of data that calls played earlier read and room for `room` elements: so
+    /// what a call reads need not be copied to be recorded, and the next data need not grow on the way.
+    template <class T>
+    std::span<const T> Keep(std::vector<T>& data, size_t room = 0) {
+        if (keptUsed == kept.size())
+            kept.push_back(std::make_unique<KeptVector<T>>());
+        // A slot keeps the kind of data that it first held; another kind takes a new one in its place.
+        auto* slot = dynamic_cast<KeptVector<T>*>(kept[keptUsed].get());
+        if (!slot) {
+            kept[keptUsed] = std::make_unique<KeptVector<T>>();
+            slot = static_cast<KeptVector<T>*>(kept[keptUsed].get());
+        }
+        ++keptUsed;
+        slot->data.swap(data);
+        data.clear();
+        data.reserve(room);
+        return slot->data;
+    }
     bool empty() const { return used == 0; }
     /// Of room that `Add` gave, which moves as the recording grows.
     size_t OffsetOf(const std::byte* at) const { return static_cast<size_t>(at - bytes.get()); }
     std::byte* At(size_t offset) const { return bytes.get() + offset; }
 
 private:
+    struct KeptData {
+        virtual ~KeptData() = default;
+    };
+    template <class T>
+    struct KeptVector final : KeptData {
+        std::vector<T> data;
+    };
+
     std::unique_ptr<std::byte[]> bytes;
     size_t used = 0;
     size_t capacity = 0;
+    std::vector<std::unique_ptr<KeptData>> kept;
+    size_t keptUsed = 0;
 };
 
 class RenderThread {
