@@ -41,13 +41,24 @@ void Box::Add(const Box& box) {
     }
 }
 
+// A placed corner's coordinate is a sum of one term for each axis of the box, added in the order that TransformPoint
+// adds them, and rounding never turns a larger sum into a smaller one: so the least of the eight corners is the sum of
+// the least terms, and the most that of the most, to the bit, without placing each corner.
 Box Box::Placed(const Matrix& m) const {
     Box placed;
     if (IsEmpty())
         return placed;
-    for (int corner = 0; corner < 8; ++corner)
-        placed.Add(m.TransformPoint(
-            {corner & 1 ? most.x : least.x, corner & 2 ? most.y : least.y, corner & 4 ? most.z : least.z}));
+    for (int row = 0; row < 3; ++row) {
+        float low[3], high[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float a = m.columns[axis][row] * least[axis];
+            const float b = m.columns[axis][row] * most[axis];
+            low[axis] = std::min(a, b);
+            high[axis] = std::max(a, b);
+        }
+        placed.least[row] = low[0] + low[1] + low[2] + m.columns[3][row];
+        placed.most[row] = high[0] + high[1] + high[2] + m.columns[3][row];
+    }
     return placed;
 }
 
