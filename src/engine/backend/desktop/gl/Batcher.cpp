@@ -256,6 +256,7 @@ int Batcher::Flush(const Target& target, bool more) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices, GL_STREAM_DRAW, mostIndices);
 
     Order(due);
+    applied.reset();
     const bool cuttable = cutting && cutting->target == &target;
     size_t first = 0;
     bool colorOnly = false;
@@ -392,35 +393,66 @@ void Batcher::Apply(const DrawState& state, int bonesAVertex, bool givesWay) {
     current = &found->second;
     current->Use(state.material);
 
+    // Only what differs from the batch before in this flush is set: nothing else changes these meanwhile.
+    const Applied now{.texture = state.texture,
+                      .repeat = state.repeat,
+                      .blend = !state.opaque,
+                      .cull = state.cull,
+                      .depthTest = state.depth != Depth::Ignore,
+                      .depthWrite = state.depth == Depth::Write,
+                      .stencilTest = !draws || state.maskDepth > 0,
+                      .maskDepth = state.maskDepth,
+                      .stencilPass = static_cast<GLenum>(draws                              ? GL_KEEP
+                                                         : state.step == DrawStep::PushMask ? GL_INCR
+                                                                                            : GL_DECR),
+                      .draws = draws,
+                      .scissor = state.scissor};
+    const std::optional<Applied> before = std::exchange(applied, now);
+    const auto changed = [&](auto Applied::* member) { return !before || (*before).*member != now.*member; };
+
     if (state.maskTexture != 0) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, state.maskTexture);
         glActiveTexture(GL_TEXTURE0);
     }
-    glBindTexture(GL_TEXTURE_2D, state.texture);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    // How a picture wraps is its own: set again whenever another was bound.
+    if (changed(&Applied::texture) || changed(&Applied::repeat)) {
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
 
-    SetEnabled(GL_BLEND, !state.opaque);
-    SetEnabled(GL_CULL_FACE, state.cull != FaceCull::Off);
-    if (state.cull != FaceCull::Off)
-        glCullFace(state.cull == FaceCull::Back ? GL_BACK : GL_FRONT);
+    if (changed(&Applied::blend))
+        SetEnabled(GL_BLEND, now.blend);
+    if (changed(&Applied::cull)) {
+        SetEnabled(GL_CULL_FACE, state.cull != FaceCull::Off);
+        if (state.cull != FaceCull::Off)
+            glCullFace(state.cull == FaceCull::Back ? GL_BACK : GL_FRONT);
+    }
 
-    SetEnabled(GL_DEPTH_TEST, state.depth != Depth::Ignore);
+    if (changed(&Applied::depthTest))
+        SetEnabled(GL_DEPTH_TEST, now.depthTest);
     if (const GLenum test = givesWay ? GL_LESS : GL_LEQUAL; test != depthTest) {
         glDepthFunc(test);
         depthTest = test;
     }
-    glDepthMask(state.depth == Depth::Write);
+    if (changed(&Applied::depthWrite))
+        glDepthMask(now.depthWrite);
 
-    SetEnabled(GL_STENCIL_TEST, !draws || state.maskDepth > 0);
-    glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : state.step == DrawStep::PushMask ? GL_INCR : GL_DECR);
-    glColorMask(draws, draws, draws, draws);
+    if (changed(&Applied::stencilTest))
+        SetEnabled(GL_STENCIL_TEST, now.stencilTest);
+    if (changed(&Applied::maskDepth))
+        glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
+    if (changed(&Applied::stencilPass))
+        glStencilOp(GL_KEEP, GL_KEEP, now.stencilPass);
+    if (changed(&Applied::draws))
+        glColorMask(draws, draws, draws, draws);
 
-    SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
-    if (state.scissor)
-        glScissor(state.scissor->x, state.scissor->y, state.scissor->width, state.scissor->height);
+    if (changed(&Applied::scissor)) {
+        SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
+        if (state.scissor)
+            glScissor(state.scissor->x, state.scissor->y, state.scissor->width, state.scissor->height);
+    }
 }
 
 } // namespace game::gl

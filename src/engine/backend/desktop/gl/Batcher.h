@@ -152,13 +152,28 @@ private:
     std::vector<Vertex> allVertices;
     std::vector<uint32_t> allIndices;
     size_t mostVertices = 0, mostIndices = 0; // in a flush so far
-    std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory
+    std::vector<Batch> batches;               // those beyond `batchCount` are kept for their memory
     // Of the batches due: the order to draw them in, and which give way at equal depth. Kept for their memory.
     std::vector<uint32_t> order;
     std::vector<bool> givesWay;
     std::vector<size_t> firstOfState;
     std::vector<bool> followed;
     GLenum depthTest = GL_LEQUAL;
+    /// The device's state as the last batch of the flush left it.
+    struct Applied {
+        GLuint texture = 0;
+        bool repeat = false;
+        bool blend = false;
+        FaceCull cull = FaceCull::Off;
+        bool depthTest = false;
+        bool depthWrite = false;
+        bool stencilTest = false;
+        int maskDepth = 0;
+        GLenum stencilPass = GL_KEEP;
+        bool draws = true;
+        std::optional<PixelRect> scissor;
+    };
+    std::optional<Applied> applied;
     size_t batchCount = 0;
 
     std::vector<std::pair<MeshPiece, size_t>> pieces; // and where their pulls begin in:
