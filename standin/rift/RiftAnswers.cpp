@@ -30,6 +30,9 @@ constexpr int DailyMinutesKey = 1509;
 constexpr int HelpsKey = 1507;
 constexpr int DayRefreshKey = 1519;
 constexpr int DayRefreshDefault = 25;
+// The minutes of protection that time cards add, and the minutes a seat must still hold for them.
+constexpr int CardMinutesKey = 1502;
+constexpr int CardLeastMinutesKey = 1508;
 constexpr int Places = 9;
 constexpr int MonsterColumns = 5;
 constexpr int DropReward = 3703;
@@ -110,13 +113,22 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) {
         const auto result = New<UseTimeCardResult>();
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
-        if (!held || held->roomGuid != room ||
+        const SampleTable& values = this->server.Table("value");
+        // As the room screen allows them: for a seat not taken, while it holds long enough, and neither beyond its
+        // end nor beyond the day's on-hook time.
+        const int now = Now();
+        const int safe = held ? std::max(held->safeTime, now) + values.Int(CardMinutesKey, "value") * 60 : 0;
+        const bool allowed = held && held->roomGuid == room && held->offlineType != EOfflineType::Attack &&
+                             held->endTime - now >= values.Int(CardLeastMinutesKey, "value") * 60 &&
+                             safe <= held->endTime &&
+                             safe <= values.Int(DailyMinutesKey, "value") * 60 + held->startTime - db->alreadyUseTime;
+        if (!allowed ||
             !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::ShiKongLieXiTimeCard, CardPerUse)) {
             result->state = eShiKongLieXiResult::Failed;
             result->safeTime = held ? held->safeTime : 0;
             return result;
         }
-        held->safeTime = std::max(held->safeTime, Now()) + ProtectionSeconds;
+        held->safeTime = safe;
         result->state = eShiKongLieXiResult::Success;
         result->safeTime = held->safeTime;
         return result;

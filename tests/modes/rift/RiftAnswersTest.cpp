@@ -1,3 +1,4 @@
+#include "framework/time/TimeMgr.h"
 #include "records/rift/Remote.h"
 #include "shell/player/Player.h"
 #include "tests/modes/rift/RiftTest.h"
@@ -6,11 +7,12 @@
 namespace game::rift {
 namespace {
 
-// The seats refuse a challenge while the player holds a seat and below an hour of the day's on-hook time, and only
-// the seat held now drops rewards into its room's; the requests go to the stand-in directly. What a refused request
+// The seats refuse a challenge while the player holds a seat and below an hour of the day's on-hook time, only the
+// seat held now drops rewards into its room's, and the room screen uses time cards only for a seat that holds an hour
+// more, within its end and the day's on-hook time; the requests go to the stand-in directly. What a refused request
 // leaves is read from the ledger, after the waiting rewards are collected.
 
-enum class Ask { Challenge, Drop };
+enum class Ask { Challenge, Drop, TimeCard };
 
 struct Asking {
     const char* name;
@@ -24,6 +26,8 @@ struct Asking {
     /// The room that the drop is asked for: 1 is the held one's.
     int dropRoom = 1;
     bool granted = false;
+    /// The minutes that the hold has left, when not the whole of the map's time.
+    int holdsMinutes = 0;
 };
 
 class RiftAnswersTest : public RiftTest, public testing::WithParamInterface<Asking> {
@@ -49,6 +53,8 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     }
     if (c.ended)
         answers->EndHoldNow();
+    if (c.holdsMinutes > 0)
+        answers->db->rewardItem->endTime = TimeMgr::singleton()->totalSecond() + c.holdsMinutes * 60;
     Settle();
     Ledger ledger(*this);
     if (c.ask == Ask::Challenge) {
@@ -61,6 +67,14 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         if (c.holding)
             EXPECT_EQ(answers->db->rewardItem->pos, 3);
         ledger.ExpectChanged();
+        return;
+    }
+    if (c.ask == Ask::TimeCard) {
+        const Ref<UseTimeCardResult> used =
+            Await<Ref<UseTimeCardResult>>(Player::Me()->SendR(IShiKongLieXiServer::UseTimeCard, Room(1)));
+        ASSERT_TRUE(used);
+        EXPECT_EQ(used->state == eShiKongLieXiResult::Success, c.granted);
+        ledger.ExpectChanged(c.granted ? Ledger::Changes{{"ShiKongLieXiTimeCard", -2}} : Ledger::Changes{});
         return;
     }
     const Ref<RewardSet> drop =
@@ -80,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Asking{"ChallengeWithAWholeHourLeft", Ask::Challenge, 8 * 3600 - 1, false, false, 1, true},
                     Asking{"DropWithoutASeat", Ask::Drop}, Asking{"DropOfAnotherRoom", Ask::Drop, 0, true, false, 2},
                     Asking{"DropOfAnEndedSeat", Ask::Drop, 0, true, true},
-                    Asking{"DropOfTheSeatHeld", Ask::Drop, 0, true, false, 1, true}),
+                    Asking{"DropOfTheSeatHeld", Ask::Drop, 0, true, false, 1, true},
+                    // A card adds an hour to the hour of protection that a won seat has; a seat holds 180 minutes.
+                    Asking{"TimeCardsForASeatEndingWithinAnHour", Ask::TimeCard, 0, true, false, 1, false, 59},
+                    Asking{"TimeCardsBeyondTheSeatsEnd", Ask::TimeCard, 0, true, false, 1, false, 119},
+                    Asking{"TimeCardsBeyondTheDaysOnHookTime", Ask::TimeCard, 7 * 3600, true},
+                    Asking{"TimeCardsWithoutASeat", Ask::TimeCard},
+                    Asking{"TimeCards", Ask::TimeCard, 0, true, false, 1, true}),
     [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
 
 // The rift's day falls at midnight: it gives back the day's on-hook time and helps, on both ends.
