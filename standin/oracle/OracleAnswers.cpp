@@ -106,11 +106,19 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
 
     gate.On(IOracleServer::EnterOracle, [this](int id) {
         auto answer = New<OracleFightDataResult>();
-        if (!this->server.Table("Oracle").HasRow(id)) {
+        const SampleTable& chapters = this->server.Table("Oracle");
+        const bool resumed = run() && run()->currentStage == id;
+        // A new run only of a chapter that is open: from the start, or once the chapter before has its stars.
+        const auto open = [&] {
+            const int before = chapters.Int(id, "unlock_id");
+            const Ref<OracleStage> stage = db->throughStages.Get(before);
+            return before < 0 || (stage && stage->star >= chapters.Int(id, "openStarCount"));
+        };
+        if (!chapters.HasRow(id) || (!resumed && !open())) {
             answer->state = eOracleResult::Error;
             return answer;
         }
-        if (!run() || run()->currentStage != id)
+        if (!resumed)
             db->serverFightData = NewRun(id);
         answer->state = eOracleResult::Success;
         answer->data = run();

@@ -102,9 +102,10 @@ TEST_P(OracleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     c.ask(run->heroProsPercent->allHeroPros.Keys()[0]);
     Settle();
     if (c.granted) {
-        EXPECT_NE(RunState(*run), before);
+        EXPECT_TRUE(board->db->serverFightData != run || RunState(*run) != before);
         return;
     }
+    EXPECT_EQ(board->db->serverFightData, run);
     EXPECT_EQ(RunState(*run), before);
     ledger.ExpectChanged();
 }
@@ -112,6 +113,11 @@ TEST_P(OracleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, OracleAnswersTest,
     testing::Values(
+        // Entering a chapter: chapter 2 opens at 4 stars of chapter 1.
+        Asking{"EnteringAChapterNotOpen", [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 3); },
+               [](Guid) { Send(IOracleServer::EnterOracle, 2); }},
+        Asking{"EnteringAnOpenChapter", [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 4); },
+               [](Guid) { Send(IOracleServer::EnterOracle, 2); }, true},
         // Resolving a tile.
         Asking{"ResolvingAHiddenTile", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 3)); }},
         Asking{"ResolvingAPassedTile",
