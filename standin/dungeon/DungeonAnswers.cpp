@@ -199,20 +199,25 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         reply->room = room;
         return reply;
     });
+    // A player moves and takes back only the heroes of the row of its place, and only the owner of a room sends
+    // another player out.
     gate.On(IRoomCenter::ChangeCardPos, [this](Guid roomGuid, int from, int to) {
         const Ref<RoomData> room = ByGuid(roomGuid);
-        if (!room || !room->heroes.HasIndex(from) || !room->heroes.HasIndex(to))
+        if (!room || !room->heroes.HasIndex(from) || !room->heroes.HasIndex(to) || !OwnRow(*room, from) ||
+            !OwnRow(*room, to))
             return false;
         std::swap(room->heroes[from], room->heroes[to]);
         return true;
     });
     gate.On(IRoomCenter::RemoveCard, [this](Guid roomGuid, int pos) {
-        if (const Ref<RoomData> room = ByGuid(roomGuid); room && room->heroes.HasIndex(pos))
+        if (const Ref<RoomData> room = ByGuid(roomGuid); room && room->heroes.HasIndex(pos) && OwnRow(*room, pos))
             room->heroes[pos] = {};
     });
     gate.On(IRoomCenter::Kickout, [this](Guid roomGuid, ObjectNetGuid member) {
         const Ref<RoomData> room = ByGuid(roomGuid);
-        if (!room)
+        const Guid me = this->server.player->baseInfo->guid;
+        if (!room || room->owner != me || member.guid == me ||
+            !room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; }))
             return false;
         room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; });
         for (RoomData::Slot& slot : room->heroes)
@@ -571,6 +576,12 @@ PlayerTeam DungeonAnswers::RoomTeam(const RoomData& room) const {
     if (team.fighters.IsEmpty())
         team.refusal = TeamRefusal::NoHero;
     return team;
+}
+
+bool DungeonAnswers::OwnRow(const RoomData& room, int pos) const {
+    const Guid me = server.player->baseInfo->guid;
+    return room.players.Exists(
+        [&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me && p->PosInRoom == pos % 3; });
 }
 
 Ref<RoomData> DungeonAnswers::ByGuid(Guid guid) const {

@@ -64,6 +64,8 @@ private:
     int64_t OwnValue(Guid hero) const;
     void ValueSnapshots();
     Ref<dungeon::RoomData> ByGuid(Guid guid) const;
+    /// Whether the slot lies in the row of the player's place in the room.
+    bool OwnRow(const dungeon::RoomData& room, int pos) const;
     /// The heroes seated in a room, as they fight its boss.
     PlayerTeam RoomTeam(const dungeon::RoomData& room) const;
     List<Ref<dungeon::RoomData>> StageRooms(int stage) const;

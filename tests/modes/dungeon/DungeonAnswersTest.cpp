@@ -5,13 +5,16 @@
 namespace game::dungeon {
 namespace {
 
-// The room editor places a hero only in the row of the player's place, before the player has confirmed, and not one
-// on hook in another room; the requests go to the stand-in directly. The player sits at place 1 of room 102 (slots 1,
-// 4 and 7), beside Oren at place 0. A refused placement leaves every slot as it was.
+// The room editor places, moves and takes back heroes only in the row of the player's place, places before the player
+// has confirmed and not a hero on hook in another room, and only the owner of a room sends another player out; the
+// requests go to the stand-in directly. The player sits at place 1 of room 102 (slots 1, 4 and 7), beside Oren at
+// place 0. A refused request leaves every slot and every player as they were.
+
+enum class Ask { Place, Move, Remove, SendOrenOut };
 
 struct Placing {
     const char* name;
-    /// Slot and index of the player's hero.
+    /// Slot and index of the player's hero; a move's other slot.
     int pos;
     int hero = 0;
     /// Before: a hero placed in slot 1, the player's team confirmed, the first heroes on hook in room 105.
@@ -19,6 +22,8 @@ struct Placing {
     bool confirmed = false;
     bool onHook = false;
     bool placed = false;
+    Ask ask = Ask::Place;
+    int to = 0;
 };
 
 class DungeonAnswersTest : public DungeonTest, public testing::WithParamInterface<Placing> {
@@ -27,11 +32,29 @@ protected:
         return Await<Ref<AddHeroData>>(
             Player::Me()->SendR(IDiXiaChengService::AddHero, answers->Room(102)->netGuid, hero, pos));
     }
+    /// Each slot's hero, then each player.
     std::vector<Guid> Slots() const {
         std::vector<Guid> slots;
         for (const RoomData::Slot& slot : answers->Room(102)->heroes)
             slots.push_back(slot.hero ? slot.hero->guid() : Guid());
+        for (const Ref<PlayerRoomData>& seat : answers->Room(102)->players)
+            slots.push_back(seat->plyInfo->guid);
         return slots;
+    }
+    bool Send(const Placing& c, Guid hero) {
+        const Guid room = RoomOf(102);
+        switch (c.ask) {
+        case Ask::Move:
+            return Await<bool>(Player::Me()->SendR(IRoomCenter::ChangeCardPos, room, c.pos, c.to));
+        case Ask::Remove:
+            Player::Me()->SendR(IRoomCenter::RemoveCard, room, c.pos);
+            Settle();
+            return !answers->Room(102)->heroes[c.pos].hero;
+        case Ask::SendOrenOut:
+            return Await<bool>(Player::Me()->SendR(IRoomCenter::Kickout, room, answers->Player("Oren")->netID()));
+        default:
+            return Add(hero, c.pos)->isScuss;
+        }
     }
 };
 
@@ -51,11 +74,9 @@ TEST_P(DungeonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     Settle();
     Ledger ledger(*this);
     const std::vector<Guid> before = Slots();
-    const Ref<AddHeroData> reply = Add(hero, c.pos);
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->isScuss, c.placed);
+    EXPECT_EQ(Send(c, hero), c.placed);
     if (c.placed) {
-        EXPECT_EQ(Slots()[c.pos], hero);
+        EXPECT_NE(Slots(), before);
         return;
     }
     EXPECT_EQ(Slots(), before);
@@ -63,13 +84,20 @@ TEST_P(DungeonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 }
 
 // Room 105 holds the player's first three heroes on hook.
-INSTANTIATE_TEST_SUITE_P(Requests, DungeonAnswersTest,
-                         testing::Values(Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
-                                         Placing{"AfterConfirming", 4, 0, false, true},
-                                         Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
-                                         Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
-                                         Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true}),
-                         [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, DungeonAnswersTest,
+    testing::Values(Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
+                    Placing{"AfterConfirming", 4, 0, false, true},
+                    Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
+                    Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
+                    Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true},
+                    Placing{"MovingAnotherPlayersHeroes", 0, 0, false, false, false, false, Ask::Move, 3},
+                    Placing{"MovingIntoAnotherPlayersRow", 1, 0, true, false, false, false, Ask::Move, 0},
+                    Placing{"MovingInTheOwnRow", 1, 0, true, false, false, true, Ask::Move, 4},
+                    Placing{"TakingBackAnotherPlayersHero", 0, 0, false, false, false, false, Ask::Remove},
+                    Placing{"TakingBackTheOwnHero", 1, 0, true, false, false, true, Ask::Remove},
+                    Placing{"SendingAPlayerOutOfARoomNotTheOwn", 0, 0, false, false, false, false, Ask::SendOrenOut}),
+    [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::dungeon
