@@ -358,6 +358,7 @@ void BattleUI::ShowBuffs(const List<Ref<battle::NewBuffData>>& buffs, const Ref<
     collect(newp, first);
     collect(bp2, second);
     for (const Ref<BuffGrid>& grid : spare) {
+        grid->LetGo();
         grid->node()->SetParent(nullptr);
         grid->node()->SetActive(false);
         buffGridPools.Push(grid);

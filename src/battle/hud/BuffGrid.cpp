@@ -102,6 +102,11 @@ void BuffGrid::SetBuffs(const std::string& iconName, const BuffGroup& buffs) {
     SetCountVisible(false);
 }
 
+void BuffGrid::LetGo() {
+    IData = nullptr;
+    showBuffs.Clear();
+}
+
 void BuffGrid::SetCountText(const std::string& text) {
     if (count && count->text() != text)
         count->SetText(text);

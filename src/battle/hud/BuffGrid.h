@@ -39,6 +39,8 @@ public:
     /// Closes the open buff tip.
     void Destory();
     void OnClick();
+    /// Lets go of what it showed, as it goes back to the pool: a buff that has ended then serves the fighter's next.
+    void LetGo();
 
     const Ref<battle::NewBuffData>& data() const { return IData; }
     const BuffGroup& buffs() const { return showBuffs; }

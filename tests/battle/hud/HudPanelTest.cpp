@@ -248,6 +248,8 @@ TEST_F(HudPanelTest, StacksShareAGridAndSpareGridsGoBackToThePool) {
     for (int i = 2; i < 5; ++i) {
         EXPECT_TRUE(made[i]->node()->parent().IsNull());
         EXPECT_FALSE(made[i]->node()->active());
+        // Nor does a grid in the pool hold the buff it showed, which would keep it from serving the next.
+        EXPECT_TRUE(made[i]->data().IsNull());
     }
     // The pool hands them out again.
     hud()->ShowBuffs(five, row, nullptr);

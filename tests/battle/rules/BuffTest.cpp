@@ -189,40 +189,36 @@ TEST_F(BuffTest, AGroupTriggerFiresOnlyForANewBuffOfItsGroups) {
     EXPECT_THAT(bonuses, ElementsAre(0, 0, 1, 2));
 }
 
-TEST_F(BuffTest, AReplacedBuffsMemoryServesTheNextOneOnlyOnceNothingHoldsIt) {
+TEST_F(BuffTest, AReplacedBuffServesTheNextOneOnlyOnceNothingHoldsIt) {
     const auto buff = Buff(PlusOne());
     const auto only = [&] {
         EXPECT_EQ(hero->buffCount(), 1);
         return hero->rules->GetBuffs()[0];
     };
     Cast(buff, hero, hero);
+    // Held as the HUD holds the buff that it shows.
     Ref<NewBuffData> held = only();
     held->triggerDoNum = 7;
     const void* const heldAt = held.get();
-    const Weak<NewBuffData> heldWeak = held;
 
     Cast(buff, hero, hero);
-    Ref<NewBuffData> second = only();
+    const Ref<NewBuffData> second = only();
     EXPECT_NE(second.get(), heldAt);
-    EXPECT_EQ(heldWeak.Lock(), held);
+    // Its holder still sees it as it ended.
+    EXPECT_EQ(held->baseData, buff);
     EXPECT_EQ(held->triggerDoNum, 7);
-    const void* const secondAt = second.get();
-    const Weak<NewBuffData> secondWeak = second;
 
-    const int kept = kept::KeptCount(sizeof(NewBuffData));
+    // Let go, it serves the next new buff, here one that stands beside the second.
     held = nullptr;
-    if (kept::Keeping)
-        EXPECT_EQ(kept::KeptCount(sizeof(NewBuffData)), kept + 1);
-    // The second goes as soon as the third replaces it.
-    second = nullptr;
-    Cast(buff, hero, hero);
-    const Ref<NewBuffData> third = only();
-    if (kept::Keeping)
-        EXPECT_TRUE(third.get() == heldAt || third.get() == secondAt);
-    EXPECT_TRUE(heldWeak.Lock().IsNull());
-    EXPECT_TRUE(secondWeak.Lock().IsNull());
+    const auto other = Buff(PlusOne());
+    Cast(other, hero, hero);
+    ASSERT_EQ(hero->buffCount(), 2);
+    const Ref<NewBuffData> third = hero->rules->GetBuffs()[1];
+    EXPECT_EQ(third.get(), heldAt);
+    EXPECT_EQ(third->baseData, other);
     EXPECT_EQ(third->triggerDoNum, 0);
-    EXPECT_EQ(Bonus(hero), 1);
+    EXPECT_EQ(hero->rules->GetBuffs()[0], second);
+    EXPECT_EQ(Bonus(hero), 2);
 }
 
 TEST_F(BuffTest, ABuffThatEndedUnheldServesAsTheNextWithNothingOfItsOwn) {
@@ -231,8 +227,10 @@ TEST_F(BuffTest, ABuffThatEndedUnheldServesAsTheNextWithNothingOfItsOwn) {
     const auto mark = [&] {
         NewBuffData& live = *hero->rules->GetBuffs()[0];
         live.triggerDoNum = 7;
+        live.oneRoundNum = live.maxNum = 3;
         live.shieldNum = 40;
         live.isInfectBuff = true;
+        live.effectID = 12;
         return static_cast<const void*>(&live);
     };
     Cast(first, foe, hero);
@@ -244,6 +242,7 @@ TEST_F(BuffTest, ABuffThatEndedUnheldServesAsTheNextWithNothingOfItsOwn) {
     EXPECT_EQ(second->triggerDoNum, 0);
     EXPECT_EQ(second->shieldNum, 0);
     EXPECT_FALSE(second->isInfectBuff);
+    EXPECT_EQ(second->effectID, 0);
     EXPECT_EQ(Bonus(hero), 1);
 
     // It runs out, and another buff by another caster takes its memory.
@@ -261,9 +260,12 @@ TEST_F(BuffTest, ABuffThatEndedUnheldServesAsTheNextWithNothingOfItsOwn) {
     EXPECT_EQ(fresh->groupStatus.baseValue, 0);
     EXPECT_EQ(fresh->rejectGroupStatus.baseValue, 0);
     EXPECT_EQ(fresh->triggerDoNum, 0);
+    EXPECT_EQ(fresh->oneRoundNum + fresh->maxNum, 0);
     EXPECT_EQ(fresh->shieldNum, 0);
     EXPECT_FALSE(fresh->isInfectBuff);
-    EXPECT_GE(fresh->startRound, 9);
+    EXPECT_EQ(fresh->effectID, 0);
+    EXPECT_EQ(fresh->startRound, 9);
+    EXPECT_EQ(fresh->round, 9);
     EXPECT_EQ(Bonus(hero), 1);
 }
 

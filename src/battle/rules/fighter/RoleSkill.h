@@ -271,8 +271,9 @@ private:
 
     Dict<int, int> skillCDs; // by skill id, the last round of its cooldown
     List<Ref<NewBuffData>> buffs;
-    /// Buffs that ended while nothing else held them: the last serves as the next new buff, so that a buff cast again
-    /// and again takes no memory. At most SpentBuffsKept.
+    /// Buffs that ended: the latest that nothing else holds serves as the next new buff, so that a buff cast again and
+    /// again takes no memory. One that is still held (by the HUD that shows it, or a caller that goes on reading it)
+    /// waits here as it was until it is let go. At most SpentBuffsKept.
     List<Ref<NewBuffData>> spentBuffs;
     static constexpr int SpentBuffsKept = 8;
     Dict<std::string, Ref<NewSkillData>> actionDataSkills; // by the action's GUID

@@ -72,10 +72,14 @@ void RoleSkill::AddBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& a
 
 Ref<NewBuffData> RoleSkill::MakeBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& attack) {
     Ref<NewBuffData> buff;
-    if (spentBuffs.IsEmpty()) {
+    // Only one that nothing else can reach may serve afresh: whoever still holds a spent one sees it as it ended.
+    int free = spentBuffs.Count() - 1;
+    while (free >= 0 && !spentBuffs[free]->IsUnshared())
+        --free;
+    if (free < 0) {
         buff = New<NewBuffData>();
     } else {
-        buff = spentBuffs.RemoveLast();
+        buff = spentBuffs.RemoveAt(free);
         buff->Init();
     }
     buff->baseData = data;
@@ -133,8 +137,8 @@ void RoleSkill::RemoveBuff(Ref<NewBuffData> buff) {
     if (buff->effectID > 0 && display())
         display()->removeEffect(std::exchange(buff->effectID, 0));
     buffs.Remove(buff);
-    // One that nothing else holds any more, a caller that goes on reading it included, serves as the next new buff.
-    if (buff->IsUnshared() && spentBuffs.Count() < SpentBuffsKept)
+    // It serves as a new buff once nothing else holds it any more, a caller that goes on reading it included.
+    if (spentBuffs.Count() < SpentBuffsKept)
         spentBuffs.Add(std::move(buff));
 }
 
