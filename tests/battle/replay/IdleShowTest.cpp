@@ -154,6 +154,30 @@ TEST_F(IdleShowTest, TheDungeonShowGivesAFighterTheRecordOfItsLastAttackAgainAsN
     EXPECT_TRUE(record->doing);
 }
 
+// Each fighter has room, from its setting up, for the buffs that the fighters of the field can lay on it: the
+// monster's stun comes to a hero in a buff made then.
+TEST_F(IdleShowTest, TheDungeonShowsFightersTakeTheirFirstStunInABuffMadeAtTheirSettingUp) {
+    if (!CountsObjects)
+        GTEST_SKIP() << "only debug builds count objects";
+    const Ref<monster_ITEM> wolf = MonsterTable::singleton()->GetItemByID(MossWolf);
+    ASSERT_TRUE(wolf);
+    const int ownSkill = std::exchange(wolf->norskill, 11); // the stunning one
+    const auto restore = std::shared_ptr<void>(nullptr, [&](void*) { wolf->norskill = ownSkill; });
+    const auto buffs = [] { return detail::classSlot<battle::NewBuffData>.live.load(); };
+
+    ASSERT_TRUE(battle()->AddDxcHook(7, {Brann, Isolt, Wren}, MossWolf, false, {}, {}, fightRoot));
+    const int readied = buffs();
+    EXPECT_GE(readied, 4);
+    StepUntil([] {
+        for (const int slot : {1, 2, 3})
+            if (const Ref<PlaceRoleAIData> hero = field()->FindFighter(slot);
+                hero && hero->GetStatus(static_cast<int>(battle::StateType::Stun)))
+                return true;
+        return false;
+    });
+    EXPECT_EQ(buffs(), readied);
+}
+
 TEST_F(IdleShowTest, NobodyAttacksInTheDungeonsBossDisplay) {
     const Ref<BattleDxcHookAction> action =
         battle()->AddDxcHook(3, {Brann, Isolt}, TheOldBoar, true, {}, {}, fightRoot);

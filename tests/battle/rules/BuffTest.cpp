@@ -269,6 +269,45 @@ TEST_F(BuffTest, ABuffThatEndedUnheldServesAsTheNextWithNothingOfItsOwn) {
     EXPECT_EQ(Bonus(hero), 1);
 }
 
+TEST_F(BuffTest, AFighterReadiedForItsFieldMakesNoBuffForItsFirstOnes) {
+    if (!CountsObjects)
+        GTEST_SKIP() << "only debug builds count objects";
+    const auto live = [] { return detail::classSlot<NewBuffData>.live.load(); };
+    const auto holder = Place(1, 2);
+    holder->rules->ReadyForBuffs(3);
+    const int readied = live();
+    for (int i = 0; i < 3; ++i)
+        Cast(Buff(PlusOne()), foe, holder);
+    EXPECT_EQ(holder->buffCount(), 3);
+    EXPECT_EQ(live(), readied);
+    EXPECT_EQ(Bonus(holder), 3);
+    Cast(Buff(PlusOne()), foe, holder);
+    EXPECT_EQ(live(), readied + 1);
+    // Readied again for no more, it makes none, though those it made serve.
+    holder->rules->ReadyForBuffs(3);
+    EXPECT_EQ(live(), readied + 1);
+}
+
+TEST_F(BuffTest, AFightersReachCountsEachBuffItsSkillsCanLayAsOftenAsItStandsAndTheStatesTheySet) {
+    const std::string stun = Impact("State", "'m_State': 'Stun'");
+    const std::string twoLayers = BuffAction(stun, "'m_LayerNum': 2");
+    const std::string threeStacks = BuffAction(Impact("State", "'m_State': 'Silence'"), "'m_MaxRepeatTimes': 3");
+    const std::string carried = "{'class': 'BulletActionData', 'm_ID': " + std::to_string(++lastId) +
+                                ", 'm_ActionList': [" + BuffAction(PlusOne(), "'m_ActionList': [" + threeStacks + "]") +
+                                "]}";
+    hero->rules->AddSkill(Skill(60, twoLayers + ", " + carried), true, SkillLocate::Normal);
+    // The same definition in a second skill stands once.
+    const Ref<SkillData> twice = Skill(61, "");
+    twice->m_ActionList.Add(hero->rules->GetSkill(60)->baseData->m_ActionList[0]);
+    hero->rules->AddSkill(twice, false, SkillLocate::Help);
+    hero->rules->AddSkill(Skill(62, Action(Impact("State", "'m_State': 'Frozen'"))), false, SkillLocate::ULT);
+
+    const RoleSkill::Reach reach = hero->rules->SkillsReach();
+    EXPECT_EQ(reach.buffs, 2 + 1 + 3);
+    EXPECT_EQ(reach.states, ToNumber(StateType::Stun) | ToNumber(StateType::Silence) | ToNumber(StateType::Frozen));
+    EXPECT_EQ(foe->rules->SkillsReach().buffs, 0);
+}
+
 TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {
     const auto mourner = [&](int camp, int slot) {
         const auto fighter = Place(camp, slot);

@@ -381,6 +381,12 @@ Ref<PlaceRoleAIData> PlaceFightManager::Enter(const Ref<PlaceRoleAIData>& fighte
         addRoleDatas.Add({fighter, rData});
     }
     EnterTable(id, fighter);
+    // Each fighter, the ones before it too, has room from now on for what all of them can lay on it.
+    battle::RoleSkill::Reach field;
+    for (const auto& [key, each] : fighters)
+        field += each->skillsReach();
+    for (const auto& [key, each] : fighters)
+        each->ReadyFor(field);
     return fighter;
 }
 

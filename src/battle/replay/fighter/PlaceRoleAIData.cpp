@@ -85,6 +85,7 @@ PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int object
         _startCardId = monster->id;
         SetMonsterSkill(*monster);
     }
+    _skillsReach = roleSkill->SkillsReach();
     for (const StateType state :
          {StateType::Stun, StateType::Sleep, StateType::Frozen, StateType::Silence, StateType::Down, StateType::Chaos,
           StateType::Defect, StateType::NoMove, StateType::Stone})

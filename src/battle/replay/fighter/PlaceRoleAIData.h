@@ -133,6 +133,12 @@ public:
     float GetActionLeftTime(const std::string& action) const { return _motion.LeftTime(action); }
     /// Takes away what status bits no longer set still show.
     void CheckStatusEffects();
+    /// At its setting up, for what the skills of the fighters on the field can lay on it: room for that many buffs,
+    /// and for the effects of each of those states and of its own (its defence's), so that the first of them in the
+    /// fight takes no memory.
+    void ReadyFor(const battle::RoleSkill::Reach& field);
+    /// What its skills can lay, as they were when it entered the field.
+    const battle::RoleSkill::Reach& skillsReach() const { return _skillsReach; }
     /// A status tip, unless a marked tip image was shown in this frame.
     void ShowMarkTipImg(const std::string& image);
     const Dict<int, Ref<stage::EffectController>>& shownStatusEffects() const { return statusEffects; }
@@ -352,6 +358,7 @@ private:
     List<Ref<battle::ImpactAlpha>> impactAlphas;
     int fromeEffectID = 0;
     Ref<stage::EffectController> shieldEffect;
+    battle::RoleSkill::Reach _skillsReach;
 };
 
 } // namespace game::replay

@@ -19,6 +19,8 @@
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
 
+#include <bit>
+
 namespace game::replay {
 namespace {
 
@@ -112,6 +114,14 @@ void PlaceRoleAIData::CheckStatusEffects() {
             gone.Add(key);
     for (const int key : gone)
         KeyStatusChangeCallBack(key, false);
+}
+
+void PlaceRoleAIData::ReadyFor(const battle::RoleSkill::Reach& field) {
+    roleSkill->ReadyForBuffs(field.buffs);
+    const int states = std::popcount(static_cast<unsigned>(field.states | Bit(StateType::Bati)));
+    statusEffects.Reserve(states);
+    statusEffectIds.Reserve(states);
+    stateEffectIds.Reserve(states);
 }
 
 void PlaceRoleAIData::ShowStatus(const Ref<battle::ImpactState>& impact, bool on) {

@@ -143,6 +143,26 @@ public:
     void RemoveActionDatas(const Actions& datas, const Ref<RoleSkill>& attack);
     void AddBuffsRound(int rounds);
 
+    /// What the fighter's skills can lay on the fighters of a field, itself among them.
+    struct Reach {
+        /// Buffs, each definition as often as it can stand on one holder at once.
+        int buffs = 0;
+        /// The bits of the states that their impacts set.
+        int states = 0;
+
+        Reach& operator+=(const Reach& other) {
+            buffs += other.buffs;
+            states |= other.states;
+            return *this;
+        }
+    };
+    /// From the skills it has now: RoleSkillReach.cpp.
+    Reach SkillsReach() const;
+    /// Makes room for `count` buffs at once, at the fighter's setting up: the list grows to hold them, and buffs made
+    /// now (up to SpentBuffsKept, over all calls) wait to serve as its first new ones, so that the fight's first buffs
+    /// take no memory.
+    void ReadyForBuffs(int count);
+
     /// In the order of arrival.
     const List<Ref<NewBuffData>>& GetBuffs() const { return buffs; }
     /// A buff comes once for each of the groups that it is in.
@@ -271,11 +291,12 @@ private:
 
     Dict<int, int> skillCDs; // by skill id, the last round of its cooldown
     List<Ref<NewBuffData>> buffs;
-    /// Buffs that ended: the latest that nothing else holds serves as the next new buff, so that a buff cast again and
-    /// again takes no memory. One that is still held (by the HUD that shows it, or a caller that goes on reading it)
-    /// waits here as it was until it is let go. At most SpentBuffsKept.
+    /// Buffs that ended, and those made at the setting up: the latest that nothing else holds serves as the next new
+    /// buff, so that a buff cast again and again takes no memory. One that is still held (by the HUD that shows it, or
+    /// a caller that goes on reading it) waits here as it was until it is let go. At most SpentBuffsKept.
     List<Ref<NewBuffData>> spentBuffs;
     static constexpr int SpentBuffsKept = 8;
+    int readiedBuffs = 0;                                  // made by ReadyForBuffs
     Dict<std::string, Ref<NewSkillData>> actionDataSkills; // by the action's GUID
     List<Ref<ImpactDamage>> magicResImpactDamages;
     List<Ref<ImpactDamage>> physicsResImpactDamages;
