@@ -424,14 +424,18 @@ TEST_P(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
 
 class TipPlaceTest : public EveryWindowTest {};
 
-// Windows whose lists and headings fill the screen below the top bar: a tip shows over the top bar, clear of every
-// list that they scroll and every heading (a title, the words on a ribbon), on a 16:9 and a 4:3 screen.
-TEST_F(TipPlaceTest, ATipCoversNoListAndNoHeading) {
+// Windows whose lists and headings fill the screen below the top bar, on a 16:9 and a 4:3 screen: a tip shows over the
+// top bar and a second one in the row below it, clear of every list that they scroll and every heading (a title, the
+// words on a ribbon). Three, as a step may raise, stay on the screen too, each newer one a row of 60 below the one
+// before.
+TEST_F(TipPlaceTest, TipsStayOnTheScreenAndTwoCoverNoListAndNoHeading) {
     accounts->GiveCharacter(Account);
     server.Get<standin::TrialFieldAnswers>()->bubbleOver = true;
     SignIn();
     Tap("LoginUI/obj_enter");
     StepToHome();
+    const std::vector<std::string> texts{"Hand over the chairmanship before you leave.", "Friend request sent.",
+                                         "This hole opens at weapon level 15."};
     const Dict<std::string, Opening> openings = Openings();
     for (const std::string window :
          {"Mission", "AppointMission", "UnionMainUI", "cdkUI", "Mail", "UIActivity", arena::ArenaMainName,
@@ -441,15 +445,14 @@ TEST_F(TipPlaceTest, ATipCoversNoListAndNoHeading) {
         StepSeconds(0.5);
         const Ref<Window> shown = UIMgr::singleton()->Find(window);
         ASSERT_TRUE(shown && shown->view());
-        MessageBoxMgr::singleton()->ShowTipMsg("Hand over the chairmanship before you leave.");
         for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
             backend.size = size;
             Step(2);
             SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
             const Node& root = *shown->view()->node();
-            NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip"))}};
+            NamedBoxes below;
             for (const Ref<ScrollView>& list : root.GetAllBelow<ScrollView>())
-                boxes.emplace_back("list " + list->node()->name(), ScreenRectOf(*list->viewport));
+                below.emplace_back("list " + list->node()->name(), ScreenRectOf(*list->viewport));
             const auto headings = [&](const Node& node, const auto& self) -> void {
                 for (const Ref<Node>& child : node.children())
                     if (child->activeInTree() && !child->Get<money::TopMoneyUI>()) {
@@ -457,19 +460,39 @@ TEST_F(TipPlaceTest, ATipCoversNoListAndNoHeading) {
                         const bool onARibbon = image && image->sprite() && image->sprite()->name == "Ribbon";
                         if (child->name() == "title" || (onARibbon && child->Get<Label>()))
                             if (const std::optional<Rect> box = DrawnRectOf(*child))
-                                boxes.emplace_back("heading", *box);
+                                below.emplace_back("heading", *box);
                         self(*child, self);
                     }
             };
             headings(root, headings);
-            std::vector<std::string> covered;
-            for (const std::string& overlap : OverlapsAmong(boxes))
-                if (overlap.starts_with("tip / "))
-                    covered.push_back(overlap);
-            EXPECT_THAT(covered, testing::IsEmpty());
+            for (int raised = 1; raised <= 3; ++raised) {
+                SCOPED_TRACE(Format("{0} raised", raised));
+                for (int tip = 0; tip < raised; ++tip)
+                    MessageBoxMgr::singleton()->ShowTipMsg(texts[static_cast<size_t>(tip)]);
+                Step(2);
+                const List<Weak<MessageTip>>& tips = MessageBoxMgr::singleton()->list;
+                ASSERT_EQ(tips.Count(), raised);
+                EXPECT_THAT(Tips(), testing::UnorderedElementsAreArray(texts.begin(), texts.begin() + raised));
+                NamedBoxes boxes;
+                for (int tip = 0; tip < raised; ++tip) {
+                    boxes.emplace_back(Format("tip {0}", tip), *DrawnRectOf(*tips[tip]->node()));
+                    if (tip > 0)
+                        EXPECT_NEAR(boxes[tip - 1].second.center().y - boxes[tip].second.center().y,
+                                    60 * std::min(size.x / 1280, size.y / 720), 1);
+                }
+                EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+                if (raised <= 2)
+                    boxes.insert(boxes.end(), below.begin(), below.end());
+                std::vector<std::string> covered;
+                for (const std::string& overlap : OverlapsAmong(boxes))
+                    if (overlap.starts_with("tip "))
+                        covered.push_back(overlap);
+                EXPECT_THAT(covered, testing::IsEmpty());
+                CloseAll("MessageTip");
+                Step(1);
+            }
         }
         backend.size = {1280, 720};
-        CloseAll("MessageTip");
         CloseAll(window);
     }
 }

@@ -40,12 +40,17 @@ void MessageTip::OnCreate() {
     const Node& place = *modeNode->parent();
     topAnchor = place.anchorMin();
     topPlace = place.anchoredPosition();
-    KeepClearOfTheBanner();
     manager->list.RemoveAll([](const auto& tip) { return !tip; });
     manager->list.Add(this);
-    int rowsAbove = manager->list.Count();
-    for (const Weak<MessageTip>& tip : manager->list)
+    // The newest lies lowest and each older one a row above it. The stack hangs from the top strip, the oldest there,
+    // so that every one of them is on the screen: the older ones keep their places and the new one comes below.
+    const int rows = manager->list.Count();
+    int rowsAbove = rows;
+    for (const Weak<MessageTip>& tip : manager->list) {
         tip->modeNode->SetAnchoredPosition({0, RowHeight * static_cast<float>(--rowsAbove)});
+        tip->rowsBelowTheTop = rows - 1;
+        tip->KeepClearOfTheBanner();
+    }
 }
 
 void MessageTip::SetData(const std::string& v) {
@@ -61,7 +66,8 @@ void MessageTip::KeepClearOfTheBanner() {
     const bool bannerShows = windows && windows->Find(LevelUpBanner);
     Node& place = *modeNode->parent();
     place.SetAnchors(bannerShows ? MiddleAnchor : topAnchor, bannerShows ? MiddleAnchor : topAnchor);
-    place.SetAnchoredPosition(bannerShows ? MiddlePlace : topPlace);
+    place.SetAnchoredPosition((bannerShows ? MiddlePlace : topPlace) -
+                              Vector2{0, RowHeight * static_cast<float>(rowsBelowTheTop)});
 }
 
 void MessageTip::UpdateView(const FrameTimer&) {

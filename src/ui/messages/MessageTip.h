@@ -6,9 +6,10 @@ namespace game {
 
 class UINodeBaseTween;
 
-/// A line of text that fades in, stays and fades out, over the top bar. A new one pushes the older ones up. It speaks
-/// of the step that raised it, so it goes at once when the player taps again or presses back: whatever that tap opens
-/// or shows, the tip of the step before does not lie over it.
+/// A line of text that fades in, stays and fades out, over the top bar. Several make a stack that hangs from there, the
+/// newest lowest and each older one a row above it. It speaks of the step that raised it, so it goes at once
+/// when the player taps again or presses back: whatever that tap opens or shows, the tip of the step before does not
+/// lie over it.
 class MessageTip final : public View {
 public:
     static constexpr const char* UIName = "MessageTip";
@@ -35,7 +36,8 @@ private:
     std::string showMsg;
     Vector2 topAnchor{0.5f, 1};
     Vector2 topPlace;
-    int bornFrame = -1; // a press in the frame that raised the tip is the one that raised it
+    int rowsBelowTheTop = 0; // of the stack as it was when the last tip came: its top row lies where one tip lies
+    int bornFrame = -1;      // a press in the frame that raised the tip is the one that raised it
 };
 
 /// A short text that goes when a tween of its template ends.
