@@ -119,6 +119,41 @@ TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
     Screenshot("HolyCoreResonanceSuccessTip");
 }
 
+// The level-up window's battle values are the core's own; the power pop-up that follows its closing starts from the
+// hero's power before the feed, rises by what the core's value rose, and ends on the hero's power now.
+TEST_F(HolyMarkUITest, TheCoresRiseIsTheRiseOfTheHerosPower) {
+    ASSERT_TRUE(OpenTab());
+    const int64_t before = Hero()->BattleValue();
+    logic()->EnterStrength(Hero());
+    StepSeconds(1);
+    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    ASSERT_TRUE(window);
+    for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
+        if (view->dBHolyMarkData->templateID == 10203 || view->dBHolyMarkData->templateID == 10403)
+            window->ToggleAction(true, view->dBHolyMarkData->UUID);
+    window->StrengthBtn();
+    Settle();
+    StepSeconds(1);
+    const Ref<HolyCoreResonanceSuccessTip> grew = UIMgr::singleton()->FindView<HolyCoreResonanceSuccessTip>();
+    ASSERT_TRUE(grew);
+    const int64_t rise = std::stoll(grew->NewBattleText->text()) - std::stoll(grew->OldBattleText->text());
+    ASSERT_GT(rise, 0);
+    const int64_t after = Hero()->BattleValue();
+    EXPECT_EQ(after - before, rise);
+    grew->Close();
+    StepSeconds(0.3);
+    const auto pill = [] {
+        std::string texts;
+        if (const Ref<Node> node = Node::FindInScene("BattleChangeUI"))
+            for (const Ref<Label>& label : node->GetAllBelow<Label>())
+                texts += label->text() + "|";
+        return texts;
+    };
+    EXPECT_EQ(pill(), Format("{0}|{1}|", before, rise)) << "the pop-up starts from the power before the feed";
+    StepSeconds(0.8);
+    EXPECT_EQ(pill(), Format("{0}|", after));
+}
+
 TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatItsTipSays) {
     EnterGame();
     logic()->EnterStrength(Hero());
