@@ -157,6 +157,28 @@ TEST_F(PayShopTest, ATappedTopUpPackIsPaidAndDeliveredWhileThePlayerWatches) {
     ledger.ExpectSameAfterRelogin();
 }
 
+// The ribbon's picture keeps its two ends 72 units wide (squeezed alike on a ribbon narrower than both), and their gold
+// studs reach 50 units in: the first purchase's "First x2" stands on the plate between the studs at either size.
+TEST_F(PayShopTest, TheFirstPurchaseRibbonsTextStandsBetweenItsStuds) {
+    EnterGame();
+    Tap("MainUI/Shop");
+    Tap("Tab1");
+    Settle();
+    ASSERT_TRUE(IsShown("Goods301/doubleObj"));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        const Ref<Node> ribbon = NodeAt("Goods301/doubleObj");
+        const Rect band = ScreenRectOf(*ribbon);
+        const float units = ribbon->rect().width;
+        const float stud = 50 * std::min(1.0f, units / 144) * band.width / units;
+        const Rect text = *DrawnRectOf(*ribbon->GetAllBelow<Label>()[0]->node());
+        EXPECT_GE(text.x, band.x + stud);
+        EXPECT_LE(text.right(), band.right() - stud);
+    }
+}
+
 TEST_F(PayShopTest, TheGuideStepsEndOffersTheGiftOnceAtTheHub) {
     EnterGame();
     const Ref<guide::GuideNode> step = guide::GuideManager::singleton()->GetGuide(16, 0);
