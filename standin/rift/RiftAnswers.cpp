@@ -16,6 +16,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
@@ -342,7 +343,14 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         result->state = eShiKongLieXiResult::Failed;
         return result;
     }
-    // One seat at a time, and only with an hour of the day's on-hook time left, as the seats refuse it.
+    // A seat of a map whose system is open, one at a time, and only with an hour of the day's on-hook time left, as
+    // the maps and the seats refuse it.
+    const SampleTable& maps = server.Table("rift");
+    if (const int system = maps.HasRow(map) ? maps.Int(map, "Condition") : 0;
+        system > 0 && !server.Get<SystemOpenAnswers>()->IsUnlocked(system)) {
+        result->state = eShiKongLieXiResult::UnopenedActivity;
+        return result;
+    }
     if (Holding()) {
         result->state = eShiKongLieXiResult::Fighting;
         return result;
@@ -398,7 +406,6 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     }
 
     const int now = Now();
-    const SampleTable& maps = server.Table("rift");
     const int total = (maps.HasRow(map) ? maps.Int(map, "Total_time") : 180) * 60;
     Holder own;
     own.player = server.player->baseInfo->Clone();

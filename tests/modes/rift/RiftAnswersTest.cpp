@@ -28,13 +28,16 @@ struct Asking {
     bool granted = false;
     /// The minutes that the hold has left, when not the whole of the map's time.
     int holdsMinutes = 0;
+    /// The map of the seat challenged.
+    int map = 1;
 };
 
 class RiftAnswersTest : public RiftTest, public testing::WithParamInterface<Asking> {
 protected:
-    Ref<ChallengeResult> ChallengeEmptySeat(int pos) {
-        return Await<Ref<ChallengeResult>>(Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1),
-                                                               ObjectNetGuid::empty(), pos, Guid(), false));
+    Ref<ChallengeResult> ChallengeEmptySeat(int pos, int map = 1) {
+        return Await<Ref<ChallengeResult>>(Player::Me()->SendR(IShiKongLieXiServer::Challenge, map, 1,
+                                                               answers->maps.Get(map)[1], ObjectNetGuid::empty(), pos,
+                                                               Guid(), false));
     }
     void CollectWaiting() {
         Await<Ref<RewardSet>>(Player::Me()->SendR(IShiKongLieXiServer::FetchAwaitReward, Room(1)));
@@ -58,7 +61,7 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     Settle();
     Ledger ledger(*this);
     if (c.ask == Ask::Challenge) {
-        const Ref<ChallengeResult> result = ChallengeEmptySeat(2);
+        const Ref<ChallengeResult> result = ChallengeEmptySeat(2, c.map);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->state == eShiKongLieXiResult::Success, c.granted) << static_cast<int>(result->state);
         if (c.granted)
@@ -86,10 +89,11 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     ledger.ExpectChanged(c.granted ? dropped : Ledger::Changes{});
 }
 
-// A day holds 480 minutes of on-hook time; seat 2 of the first small room is empty.
+// A day holds 480 minutes of on-hook time; seat 2 of the first small room is empty; map 2 waits for its system.
 INSTANTIATE_TEST_SUITE_P(
     Requests, RiftAnswersTest,
-    testing::Values(Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},
+    testing::Values(Asking{.name = "ChallengeOnAMapNotOpen", .ask = Ask::Challenge, .map = 2},
+                    Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},
                     Asking{"ChallengeWithNoWholeHourLeft", Ask::Challenge, 8 * 3600},
                     Asking{"ChallengeWithAWholeHourLeft", Ask::Challenge, 8 * 3600 - 1, false, false, 1, true},
                     Asking{"DropWithoutASeat", Ask::Drop}, Asking{"DropOfAnotherRoom", Ask::Drop, 0, true, false, 2},
