@@ -133,6 +133,11 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         return reply;
     });
     gate.On(IDiXiaChengService::CreateRoom, [this](int stage) {
+        // A room of a stage that the player has opened, as the stage list offers them.
+        const SampleTable& stages = this->server.Table("offstage");
+        const int system = stages.HasRow(stage) ? stages.Int(stage, "Condition") : -1;
+        if (system < 0 || (system > 0 && !this->server.Get<SystemOpenAnswers>()->IsUnlocked(system)))
+            return Ref<RoomData>();
         const Ref<RoomData> room = AddRoom(nextRoomId++, stage, this->server.player->baseInfo->guid);
         return room;
     });

@@ -10,7 +10,7 @@ namespace {
 // requests go to the stand-in directly. The player sits at place 1 of room 102 (slots 1, 4 and 7), beside Oren at
 // place 0. A refused request leaves every slot and every player as they were.
 
-enum class Ask { Place, Move, Remove, SendOrenOut };
+enum class Ask { Place, Move, Remove, SendOrenOut, CreateARoomOnStage };
 
 struct Placing {
     const char* name;
@@ -32,13 +32,15 @@ protected:
         return Await<Ref<AddHeroData>>(
             Player::Me()->SendR(IDiXiaChengService::AddHero, answers->Room(102)->netGuid, hero, pos));
     }
-    /// Each slot's hero, then each player.
+    /// Each slot's hero, then each player, then every room.
     std::vector<Guid> Slots() const {
         std::vector<Guid> slots;
         for (const RoomData::Slot& slot : answers->Room(102)->heroes)
             slots.push_back(slot.hero ? slot.hero->guid() : Guid());
         for (const Ref<PlayerRoomData>& seat : answers->Room(102)->players)
             slots.push_back(seat->plyInfo->guid);
+        for (const Ref<RoomData>& room : answers->rooms)
+            slots.push_back(room->netGuid.guid);
         return slots;
     }
     bool Send(const Placing& c, Guid hero) {
@@ -50,6 +52,8 @@ protected:
             Player::Me()->SendR(IRoomCenter::RemoveCard, room, c.pos);
             Settle();
             return !answers->Room(102)->heroes[c.pos].hero;
+        case Ask::CreateARoomOnStage:
+            return Await<Ref<RoomData>>(Player::Me()->SendR(IDiXiaChengService::CreateRoom, c.pos)) != nullptr;
         case Ask::SendOrenOut:
             return Await<bool>(Player::Me()->SendR(IRoomCenter::Kickout, room, answers->Player("Oren")->netID()));
         default:
@@ -86,17 +90,20 @@ TEST_P(DungeonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 // Room 105 holds the player's first three heroes on hook.
 INSTANTIATE_TEST_SUITE_P(
     Requests, DungeonAnswersTest,
-    testing::Values(Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
-                    Placing{"AfterConfirming", 4, 0, false, true},
-                    Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
-                    Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
-                    Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true},
-                    Placing{"MovingAnotherPlayersHeroes", 0, 0, false, false, false, false, Ask::Move, 3},
-                    Placing{"MovingIntoAnotherPlayersRow", 1, 0, true, false, false, false, Ask::Move, 0},
-                    Placing{"MovingInTheOwnRow", 1, 0, true, false, false, true, Ask::Move, 4},
-                    Placing{"TakingBackAnotherPlayersHero", 0, 0, false, false, false, false, Ask::Remove},
-                    Placing{"TakingBackTheOwnHero", 1, 0, true, false, false, true, Ask::Remove},
-                    Placing{"SendingAPlayerOutOfARoomNotTheOwn", 0, 0, false, false, false, false, Ask::SendOrenOut}),
+    testing::Values(
+        Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
+        Placing{"AfterConfirming", 4, 0, false, true}, Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
+        Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
+        Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true},
+        Placing{"MovingAnotherPlayersHeroes", 0, 0, false, false, false, false, Ask::Move, 3},
+        Placing{"MovingIntoAnotherPlayersRow", 1, 0, true, false, false, false, Ask::Move, 0},
+        Placing{"MovingInTheOwnRow", 1, 0, true, false, false, true, Ask::Move, 4},
+        Placing{"TakingBackAnotherPlayersHero", 0, 0, false, false, false, false, Ask::Remove},
+        Placing{"TakingBackTheOwnHero", 1, 0, true, false, false, true, Ask::Remove},
+        Placing{"SendingAPlayerOutOfARoomNotTheOwn", 0, 0, false, false, false, false, Ask::SendOrenOut},
+        // Stage 2 waits for its system; stage 3 is open.
+        Placing{.name = "CreatingARoomOnAStageNotOpen", .pos = 2, .ask = Ask::CreateARoomOnStage},
+        Placing{.name = "CreatingARoomOnAnOpenStage", .pos = 3, .placed = true, .ask = Ask::CreateARoomOnStage}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
 
 } // namespace
