@@ -537,8 +537,10 @@ Ref<SetGridPosResult> OracleAnswers::SetGridPos(const Ref<GridPosData>& pos) {
         return Ref<SetGridPosResult>();
     run()->curPos = GridPosData::Make(pos->layer, pos->pos);
     run()->maxLayer = std::max(run()->maxLayer, pos->layer);
+    // A layer whose layout has no row, as the mystical layer's may not, has no special effect, as the board shows it.
     const SampleTable& forms = server.Table("Oracle_formwork");
-    const int effect = forms.Int(Layer(pos->layer)->oracle_formworkId, "specialEffectId");
+    const int layout = Layer(pos->layer)->oracle_formworkId;
+    const int effect = forms.HasRow(layout) ? forms.Int(layout, "specialEffectId") : 0;
     if (effect > 0) {
         Hurt(server.Table("Oracle_specialEffect").Int(effect, "value1") / 100.0);
         if (AllDead() && run()->GetItemCount(Rebirth) > 0) {
@@ -644,7 +646,9 @@ Ref<ChallengeResult> OracleAnswers::MysticalChallenge(const Ref<GridPosData>& po
         answer->state = eOracleResult::Error;
         return answer;
     }
-    // A lost fight leaves the person where it stands, to be challenged again.
+    // The player now stands on the person's tile, as the board shows it; a lost fight leaves the person where it
+    // stands, to be challenged again.
+    run()->curPos = GridPosData::Make(pos->layer, pos->pos);
     const bool won = answer->placeFightData->winCamp == battle::FightResult::Victory;
     if (won)
         Resolve(pos->layer, pos->pos);

@@ -28,6 +28,8 @@ struct Asking {
     void (*arrange)(OracleAnswers& board, FightDataTemp& run);
     void (*ask)(Guid hero);
     bool granted = false;
+    /// Where a granted request leaves the player, when it matters.
+    int layerAfter = 0;
 };
 
 Ref<GridPosData> At(int layer, int pos) {
@@ -103,6 +105,8 @@ TEST_P(OracleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     Settle();
     if (c.granted) {
         EXPECT_TRUE(board->db->serverFightData != run || RunState(*run) != before);
+        if (c.layerAfter)
+            EXPECT_EQ(run->curPos->layer, c.layerAfter);
         return;
     }
     EXPECT_EQ(board->db->serverFightData, run);
@@ -146,6 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
                    run.curPos = At(1, 9);
                },
                [](Guid) { Send(IOracleServer::SetGridPos, At(2, 1)); }, true},
+        // The mystical person, beaten, becomes a door that the player stands on.
+        Asking{"SteppingThroughTheDoorOfABeatenMysticalPerson",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   AtTheCentre(board, run);
+                   const auto person = New<MysticalData>();
+                   person->type = MysticalPersonType::Mystical;
+                   person->stageID = 1;
+                   board.Place(1, 6, eOracleGridType::MysticalPerson, eOracleGridState::Opened, person);
+               },
+               [](Guid) {
+                   Send(IOracleServer::MysticalChallenge, At(1, 6));
+                   Send(IOracleServer::SetGridPos, At(OracleAnswers::MysticalLayer, 1));
+               },
+               true, OracleAnswers::MysticalLayer},
         // The merchant.
         Asking{"TradingBeyondTheMerchantsTrades",
                [](OracleAnswers& board, FightDataTemp& run) {
