@@ -133,10 +133,12 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         return reply;
     });
     gate.On(IDiXiaChengService::CreateRoom, [this](int stage) {
-        // A room of a stage that the player has opened, as the stage list offers them.
+        // A room of a stage that the player has opened, as the stage list offers them; a system below 1 is none.
         const SampleTable& stages = this->server.Table("offstage");
-        const int system = stages.HasRow(stage) ? stages.Int(stage, "Condition") : -1;
-        if (system < 0 || (system > 0 && !this->server.Get<SystemOpenAnswers>()->IsUnlocked(system)))
+        if (!stages.HasRow(stage))
+            return Ref<RoomData>();
+        if (const int system = stages.Int(stage, "Condition");
+            system > 0 && !this->server.Get<SystemOpenAnswers>()->IsUnlocked(system))
             return Ref<RoomData>();
         const Ref<RoomData> room = AddRoom(nextRoomId++, stage, this->server.player->baseInfo->guid);
         return room;

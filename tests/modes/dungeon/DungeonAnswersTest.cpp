@@ -1,6 +1,7 @@
 #include "shell/player/Player.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::dungeon {
 namespace {
@@ -24,6 +25,8 @@ struct Placing {
     bool placed = false;
     Ask ask = Ask::Place;
     int to = 0;
+    /// The system that stage 3 waits for, in place of the sample's.
+    const char* stage3Condition = nullptr;
 };
 
 class DungeonAnswersTest : public DungeonTest, public testing::WithParamInterface<Placing> {
@@ -64,6 +67,8 @@ protected:
 
 TEST_P(DungeonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Placing& c = GetParam();
+    if (c.stage3Condition)
+        SetTable("offstage", SampleWith("offstage", {{3, {{"Condition", c.stage3Condition}}}}));
     if (c.onHook)
         answers->AddSampleStartedRoom(600);
     EnterGame();
@@ -90,20 +95,26 @@ TEST_P(DungeonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 // Room 105 holds the player's first three heroes on hook.
 INSTANTIATE_TEST_SUITE_P(
     Requests, DungeonAnswersTest,
-    testing::Values(
-        Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
-        Placing{"AfterConfirming", 4, 0, false, true}, Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
-        Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
-        Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true},
-        Placing{"MovingAnotherPlayersHeroes", 0, 0, false, false, false, false, Ask::Move, 3},
-        Placing{"MovingIntoAnotherPlayersRow", 1, 0, true, false, false, false, Ask::Move, 0},
-        Placing{"MovingInTheOwnRow", 1, 0, true, false, false, true, Ask::Move, 4},
-        Placing{"TakingBackAnotherPlayersHero", 0, 0, false, false, false, false, Ask::Remove},
-        Placing{"TakingBackTheOwnHero", 1, 0, true, false, false, true, Ask::Remove},
-        Placing{"SendingAPlayerOutOfARoomNotTheOwn", 0, 0, false, false, false, false, Ask::SendOrenOut},
-        // Stage 2 waits for its system; stage 3 is open.
-        Placing{.name = "CreatingARoomOnAStageNotOpen", .pos = 2, .ask = Ask::CreateARoomOnStage},
-        Placing{.name = "CreatingARoomOnAnOpenStage", .pos = 3, .placed = true, .ask = Ask::CreateARoomOnStage}),
+    testing::Values(Placing{"IntoAnotherPlayersRow", 0}, Placing{"InASecondSlot", 4, 0, true},
+                    Placing{"AfterConfirming", 4, 0, false, true},
+                    Placing{"OnHookInAnotherRoom", 1, 0, false, false, true},
+                    Placing{"IntoTheOwnRow", 7, 0, false, false, false, true},
+                    Placing{"BesideAHeroOnHook", 1, 3, false, false, true, true},
+                    Placing{"MovingAnotherPlayersHeroes", 0, 0, false, false, false, false, Ask::Move, 3},
+                    Placing{"MovingIntoAnotherPlayersRow", 1, 0, true, false, false, false, Ask::Move, 0},
+                    Placing{"MovingInTheOwnRow", 1, 0, true, false, false, true, Ask::Move, 4},
+                    Placing{"TakingBackAnotherPlayersHero", 0, 0, false, false, false, false, Ask::Remove},
+                    Placing{"TakingBackTheOwnHero", 1, 0, true, false, false, true, Ask::Remove},
+                    Placing{"SendingAPlayerOutOfARoomNotTheOwn", 0, 0, false, false, false, false, Ask::SendOrenOut},
+                    // Stage 2 waits for its system; stage 3 is open.
+                    Placing{.name = "CreatingARoomOnAStageNotOpen", .pos = 2, .ask = Ask::CreateARoomOnStage},
+                    Placing{
+                        .name = "CreatingARoomOnAnOpenStage", .pos = 3, .placed = true, .ask = Ask::CreateARoomOnStage},
+                    Placing{.name = "CreatingARoomOnAStageOfNoSystem",
+                            .pos = 3,
+                            .placed = true,
+                            .ask = Ask::CreateARoomOnStage,
+                            .stage3Condition = "-1"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
 
 } // namespace
