@@ -109,6 +109,9 @@ TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
                                        ->dBHolyMarkData->UUID);
     EXPECT_EQ(window->NextLevelText->text(), "3");
     EXPECT_EQ(window->moneyText->text(), "200");
+    const Ref<HolyMarkData> core = logic()->GetHeroHolyMarkData(Hero()->guid());
+    const auto expOfLevel = [&] { return Format("{0}/{1}", core->exp, holycore_lv_Table::Find(core->Level())->exp); };
+    EXPECT_EQ(window->ExpText->text(), expOfLevel()) << "the choice shows on the bars, not in the count";
     Screenshot("HolyMarkStrengthUI");
     window->StrengthBtn();
     Settle();
@@ -117,6 +120,10 @@ TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
     EXPECT_TRUE(window->m_useList.IsEmpty());
     EXPECT_TRUE(IsOpen(HolyCoreResonanceSuccessTipName));
     Screenshot("HolyCoreResonanceSuccessTip");
+    // Under the level-up's window the bar has run on: its experience is that of the new level, out of what it needs.
+    ASSERT_EQ(core->Level(), 3);
+    EXPECT_EQ(window->LevelText->text(), "3");
+    EXPECT_EQ(window->ExpText->text(), expOfLevel());
 }
 
 // The level-up window's battle values are the core's own; the power pop-up that follows its closing starts from the

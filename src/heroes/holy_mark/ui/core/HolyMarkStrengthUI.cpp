@@ -161,10 +161,11 @@ void HolyMarkStrengthUI::RefreshUI(bool isInit) {
                 if (level > top)
                     SetText(ExpText, ClientText(ExpFull));
             };
-            const bool full = holyMarkData->exp >= row->exp;
-            uINodeSliderTextTween->endCallback = [this, full](const Ref<UINodeBaseTween>&) {
-                if (full)
-                    SetText(ExpText, ClientText(ExpFull));
+            // The text follows the bar to its end: after a level-up the experience is counted against what the
+            // new level needs.
+            const int64_t exp = holyMarkData->exp;
+            uINodeSliderTextTween->endCallback = [this, exp, need = row->exp](const Ref<UINodeBaseTween>&) {
+                SetText(ExpText, exp >= need ? ClientText(ExpFull) : ClientText(ExpLine, exp, need));
             };
             uINodeSliderTextTween->RunTween(target);
         }
