@@ -161,6 +161,28 @@ TEST_F(HolyMarkUITest, TheCoresRiseIsTheRiseOfTheHerosPower) {
     EXPECT_EQ(pill(), Format("{0}|", after));
 }
 
+// The chosen marks' experience shows as a lighter bar that runs on past the core's own: the core's bar draws nothing
+// over that lead.
+TEST_F(HolyMarkUITest, TheChosenMarksLeadOfTheBarIsInSight) {
+    EnterGame();
+    logic()->EnterStrength(Hero());
+    StepSeconds(1);
+    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    ASSERT_TRUE(window);
+    for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
+        if (view->dBHolyMarkData->templateID == 10203)
+            window->ToggleAction(true, view->dBHolyMarkData->UUID);
+    StepSeconds(1);
+    const Rect own = *DrawnRectOf(*NodeAt("HolyMarkStrengthUI/bar/filled"));
+    const Rect preview = *DrawnRectOf(*NodeAt("HolyMarkStrengthUI/preview/filled"));
+    ASSERT_GT(preview.right(), own.right() + 10);
+    const NamedBoxes boxes{
+        {"lead", Rect{own.right() + 1, preview.y, preview.right() - own.right() - 2, preview.height}},
+        {"core's bar", *DrawnRectOf(*NodeAt("HolyMarkStrengthUI/bar"))}};
+    EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+    Screenshot("HolyMarkStrengthUI.lead");
+}
+
 TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatItsTipSays) {
     EnterGame();
     logic()->EnterStrength(Hero());
