@@ -8,6 +8,12 @@
 
 namespace game {
 
+uint64_t UIMgr::NextChange() {
+    // Of all managers, on the main thread.
+    static uint64_t last = 0;
+    return ++last;
+}
+
 UIMgr::UIMgr(const Ref<Node>& host, const Ref<Camera>& uiCamera) : mHost(host), mCamera(uiCamera), stack(uiCamera) {}
 
 void UIMgr::Update(const FrameTimer& ft) {

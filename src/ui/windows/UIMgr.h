@@ -85,6 +85,11 @@ public:
 
     /// In the order of opening, in any state.
     const List<Ref<Window>>& windows() const { return mWindows; }
+    /// Rises whenever a window is listed or unlisted, changes its state, gains its view or loses it, or a window's view
+    /// begins to end, and is never the same for two managers: what depends only on the windows and how they stand holds
+    /// while it stays, once the view that ends is gone.
+    uint64_t changes() const { return changeMark; }
+    void NoteChange() { changeMark = NextChange(); }
     /// The first of that name, also one that is closing.
     Ref<Window> Find(const std::string& name) const;
     /// The first that is not closing.
@@ -179,6 +184,7 @@ private:
     Ref<View> OnWindowCreateFinish(const Ref<Window>& win);
     void ProcessGroup(int group);
     int64_t ProductOrder() { return MaxOpenOrder++; }
+    static uint64_t NextChange();
     void UpdateWindowOrder();
     void TryOpenParallel();
 
@@ -191,6 +197,7 @@ private:
     const Weak<Camera> mCamera;
     Dict<std::string, Registration> mConfigs;
     List<Ref<Window>> mWindows;
+    uint64_t changeMark = NextChange();
     List<Ref<Window>> awaitingRemoval;
     List<OpenWindowData> ParallelWindows;
     WindowStack stack;

@@ -26,6 +26,7 @@ void UIMgr::Close(const Ref<Window>& window) {
 void UIMgr::CloseAndUnlist(const Ref<Window>& window) {
     Close(window);
     mWindows.Remove(window);
+    NoteChange();
 }
 
 void UIMgr::CloseWhere(const std::function<bool(const Window&)>& matches) {
@@ -58,6 +59,7 @@ void UIMgr::HideAllWindows() {
 void UIMgr::DestroyAllWindows() {
     CloseWhere([](const Window& window) { return !window.res()->bNeverRemove; });
     mWindows.Clear();
+    NoteChange();
     ParallelWindows.Clear();
 }
 
@@ -82,6 +84,7 @@ void UIMgr::ProcessRemoveWindow(const Ref<Window>& win) {
     win->SetWindowState(WindowState::closed);
     win->DestroyView();
     mWindows.Remove(win);
+    NoteChange();
     Refresh();
 }
 

@@ -37,6 +37,7 @@ Ref<View> UIMgr::Open(const Ref<UIConfig>& viewItem, const Value& val) {
 Ref<View> UIMgr::CreateWindow(const Ref<UIConfig>& viewItem, const Value& val) {
     ProcessGroup(viewItem->group);
     const Ref<Window> window = mWindows.Add(New<Window>());
+    NoteChange();
     try {
         window->Create(*this, viewItem, val);
     } catch (...) {
@@ -88,6 +89,7 @@ Task<Ref<View>> UIMgr::CreateWindowAsync(Ref<UIConfig> viewItem, Ref<WindowData>
     }
     // Listed at once, so that a second open finds it while it waits for its data.
     const Ref<Window> window = mWindows.Add(mConfigs[viewItem->name].makeWindow());
+    NoteChange();
     try {
         co_await window->CreateAsync(this, viewItem, data);
         co_return OnWindowCreateFinish(window);
@@ -117,6 +119,7 @@ void UIMgr::ProcessGroup(int group) {
 
 void UIMgr::UpdateWindowOrder() {
     mWindows.Sort([](const Ref<Window>& a, const Ref<Window>& b) { return a->openOrder() < b->openOrder(); });
+    NoteChange();
     Refresh();
 }
 

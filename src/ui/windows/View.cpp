@@ -205,8 +205,11 @@ void View::DestroyDelay() {
 }
 
 void View::OnDestroy() {
-    if (const auto manager = UIMgr::singleton())
+    if (const auto manager = UIMgr::singleton()) {
         manager->CameraPositionRelease(this);
+        // Its window finds it no more, though it may not be told.
+        manager->NoteChange();
+    }
     if (!hasDestroy()) {
         if (mWindow && !mWindow->isClosing())
             MyLog::LogWarning("please close " + mWindow->name() + " view");

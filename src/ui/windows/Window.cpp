@@ -32,7 +32,7 @@ void Window::Create(UIMgr& manager, const Ref<UIConfig>& res, const Value& val) 
     mParam = val;
     Open();
     if (!isClosing())
-        mState = WindowState::Opened;
+        SetWindowState(WindowState::Opened);
 }
 
 Task<> Window::CreateAsync(Ref<UIMgr> manager, Ref<UIConfig> res, Ref<WindowData> data) {
@@ -42,7 +42,7 @@ Task<> Window::CreateAsync(Ref<UIMgr> manager, Ref<UIConfig> res, Ref<WindowData
     if (!isClosing())
         Open();
     if (!isClosing()) // the view may have closed itself
-        mState = WindowState::Opened;
+        SetWindowState(WindowState::Opened);
 }
 
 void Window::KeepAcrossScenes() {
@@ -63,6 +63,7 @@ void Window::Open() {
         return MyLog::LogError("Open [{0}] error! param:{1} ", name(), mParam);
     }
     mView = madeView;
+    manager->NoteChange();
     if (windowData)
         madeView->Create(this);
     else
@@ -117,7 +118,7 @@ bool Window::OnBack() {
 void Window::Close() {
     if (isClosing())
         return;
-    mState = WindowState::Closing;
+    SetWindowState(WindowState::Closing);
     if (mgr)
         mgr->_RemoveWindow(this);
 }
@@ -126,6 +127,14 @@ void Window::DestroyView() {
     if (const Ref<View> removed = view())
         UIMgr::ReadyRemoveView(removed);
     mView = nullptr;
+    if (const Ref<UIMgr> manager = mgr)
+        manager->NoteChange();
+}
+
+void Window::SetWindowState(WindowState state) {
+    mState = state;
+    if (const Ref<UIMgr> manager = mgr)
+        manager->NoteChange();
 }
 
 } // namespace game

@@ -67,7 +67,7 @@ private:
     bool RefreshWindow(const Value& val);
     Task<bool> RefreshWindowAsync(Ref<WindowData> data);
     void Update(const FrameTimer& ft);
-    void SetWindowState(WindowState state) { mState = state; }
+    void SetWindowState(WindowState state);
     void DestroyView();
 
     Weak<UIMgr> mgr;

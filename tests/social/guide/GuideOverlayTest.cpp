@@ -9,6 +9,8 @@
 #include "social/guide/ui/GuideGameObject.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
+#include "ui/loading/LoadingUI.h"
+#include "ui/loading/UILoadingMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/windows/UIMgr.h"
@@ -262,6 +264,39 @@ TEST_F(GuideOverlayTest, ABubbleIsNotDrawnWhileItsTargetsWindowIsCovered) {
     Step(3);
     EXPECT_TRUE(drawn());
     EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First"));
+}
+
+// Whether a window takes the screen is asked again only as the windows change: a bubble that waits for the screen shows
+// in the next frame once the window that took it is gone, however it went, and waits again for the next one.
+TEST_F(GuideOverlayTest, ABubbleWaitingForTheScreenShowsOnceWhatTookItIsGone) {
+    EnterGame();
+    OpenStage(Target("A"));
+    const Ref<UILoadingMgr> loading = UILoadingMgr::singleton();
+    const auto framesUntilShown = [this] {
+        int frames = 0;
+        for (; frames < 30 && !IsOpen("GuideUI1"); ++frames)
+            Step();
+        return frames;
+    };
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } cases[] = {
+        {"closed", [&] { loading->CloseLoading(); }},
+        {"its view destroyed", [] { UIMgr::singleton()->FindView<LoadingUI>()->node()->DestroyNow(); }},
+    };
+    for (const auto& [how, end] : cases) {
+        loading->Open(LoadingEnum::Simple);
+        manager()->AddGuideBubble(BubbleType::Shop, "A", "First", Direct::Up);
+        Step(3);
+        EXPECT_FALSE(IsOpen("GuideUI1")) << how;
+        end();
+        EXPECT_EQ(framesUntilShown(), 1) << how;
+        EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First")) << how;
+        manager()->RemoveGuideBubble(BubbleType::Shop);
+        Step(3);
+        ASSERT_FALSE(IsOpen("GuideUI1")) << how;
+    }
 }
 
 TEST_F(GuideOverlayTest, ATableBubbleEndsWhenItsConditionsHold) {

@@ -19,8 +19,9 @@
 #include "social/guide/api/GuideNode.h"
 
 namespace game {
+class LoadingUI;
 class Node;
-}
+} // namespace game
 
 namespace game::guide {
 
@@ -173,6 +174,12 @@ private:
     int noDoStep = 0;
 
     GuideNodeIng guideIng;
+    /// Whether a window takes the screen, as of the windows' changes then, and the loading screen then found, which may
+    /// end before its window is told.
+    uint64_t screenAskedAt = 0;
+    bool screenTaken = false;
+    Weak<LoadingUI> screenLoading;
+    bool screenLoadingFound = false;
     int _guideLockNum = 0;
     int m_topHeroID = 0;
     bool m_oracleCureStatus = false;

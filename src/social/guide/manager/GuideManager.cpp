@@ -162,9 +162,25 @@ bool GuideManager::IsOpened(const char* windowName) {
 }
 
 bool GuideManager::IsScreenTaken() {
-    const Ref<LoadingUI> loading = LoadingScreen();
-    return IsOnLoginScene() || (loading && loading->window() && loading->window()->hasOpen()) ||
-           IsOpened(talk::TalkUIName) || IsOpened(talk::TalkSceneUIName);
+    if (IsOnLoginScene())
+        return true;
+    const auto windowsTake = [](const Ref<LoadingUI>& loading) {
+        return (loading && loading->window() && loading->window()->hasOpen()) || IsOpened(talk::TalkUIName) ||
+               IsOpened(talk::TalkSceneUIName);
+    };
+    // Asked every frame of every bubble: the windows' answer holds until they change.
+    const Ref<GuideManager> self = singion();
+    if (!self)
+        return windowsTake(LoadingScreen());
+    const uint64_t changes = UIMgr::singleton()->changes();
+    if (self->screenAskedAt != changes || (self->screenLoadingFound && !self->screenLoading)) {
+        const Ref<LoadingUI> loading = LoadingScreen();
+        self->screenTaken = windowsTake(loading);
+        self->screenLoading = loading;
+        self->screenLoadingFound = !loading.IsNull();
+        self->screenAskedAt = changes;
+    }
+    return self->screenTaken;
 }
 
 bool GuideManager::CheckGuideCondition1(const GuideNode& node) {
