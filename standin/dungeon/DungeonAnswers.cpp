@@ -315,6 +315,18 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
                 for (const auto& [pos, hero] : heros)
                     if (!(*room)->heroes.HasIndex(pos) || (*room)->heroes[pos].plyGuid.guid != me.guid)
                         return DiXiaChengUpdateRoomHerosState::HeroPositionInvalidate;
+                // The player's own heroes, each in one slot, and none on hook in another room.
+                const Ref<HeroAnswers> owned = this->server.Get<HeroAnswers>();
+                List<Guid> sent;
+                for (const auto& [pos, hero] : heros) {
+                    const Guid guid = hero && hero->dbHero ? hero->guid() : Guid();
+                    if (guid.IsEmpty() || !owned || !owned->heroes->allHeroData.ContainsKey(guid) ||
+                        sent.Contains(guid) || started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) {
+                            return each->netGuid.guid != roomGuid && each->myHeros.Contains(guid);
+                        }))
+                        return DiXiaChengUpdateRoomHerosState::DataError;
+                    sent.Add(guid);
+                }
                 const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
                 for (const auto& [pos, hero] : heros)
                     (*room)->heroes[pos].hero = hero;

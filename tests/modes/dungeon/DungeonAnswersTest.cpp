@@ -1,3 +1,4 @@
+#include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -116,6 +117,59 @@ INSTANTIATE_TEST_SUITE_P(
                             .ask = Ask::CreateARoomOnStage,
                             .stage3Condition = "-1"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
+
+// Before a boss the player may change the heroes of its row in the room on hook, to its own heroes, each in one slot
+// and none on hook in another room. Room 105 holds the player's first three heroes in slots 2, 5 and 8, beside Oren
+// and Guard Bot; room 106 the fifth, alone.
+
+struct Updating {
+    const char* name;
+    /// Index of the player's hero sent for slots 2, 5 and 8; -1 for a hero not the player's.
+    int heroes[3];
+    bool updated = false;
+};
+
+class DungeonHeroUpdateTest : public DungeonTest, public testing::WithParamInterface<Updating> {};
+
+TEST_P(DungeonHeroUpdateTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Updating& c = GetParam();
+    answers->AddSampleStartedRoom(600);
+    const List<Guid> own = OwnHeroes();
+    answers->AddStartedRoom(106, 1, {}, {own[4]}, 600);
+    EnterGame();
+    const Guid room = answers->started[0]->netGuid.guid;
+    Dict<int, Ref<hero::HeroBattleDataExt>> sent;
+    for (int i = 0; i < 3; ++i) {
+        const auto hero = New<hero::HeroBattleDataExt>();
+        hero->dbHero = New<hero::DBHero>();
+        hero->dbHero->guid = c.heroes[i] < 0 ? Guid::NewGuid() : own[c.heroes[i]];
+        sent.Set(2 + 3 * i, hero);
+    }
+    const auto slots = [&] {
+        std::vector<Guid> held;
+        for (const RoomData::Slot& slot : answers->startedRooms.Get(room)->heroes)
+            held.push_back(slot.hero ? slot.hero->guid() : Guid());
+        return held;
+    };
+    const std::vector<Guid> before = slots();
+    Ledger ledger(*this);
+    const auto state =
+        Await<DiXiaChengUpdateRoomHerosState>(Player::Me()->SendR(IDiXiaChengService::UpdateRoomHeroData, room, sent));
+    EXPECT_EQ(state == DiXiaChengUpdateRoomHerosState::Success, c.updated);
+    if (c.updated) {
+        EXPECT_EQ(slots()[2], own[c.heroes[0]]);
+        return;
+    }
+    EXPECT_EQ(slots(), before);
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonHeroUpdateTest,
+                         testing::Values(Updating{"WithAHeroTwice", {0, 0, 2}},
+                                         Updating{"WithAHeroNotThePlayers", {-1, 1, 2}},
+                                         Updating{"WithAHeroOnHookInAnotherRoom", {4, 1, 2}},
+                                         Updating{"WithTheOwnHeroes", {3, 1, 2}, true}),
+                         [](const testing::TestParamInfo<Updating>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::dungeon
