@@ -557,7 +557,11 @@ Ref<SetGridPosResult> OracleAnswers::SetGridPos(const Ref<GridPosData>& pos) {
 
 Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
     auto answer = New<UseItemSkillResult>();
-    if (!run() || !use || run()->GetItemCount(use->efItemId) < 1)
+    if (!run() || !use || !use->posData || run()->GetItemCount(use->efItemId) < 1)
+        return answer;
+    // A cross or a medicine is for a hero of the run.
+    const int kind = server.Table("Oracle_item_effect").Int(use->efItemId, "type");
+    if ((kind == 3 || kind == 5) && !InRun(use->heroId))
         return answer;
     answer->isSucceed = true;
     answer->isEffect = true;
@@ -565,7 +569,7 @@ Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
     const auto shares = [&](Guid hero) -> Dict<EPercentType, double>& {
         return run()->heroProsPercent->allHeroPros.GetOrAdd(hero);
     };
-    switch (server.Table("Oracle_item_effect").Int(use->efItemId, "type")) {
+    switch (kind) {
     case 1: // lightning
         for (int next : Near(use->posData->pos))
             if (const Ref<OracleMapGrid> grid = scene ? scene->allGridDic.Get(next) : nullptr;

@@ -58,6 +58,16 @@ Ref<MysticalData> PersonOn(FightDataTemp& run, int pos) {
     return As<MysticalData>(run.allScene[1]->allGridDic[pos]->gridData);
 }
 
+constexpr int Medicine = 5;
+
+Ref<UseItemData> UseOf(int item, Guid hero) {
+    const auto use = New<UseItemData>();
+    use->posData = At(1, 1);
+    use->efItemId = item;
+    use->heroId = hero;
+    return use;
+}
+
 void Send(const auto& method, const auto&... args) {
     Player::Me()->SendR(method, args...);
 }
@@ -200,6 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 2), 9); }},
         Asking{"BuyingFromAMerchant", WithAShopOnTile2, [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 6), 3); }},
         Asking{"Buying", WithAShopOnTile2, [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 2), 3); }, true},
+        // Items.
+        Asking{"UsingAMedicineOnAHeroNotOfTheRun", nullptr,
+               [](Guid) { Send(IOracleServer::UseItem, UseOf(Medicine, Guid::NewGuid())); }},
+        Asking{"UsingAMedicine", nullptr, [](Guid hero) { Send(IOracleServer::UseItem, UseOf(Medicine, hero)); }, true},
         // The goddess's weapons: weapon 2 costs 3 coins, weapon 3 costs 20.
         Asking{"BuyingAWeaponNotOffered", nullptr, [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }},
         Asking{"BuyingAWeaponBeyondTheMoney",
