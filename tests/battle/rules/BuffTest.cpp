@@ -288,6 +288,21 @@ TEST_F(BuffTest, AFighterReadiedForItsFieldMakesNoBuffForItsFirstOnes) {
     EXPECT_EQ(live(), readied + 1);
 }
 
+TEST_F(BuffTest, AFighterReadiedWhileItKeepsAsManySpentBuffsAsItMayMakesNoMore) {
+    if (!CountsObjects)
+        GTEST_SKIP() << "only debug builds count objects";
+    const auto live = [] { return detail::classSlot<NewBuffData>.live.load(); };
+    const auto holder = Place(1, 2);
+    for (int i = 0; i < 8; ++i)
+        Cast(Buff(PlusOne()), foe, holder);
+    ASSERT_EQ(holder->buffCount(), 8);
+    holder->rules->Clear();
+    const int spent = live();
+    // A fighter entering later readies this one again: its spent buffs are room enough.
+    holder->rules->ReadyForBuffs(8);
+    EXPECT_EQ(live(), spent);
+}
+
 TEST_F(BuffTest, AFightersReachCountsEachBuffItsSkillsCanLayAsOftenAsItStandsAndTheStatesTheySet) {
     const std::string stun = Impact("State", "'m_State': 'Stun'");
     const std::string twoLayers = BuffAction(stun, "'m_LayerNum': 2");

@@ -52,7 +52,7 @@ RoleSkill::Reach RoleSkill::SkillsReach() const {
 void RoleSkill::ReadyForBuffs(int count) {
     buffs.Reserve(count);
     spentBuffs.Reserve(SpentBuffsKept);
-    for (; readiedBuffs < std::min(count, SpentBuffsKept); ++readiedBuffs)
+    for (; readiedBuffs < std::min(count, SpentBuffsKept) && spentBuffs.Count() < SpentBuffsKept; ++readiedBuffs)
         spentBuffs.Add(New<NewBuffData>());
 }
 
