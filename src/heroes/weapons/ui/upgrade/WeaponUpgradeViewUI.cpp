@@ -248,12 +248,12 @@ Task<> WeaponUpgradeViewUI::OnClickEvolveBtnAsync() {
     }
     std::string materials;
     const Ref<backpack::BackPackPublicPlugin> templates = backpack::BackPackPublicPlugin::singleton();
+    // "Iron Ore x3, Star Ore x2": a count stands apart from its name, as the tips of items given write it, and the
+    // entries apart from each other.
     for (const auto& [id, count] : *cost)
         if (const Ref<backpack::IITemSTemplate> texts =
                 templates ? templates->GetItemSTemplate(backpack::ItemType::Item_Normal, id) : nullptr)
-            materials += texts->I_name() + "x" + std::to_string(count) + ",";
-    if (!materials.empty())
-        materials.pop_back();
+            materials += (materials.empty() ? "" : ", ") + texts->I_name() + " x" + std::to_string(count);
     if (co_await Confirm(MaterialsBox, materials) && node())
         co_await RequestEvolveBtnAsync();
 }
