@@ -455,5 +455,31 @@ TEST_F(WeaponTabTest, OverTheRunePlansThePowerChangeLeavesThePagesCurrenciesInSi
     }
 }
 
+// A power change that came while the change window covered the title bar showed at the bottom; once that window has
+// closed it leaves the tab's buttons, which lie there on a 16:9 screen, for the title bar.
+TEST_F(WeaponTabTest, APowerChangeLeavesTheTabsButtonsInSightOnceTheChangeWindowCloses) {
+    LowerA();
+    OpenTab(A);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(1);
+        SCOPED_TRACE(size.x);
+        Tap("HeroGrowUpUI/hole0");
+        Tap("runeTips/change");
+        ASSERT_TRUE(IsOpen(WeaponChangeRuneUIName));
+        BattleChangeMgr::singleton()->CreateBattleChangeUI(1000, 1200);
+        Step();
+        Tap("ChangeRuneUI/Close");
+        Tap("HeroGrowUpUI/hole0");
+        Step(2);
+        NamedBoxes boxes{{"power", ScreenRectOf(*Node::FindInScene("BattleChangeUI")->FindBelow("plate"))}};
+        for (const std::string part : {"takeOffAll", "plans", "combine", "factory", "upgrade"})
+            boxes.emplace_back(part, *DrawnRectOf(*NodeAt("HeroGrowUpUI/" + part)));
+        boxes.emplace_back("tip", *DrawnRectOf(*NodeAt("runeTips/change")));
+        EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
+        StepSeconds(2); // until it has closed
+    }
+}
+
 } // namespace
 } // namespace game::weapon

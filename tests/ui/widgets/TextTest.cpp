@@ -1,7 +1,9 @@
 #include "base/Text.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "tests/ui/support/Drawn.h"
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/UILanguageImg.h"
 #include "ui/widgets/items/ObjSwitchItem.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
@@ -197,10 +199,37 @@ TEST_F(Texts, ThePowerPopUpShowsAtTheFirstSpotThatCoversNothing) {
     EXPECT_EQ(spotNow(), 2) << "off what came under it while it counts, to the bottom";
     EXPECT_EQ(spotTaken(), 2);
     Place(R"(<Node anchors="bottom" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
-    EXPECT_EQ(spotTaken(false), 2) << "a change while it shows restarts it in place";
-    EXPECT_EQ(spotTaken(), 0) << "where all are taken, the first";
+    Step();
+    EXPECT_EQ(spotNow(), 0) << "off a button that came under it, to the title bar's currencies, where all are taken";
+    EXPECT_EQ(spotTaken(false), 0) << "a change while it shows restarts it in place";
+    EXPECT_EQ(spotTaken(), 0) << "where all are taken, the first that covers only the title bar";
     OpenWith(R"(<Node anchors="top" pos="0 -34" size="200 40"><Label text="Rune plans"/></Node>)");
     EXPECT_EQ(spotTaken(), 2) << "over a pop-up, the page that it shades counts only where no spot is clear of both";
+}
+
+// A tip shows where the pop-up would stand first, in the middle of the title bar; whichever comes first, the power
+// change stands clear of it.
+TEST_F(Texts, ThePowerPopUpLeavesATipInSight) {
+    const auto popUps = New<BattleChangeMgr>();
+    for (const bool tipFirst : {true, false}) {
+        SCOPED_TRACE(tipFirst);
+        if (tipFirst)
+            ShowTip("Given back: Whetstones x35");
+        popUps->CreateBattleChangeUI(1000, 1200);
+        Step();
+        if (!tipFirst)
+            ShowTip("Given back: Whetstones x35");
+        Step(2);
+        const Ref<Node> tip = Node::FindInScene("MessageTip");
+        ASSERT_TRUE(tip);
+        NamedBoxes boxes{{"power", ScreenRectOf(*Node::FindInScene("BattleChangeUI")->FindBelow("plate"))}};
+        for (const Ref<Label>& label : tip->GetAllBelow<Label>())
+            if (!label->text().empty())
+                boxes.push_back({label->text(), *DrawnRectOf(*label->node())});
+        ASSERT_GT(boxes.size(), 1u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        StepSeconds(4); // until both have closed
+    }
 }
 
 // A pop-up that leaves the title bar free does not let the power change cover the currencies of the page that it

@@ -15,22 +15,26 @@ namespace game {
 
 namespace {
 
+/// Whose parts a spot should not cover: those of every window seen below the pop-up, of the one on top that the player
+/// works in, or of the tips and boxes shown over the windows.
+enum class Shown { Below, OnTop, Tips };
+
 /// What a spot should not cover: on the screen, the boxes of the shown texts, as far as their characters go, and of the
-/// icons and buttons of the windows below the pop-up that are seen, or only of the one on top, the one that the player
-/// works in. A window under a full-screen one is not seen. Backgrounds, panels and frames, several times the size of
-/// the pop-up, may lie under it.
-List<Rect> ShownParts(float largest, bool topOnly) {
+/// icons and buttons of some windows. A window under a full-screen one is not seen. Backgrounds, panels and frames,
+/// several times the size of the pop-up, may lie under it.
+List<Rect> ShownParts(float largest, Shown which, const View& self) {
     const Ref<UIMgr> windows = UIMgr::singleton();
-    List<Ref<Window>> below;
-    if (const Ref<Window> top = windows->normalTopWindow(); top && topOnly)
-        below.Add(top);
+    List<Ref<Window>> chosen;
+    if (const Ref<Window> top = windows->normalTopWindow(); top && which == Shown::OnTop)
+        chosen.Add(top);
     else
-        below = windows->windows();
+        chosen = windows->windows();
     List<Rect> parts;
-    for (const Ref<Window>& window : below) {
+    for (const Ref<Window>& window : chosen) {
         const Ref<View> view = window->view();
-        if (!view || window->isClosing() || window->res()->depthType == DepthType::Top ||
-            !view->node()->activeInTree() || !view->IsVisible())
+        if (!view || view.get() == &self || window->isClosing() ||
+            (window->res()->depthType == DepthType::Top) != (which == Shown::Tips) || !view->node()->activeInTree() ||
+            !view->IsVisible())
             continue;
         for (const Ref<Graphic>& graphic : view->node()->GetAllBelow<Graphic>()) {
             if (!IsSeen(*graphic))
@@ -85,32 +89,51 @@ void BattleChangeUI::Place(bool onlyOffWhatItCovers) {
     constexpr float Gap = 4; // pixels kept clear around the pop-up
     const Rect own = ScreenRectOf(*plate);
     const float largest = own.width * own.height * LargerThanParts;
-    const List<Rect> topParts = ShownParts(largest, true);
     const auto covers = [&](const List<Rect>& parts, const Rect& at) {
         const Rect around{at.x - Gap, at.y - Gap, at.width + 2 * Gap, at.height + 2 * Gap};
         return parts.Exists([&](const Rect& part) { return part.Overlaps(around); });
     };
-    if (onlyOffWhatItCovers && !covers(topParts, own))
-        return;
-    // Over a pop-up the page that it shades is still seen: a spot clear of both comes first, then one clear of the
-    // pop-up and of the title bar of the pages, whose currencies may be what the change has just spent, then one clear
-    // of the pop-up alone.
-    const List<Rect> allParts = ShownParts(largest, false);
+    // A tip or a box over the windows is never covered where a spot is clear of it. Over a pop-up the page that it
+    // shades is still seen: a spot clear of both comes first, then one clear of the pop-up and of the title bar of the
+    // pages, whose currencies may be what the change has just spent, then one clear of the pop-up alone. A page that
+    // leaves no spot free gives up its title bar's currencies before its buttons below it, and then everything.
+    const List<Rect> tips = ShownParts(largest, Shown::Tips, *this);
+    const List<Rect> topParts = ShownParts(largest, Shown::OnTop, *this);
+    const List<Rect> allParts = ShownParts(largest, Shown::Below, *this);
     const Rect screen = ScreenRectOf(*spots);
     float barBottom = screen.y + screen.height;
     for (const Ref<Node>& spot : spots->children())
         if (const Rect at = ScreenRectOf(*spot); at.center().y > screen.center().y)
             barBottom = std::min(barBottom, at.y - Gap);
-    List<Rect> clearOfTheBar = topParts;
-    for (const Rect& part : allParts)
+    List<Rect> clearOfTheBar = topParts, belowTheBar;
+    for (const Rect& part : allParts) {
         if (part.y + part.height > barBottom)
             clearOfTheBar.Add(part);
-    for (const List<Rect>& parts : {allParts, clearOfTheBar, topParts})
-        for (const Ref<Node>& spot : spots->children())
-            if (!covers(parts, ScreenRectOf(*spot)))
-                return plate->SetPosition(spot->position());
-    if (!onlyOffWhatItCovers)
-        plate->SetPosition(spots->children()[0]->position());
+        if (part.y < barBottom)
+            belowTheBar.Add(part);
+    }
+    List<List<Rect>> levels{allParts, clearOfTheBar, topParts, belowTheBar, {}};
+    for (List<Rect>& parts : levels)
+        for (const Rect& tip : tips)
+            parts.Add(tip);
+    // The first level at which a spot is clear, and that spot; where even the tips alone cover every spot, the first.
+    int best = 0, spot = 0;
+    for (;; ++best) {
+        spot =
+            spots->children().FindIndex([&](const Ref<Node>& at) { return !covers(levels[best], ScreenRectOf(*at)); });
+        if (spot >= 0 || best + 1 == int(levels.Count()))
+            break;
+    }
+    spot = std::max(spot, 0);
+    if (onlyOffWhatItCovers) {
+        // Once shown it moves only to a spot that covers less than where it is, so that it does not wander.
+        int now = 0;
+        while (now < int(levels.Count()) && covers(levels[now], own))
+            ++now;
+        if (best >= now)
+            return;
+    }
+    plate->SetPosition(spots->children()[spot]->position());
 }
 
 void BattleChangeUI::UpdateView(const FrameTimer&) {

@@ -10,7 +10,8 @@ class UINodeNumberRunTween;
 /// The pop-up that counts the combat power from its old value to the new, and then closes itself. Its template offers
 /// it a few spots, in order; it shows at the first one that covers none of the texts, icons and buttons of the windows
 /// below it, as each window lays out its title bar and its own panels differently, or else at the first that covers
-/// none of those of the window on top and of the title bars below it, or else none of those of the window on top.
+/// none of those of the window on top and of the title bars below it, or else none of those of the window on top, or
+/// else none of those below the title bars. None of these covers a tip or a box shown over the windows.
 class BattleChangeUI final : public View {
 public:
     static void Describe(Class<BattleChangeUI>& c);
@@ -24,7 +25,7 @@ private:
     friend class BattleChangeMgr;
 
     Routine Count(int64_t curBattle, Ref<UINodeNumberRunTween> difference);
-    /// At the first spot that covers nothing, else at the first; or, once placed, only when it covers something now.
+    /// At the first spot that covers least; or, once placed, only when another covers less than where it is.
     void Place(bool onlyOffWhatItCovers);
     void UpdateView(const FrameTimer& ft) override;
 
