@@ -28,6 +28,8 @@
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
+#include "heroes/weapons/api/Windows.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/challenge/api/Windows.h"
@@ -436,10 +438,16 @@ TEST_F(TipPlaceTest, TipsStayOnTheScreenAndTwoCoverNoListAndNoHeading) {
     StepToHome();
     const std::vector<std::string> texts{"Hand over the chairmanship before you leave.", "Friend request sent.",
                                          "This hole opens at weapon level 15."};
-    const Dict<std::string, Opening> openings = Openings();
+    Dict<std::string, Opening> openings = Openings();
+    // The plans of the first hero's weapon that has one.
+    openings.Set(weapon::RunesPlanUIName, [](const std::string& name) {
+        for (const Ref<hero::IHero>& hero : GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros())
+            if (const auto weapon = GetPlayerLogic<weapon::IWeaponLogic>()->GetWeapon(hero->guid()))
+                return void(UIMgr::singleton()->Open(name, Value(weapon)));
+    });
     for (const std::string window :
          {"Mission", "AppointMission", "UnionMainUI", "cdkUI", "Mail", "UIActivity", arena::ArenaMainName,
-          oracle::MysticalPersonName, oracle::OracleWeaponChooseName}) {
+          oracle::MysticalPersonName, oracle::OracleWeaponChooseName, weapon::RunesPlanUIName}) {
         SCOPED_TRACE(window);
         (openings.ContainsKey(window) ? openings[window] : WithData())(window);
         StepSeconds(0.5);
