@@ -11,6 +11,7 @@
 #include "records/weapon/Remote.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/widgets/buttons/AToggle.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -238,6 +239,39 @@ TEST_F(RuneFactoryTest, GroupTogglesAndLevelRangesKeepTheSelectionInStep) {
     page->SelectRuneType(ETransSelectRuneType::Level4_7);
     EXPECT_TRUE(page->selectRunes().IsEmpty());
     EXPECT_TRUE(page->mRuneItemUIDataList.IsEmpty());
+}
+
+// The tip of a rune picked from the bag stands below the slots' headings and is as tall as what it shows: the rune and
+// its description, then the button at once, on a 16:9 and a 4:3 screen.
+TEST_F(RuneFactoryTest, ARunesTipInTheBagLeavesTheHeadingsInSightAndHasNoEmptyBand) {
+    const Ref<RuneFactoryViewUI> window = OpenFactory(EOpenType::Rune_Upgrade, answers()->R);
+    ASSERT_TRUE(window);
+    Tap("upgrade/chooseMaterial");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(size.x);
+        for (const Ref<RuneItemUI>& cell : window->runeBagUI->node()->GetAllBelow<RuneItemUI>())
+            if (cell->node()->active() && cell->refRune()) {
+                window->upgradeRunePage->OnClickRuneToMaterial(cell);
+                break;
+            }
+        Step(2);
+        ASSERT_TRUE(IsShown("runeTips/insert"));
+        const Rect tip = *DrawnRectOf(*NodeAt("runeTips")->children()[0]);
+        NamedBoxes boxes{{"tip", tip}};
+        for (const Ref<Label>& label : NodeAt("RuneFactoryUI/upgrade")->GetAllBelow<Label>())
+            if (label->text() == "Rune" || label->text() == "Material")
+                boxes.emplace_back(label->text(), *DrawnRectOf(*label->node()));
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        const Rect rune = *DrawnRectOf(*NodeAt("runeTips/rune")), desc = *DrawnRectOf(*NodeAt("runeTips/desc"));
+        const Rect button = *DrawnRectOf(*NodeAt("runeTips/insert"));
+        const float above = std::min(rune.y, desc.y); // the lowest of what stands above the button
+        EXPECT_LE(above - (button.y + button.height), 24) << "the button right under the rune";
+        EXPECT_LE(button.y - tip.y, 24);
+        EXPECT_LE(tip.y + tip.height - (rune.y + rune.height), 24);
+    }
 }
 
 } // namespace
