@@ -56,18 +56,6 @@ List<Ref<hero::HeroBattleDataExt>> AsTeam(List<Ref<hero::HeroBattleDataExt>> her
 constexpr int HolderLevel = 30;
 constexpr int HolderGrade = 3;
 
-Ref<hero::HeroBattleDataExt> Hero(int card, int level) {
-    const auto shown = New<hero::HeroBattleDataExt>();
-    shown->dbHero = New<hero::DBHero>();
-    shown->dbHero->guid = Guid::NewGuid();
-    shown->dbHero->cardId = card;
-    shown->dbHero->level = level;
-    shown->dbHero->starLevel = 3;
-    shown->dbHero->quality = 3;
-    shown->battleValue = 3000 + 100 * level;
-    return shown;
-}
-
 } // namespace
 
 int RiftAnswers::Now() {
@@ -324,10 +312,8 @@ List<Ref<hero::HeroBattleDataExt>> RiftAnswers::OwnTeam() const {
     return heroes;
 }
 
-const List<Ref<hero::HeroBattleDataExt>>& RiftAnswers::HelperHeroes(Guid helper) {
-    if (const List<Ref<hero::HeroBattleDataExt>>* heroes = helpers.Find(helper))
-        return *heroes;
-    return helpers.GetOrAdd(helper) = {Hero(1008, 50), Hero(1010, 50), Hero(1011, 50), Hero(1001, 50), Hero(1002, 50)};
+List<Ref<hero::HeroBattleDataExt>> RiftAnswers::HelperHeroes(Guid helper) const {
+    return server.Get<OtherPlayers>()->TeamOf(helper);
 }
 
 Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, ObjectNetGuid helper, int pos, Guid enemy,

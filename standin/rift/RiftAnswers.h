@@ -66,8 +66,6 @@ public:
     Ref<RewardSet> waiting = New<RewardSet>();
     /// The last seat fight, won or lost.
     Ref<battle::PlaceFightData> lastFight;
-    /// By helper: the heroes that helper lends to a challenge.
-    Dict<Guid, List<Ref<hero::HeroBattleDataExt>>> helpers;
 
 private:
     static int Now();
@@ -81,8 +79,8 @@ private:
                                          bool hasPlayer);
     /// The heroes of the rift team, as the seat they hold shows them.
     List<Ref<hero::HeroBattleDataExt>> OwnTeam() const;
-    /// The heroes that a helper lends, the same at every ask.
-    const List<Ref<hero::HeroBattleDataExt>>& HelperHeroes(Guid helper);
+    /// The heroes that a helper lends: his own team, place by place, as his card shows it; none from a stranger.
+    List<Ref<hero::HeroBattleDataExt>> HelperHeroes(Guid helper) const;
     Ref<rift::RoomSlotData> SlotOf(const std::optional<Holder>& holder) const;
     bool Alive(const std::optional<Holder>& holder) const { return holder && holder->endTime > Now(); }
     void MakeRoom(int map, int kind, bool pvp);

@@ -212,8 +212,9 @@ TEST_F(RiftLogicTest, TwoChallengesInOneFrameSendOne) {
 TEST_F(RiftLogicTest, AHelperCannotBeChallengedAndAWinUsesHimUp) {
     EnterGame();
     StepSeconds(2);
-    const Guid helper = Guid::NewGuid();
-    answers->PushAgreed(ObjectNetGuid::make(2, helper)); // the server fights only with a helper who agreed
+    const ObjectNetGuid friendOf = server.Get<standin::FriendAnswers>()->NetId("Aster");
+    const Guid helper = friendOf.guid;
+    answers->PushAgreed(friendOf); // the server fights only with a helper who agreed
     Settle();
     Logic()->Challenge(1, Room(1), 1, helper, true);
     Settle();

@@ -3,9 +3,12 @@
 #include "engine/input/Autopilot.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "records/hero/DBHero.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -368,6 +371,44 @@ TEST_F(RiftRoomTest, AnAgreedHelperIsAnnouncedOnceAndFightsAHeldSeatWithHisOwnHe
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::Challenge) == 1; });
     EXPECT_THAT(gate.CallsOf(IShiKongLieXiServer::Challenge),
                 ElementsAre(std::tuple(1, 1, Room(1), helper, 1, holder, true)));
+}
+
+/// A hero as the windows show it: its card, level, star and quality.
+std::string Described(const hero::DBHero& hero) {
+    return Format("{0} L{1} S{2} Q{3}", hero.cardId, hero.level, hero.starLevel, hero.quality);
+}
+
+// The heroes a helper lends are his own: those of his team, place by place, that his card shows.
+TEST_F(RiftRoomTest, AHelperLendsTheHeroesThatHisCardShows) {
+    const Ref<PlayerInfo> aster = server.Get<standin::FriendAnswers>()->Player("Aster");
+    EnterRoomAt(1);
+    answers->PushAgreed(ObjectNetGuid::make(aster->app_id, aster->guid));
+    StepUntil([] { return !Tips().empty(); });
+    Settle();
+    Tap("ShiKongLieXiRoomUI/heads/seat1");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    std::map<int, std::string> lent;
+    const Ref<team::BattlePreviewLogic> preview =
+        UIMgr::singleton()->FindView<team::PreviewWarUI>(team::BattlePreviewName)->previewLogic();
+    for (int place = 0; place < preview->attackerTeamData.Count(); ++place)
+        if (const auto& hero = preview->attackerTeamData[place])
+            lent[place + 1] = Described(*hero->dbHero);
+    UIMgr::singleton()->Close(team::BattlePreviewName);
+    StepUntil([] { return !IsOpen(team::BattlePreviewName); });
+
+    game_wrapper::ShowTeamOf(aster);
+    StepUntil([] { return IsOpen(game_wrapper::PlayerUserTeamInfoUIName); });
+    Step(10);
+    std::map<int, std::string> card;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (const auto head = NodeAt(Format("{0}/slot{1}", game_wrapper::PlayerUserTeamInfoUIName, slot))
+                                  ->GetBelow<hero_widgets::IHeroHeadCard>())
+            card[slot] = Described(*head->hero()->dbHero());
+    EXPECT_FALSE(lent.empty());
+    EXPECT_EQ(lent, card);
+    EXPECT_THAT(lent, Contains(testing::Pair(1, testing::HasSubstr(Format(" L{0} ", aster->level)))))
+        << "heroes of the helper's own level";
 }
 
 TEST_F(RiftRoomTest, TheHelpersMenuDismissesHimAfterTheBox) {

@@ -3,9 +3,11 @@
 #include "battle/team/api/Windows.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/api/Windows.h"
+#include "records/friends/FriendData.h"
 #include "records/rift/Remote.h"
 #include "records/team/Remote.h"
 #include "standin/friends/FriendAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/rift/RiftAnswers.h"
 #include "tables/TableMgr.h"
@@ -98,7 +100,13 @@ TEST_F(RiftFightTest, AnEmptySeatIsFoughtAgainstTheRoomsMonsters) {
 }
 
 TEST_F(RiftFightTest, AnAgreedHelperFightsTheHeldSeatWithTheHeroesThePreviewShows) {
-    const ObjectNetGuid helper = server.Get<standin::FriendAnswers>()->NetId("Aster");
+    // A friend whose own team outmatches the seat's holder, so that the help takes the seat.
+    const Ref<PlayerInfo> strong = server.Get<standin::OtherPlayers>()->Named(
+        "Quill", {.level = 60, .display = 1003, .heroes = {.count = 5, .level = 60, .star = 6, .quality = 5}});
+    const auto befriended = server.Get<standin::FriendAnswers>()->state->friendList.Add(New<friends::FriendNetData>());
+    befriended->guid = strong->guid;
+    befriended->appID = strong->app_id;
+    const ObjectNetGuid helper = strong->netID();
     EnterRoom();
     answers->PushAgreed(helper);
     StepUntil([] { return !Tips().empty(); }); // the helper announced
