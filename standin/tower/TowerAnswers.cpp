@@ -17,6 +17,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game::standin {
@@ -35,6 +36,9 @@ constexpr int ServerPlayers = 150;
 constexpr int ZonePlayers = 40;
 constexpr int OwnPlace = 12;
 constexpr int OwnZonePlace = 5;
+// The levels of the ranked players.
+constexpr int LowestClimber = 20;
+constexpr int HighestClimber = 60;
 constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
 /// What the levels skipped on the first entry gave.
@@ -245,8 +249,9 @@ Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
 
 Ref<RankingPlayer> TowerAnswers::Ranked(int place, const std::string& prefix, int levels, int score) const {
     const auto player = New<RankingPlayer>();
-    // Each climbs with three heroes of its own level, which make its battle value.
-    const int level = 60 - place % 40;
+    // Who climbed higher is of a higher level, so that levels fall with places; each climbs with three heroes of its
+    // own level, which make its battle value.
+    const int level = std::clamp(levels, LowestClimber, HighestClimber);
     player->player = server.Get<OtherPlayers>()->Placed(PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0),
                                                         Format("{0} {1}", prefix, place),
                                                         {.appId = own->app_id,

@@ -133,6 +133,26 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     EXPECT_TRUE(Scene()->curLevelMonsterCallBack);
 }
 
+// Each tab reads as a ladder: a player's level falls or stays with his place; the server's hundred fall from the top's
+// level to a lower one.
+TEST_F(TowerRankingTest, ARankedPlayersLevelFallsOrStaysWithHisPlaceOnEveryTab) {
+    OpenPastJump();
+    Tap("BabelUI/Ranking");
+    for (const char* tab : {"ServerTab", "ZoneTab", "ServerLastTab", "ZoneLastTab"}) {
+        SCOPED_TRACE(tab);
+        Tap(Format("BabelUI/{0}", tab));
+        Step(5);
+        List<int> levels;
+        for (const Ref<TowerRankingItemUIData>& row : Panel()->mTowerRankingItemUIDataList)
+            levels.Add(row->player->player->level);
+        ASSERT_GT(levels.Count(), 1);
+        for (int place = 1; place < levels.Count(); ++place)
+            EXPECT_LE(levels[place], levels[place - 1]) << "place " << place + 1;
+        if (std::string_view(tab) == "ServerTab")
+            EXPECT_LT(levels.Last(), levels[0]);
+    }
+}
+
 TEST_F(TowerRankingTest, WithoutACentreTheZoneTabsSendNothing) {
     OpenPastJump();
     Logic()->centerServerID = -1;
