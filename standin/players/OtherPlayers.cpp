@@ -16,6 +16,7 @@ constexpr int TeamPlaces = 9;
 constexpr int FirstCard = 1001;
 constexpr int TopStar = 6;
 constexpr int TopQuality = 5;
+constexpr int TopLevel = 60;
 
 /// Raises every hero of the team a star and a quality where it can rise; false when none could.
 bool Raise(const List<Ref<hero::HeroBattleDataExt>>& team) {
@@ -99,6 +100,96 @@ void OtherPlayers::MakeTeam(PlayerInfo& player, const Heroes& kind) {
     if (kind.least > 0)
         least.Set(player.guid, kind.least);
     unvalued.Add(player.guid);
+}
+
+int64_t OtherPlayers::PowerOf(int card, int level, int grade) {
+    const auto key = std::tuple(card, level, grade);
+    if (const auto known = powers.find(key); known != powers.end())
+        return known->second;
+    hero::HeroBattleDataExt hero;
+    hero.dbHero = New<hero::DBHero>();
+    hero.dbHero->cardId = card;
+    hero.dbHero->level = level;
+    hero.dbHero->starLevel = grade;
+    hero.dbHero->quality = std::min(grade, TopQuality);
+    return powers[key] = server.Get<BattleAnswers>()->Power(hero);
+}
+
+int64_t OtherPlayers::Field(Guid guid, int count, int64_t wanted, int64_t atLeast, int64_t atMost) {
+    const Ref<PlayerInfo> player = players.Get(guid);
+    if (!player || count <= 0)
+        return 0;
+    const int firstCard = player->display_id >= FirstCard ? player->display_id : FirstCard;
+    count = std::min(count, TeamPlaces);
+    // A team climbs a level a hero at a time: at step s its first s % count heroes stand a level above the others,
+    // which stand at level 1 + s / count.
+    int steps = (TopLevel - 1) * count + 1;
+    const auto levelOf = [&](int step, int slot) { return 1 + step / count + (slot < step % count ? 1 : 0); };
+    const auto value = [&](int grade, int step) {
+        int64_t sum = 0;
+        for (int slot = 0; slot < count; ++slot)
+            sum += PowerOf(firstCard + slot, levelOf(step, slot), grade);
+        return sum;
+    };
+    const int64_t target = atLeast <= atMost ? std::clamp(wanted, atLeast, atMost) : wanted;
+    // More heroes where the top ones that many fall short.
+    while (count < TeamPlaces && value(TopStar, steps - 1) < target)
+        steps = (TopLevel - 1) * ++count + 1;
+    const auto within = [&](int64_t sum) { return sum >= atLeast && sum <= atMost; };
+    // Of a grade, the step whose value comes nearest to the target, within the bounds where one is; -1 for none.
+    const auto nearest = [&](int grade, bool bounded) {
+        int low = 0, high = steps - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (value(grade, middle) <= target)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        int best = -1;
+        for (const int step : {low, std::min(low + 1, steps - 1)})
+            if ((!bounded || within(value(grade, step))) &&
+                (best < 0 || std::abs(value(grade, step) - target) < std::abs(value(grade, best) - target)))
+                best = step;
+        return best;
+    };
+    int grade = 1;
+    while (grade < TopStar && value(grade, steps - 1) < target)
+        ++grade;
+    int step = nearest(grade, true);
+    for (int other = 1; step < 0 && other <= TopStar; ++other)
+        if (other != grade && (step = nearest(other, true)) >= 0)
+            grade = other;
+    if (step < 0)
+        step = nearest(grade, false);
+
+    List<Ref<hero::HeroBattleDataExt>> team;
+    int64_t sum = 0;
+    for (int slot = 0; slot < TeamPlaces; ++slot) {
+        if (slot >= count) {
+            team.Add(nullptr);
+            continue;
+        }
+        const auto hero = New<hero::HeroBattleDataExt>();
+        hero->dbHero = New<hero::DBHero>();
+        hero->dbHero->guid = Guid::Parse(Format("00000033-0000-4000-b000-{0:D9}{1:D3}", player->user_id, slot + 1));
+        hero->dbHero->cardId = firstCard + slot;
+        hero->dbHero->level = levelOf(step, slot);
+        hero->dbHero->starLevel = grade;
+        hero->dbHero->quality = std::min(grade, TopQuality);
+        hero->battleValue = PowerOf(firstCard + slot, hero->dbHero->level, grade);
+        sum += hero->battleValue;
+        team.Add(hero);
+    }
+    player->display_id = firstCard;
+    player->level = levelOf(step, 0);
+    player->battleValue = sum;
+    player->rankingBattleValue.maxBattleValue = sum;
+    teams.Set(guid, team);
+    least.Remove(guid);
+    unvalued.Remove(guid);
+    ++valuations;
+    return sum;
 }
 
 void OtherPlayers::ValueTeams() {

@@ -3,6 +3,9 @@
 #include "records/player/PlayerInfo.h"
 #include "standin/server/Answers.h"
 
+#include <map>
+#include <tuple>
+
 namespace game::hero {
 class HeroBattleDataExt;
 }
@@ -58,6 +61,13 @@ public:
     /// The heroes of a player made with heroes, place by place from slot 1 over the nine places (an empty one null),
     /// each with its battle value; empty for any other.
     List<Ref<hero::HeroBattleDataExt>> TeamOf(Guid guid);
+    /// Gives the player a team of its own worth about that battle value by the rules, not under atLeast nor over atMost
+    /// where such a team can be had: that many heroes from the card of its figure on (more, up to a whole team, where
+    /// they fall short at their best), of the lowest grade (star and
+    /// quality alike) whose heroes come to the value by the top level, each at a level that brings the sum nearest to
+    /// it. The player's battle value becomes the team's and its level its heroes' highest; the team's value is
+    /// returned.
+    int64_t Field(Guid guid, int count, int64_t wanted, int64_t atLeast, int64_t atMost);
     /// Gives the teams made since the last time their battle values, and their players theirs.
     void ValueTeams();
     /// How many times teams were given their battle values: it grows whenever a player's battle value changes.
@@ -67,6 +77,8 @@ public:
 private:
     Ref<PlayerInfo> Make(Guid guid, const std::string& name, const Figures& first);
     void MakeTeam(PlayerInfo& player, const Heroes& kind);
+    /// The rules' battle value of one hero of that card, level and grade, worked out once.
+    int64_t PowerOf(int card, int level, int grade);
 
     Dict<Guid, Ref<PlayerInfo>> players;
     Dict<std::string, Guid> byName;
@@ -75,6 +87,8 @@ private:
     List<Guid> unvalued;
     /// The least battle value of each team that has one.
     Dict<Guid, int64_t> least;
+    /// By card, level and grade, one hero's battle value.
+    std::map<std::tuple<int, int, int>, int64_t> powers;
     int valuations = 0;
     int named = 0;
 };

@@ -8,12 +8,15 @@
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <limits>
+
 namespace game::standin {
 namespace {
 
 using namespace power_ranking;
 
 constexpr int Places = 300;
+constexpr int TeamHeroes = 5;
 // Names of their own, which no arena player, friend or guild member bears.
 constexpr const char* Names[] = {"Ulric", "Tarn", "Wold", "Yew", "Sedge"};
 
@@ -21,7 +24,7 @@ constexpr const char* Names[] = {"Ulric", "Tarn", "Wold", "Yew", "Sedge"};
 
 PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
     // The player's own row is the player, so it has the name and the power that the player has now; the others
-    // stand above and below it in that power (Since).
+    // stand above and below it in that power (Field).
     for (int place = 1; place <= Places; ++place) {
         const auto player = ranking.Add(New<RankingPlayer>());
         if (place == OwnPlace) {
@@ -69,16 +72,40 @@ void PowerRankingAnswers::RewardTheEnded() {
     }
 }
 
-Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) const {
+void PowerRankingAnswers::Field() {
+    // Each one's team is worth about what its starting place asks against the player's power now, no less than the
+    // player's above the player nor more below, and no more than the one's above it.
+    const Ref<PlayerInfo> me = server.player->baseInfo;
+    const int64_t power = me->battleValue;
+    const int own = ranking.FindIndex([&](const Ref<RankingPlayer>& player) { return player->info == me; });
+    int64_t above = std::numeric_limits<int64_t>::max();
+    for (int index = 0; index < ranking.Count(); ++index) {
+        const Ref<PlayerInfo>& info = ranking[index]->info;
+        const int* place = startingPlaces.Find(info->guid);
+        if (info == me) {
+            me->rankingBattleValue.maxBattleValue = power;
+            above = power;
+            continue;
+        }
+        if (!place)
+            continue;
+        const int64_t wanted = power * 2 * OwnPlace / (*place + OwnPlace);
+        above = server.Get<OtherPlayers>()->Field(info->guid, TeamHeroes, wanted, own >= 0 && index < own ? power : 0,
+                                                  above);
+    }
+    // Where no team fits between its neighbours, the list still reads in order of value, the player where that puts it.
+    ranking.Sort([](const Ref<RankingPlayer>& a, const Ref<RankingPlayer>& b) {
+        return a->info->rankingBattleValue.maxBattleValue > b->info->rankingBattleValue.maxBattleValue;
+    });
+    for (int index = 0; index < ranking.Count(); ++index)
+        if (ranking[index]->info == me)
+            ownPlace = index + 1;
+}
+
+Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) {
     const auto result = New<RankingDataResult>();
     if (version == 0) {
-        const int64_t power = server.player->baseInfo->battleValue;
-        for (const Ref<RankingPlayer>& player : ranking)
-            if (const int* place = startingPlaces.Find(player->info->guid)) {
-                player->info->rankingBattleValue.maxBattleValue = power * 2 * OwnPlace / (*place + OwnPlace);
-                if (player->info != server.player->baseInfo)
-                    player->info->battleValue = player->info->rankingBattleValue.maxBattleValue;
-            }
+        Field();
         result->version = 7;
         result->rankingList = ranking;
         return result;

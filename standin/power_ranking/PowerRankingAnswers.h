@@ -5,7 +5,8 @@
 
 namespace game::standin {
 
-/// The ranking by battle value: 300 players, the player at 250. The first request gets the whole list, the next one a
+/// The ranking by battle value: 300 players, the player at 250. The first request gets the whole list, each other
+/// player with a team of its own worth about what its place asks against the player's power then; the next one a
 /// new best value for the player at place 5, later ones nothing new. Once a ranking activity has ended, the reward of
 /// the band of the player's place comes by mail, once.
 class PowerRankingAnswers final : public Answers {
@@ -20,7 +21,10 @@ public:
     int ownPlace = OwnPlace;
 
 private:
-    Ref<power_ranking::RankingDataResult> Since(uint64_t version) const;
+    Ref<power_ranking::RankingDataResult> Since(uint64_t version);
+    /// Gives every other player a team of its own worth about what its starting place asks against the player's
+    /// power, in the order of the list.
+    void Field();
     void RewardTheEnded();
 
     /// Each player's place in the list as it was made, which sets its value against the player's.

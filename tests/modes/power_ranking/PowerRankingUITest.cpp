@@ -6,21 +6,28 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "framework/time/Clock.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/api/Windows.h"
 #include "modes/power_ranking/ui/BattleValueRankingUI.h"
+#include "records/hero/DBHero.h"
 #include "records/power_ranking/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/social/game_wrapper/TeamCard.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace game::power_ranking {
 namespace {
@@ -85,6 +92,45 @@ TEST_F(PowerRankingUITest, TheTopThreePlacesShowTheirPicturesAndTheRestTheirNumb
         } else {
             EXPECT_EQ(text->Get<Label>()->text(), std::to_string(place));
         }
+    }
+}
+
+// A ranked player's row lists the battle value of the team that his card shows, hero by hero as the rules value them;
+// the whole list reads in order of value, the player at his place.
+TEST_F(PowerRankingUITest, ARankedPlayersCardShowsATeamWhoseHeroesByTheRulesSumToTheValueHisRowLists) {
+    OpenRanking(false);
+    const Ref<RankingMgr> mgr = BattleValueRankingClientLogic::singleton()->rankingMgr;
+    int64_t above = std::numeric_limits<int64_t>::max();
+    for (const Ref<RankingPlayer>& player : *mgr->rankingPlayers) {
+        EXPECT_LE(player->info->rankingBattleValue.maxBattleValue, above) << player->info->name.str();
+        above = player->info->rankingBattleValue.maxBattleValue;
+    }
+    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), standin::PowerRankingAnswers::OwnPlace);
+
+    const Ref<standin::BattleAnswers> rules = server.Get<standin::BattleAnswers>();
+    for (const int place : {1, 2, 5}) {
+        SCOPED_TRACE(place);
+        const Ref<BattleValueRankingItemUI> row = RowOf(place);
+        ASSERT_TRUE(row);
+        const std::string listed = row->node()->FindBelow("value")->Get<Label>()->text();
+        game_wrapper::ShowTeamOf(row->PlayerMsg->info);
+        StepUntil([] { return IsOpen(game_wrapper::PlayerUserTeamInfoUIName); });
+        Step(10);
+        int64_t sum = 0;
+        int heroes = 0;
+        for (int slot = 1; slot <= 9; ++slot)
+            if (const auto head = NodeAt(Format("{0}/slot{1}", game_wrapper::PlayerUserTeamInfoUIName, slot))
+                                      ->GetBelow<hero_widgets::IHeroHeadCard>()) {
+                hero::HeroBattleDataExt shown;
+                shown.dbHero = head->hero()->dbHero();
+                sum += rules->Power(shown);
+                ++heroes;
+            }
+        EXPECT_GT(heroes, 0);
+        EXPECT_EQ(std::to_string(sum), listed);
+        EXPECT_THAT(game_wrapper::TeamCardFigures(), testing::Contains("Battle value=" + listed));
+        UIMgr::singleton()->Close(game_wrapper::PlayerUserTeamInfoUIName);
+        StepUntil([] { return !IsOpen(game_wrapper::PlayerUserTeamInfoUIName); });
     }
 }
 
