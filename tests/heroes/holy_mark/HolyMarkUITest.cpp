@@ -26,7 +26,9 @@
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
+#include <initializer_list>
 
 namespace game::holy_mark {
 namespace {
@@ -42,6 +44,18 @@ protected:
         StepSeconds(1);
         const Ref<grow_up::HeroGrowUpUI> window = UIMgr::singleton()->FindView<grow_up::HeroGrowUpUI>();
         return window ? As<HolyMarkDetail>(window->Detail(hero::HeroGrowUpMenuType::ShengYin)) : nullptr;
+    }
+    /// The hero's core, open for feeding.
+    Ref<HolyMarkStrengthUI> OpenStrength() {
+        logic()->EnterStrength(Hero());
+        StepSeconds(1);
+        return UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    }
+    /// Chooses for feeding every mark of those templates.
+    void Choose(HolyMarkStrengthUI& window, std::initializer_list<int> templateIds) {
+        for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
+            if (std::ranges::find(templateIds, view->dBHolyMarkData->templateID) != templateIds.end())
+                window.ToggleAction(true, view->dBHolyMarkData->UUID);
     }
 };
 
@@ -96,9 +110,7 @@ TEST_F(HolyMarkUITest, TheSelectionListsTheBestFirstAndAnEquipClosesIt) {
 
 TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
     EnterGame();
-    logic()->EnterStrength(Hero());
-    StepSeconds(1);
-    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    const Ref<HolyMarkStrengthUI> window = OpenStrength();
     ASSERT_TRUE(window);
     for (const int templateId : {10203, 10403})
         window->ToggleAction(true, logic()
@@ -131,13 +143,9 @@ TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
 TEST_F(HolyMarkUITest, TheCoresRiseIsTheRiseOfTheHerosPower) {
     ASSERT_TRUE(OpenTab());
     const int64_t before = Hero()->BattleValue();
-    logic()->EnterStrength(Hero());
-    StepSeconds(1);
-    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    const Ref<HolyMarkStrengthUI> window = OpenStrength();
     ASSERT_TRUE(window);
-    for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
-        if (view->dBHolyMarkData->templateID == 10203 || view->dBHolyMarkData->templateID == 10403)
-            window->ToggleAction(true, view->dBHolyMarkData->UUID);
+    Choose(*window, {10203, 10403});
     window->StrengthBtn();
     Settle();
     StepSeconds(1);
@@ -165,13 +173,9 @@ TEST_F(HolyMarkUITest, TheCoresRiseIsTheRiseOfTheHerosPower) {
 // over that lead.
 TEST_F(HolyMarkUITest, TheChosenMarksLeadOfTheBarIsInSight) {
     EnterGame();
-    logic()->EnterStrength(Hero());
-    StepSeconds(1);
-    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    const Ref<HolyMarkStrengthUI> window = OpenStrength();
     ASSERT_TRUE(window);
-    for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
-        if (view->dBHolyMarkData->templateID == 10203)
-            window->ToggleAction(true, view->dBHolyMarkData->UUID);
+    Choose(*window, {10203});
     StepSeconds(1);
     const Rect own = *DrawnRectOf(*NodeAt("HolyMarkStrengthUI/bar/filled"));
     const Rect preview = *DrawnRectOf(*NodeAt("HolyMarkStrengthUI/preview/filled"));
@@ -185,9 +189,7 @@ TEST_F(HolyMarkUITest, TheChosenMarksLeadOfTheBarIsInSight) {
 
 TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatItsTipSays) {
     EnterGame();
-    logic()->EnterStrength(Hero());
-    StepSeconds(1);
-    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    const Ref<HolyMarkStrengthUI> window = OpenStrength();
     ASSERT_TRUE(window);
     Ledger ledger(*this);
     Ledger::Changes fed;
@@ -213,13 +215,9 @@ TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatI
 // the window's figures and rows on a 16:9 and a 4:3 screen.
 TEST_F(HolyMarkUITest, TheGivenBackTipLeavesTheLevelUpsRowsInSight) {
     EnterGame();
-    logic()->EnterStrength(Hero());
-    StepSeconds(1);
-    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    const Ref<HolyMarkStrengthUI> window = OpenStrength();
     ASSERT_TRUE(window);
-    for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
-        if (view->dBHolyMarkData->templateID == 10203 || view->dBHolyMarkData->templateID == 10403)
-            window->ToggleAction(true, view->dBHolyMarkData->UUID);
+    Choose(*window, {10203, 10403});
     window->StrengthBtn();
     StepSeconds(0.5);
     ASSERT_THAT(Tips(), testing::SizeIs(1));
