@@ -387,7 +387,12 @@ Ref<MysticalData> OracleAnswers::PersonAt(const Ref<GridPosData>& pos, std::opti
 }
 
 bool OracleAnswers::InRun(Guid hero) const {
-    return run()->heroProsPercent && run()->heroProsPercent->allHeroPros.ContainsKey(hero);
+    if (run()->heroProsPercent && run()->heroProsPercent->allHeroPros.ContainsKey(hero))
+        return true;
+    // A hero put on the board team since the run began fights in it whole, as the board shows it.
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const Ref<team::DBTeam> team = teams ? teams->Find(BoardTeam) : nullptr;
+    return hero != Guid{} && team && team->TeamHero.Contains(hero);
 }
 
 void OracleAnswers::Resolve(int layer, int pos) {
@@ -559,7 +564,7 @@ Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
     auto answer = New<UseItemSkillResult>();
     if (!run() || !use || !use->posData || run()->GetItemCount(use->efItemId) < 1)
         return answer;
-    // A cross or a medicine is for a hero of the run.
+    // A cross or a medicine is for a hero of the run or of the board team.
     const int kind = server.Table("Oracle_item_effect").Int(use->efItemId, "type");
     if ((kind == 3 || kind == 5) && !InRun(use->heroId))
         return answer;
@@ -589,7 +594,7 @@ Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
         break;
     case 3: // cross
     case 5: // medicine
-        shares(use->heroId).Set(EPercentType::HP, std::min(1.0, shares(use->heroId).Get(EPercentType::HP) + 0.3));
+        shares(use->heroId).Set(EPercentType::HP, std::min(1.0, shares(use->heroId).Get(EPercentType::HP, 1.0) + 0.3));
         answer->heroList.Add(use->heroId);
         break;
     case 6: // big medicine

@@ -51,7 +51,7 @@ private:
     /// The person of that kind (of any, without one) on such a tile; null for any other tile.
     Ref<oracle::MysticalData> PersonAt(const Ref<oracle::GridPosData>& pos,
                                        std::optional<oracle::OracleEnum::MysticalPersonType> type = {}) const;
-    /// Whether the hero is one of the run's.
+    /// Whether the hero is one of the run's, or of the board team's, which a run takes in whole.
     bool InRun(Guid hero) const;
     /// Passes the tile and reveals its hidden neighbours.
     void Resolve(int layer, int pos);

@@ -54,6 +54,11 @@ void WithAShopOnTile2(OracleAnswers& board, FightDataTemp& run) {
     board.Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, shop);
 }
 
+/// The first hero of the board team was put on it after the run began: the run holds no health of it.
+void ATeamHeroNotYetOfTheRun(OracleAnswers&, FightDataTemp& run) {
+    run.heroProsPercent->allHeroPros.Remove(run.heroProsPercent->allHeroPros.Keys()[0]);
+}
+
 Ref<MysticalData> PersonOn(FightDataTemp& run, int pos) {
     return As<MysticalData>(run.allScene[1]->allGridDic[pos]->gridData);
 }
@@ -106,12 +111,13 @@ TEST_P(OracleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Ref<OracleAnswers> board = server.Get<OracleAnswers>();
     board->db->serverFightData = board->NewRun(1);
     const Ref<FightDataTemp> run = board->db->serverFightData;
+    const Guid hero = run->heroProsPercent->allHeroPros.Keys()[0];
     if (c.arrange)
         c.arrange(*board, *run);
     EnterGame();
     Ledger ledger(*this);
     const std::string before = RunState(*run);
-    c.ask(run->heroProsPercent->allHeroPros.Keys()[0]);
+    c.ask(hero);
     Settle();
     if (c.granted) {
         EXPECT_TRUE(board->db->serverFightData != run || RunState(*run) != before);
@@ -214,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{"UsingAMedicineOnAHeroNotOfTheRun", nullptr,
                [](Guid) { Send(IOracleServer::UseItem, UseOf(Medicine, Guid::NewGuid())); }},
         Asking{"UsingAMedicine", nullptr, [](Guid hero) { Send(IOracleServer::UseItem, UseOf(Medicine, hero)); }, true},
+        Asking{"UsingAMedicineOnAHeroOfTheTeamNotYetOfTheRun", ATeamHeroNotYetOfTheRun,
+               [](Guid hero) { Send(IOracleServer::UseItem, UseOf(Medicine, hero)); }, true},
         // The goddess's weapons: weapon 2 costs 3 coins, weapon 3 costs 20.
         Asking{"BuyingAWeaponNotOffered", nullptr, [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }},
         Asking{"BuyingAWeaponBeyondTheMoney",
@@ -230,6 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                [](Guid) { Send(IOracleServer::BuyWeapon, Guid::NewGuid(), 2, -1); }},
         Asking{"BuyingAWeapon",
                [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({1, 2, 3}, false); },
+               [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }, true},
+        Asking{"BuyingAWeaponForAHeroOfTheTeamNotYetOfTheRun",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   ATeamHeroNotYetOfTheRun(board, run);
+                   run.magicalWeapon->GoddessStart({1, 2, 3}, false);
+               },
                [](Guid hero) { Send(IOracleServer::BuyWeapon, hero, 2, -1); }, true},
         Asking{"ChoosingAWeaponThatIsNotFree",
                [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({1, 2, 3}, false); },
