@@ -356,6 +356,11 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         result->state = eShiKongLieXiResult::Change;
         return result;
     }
+    // A held seat stands protected against challenges until its protection ends.
+    if (Alive(seat) && seat->safeTime > Now()) {
+        result->state = eShiKongLieXiResult::Failed;
+        return result;
+    }
     // The fight: the rift team, or the helper's heroes as the pre-battle window showed them, against the seat's
     // holder, or against the room's monsters for an empty seat.
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();

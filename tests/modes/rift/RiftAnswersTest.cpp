@@ -12,7 +12,7 @@ namespace {
 // more, within its end and the day's on-hook time; the requests go to the stand-in directly. What a refused request
 // leaves is read from the ledger, after the waiting rewards are collected.
 
-enum class Ask { Challenge, Drop, TimeCard };
+enum class Ask { Challenge, Drop, TimeCard, ChallengeCorvin };
 
 struct Asking {
     const char* name;
@@ -30,6 +30,8 @@ struct Asking {
     int holdsMinutes = 0;
     /// The map of the seat challenged.
     int map = 1;
+    /// The seconds for which Corvin's seat, seat 1 of the first small room, is protected.
+    int protectedFor = 0;
 };
 
 class RiftAnswersTest : public RiftTest, public testing::WithParamInterface<Asking> {
@@ -72,6 +74,22 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         ledger.ExpectChanged();
         return;
     }
+    if (c.ask == Ask::ChallengeCorvin) {
+        standin::RiftAnswers::Holder& corvin = *answers->rooms[Room(1)].seats[1];
+        corvin.safeTime = TimeMgr::singleton()->totalSecond() + c.protectedFor;
+        const Ref<ChallengeResult> result = Await<Ref<ChallengeResult>>(Player::Me()->SendR(
+            IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 1, corvin.player->guid, true));
+        ASSERT_TRUE(result);
+        // A fight, won or lost, where the seat is not protected.
+        EXPECT_EQ(result->state == eShiKongLieXiResult::Success || result->state == eShiKongLieXiResult::FightDefeat,
+                  c.granted)
+            << static_cast<int>(result->state);
+        if (!c.granted) {
+            EXPECT_FALSE(answers->lastFight);
+            ledger.ExpectChanged();
+        }
+        return;
+    }
     if (c.ask == Ask::TimeCard) {
         const Ref<UseTimeCardResult> used =
             Await<Ref<UseTimeCardResult>>(Player::Me()->SendR(IShiKongLieXiServer::UseTimeCard, Room(1)));
@@ -93,6 +111,8 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, RiftAnswersTest,
     testing::Values(Asking{.name = "ChallengeOnAMapNotOpen", .ask = Ask::Challenge, .map = 2},
+                    Asking{.name = "ChallengeAProtectedSeat", .ask = Ask::ChallengeCorvin, .protectedFor = 600},
+                    Asking{.name = "ChallengeASeatNoLongerProtected", .ask = Ask::ChallengeCorvin, .granted = true},
                     Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},
                     Asking{"ChallengeWithNoWholeHourLeft", Ask::Challenge, 8 * 3600},
                     Asking{"ChallengeWithAWholeHourLeft", Ask::Challenge, 8 * 3600 - 1, false, false, 1, true},
