@@ -243,11 +243,18 @@ TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
     EXPECT_FALSE(IsShown("ExploreMainUI/chapters/chapter5"));
     EXPECT_TRUE(IsShown("ExploreMainUI/chapters/chapter3/chosen"));
     EXPECT_EQ(UIMgr::singleton()->FindView<ExploreMainUI>()->curChapter, 3);
-    // Scrolled by two rows, so that the chosen one comes first.
-    const Ref<Node> rows = NodeAt("ExploreMainUI/chapters");
-    const Ref<GridLayout> grid = rows->Get<GridLayout>();
-    ASSERT_TRUE(grid);
-    EXPECT_FLOAT_EQ(rows->localPosition().y, 2 * (grid->cellSize().y + grid->spacing().y));
+    // The four rows fit in the list's frame, so it is not scrolled to the chosen one: they begin at its top, on a 16:9
+    // and a 4:3 screen.
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        const Ref<Node> rows = NodeAt("ExploreMainUI/chapters");
+        const Rect frame = ScreenRectOf(*rows->parent()), first = ScreenRectOf(*rows->children()[0]);
+        const Rect chosen = ScreenRectOf(*NodeAt("ExploreMainUI/chapters/chapter3"));
+        EXPECT_NEAR(first.y + first.height, frame.y + frame.height, 12);
+        EXPECT_GE(chosen.y, frame.y);
+    }
     EXPECT_THAT(TextOf("ExploreMainUI/chapters/chapter4/level"), "<color=#F57C57>Player level 45</color>");
     // Currencies from the highest type down; only the first counts down, below its limit.
     const std::vector<std::string> points = TextsOf("ExploreMainUI/points");

@@ -35,6 +35,7 @@
 #include "ui/widgets/layout/RectBinds.h"
 #include "ui/windows/UIMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::explore {
@@ -195,10 +196,14 @@ void ExploreMainUI::RefreshList(int chooseId) {
         if (mapUI)
             RefPos(mapUI->GetPostByName(beginTarget));
     }
+    // The list scrolls so that the chosen row comes first, as far as its rows reach below its frame: rows that all fit
+    // begin at the frame's top on any screen.
     const Ref<GridLayout> grid = content->Get<GridLayout>();
     const float step = grid ? grid->cellSize().y + grid->spacing().y : 0;
-    const Vector3 at = content->localPosition();
-    content->SetLocalPosition({at.x, n < 1 ? 0 : (n - 1) * step, at.z});
+    const float rows = content->childCount() * step - (grid ? grid->spacing().y : 0);
+    const float frame = content->parent() ? content->parent()->rect().height : rows;
+    const float scroll = std::clamp(n < 1 ? 0 : (n - 1) * step, 0.0f, std::max(0.0f, rows - frame));
+    content->SetAnchoredPosition({content->anchoredPosition().x, scroll});
     if (const Ref<UINodeChildsTween> tween = content->Get<UINodeChildsTween>())
         tween->RunTween();
 
