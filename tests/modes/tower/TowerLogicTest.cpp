@@ -217,9 +217,10 @@ TEST_F(TowerLogicTest, TheCountdownShowsDaysAndAClockOfTwoDigitFields) {
     const auto clockOf = [](int64_t seconds) {
         return Format("{0:D2}:{1:D2}:{2:D2}", seconds % 86400 / 3600, seconds % 3600 / 60, seconds % 60);
     };
-    EXPECT_EQ(TextOf("BabelUI/days"), ToString(left / 86400));
-    // The label is as old as the last whole second.
-    EXPECT_THAT(TextOf("BabelUI/clock"), testing::AnyOf(clockOf(left), clockOf(left + 1)));
+    // "1d 18:58:09": the day mark reads right after one day as after several. The clock is as old as the last whole
+    // second.
+    EXPECT_THAT(TextsOf("BabelUI/countdown"),
+                testing::ElementsAre(ToString(left / 86400), "d", testing::AnyOf(clockOf(left), clockOf(left + 1))));
     EXPECT_TRUE(IsShown("BabelUI/countdown"));
     EXPECT_FALSE(IsShown("BabelUI/closed"));
 
