@@ -159,8 +159,8 @@ public:
     /// From the skills it has now: RoleSkillReach.cpp.
     Reach SkillsReach() const;
     /// Makes room for `count` buffs at once, at the fighter's setting up: the list grows to hold them, and buffs made
-    /// now (up to SpentBuffsKept, over all calls) wait to serve as its first new ones, so that the fight's first buffs
-    /// take no memory.
+    /// now (up to SpentBuffsKept over all calls, and none while as many spent ones wait) serve as its first new ones,
+    /// so that the fight's first buffs take no memory.
     void ReadyForBuffs(int count);
 
     /// In the order of arrival.
