@@ -69,10 +69,43 @@ TEST_F(DiXiaChengMainUITest, TheUnlockLinesNameTheCampaignStageAndTheRankAndAreG
     Screenshot("DiXiaChengMain_UnlockLines");
 }
 
+// The figure starts on the first open stage, the mine, and not on the locked vault in the map's middle; once it has
+// gone to a stage, it starts there when the hub opens again. The main line's own place is none of the map's.
+TEST_F(DiXiaChengMainUITest, TheFigureStartsOnTheStageItWentToLastOrElseTheFirstOpenOne) {
+    const auto figureOn = [this] {
+        const Ref<map::MapUI> map = As<map::MapUI>(main->Map());
+        if (map && map->player)
+            for (const char* place : {"Mine", "Vault", "Gate"})
+                if (Distance(map->player->node()->localPosition(), map->GetPostByName(place)) < 1)
+                    return std::string(place);
+        return std::string("none");
+    };
+    for (const std::string& handedOver : {std::string(""), std::string("Stonewatch Ford")}) {
+        SCOPED_TRACE(handedOver);
+        UIMgr::singleton()->Close(DiXiaChengMainName);
+        Step(2);
+        Logic()->SetBeginTarget(handedOver);
+        main = OpenHub();
+        ASSERT_TRUE(main);
+        Step(2);
+        EXPECT_EQ(Logic()->BeginTarget(), "Mine");
+        EXPECT_EQ(figureOn(), "Mine");
+    }
+    UIMgr::singleton()->Close(DiXiaChengMainName);
+    Step(2);
+    Logic()->SetBeginTarget("Gate");
+    main = OpenHub();
+    Step(2);
+    EXPECT_EQ(figureOn(), "Gate");
+}
+
 TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRooms) {
     const Ref<map::MapUI> map = As<map::MapUI>(main->Map());
     ASSERT_TRUE(map && map->player);
     const Vector3 mine = map->GetPostByName("Mine");
+    // From the gate, which it went to before.
+    Step();
+    map->player->node()->SetLocalPosition(map->GetPostByName("Gate"));
     const float walk = Distance(map->player->node()->localPosition(), mine) / 200;
     ASSERT_GT(walk, 0.5f);
     main->Stages()[0]->OnClickSelectStageBtn();
