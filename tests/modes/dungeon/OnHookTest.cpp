@@ -6,6 +6,9 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/render/ScreenBounds.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -21,6 +24,7 @@
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/platform/ChannelTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/layout/UIBind3D.h"
 #include "ui/widgets/text/ImgBindStringID.h"
@@ -330,6 +334,41 @@ TEST_F(OnHookTest, TheHeadsNamesStayInsideTheScreen) {
             EXPECT_GE(line.x, ScreenRectOf(*root).right()) << "beside the head";
         }
         EXPECT_EQ(names, 3);
+    }
+}
+
+// The room's heads stand beside the monster of the show, right of it and at its height, with names as tall as on a 16:9
+// screen: the show keeps to the middle of the screen on a 4:3 one too.
+TEST_F(OnHookTest, TheHeadsStandBesideTheMonsterOnEveryScreen) {
+    OpenMain();
+    const Ref<Node> monster = main->HookAction() ? main->HookAction()->GetMonster() : nullptr;
+    ASSERT_TRUE(monster);
+    Ref<Camera> drawing;
+    for (const Ref<Camera>& camera : Engine::Current().cameras())
+        if (camera->Sees(monster->layer()))
+            drawing = camera;
+    ASSERT_TRUE(drawing);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        const Rect figure = ScreenBoundsOf(*monster, *drawing);
+        ASSERT_GT(figure.width, 0);
+        std::optional<Rect> heads;
+        for (const Ref<Node>& root : main->teamHeadInfoUI->playerHeadRoots) {
+            const Rect head = ScreenRectOf(*root);
+            heads =
+                heads ? Rect::FromCorners({std::min(heads->x, head.x), std::min(heads->y, head.y)},
+                                          {std::max(heads->right(), head.right()), std::max(heads->top(), head.top())})
+                      : head;
+            if (const Ref<Node> name = root->FindBelow("textName"); name && name->activeInTree())
+                EXPECT_GE(DrawnRectOf(*name)->height, 10) << name->Get<Label>()->text();
+        }
+        ASSERT_TRUE(heads);
+        EXPECT_GE(heads->x, figure.right() - 4) << "right of the monster";
+        EXPECT_LE(heads->x - figure.right(), 80) << "beside it";
+        EXPECT_LT(heads->y, figure.y + figure.height);
+        EXPECT_GT(heads->y + heads->height, figure.y);
     }
 }
 
