@@ -3,6 +3,7 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/idle/SeatShowFight.h"
 #include "battle/stage/fighters/Role.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/scene/Camera.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/idle/SKLXFightManager.h"
@@ -57,6 +58,33 @@ TEST_F(RiftShowTest, TheShowStandsOnTheRoomsAnchorsInFrontOfItsOwnCamera) {
     EXPECT_EQ(RoleOf(1), hero);
     ASSERT_TRUE(RoleOf(2));
     EXPECT_NE(RoleOf(2), hero);
+}
+
+// The layout's ground tile lies under the show, where its fighters stand, rather than as an empty strip above the
+// bottom bar: the show keeps to the middle of the screen on a 16:9 and a 4:3 one.
+TEST_F(RiftShowTest, TheGroundTileLiesUnderTheFightersFeet) {
+    EnterRoomAt(3);
+    StepSeconds(2);
+    ASSERT_TRUE(Show());
+    const Ref<Camera> camera = NodeAt("ShiKongLieXiRoomUI")->FindBelow("SKLXCamera")->Get<Camera>();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(3);
+        SCOPED_TRACE(size.x);
+        Ref<Node> tile;
+        for (const Ref<Node>& each : NodeAt("ShiKongLieXiRoomUI/Tiles")->children())
+            if (each->activeInTree())
+                tile = each;
+        ASSERT_TRUE(tile);
+        const Rect ground = ScreenRectOf(*tile);
+        for (const Ref<stage::Role>& role : {RoleOf(1), RoleOf(replay::seat::MonsterRoleID)}) {
+            ASSERT_TRUE(role);
+            const Vector3 seen = camera->WorldToViewport(role->node()->position());
+            const Vector2 feet{seen.x * size.x, seen.y * size.y};
+            EXPECT_TRUE(ground.Contains(feet)) << feet.x << "," << feet.y << " off " << ground.x << "," << ground.y
+                                               << " " << ground.width << "x" << ground.height;
+        }
+    }
 }
 
 TEST_F(RiftShowTest, EachSeatsNamePlateFloatsOverItsHeroAboveTheModelsHeight) {
