@@ -1,6 +1,7 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "framework/log/FileLog.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/Logger.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/TestSpeed.h"
@@ -136,6 +137,32 @@ TEST_F(LogTest, AScopeThatReachesItsThresholdIsLoggedOnce) {
         EXPECT_TRUE(scope.EndAndAotuLog("rows"));
     }
     EXPECT_EQ(AfterFirstLine(), "log:test speed load use time:0.05\nlog:test speed parse use time:2,content:rows\n");
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(LogQuoteTest, KeepsTheHeadAndTheTailOfALongTextWithinItsBound) {
+    const std::string address = "http://host/" + std::string(5000, 'a') + "/bundle.ab";
+    const std::pair<std::string, std::string> cases[] = {
+        {"http://h/", "http://h/"},
+        {std::string(10, 'x'), std::string(10, 'x')},
+        {std::string(11, 'x'), "xxxxx...xxxxx (11 bytes)"},
+        // A character, or an escape, is never split.
+        {"abcd中efghij", "abcd...efghij (13 bytes)"},
+        {"abcdefghij中k", "abcde...j中k (14 bytes)"},
+        {"abcdefghij\x01", R"(abcde...j\x01 (11 bytes))"},
+    };
+    for (const auto& [text, quoted] : cases)
+        EXPECT_EQ(LogQuote(text, 10), quoted) << text;
+
+    const std::string quoted = LogQuote(address);
+    EXPECT_EQ(quoted.substr(0, 12), "http://host/");
+    EXPECT_TRUE(quoted.ends_with("a/bundle.ab (5022 bytes)")) << quoted;
+    EXPECT_LE(quoted.size(), LogQuoteBytes + std::string("... (5022 bytes)").size());
 }
 
 } // namespace
