@@ -6,6 +6,8 @@
 #include "base/Dict.h"
 #include "resources/index/AssetBundleDatas.h"
 
+#include <functional>
+
 namespace game {
 
 class IWorker;
@@ -26,14 +28,30 @@ private:
 
 namespace BundleFiles {
 
+/// No bundle's file is larger, packed or unpacked: the largest that the game ships unpacks to about half a megabyte, so
+/// this leaves room for content sixty times that. A body, or the size that a packed one states, past it is refused.
+constexpr int64_t MaxBundleSize = int64_t{32} << 20;
+/// What writing bundles always leaves free on the data folder's disk: room for the version's index, whose stream is
+/// bounded at 32 MiB, for saves and logs, and for the rest of the device.
+constexpr int64_t DiskReserve = int64_t{128} << 20;
+
+/// The bytes free to this program on the disk that holds `folder`, which may not exist yet. Throws an Io Error when
+/// the file system cannot tell.
+using FreeSpaceQuery = std::function<int64_t(const std::string& folder)>;
+/// Replaces the file system's answer, for a test; an empty query restores it.
+void SetFreeSpaceQuery(FreeSpaceQuery query);
+
 /// Below the bundle root.
 std::string RelativePath(const AssetBundleData& bundle);
 /// The first of the version's folder and its downloadable files that would lie outside the bundle root, if any.
 std::optional<std::string> FindEscapingPath(const std::string& version, const AssetBundleDatas& index);
 
 /// Unpacks a delivered file if need be, and gives its checksum. Only a file whose checksum is the record's takes its
-/// place under `bundleRoot`, in one step. Throws for damaged LZMA data, for a header that does not state its size or
-/// states more than the coder's bound, and for a failed write.
+/// place under `bundleRoot`, in one step. Before a byte is written, the file's size, as a packed one states it, must
+/// fit in the free space less `DiskReserve` and less what the files being written at the same time claim; so the files
+/// written at once never add up to more than that. Throws an Io Error, naming the bytes needed and the bytes free,
+/// where it does not fit; a format Error for damaged LZMA data, for a header that does not state its size, and for a
+/// size past `MaxBundleSize`; and an Io Error for a failed write.
 uint32_t Install(IWorker& worker, const AssetBundleData& bundle, ByteView delivered, const std::string& bundleRoot);
 
 } // namespace BundleFiles

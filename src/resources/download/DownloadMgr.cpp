@@ -122,8 +122,9 @@ DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle,
     const auto onEnd = [=](DownloadError outcome) {
         Invoke(outcome == DownloadError::Downloaded ? onFinish : onError);
     };
-    // The body is what the index counts towards the total, so the progress never passes it.
-    return {.url = url, .onDownload = check, .onEnd = onEnd, .maxBody = std::max(bundle->size, 0)};
+    // The body is what the index counts towards the total, so the progress never passes it; and no bundle is larger.
+    const int64_t maxBody = std::clamp<int64_t>(bundle->size, 0, BundleFiles::MaxBundleSize);
+    return {.url = url, .onDownload = check, .onEnd = onEnd, .maxBody = maxBody};
 }
 
 Routine DownloadMgr::WaitDownload(std::string version, Ref<AssetBundleDatas> allFileData, Action<> updateCallBack,

@@ -18,8 +18,16 @@ constexpr size_t HeaderBytes = PropertyBytes + sizeof(uint64_t);
 /// What a header states when the stream ends with a marker of its own.
 constexpr uint64_t UnknownSize = UINT64_MAX;
 
-/// The unpacked size that the header states, when it is one that may be unpacked.
-uint64_t StatedSize(ByteView input, uint64_t limit) {
+} // namespace
+
+struct LZMA_Coder::Decoder {
+    ~Decoder() { lzma_end(&stream); }
+
+    lzma_stream stream = LZMA_STREAM_INIT;
+    uint8_t buff[64 * 1024];
+};
+
+uint64_t LZMA_Coder::StatedSize(ByteView input, uint64_t limit) {
     if (input.size() < HeaderBytes)
         Throw(ErrorKind::Format, "the LZMA data is cut short in its header");
     uint64_t stated = 0;
@@ -32,15 +40,6 @@ uint64_t StatedSize(ByteView input, uint64_t limit) {
               Format("the LZMA data states {0} unpacked bytes, more than the {1} allowed", stated, limit));
     return stated;
 }
-
-} // namespace
-
-struct LZMA_Coder::Decoder {
-    ~Decoder() { lzma_end(&stream); }
-
-    lzma_stream stream = LZMA_STREAM_INIT;
-    uint8_t buff[64 * 1024];
-};
 
 LZMA_Coder::LZMA_Coder() : decoder(std::make_unique<Decoder>()) {}
 

@@ -25,6 +25,10 @@ public:
     /// The worker's own, made on first use.
     static Ref<LZMA_Coder> Of(IWorker& worker);
 
+    /// The unpacked size that the header states. Throws a format Error for a header that is cut short, states no size
+    /// or states more than `limit`.
+    static uint64_t StatedSize(ByteView input, uint64_t limit = MaxUnpackedSize);
+
     /// Gives exactly the size that the header states. Throws a format Error, before any output, for a header that does
     /// not state its size or states more than `limit`; and for input that is damaged or cut short, possibly after some.
     void DecompressFileLZMA(ByteView input, const ByteSink& output, uint64_t limit = MaxUnpackedSize);

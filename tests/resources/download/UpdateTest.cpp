@@ -4,6 +4,7 @@
 #include "framework/threads/TaskMgr.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/config/PersonalFile.h"
+#include "resources/download/BundleFiles.h"
 #include "resources/download/DownloadMgr.h"
 #include "resources/download/DownloadTransfer.h"
 #include "resources/download/LZMA_Coder.h"
@@ -14,6 +15,9 @@
 #include "tests/resources/download/SignedCode.h"
 #include "tests/resources/support/ResourceTest.h"
 #include "tools/pack/Packer.h"
+
+#include <filesystem>
+#include <thread>
 
 namespace game {
 namespace {
@@ -41,6 +45,29 @@ protected:
         Author("Parts/Part.xml", R"(<Node name="part"/>)");
         Author("Pages/Hello.xml", R"(<Node name="first"><Use template="Parts/Part"/></Node>)");
         index = tool::Pack({content, served, "1.0.0.1"});
+    }
+
+    ~Update() override { BundleFiles::SetFreeSpaceQuery({}); }
+
+    /// A disk of `capacity` bytes that holds the bundle root alone, and that may be slow to say how full it is.
+    void UseDisk(int64_t capacity, std::chrono::milliseconds answerTime = {}) {
+        BundleFiles::SetFreeSpaceQuery([this, capacity, answerTime](const std::string& folder) {
+            EXPECT_TRUE(folder.starts_with(root)) << folder;
+            const int64_t free = capacity - Used();
+            std::this_thread::sleep_for(answerTime);
+            return free;
+        });
+    }
+
+    /// By the files under the bundle root, those being written included.
+    int64_t Used() const {
+        int64_t used = 0;
+        std::error_code error; // for a file that goes while it is counted
+        if (Directory::Exists(root))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error))
+                if (entry.is_regular_file(error))
+                    used += static_cast<int64_t>(entry.file_size(error));
+        return used;
     }
 
     void Author(const std::string& file, std::string_view text) const { File::WriteText(content + "/" + file, text); }
@@ -226,8 +253,8 @@ TEST_F(Update, APackedBundleWithinItsSizeThatStatesNoUnpackedSizeOrTooLargeAOneI
         uint64_t stated;
         std::string refusal;
     } cases[] = {
-        {LZMA_Coder::MaxUnpackedSize + 1, Format("the LZMA data states {0} unpacked bytes, more than the {1} allowed",
-                                                 LZMA_Coder::MaxUnpackedSize + 1, LZMA_Coder::MaxUnpackedSize)},
+        {BundleFiles::MaxBundleSize + 1, Format("the LZMA data states {0} unpacked bytes, more than the {1} allowed",
+                                                BundleFiles::MaxBundleSize + 1, BundleFiles::MaxBundleSize)},
         {UnknownSize, "the LZMA data does not state its unpacked size"},
     };
     for (const auto& [stated, refusal] : cases) {
@@ -237,6 +264,89 @@ TEST_F(Update, APackedBundleWithinItsSizeThatStatesNoUnpackedSizeOrTooLargeAOneI
         log.ExpectError(refusal);
         EXPECT_FALSE(File::Exists(root + "1.0.0.1/pages.abdat"));
     }
+}
+
+TEST_F(Update, ABundleThatWouldEatIntoTheReserveIsRefusedBeforeAByteIsWrittenAndARealOneStillInstalls) {
+    RetryFast();
+    AssetBundleData& pages = Record("pages");
+    const auto [realCrc, realSize] = std::pair(pages.crc, pages.size);
+    const std::string file = served + "/1.0.0.1/pages.zip";
+    const Bytes realBody = File::ReadBytes(file);
+    constexpr int64_t room = 4 << 20;
+    constexpr int64_t bomb = 8 << 20;
+    UseDisk(BundleFiles::DiskReserve + room);
+    const struct {
+        const char* name;
+        bool packed;
+        bool crcLeft;
+    } cases[] = {
+        // Zeros pack to about a kilobyte, which the index states as the bundle's size.
+        {"packed, with the checksum left as it was", true, true},
+        {"packed, with the bomb's own checksum", true, false},
+        {"stored plain", false, false},
+    };
+    for (const auto& [name, packed, crcLeft] : cases) {
+        SCOPED_TRACE(name);
+        pages.needCompress = packed;
+        tool::Deliver(pages, Bytes(bomb), served);
+        if (crcLeft)
+            pages.crc = realCrc;
+        tool::DeliverIndex(*index, served);
+        const int asked = host.Requests("pages").Count();
+        int64_t peak = 0;
+        EXPECT_EQ(Run("1.0.0.1",
+                      [&] {
+                          peak = std::max(peak, Used());
+                          return host.Requests("pages").Count() >= asked + 3;
+                      }),
+                  Outcome::Running);
+        EXPECT_TRUE(log.Saw(Format("are free, of which {0} are kept in reserve", BundleFiles::DiskReserve)));
+        log.ExpectError(Format("the file needs {0} bytes on disk and ", bomb));
+        EXPECT_LE(peak, room);
+        EXPECT_FALSE(File::Exists(root + "1.0.0.1/pages.abdat"));
+    }
+    std::tie(pages.needCompress, pages.crc, pages.size) = std::tuple(true, realCrc, realSize);
+    File::WriteBytes(file, realBody);
+    tool::DeliverIndex(*index, served);
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+    EXPECT_EQ(Page(), "first");
+}
+
+TEST_F(Update, ABundleIsNeverLargerThanTheBoundWhateverItsIndexStates) {
+    RetryFast();
+    Record("pages").size = std::numeric_limits<int>::max();
+    tool::DeliverIndex(*index, served);
+    host.Inject("pages", Fault::Endless, 1000);
+    EXPECT_EQ(Run("1.0.0.1", [&] { return host.Requests("pages").Count() >= 2; }), Outcome::Running);
+    EXPECT_TRUE(log.Saw(Format("the body passes the {0} bytes allowed for it", BundleFiles::MaxBundleSize)));
+}
+
+TEST_F(Update, BundlesWrittenAtOnceNeverTogetherPassTheFreeSpace) {
+    RetryFast();
+    // Each fits on its own; two fit together. The disk is slow to answer, so that the bundles reach it side by side.
+    constexpr int64_t each = 4 << 20;
+    constexpr int64_t room = 10 << 20;
+    const AssetBundleData& pages = Record("pages");
+    for (int i = 0; i < 5; ++i) {
+        const auto bomb = New<AssetBundleData>();
+        std::tie(bomb->id, bomb->ver, bomb->name, bomb->extension) =
+            std::tuple(100 + i, pages.ver, Format("bomb{0}", i), pages.extension);
+        bomb->download = bomb->needCompress = true;
+        tool::Deliver(*bomb, Bytes(each, static_cast<uint8_t>(i)), served);
+        index->bundles.Add(bomb);
+    }
+    tool::DeliverIndex(*index, served);
+    UseDisk(BundleFiles::DiskReserve + room, std::chrono::milliseconds(50));
+    const auto installed = [&] {
+        return std::ranges::count_if(Directory::Files(root + "1.0.0.1"), [](const std::string& name) {
+            return name.ends_with(".abdat") && name.starts_with("bomb");
+        });
+    };
+    EXPECT_EQ(Run("1.0.0.1", [&] { return installed() == 2 && host.Requests("bomb").Count() >= 10; }),
+              Outcome::Running);
+    log.ExpectError("the file needs 4194304 bytes on disk");
+    EXPECT_LE(Used(), room);
+    EXPECT_EQ(installed(), 2);
 }
 
 TEST_F(Update, AVersionIndexIsBoundedAsItArrivesAndAsItUnpacks) {
