@@ -186,7 +186,9 @@ void RiftAnswers::OnRefresh(int refreshId) {
     const SampleTable& values = server.Table("value");
     if (refreshId != (values.HasRow(DayRefreshKey) ? values.Int(DayRefreshKey, "value") : DayRefreshDefault))
         return;
-    // The rift's day gives back the on-hook time and the helps, and forgets the helper and the invitations.
+    // The rift's day gives back the on-hook time and the helps, and forgets the helper and the invitations. A seat held
+    // over it charges the new day only with its time from now on.
+    dayBegan = static_cast<int>(TimeInfo(server.Telling()).totalSecondL);
     db->alreadyUseTime = 0;
     db->helpData = New<HelpData>();
     gate.Push(IShiKongLieXiClient::OnRefreshData);
@@ -455,7 +457,10 @@ void RiftAnswers::Tick() {
     if (usedTimePending) {
         const Guid room = *std::exchange(usedTimePending, std::nullopt);
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
-        db->alreadyUseTime = std::min(db->alreadyUseTime + (held ? held->totalTime : 0), 480 * 60);
+        // Each day is charged its own part of the hold: what fell before the day began was the day before's.
+        const int charged = held ? std::max(0, held->endTime - std::max(held->startTime, dayBegan)) : 0;
+        db->alreadyUseTime =
+            std::min(db->alreadyUseTime + charged, server.Table("value").Int(DailyMinutesKey, "value") * 60);
         db->rewardItem = New<ShiKongLieXiRewardItem>();
         gate.Push(IShiKongLieXiClient::RefreshUseTime, room, db->alreadyUseTime);
     }

@@ -25,8 +25,9 @@ namespace game::standin {
 /// team (at first the main line's heroes) against the holder's heroes, or against the room's monsters for an empty
 /// seat; a friend who agreed to help fights with his own heroes in the rift team's place. A won fight takes the seat,
 /// with a drop, for the map's whole time, protected for an hour. Time cards spend the rift's currency; a hold's end
-/// pushes its end and, once its rewards are fetched, the used time. A challenge waits for the hold to end, and for an
-/// hour of the day's on-hook time, which the rift's day gives back with the day's helps.
+/// pushes its end and, once its rewards are fetched, the used time, each day charged with its own part of the hold. A
+/// challenge waits for the hold to end, and for an hour of the day's on-hook time, which the rift's day gives back with
+/// the day's helps.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
@@ -87,6 +88,8 @@ private:
     Holder Simulated(const std::string& name, int seconds, int firstCard);
     void Tick();
 
+    /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
+    int dayBegan = 0;
     bool hookEndPushed = false;
     std::optional<Guid> usedTimePending;
 };

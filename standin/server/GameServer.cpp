@@ -82,6 +82,7 @@ GameServer::GameServer(const std::string& contentFolder, int port)
     gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
     schedules = Schedules(Table("refresh"));
     lastPoll = Clock::Current().LocalNow();
+    telling = lastPoll;
     today = lastPoll.date();
     gate.onPoll.Add(ownGate, [this] { CheckClock(); });
 }
@@ -89,6 +90,7 @@ GameServer::GameServer(const std::string& contentFolder, int port)
 void GameServer::CheckClock() {
     const DateTime now = Clock::Current().LocalNow();
     const DateTime last = std::exchange(lastPoll, now);
+    telling = now;
     const bool newDay = CheckNewDay(now.date());
     // Before the first selection the saved data simply starts after what the clock passed.
     if (!selected)
@@ -108,12 +110,15 @@ void GameServer::CheckClock() {
             if (schedule->GetCycleCount(TimeInfo(now), TimeInfo(last)) > 0)
                 passed.Add({LastRefresh(*schedule, TimeInfo(last), TimeInfo(now)), id});
     passed.Sort([](const Passed& a, const Passed& b) { return a.at < b.at; });
-    for (const Passed& moment : passed)
+    for (const Passed& moment : passed) {
+        telling = moment.at;
         for (const Ref<Answers>& feature : features)
             if (moment.refreshId)
                 feature->OnRefresh(*moment.refreshId);
             else
                 feature->OnNewDay(today);
+    }
+    telling = now;
 }
 
 bool GameServer::CheckNewDay(DateTime now) {

@@ -51,6 +51,8 @@ public:
 
     /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
     void PushSelection();
+    /// While features are told of a midnight or a refresh, the time at which it fell; else the time of the last poll.
+    DateTime Telling() const { return telling; }
 
 private:
     const Ref<Gate> ownGate;
@@ -75,6 +77,7 @@ private:
     /// The rows of the refresh table that define a schedule, by id, as the client's clock follows them.
     Dict<int, Ref<ITimeItem>> schedules;
     DateTime lastPoll;
+    DateTime telling;
     bool selected = false;
 };
 

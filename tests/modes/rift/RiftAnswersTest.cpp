@@ -156,5 +156,47 @@ TEST_F(RiftDayTest, MidnightGivesBackTheOnHookTimeAndTheHelps) {
     EXPECT_EQ(challenge(), eShiKongLieXiResult::Success);
 }
 
+// A seat won at 23:50 holds for the map's 180 minutes; its rewards are fetched after its end. The day that the fetch
+// falls in is charged only with the part of the hold that fell in it.
+struct HeldOverMidnight {
+    const char* name;
+    /// The minutes that the hold lasts, when not the map's whole time.
+    int holdsMinutes;
+    DateTime fetched;
+    int charged;
+};
+
+class RiftHoldOverMidnightTest : public RiftDayTest, public testing::WithParamInterface<HeldOverMidnight> {};
+
+TEST_P(RiftHoldOverMidnightTest, ChargesEachDayItsOwnPart) {
+    const HeldOverMidnight& c = GetParam();
+    EnterGame();
+    const Ref<ChallengeResult> won = Await<Ref<ChallengeResult>>(
+        Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 3, Guid(), false));
+    ASSERT_TRUE(won && won->state == eShiKongLieXiResult::Success);
+    if (c.holdsMinutes > 0)
+        won->shiKongLieXiReward->endTime = answers->db->rewardItem->endTime =
+            answers->db->rewardItem->startTime + c.holdsMinutes * 60;
+    // The seat is the player's, as a won challenge makes it.
+    Logic()->dbData->rewardItem = won->shiKongLieXiReward;
+    SetClock(DateTime(2024, 3, 14, 0, 1));
+    Settle();
+    EXPECT_EQ(Logic()->dbData->alreadyUseTime, 0);
+    SetClock(c.fetched);
+    Settle();
+    Await<Ref<ShiKongLieXiRewardItem>>(Player::Me()->SendR(IShiKongLieXiServer::FetchLeftReward));
+    Settle();
+    Step();
+    EXPECT_FALSE(Logic()->IsOnHook());
+    EXPECT_EQ(Logic()->dbData->alreadyUseTime, c.charged);
+    EXPECT_EQ(Logic()->GetLeftTime(), 8 - c.charged / 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, RiftHoldOverMidnightTest,
+    testing::Values(HeldOverMidnight{"EndingAfterMidnight", 0, DateTime(2024, 3, 14, 2, 51), (2 * 60 + 50) * 60},
+                    HeldOverMidnight{"EndingBeforeMidnight", 5, DateTime(2024, 3, 14, 0, 2), 0}),
+    [](const testing::TestParamInfo<HeldOverMidnight>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace game::rift
