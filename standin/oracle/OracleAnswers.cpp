@@ -120,6 +120,8 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         }
         if (!resumed)
             db->serverFightData = NewRun(id);
+        else
+            TakeInNewcomers(*run());
         answer->state = eOracleResult::Success;
         answer->data = run();
         return answer;
@@ -278,12 +280,7 @@ Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
     fresh->getItemDic.Add(Money, StartingMoney);
     for (int item : {Lightning, FourLeaf, Cross, Medicine, BigMedicine, Energy, Goddess, Rebirth})
         fresh->getItemDic.Add(item, 1);
-    fresh->heroProsPercent = New<hero::HeroPercentPros>();
-    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>())
-        if (const Ref<team::DBTeam> team = teams->Find(BoardTeam))
-            for (Guid hero : team->TeamHero)
-                if (hero != Guid{})
-                    fresh->heroProsPercent->allHeroPros.Set(hero, {{EPercentType::HP, 1.0}, {EPercentType::MP, 0.5}});
+    TakeInNewcomers(*fresh);
     const SampleTable& chapters = server.Table("Oracle");
     const List<int> layouts = [&] {
         List<int> ids;
@@ -384,6 +381,16 @@ Ref<MysticalData> OracleAnswers::PersonAt(const Ref<GridPosData>& pos, std::opti
     const Ref<MysticalData> person =
         tile && tile->type == eOracleGridType::MysticalPerson ? As<MysticalData>(tile->gridData) : nullptr;
     return person && (!type || person->type == *type) ? person : nullptr;
+}
+
+void OracleAnswers::TakeInNewcomers(FightDataTemp& run) const {
+    if (!run.heroProsPercent)
+        run.heroProsPercent = New<hero::HeroPercentPros>();
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const Ref<team::DBTeam> team = teams ? teams->Find(BoardTeam) : nullptr;
+    for (Guid hero : team ? team->TeamHero : List<Guid>())
+        if (hero != Guid{} && !run.heroProsPercent->allHeroPros.ContainsKey(hero))
+            run.heroProsPercent->allHeroPros.Set(hero, {{EPercentType::HP, 1.0}, {EPercentType::MP, 0.5}});
 }
 
 bool OracleAnswers::InRun(Guid hero) const {

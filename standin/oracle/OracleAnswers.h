@@ -12,6 +12,7 @@ namespace game::standin {
 /// of each usable item. Layer 1: the start, a monster, a box, a lightning, a star monster, a merchant, a diviner with
 /// two divinations, a cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical
 /// person, a star monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door.
+/// A run entered again gives heroes put on the board team since it began the health that a new run gives them.
 /// A resolved tile turns passed and reveals its hidden neighbours; a fight is the board team, each hero with the HP the
 /// run has left it, against the monsters of the tile's stage, and leaves each hero what it ends with; a lost fight
 /// leaves the monster's tile, the position and the stars as they were, and a team that cannot fight gets an error and
@@ -51,6 +52,9 @@ private:
     /// The person of that kind (of any, without one) on such a tile; null for any other tile.
     Ref<oracle::MysticalData> PersonAt(const Ref<oracle::GridPosData>& pos,
                                        std::optional<oracle::OracleEnum::MysticalPersonType> type = {}) const;
+    /// Gives each hero of the board team whom the run does not hold yet the health that a run starts with: whole HP
+    /// and half the MP. A run takes them in as it starts, and as it is entered again after the team changed.
+    void TakeInNewcomers(oracle::FightDataTemp& run) const;
     /// Whether the hero is one of the run's, or of the board team's, which a run takes in whole.
     bool InRun(Guid hero) const;
     /// Passes the tile and reveals its hidden neighbours.

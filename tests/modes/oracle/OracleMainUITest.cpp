@@ -187,6 +187,31 @@ TEST_F(OracleMainUITest, GivingUpAsksFirstAndGoesBackToTheChapters) {
     EXPECT_TRUE(IsOpen(OracleChapterSelectName));
 }
 
+TEST_F(OracleMainUITest, AHeroPutOnTheTeamSinceTheRunBeganEntersItWithTheHealthOfANewRun) {
+    // The run holds no health of the team's first hero, who was put on the board team after it began.
+    const Ref<FightDataTemp> run = Board()->NewRun(1);
+    const Guid newcomer = run->heroProsPercent->allHeroPros.Keys()[0];
+    const Guid fighter = run->heroProsPercent->allHeroPros.Keys()[1];
+    run->heroProsPercent->allHeroPros.Remove(newcomer);
+    run->heroProsPercent->UpdatePercent(fighter, hero::EPercentType::HP, 0.25);
+    Board()->db->serverFightData = run;
+    EnterGame();
+    Logic()->EnterOracle(false);
+    StepUntil([] { return IsOpen(OracleMainName); });
+    Step(40);
+    board = Node::FindInScene(OracleMainName)->GetBelow<OracleMainUI>(Search::All);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(gate.CountOf(IOracleServer::EnterOracle), 1);
+    Screenshot("OracleMainUINewcomer");
+    EXPECT_EQ(board->allHeroHeads.Get(newcomer)->hpPrcent(), 1.0);
+    EXPECT_EQ(board->allHeroHeads.Get(newcomer)->mpPrcent(), 0.5);
+    EXPECT_FALSE(Run()->HeroIsDead(newcomer));
+    // The heroes that the run held keep what it left them, and the stand-in's run is the board's.
+    EXPECT_EQ(board->allHeroHeads.Get(fighter)->hpPrcent(), 0.25);
+    EXPECT_EQ(run->GetHeroHp(newcomer), 1.0);
+    EXPECT_EQ(run->GetHeroMp(newcomer), 0.5);
+}
+
 TEST_F(OracleMainUITest, AHeadRefreshNamesAHeroOfTheTeam) {
     ASSERT_TRUE(OpenBoard());
     const Guid hero = board->allHeroHeads.Keys()[0];
