@@ -4,6 +4,8 @@
 #include "base/Numeric.h"
 #include "framework/time/Clock.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "modes/wheel_war/api/ValueRows.h"
+#include "modes/wheel_war/api/WheelWarRules.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/codec/CloneExtends.h"
@@ -14,6 +16,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 
 #include <cmath>
 #include <utility>
@@ -25,19 +28,16 @@ using namespace wheel_war;
 
 constexpr const char* Names[] = {"Bramble", "Cinder", "Dusk", "Ember", "Flint", "Grove", "Heron"};
 constexpr int Difficulties = 3;
-constexpr int BattlesOfARun = 5;
 constexpr int Places = 9;
 constexpr int Rivals = 11;
 // The rivals' week scores: the best first, each 150 below the one before.
 constexpr int BestRival = 3350;
 constexpr int RivalStep = 150;
-// Keys of the value table: the stage of its fights, and the two terms of the base score.
-constexpr int StageKey = 5333;
-constexpr int BaseScoreParamKey = 5352;
-constexpr int MinBaseScoreKey = 5360;
-// Keys of the value table: the fewest and the most heroes of a pool, with the values that stand without them.
-constexpr int FewestHeroesKey = 5326, MostHeroesKey = 5327;
+// The values that stand without their rows: the fewest and the most heroes of a pool, the mode's system and the
+// challenges of a run.
 constexpr int FewestHeroes = 9, MostHeroes = 15;
+constexpr int ModeSystem = 40;
+constexpr int Challenges = 15;
 
 // To the nearest integer, a half to the even one.
 int Rounded(float value) {
@@ -157,27 +157,46 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
     return opponents;
 }
 
-bool WheelWarAnswers::PoolAllowed(const List<int>& heroes) const {
-    // As many heroes as the main screen lets the player choose, each the player's own and chosen once.
+int WheelWarAnswers::Value(int row, int otherwise) const {
     const SampleTable& values = server.Table("value");
-    const auto value = [&](int key, int otherwise) {
-        return values.HasRow(key) ? values.Int(key, "value") : otherwise;
-    };
-    if (heroes.Count() < value(FewestHeroesKey, FewestHeroes) || heroes.Count() > value(MostHeroesKey, MostHeroes))
+    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
+}
+
+bool WheelWarAnswers::Open() const {
+    const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
+    return systems && systems->IsUnlocked(Value(rows::MenuId, ModeSystem));
+}
+
+bool WheelWarAnswers::PoolAllowed(const List<int>& heroes) const {
+    // The main screen's rules of a pool, and heroes of the player's own.
+    if (RefusalOf(PoolOpening{.open = Open(),
+                              .pool = heroes,
+                              .fewest = Value(rows::Battle_Min_Hero_Count, FewestHeroes),
+                              .most = Value(rows::Max_Select_Hero_Count, MostHeroes)}) != PoolRefusal::None)
         return false;
     const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
-    for (int i = 0; i < heroes.Count(); ++i)
-        if (!owned->Find(heroes[i]) || heroes.IndexOf(heroes[i]) != i)
-            return false;
-    return true;
+    return !heroes.Exists([&](int hero) { return !owned->Find(hero); });
+}
+
+int WheelWarAnswers::Easiest() const {
+    // The difficulty of the lowest battle factor, the first of them on a tie.
+    const SampleTable& difficulties = server.Table("wheelDifficulty");
+    int easiest = 0;
+    for (const int id : difficulties.ids())
+        if (easiest == 0 ||
+            std::stof(difficulties.Text(id, "battleFac")) < std::stof(difficulties.Text(easiest, "battleFac")))
+            easiest = id;
+    return easiest;
 }
 
 int WheelWarAnswers::Score(int difficulty, int special, int first, int standing) const {
     const SampleTable& difficulties = server.Table("wheelDifficulty");
     const SampleTable& values = server.Table("value");
     const auto factor = [&](const char* column) { return std::stof(difficulties.Text(difficulty, column)); };
-    const float param = values.HasRow(BaseScoreParamKey) ? std::stof(values.Text(BaseScoreParamKey, "value")) : 10000;
-    const float least = values.HasRow(MinBaseScoreKey) ? std::stof(values.Text(MinBaseScoreKey, "value")) : 10;
+    const float param =
+        values.HasRow(rows::Base_Score_Param) ? std::stof(values.Text(rows::Base_Score_Param, "value")) : 10000;
+    const float least =
+        values.HasRow(rows::Min_Base_Score) ? std::stof(values.Text(rows::Min_Base_Score, "value")) : 10;
     const auto term =
         static_cast<int>(std::max(static_cast<float>(server.player->baseInfo->battleValue) / param, least));
     const int base = Rounded((factor("integralFac") + 1) * static_cast<float>(term));
@@ -189,8 +208,14 @@ int WheelWarAnswers::Score(int difficulty, int special, int first, int standing)
 Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     const Ref<WheelWarInfo> run = db->curWheelWar;
     const SampleTable& difficulties = server.Table("wheelDifficulty");
-    // A run that has had its last battle waits for its reset; it fights no more.
-    if (!run || run->battleCount >= BattlesOfARun || !difficulties.HasRow(difficulty))
+    // The run's rules, as the run asks them: a run that has had its last battle waits for its reset, and one whose
+    // challenges are used fights only the easiest difficulty.
+    if (!difficulties.HasRow(difficulty) ||
+        RefusalOf(BattleStart{.running = static_cast<bool>(run),
+                              .battleCount = run ? run->battleCount : 0,
+                              .easiest = difficulty == Easiest(),
+                              .challengeCount = run ? run->challengeCount : 0,
+                              .challengeLimit = Value(rows::ChallengeCount, Challenges)}) != BattleRefusal::None)
         return nullptr;
     const Ref<MatchPlayerInfo>* opponent = run->matchPlayer.Find(difficulty);
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
@@ -201,7 +226,7 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
         return nullptr;
     const auto result = New<BattleResult>();
     result->fightData = FightTeams(*battles, team, ShownTeam(*battles, (*opponent)->battleExts),
-                                   battle::PlaceSceneType::WheelWar, server.Table("value").Int(StageKey, "value"));
+                                   battle::PlaceSceneType::WheelWar, server.Table("value").Int(rows::StageId, "value"));
     const bool won = Won(*result->fightData);
     ++run->battleCount;
     ++run->challengeCount;
@@ -245,7 +270,7 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     result->matchPlayer = Opponents(++round);
     run->matchPlayer = result->matchPlayer;
     // The run's last battle ends it, and its score counts for the day's best, as the client books it then.
-    if (run->battleCount >= BattlesOfARun)
+    if (RunIsOver(run->battleCount))
         db->toDayMaxScore = std::max(db->toDayMaxScore, run->getScroe);
     if (std::exchange(clearsTodayInNextAnswer, false))
         ClearToday();

@@ -45,8 +45,14 @@ public:
     bool clearsTodayInNextAnswer = false;
 
 private:
-    /// Whether the main screen would let the player start a run with that pool.
+    /// The value of that row, or the one that stands without it.
+    int Value(int row, int otherwise) const;
+    /// Whether the mode's system is open for the player.
+    bool Open() const;
+    /// Whether the main screen would let the player start a run with that pool, of heroes the player owns.
     bool PoolAllowed(const List<int>& heroes) const;
+    /// The easiest difficulty, which the run's challenges never close.
+    int Easiest() const;
     Dict<int, Ref<wheel_war::MatchPlayerInfo>> Opponents(int round);
     Ref<wheel_war::BattleResult> Fight(int difficulty);
     /// What a won fight of that difficulty scores: its base for the player's battle value, and the bonuses for

@@ -8,6 +8,7 @@
 #include "modes/wheel_war/Plugins.h"
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
+#include "modes/wheel_war/api/WheelWarRules.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarBattleVictoryWidget.h"
 #include "modes/wheel_war/ui/WheelWarWeekRewardUI.h"
@@ -129,20 +130,29 @@ Task<bool> WheelWarClientLogic::OpenWheelWar(List<int> equipHeroList) {
 }
 
 Task<> WheelWarClientLogic::StartBattle(int difficulty) {
-    if (!publicData->curWheelWar) {
+    const Ref<WheelWarInfo> run = publicData->curWheelWar;
+    const Ref<WheelDifficulty_Table> difficulties = WheelDifficulty_Table::singleton();
+    const Ref<WheelDifficultyItem> row = difficulties ? difficulties->GetItemByID(difficulty) : nullptr;
+    if (run && !row) {
+        MyLog::LogError("WheelWarPublicLogic StartBattle difficultyId={0} WheelDifficultyItem==null", difficulty);
+        co_return;
+    }
+    switch (RefusalOf(BattleStart{.running = static_cast<bool>(run),
+                                  .battleCount = run ? run->battleCount : 0,
+                                  .easiest = row && row == difficulties->MinDif(),
+                                  .challengeCount = run ? run->challengeCount : 0,
+                                  .challengeLimit = Values::Get().ChallengeCount})) {
+    case BattleRefusal::None:
+        break;
+    case BattleRefusal::NoRun:
         ShowTip(NoRunMsg);
         co_await UIMgr::singleton()->OpenAsync(WheelWarMainName);
         UIMgr::singleton()->Close(WheelWarChallengeName);
         co_return;
-    }
-    const Ref<WheelDifficulty_Table> difficulties = WheelDifficulty_Table::singleton();
-    const Ref<WheelDifficultyItem> row = difficulties ? difficulties->GetItemByID(difficulty) : nullptr;
-    if (!row) {
-        MyLog::LogError("WheelWarPublicLogic StartBattle difficultyId={0} WheelDifficultyItem==null", difficulty);
+    // The run's result is on its way to the reward window; it fights no more.
+    case BattleRefusal::RunOver:
         co_return;
-    }
-    const Ref<WheelDifficultyItem> easiest = difficulties->MinDif();
-    if (row != easiest && publicData->curWheelWar->challengeCount >= Values::Get().ChallengeCount) {
+    case BattleRefusal::ChallengesUsed:
         ShowTip(ChallengesUsedMsg);
         co_return;
     }
@@ -157,7 +167,7 @@ Task<> WheelWarClientLogic::StartBattle(int difficulty) {
                 battle, this, placeFightData,
                 replay::RoundTripSteps::Of<&WheelWarClientLogic::FightOver, &WheelWarClientLogic::ChangeScene>(
                     this, battle::PlaceSceneType::WheelWar));
-    isOver = result->battleCount >= Values::Get().Max_Time;
+    isOver = RunIsOver(result->battleCount);
     if (isOver && hasRun)
         UpdateData();
 }

@@ -9,6 +9,7 @@
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "modes/wheel_war/api/WheelWarRules.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/MainWidgets.h"
 #include "shell/helpers/text/TimeTexts.h"
@@ -254,17 +255,22 @@ void WheelWarMainUI::OnClickFilterBtnMaskBtn() {
 }
 
 void WheelWarMainUI::OnHeadCardClick(const Ref<IHeroHeadCard>& card) {
-    if (!IsModeOpen()) {
-        ShowTip(NotOpenMsg);
-        return;
-    }
     const Ref<hero::IHero> hero = card ? card->hero() : nullptr;
-    if (!hero || selectHeroIDs.Contains(hero->resID()))
+    switch (RefusalOf(HeroPick{.open = IsModeOpen(),
+                               .pool = selectHeroIDs,
+                               .hero = hero ? hero->resID() : 0,
+                               .most = Values::Get().Max_Select_Hero_Count})) {
+    case PickRefusal::None:
+        break;
+    case PickRefusal::Closed:
+        return ShowTip(NotOpenMsg);
+    case PickRefusal::Chosen:
         return;
-    if (selectHeroIDs.Count() == Values::Get().Max_Select_Hero_Count) {
-        ShowTip(PoolFullMsg);
-        return;
+    case PickRefusal::Full:
+        return ShowTip(PoolFullMsg);
     }
+    if (!hero)
+        return;
     selectHeroIDs.Add(hero->resID());
     RefreshSelectCount(selectHeroIDs.Count());
     card->SwitchFightState(true);
@@ -326,12 +332,22 @@ void WheelWarMainUI::OnClickOpenWeekRewardPanelBtn() {
 }
 
 Task<> WheelWarMainUI::OnClickOpenChallengeUI() {
-    if (!IsModeOpen()) {
+    const Values& values = Values::Get();
+    switch (RefusalOf(PoolOpening{.open = IsModeOpen(),
+                                  .pool = selectHeroIDs,
+                                  .fewest = values.Battle_Min_Hero_Count,
+                                  .most = values.Max_Select_Hero_Count})) {
+    case PoolRefusal::None:
+        break;
+    case PoolRefusal::Closed:
         ShowTip(NotOpenMsg);
         co_return;
-    }
-    if (selectHeroIDs.Count() < Values::Get().Battle_Min_Hero_Count) {
+    case PoolRefusal::TooFew:
         ShowTip(TooFewMsg);
+        co_return;
+    // The taps have chosen each hero once and no more than a pool holds.
+    case PoolRefusal::TooMany:
+    case PoolRefusal::Twice:
         co_return;
     }
     if (!co_await GetPlayerLogic<IWheelWarClientLogic>()->OpenWheelWar(selectHeroIDs))
