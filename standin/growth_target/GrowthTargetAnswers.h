@@ -15,13 +15,15 @@ class GrowthTargetAnswers final : public Answers {
 public:
     explicit GrowthTargetAnswers(GameServer& server);
 
+    /// Whether that row of the period table, and the one it depends on, are open now; the calendar of the modes that
+    /// open with a period.
+    bool IsPeriodOpen(int periodId, DateTime now) const;
+
     const Ref<growth_target::GrowthTargetPublicDatas> db;
 
 private:
     bool IsComplete(int id) const;
     bool IsPassMainLine(int stage) const;
-    /// Whether that row of the period table, and the one it depends on, are open now.
-    bool IsPeriodOpen(int periodId, DateTime now) const;
     /// Notes the period targets whose period is open now.
     void WatchPeriods();
 

@@ -4,6 +4,8 @@
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "modes/rift/api/IShiKongLieXiLogic.h"
+#include "modes/rift/api/RiftRules.h"
+#include "modes/rift/api/ValueRows.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "records/hero/DBHero.h"
@@ -12,6 +14,7 @@
 #include "records/team/DBTeam.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
+#include "standin/growth_target/GrowthTargetAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
@@ -24,22 +27,15 @@ namespace {
 
 using namespace rift;
 
-// Keys of the value table: the stage of the seat fights.
-constexpr int StageKey = 1512;
-// The day's on-hook minutes, the helps a player may give a day, and the refresh row of the rift's day.
-constexpr int DailyMinutesKey = 1509;
-constexpr int HelpsKey = 1507;
-constexpr int DayRefreshKey = 1519;
+// Rows of the value table: the day's on-hook minutes, and the refresh row of the rift's day.
+constexpr int DailyMinutesKey = rows::EverydayMaxTime;
+constexpr int DayRefreshKey = rows::ClearDataRefreshId;
 constexpr int DayRefreshDefault = 25;
-// The minutes of protection that time cards add, and the minutes a seat must still hold for them.
-constexpr int CardMinutesKey = 1502;
-constexpr int CardLeastMinutesKey = 1508;
 constexpr int Places = 9;
 constexpr int MonsterColumns = 5;
 constexpr int DropReward = 3703;
 constexpr int HourlyGold = 3701;
 constexpr int ProtectionSeconds = 3600;
-constexpr int CardPerUse = 2;
 
 Guid RoomGuid(int map, int index) {
     return Guid::Parse(Format("5C1A0000-0000-4000-8000-{0:D6}{1:D6}", map, index));
@@ -99,29 +95,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
             [this](int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy, bool hasPlayer) {
                 return Challenge(map, kind, room, helper, pos, enemy, hasPlayer);
             });
-    gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) {
-        const auto result = New<UseTimeCardResult>();
-        const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
-        const SampleTable& values = this->server.Table("value");
-        // As the room screen allows them: for a seat not taken, while it holds long enough, and neither beyond its
-        // end nor beyond the day's on-hook time.
-        const int now = Now();
-        const int safe = held ? std::max(held->safeTime, now) + values.Int(CardMinutesKey, "value") * 60 : 0;
-        const bool allowed = held && held->roomGuid == room && held->offlineType != EOfflineType::Attack &&
-                             held->endTime - now >= values.Int(CardLeastMinutesKey, "value") * 60 &&
-                             safe <= held->endTime &&
-                             safe <= values.Int(DailyMinutesKey, "value") * 60 + held->startTime - db->alreadyUseTime;
-        if (!allowed ||
-            !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::ShiKongLieXiTimeCard, CardPerUse)) {
-            result->state = eShiKongLieXiResult::Failed;
-            result->safeTime = held ? held->safeTime : 0;
-            return result;
-        }
-        held->safeTime = safe;
-        result->state = eShiKongLieXiResult::Success;
-        result->safeTime = held->safeTime;
-        return result;
-    });
+    gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) { return UseTimeCard(room); });
     gate.On(IShiKongLieXiServer::GetNowAllReward, [this](Guid) { return waiting; });
     gate.On(IShiKongLieXiServer::OpenUIGetNowAllReward, [](Guid) {});
     gate.On(IShiKongLieXiServer::GetDropReward, [this](Guid room) {
@@ -154,7 +128,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     gate.On(IShiKongLieXiServer::InviteHelp, [](ObjectNetGuid) { return InvitedPlayerState::Succeed; });
     gate.On(IShiKongLieXiServer::AgreeInvite, [this](ObjectNetGuid) {
         // A player gives so many helps a day and no more, as the invitation says.
-        if (db->helpData->helpCount >= this->server.Table("value").Int(HelpsKey, "value"))
+        if (db->helpData->helpCount >= this->server.Table("value").Int(rows::HelpMaxCount, "value"))
             return false;
         ++db->helpData->helpCount;
         return true;
@@ -194,12 +168,18 @@ void RiftAnswers::OnRefresh(int refreshId) {
     gate.Push(IShiKongLieXiClient::OnRefreshData);
 }
 
+bool RiftAnswers::Open() const {
+    const Ref<GrowthTargetAnswers> calendar = server.Get<GrowthTargetAnswers>();
+    return calendar && calendar->IsPeriodOpen(server.Table("value").Int(rows::ShiKongLieXiPeriodID, "value"),
+                                              Clock::Current().LocalNow());
+}
+
 bool RiftAnswers::Holding() const {
     return db->rewardItem && !db->rewardItem->roomGuid.IsEmpty();
 }
 
 int RiftAnswers::HoursLeft() const {
-    return server.Table("value").Int(DailyMinutesKey, "value") / 60 - db->alreadyUseTime / 3600;
+    return rift::HoursLeft(server.Table("value").Int(DailyMinutesKey, "value"), db->alreadyUseTime);
 }
 
 void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
@@ -321,30 +301,40 @@ List<Ref<hero::HeroBattleDataExt>> RiftAnswers::HelperHeroes(Guid helper) const 
 Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, ObjectNetGuid helper, int pos, Guid enemy,
                                             bool) {
     const auto result = New<ChallengeResult>();
-    const bool helped = !helper.guid.IsEmpty();
-    if (helped && helper.guid == enemy) {
+    // The seat's rules, as the seat and the rift's logic ask them.
+    switch (RefusalOf(SeatChallenge{.open = Open(),
+                                    .hoursLeft = HoursLeft(),
+                                    .holding = Holding(),
+                                    .holder = enemy,
+                                    .me = server.player->baseInfo->guid,
+                                    .helper = helper.guid})) {
+    case ChallengeRefusal::None:
+        break;
+    case ChallengeRefusal::Closed:
+        result->state = eShiKongLieXiResult::EndingActivity;
+        return result;
+    case ChallengeRefusal::NoTime:
+        result->state = eShiKongLieXiResult::NoEnoughTime;
+        return result;
+    case ChallengeRefusal::OwnSeat:
+    case ChallengeRefusal::Holding:
+        result->state = eShiKongLieXiResult::Fighting;
+        return result;
+    case ChallengeRefusal::HelperHolds:
         result->state = eShiKongLieXiResult::HelpSameEnemy;
         return result;
     }
     // Only the friend who agreed to help fights for the player.
+    const bool helped = !helper.guid.IsEmpty();
     if (helped && helper.guid != db->helpData->helpMePly.guid) {
         result->state = eShiKongLieXiResult::Failed;
         return result;
     }
-    // A seat of a map whose system is open, one at a time, and only with an hour of the day's on-hook time left, as
-    // the maps and the seats refuse it.
+    // A seat of a map whose system is open, as the maps refuse it.
     const SampleTable& maps = server.Table("rift");
     if (const int system = maps.HasRow(map) ? maps.Int(map, "Condition") : 0;
         system > 0 && !server.Get<SystemOpenAnswers>()->IsUnlocked(system)) {
         result->state = eShiKongLieXiResult::UnopenedActivity;
-        return result;
-    }
-    if (Holding()) {
-        result->state = eShiKongLieXiResult::Fighting;
-        return result;
-    }
-    if (HoursLeft() < 1) {
-        result->state = eShiKongLieXiResult::NoEnoughTime;
         return result;
     }
     Room* room = rooms.Find(roomGuid);
@@ -373,7 +363,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         return result;
     }
     FightSetup setup;
-    setup.stageID = server.Table("value").Int(StageKey, "value");
+    setup.stageID = server.Table("value").Int(rows::ChallengeStageID, "value");
     setup.sceneType = battle::PlaceSceneType::SKLX;
     setup.team = team.fighters;
     if (Alive(seat)) {
@@ -437,6 +427,43 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     result->isFirstChallenge = false;
     result->dropData = server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(DropReward));
     result->placeFightData = record;
+    return result;
+}
+
+Ref<UseTimeCardResult> RiftAnswers::UseTimeCard(Guid room) {
+    const auto result = New<UseTimeCardResult>();
+    const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+    result->state = eShiKongLieXiResult::Failed;
+    result->safeTime = held ? held->safeTime : 0;
+    // Only the seat held, as the room that asks shows it.
+    if (!Holding() || held->roomGuid != room)
+        return result;
+    const SampleTable& values = server.Table("value");
+    const int now = Now();
+    const TimeCardUse use{.open = Open(),
+                          .attacked = held->offlineType == EOfflineType::Attack,
+                          .safeTime = CountedSafeTime(held->safeTime, held->startTime, held->endTime, now),
+                          .startTime = held->startTime,
+                          .endTime = held->endTime,
+                          .usedSeconds = db->alreadyUseTime,
+                          .now = now,
+                          .addMinutes = values.Int(rows::UseTimeCardAddSafemTime, "value"),
+                          .everydayMaxMinutes = values.Int(rows::EverydayMaxTime, "value"),
+                          .leastMinutes = values.Int(rows::MinAddTime, "value")};
+    if (const TimeCardRefusal refusal = RefusalOf(use); refusal != TimeCardRefusal::None) {
+        if (refusal == TimeCardRefusal::Closed)
+            result->state = eShiKongLieXiResult::EndingActivity;
+        return result;
+    }
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::ShiKongLieXiTimeCard,
+                                           values.Int(rows::UseTimeCardNum, "value")))
+        return result;
+    held->safeTime = SafeTimeAfterCards(use);
+    // The seat in its room is protected as long, as the room shows it to whoever enters.
+    if (Room* seats = rooms.Find(room); seats && seats->seats.HasIndex(held->pos) && seats->seats[held->pos])
+        seats->seats[held->pos]->safeTime = held->safeTime;
+    result->state = eShiKongLieXiResult::Success;
+    result->safeTime = held->safeTime;
     return result;
 }
 

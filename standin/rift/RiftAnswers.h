@@ -70,12 +70,15 @@ public:
 
 private:
     static int Now();
+    /// Whether the rift's period runs.
+    bool Open() const;
     /// Whether the player holds a seat, or a seat whose end's rewards wait to be fetched.
     bool Holding() const;
     /// Whole hours of the day's on-hook time left, as the seats count them.
     int HoursLeft() const;
     Ref<rift::AllRoomDataResult> Group(int map, Guid held);
     Ref<rift::PlayerRoomData> RoomOf(Guid guid);
+    Ref<rift::UseTimeCardResult> UseTimeCard(Guid room);
     Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy,
                                          bool hasPlayer);
     /// The heroes of the rift team, as the seat they hold shows them.

@@ -1,6 +1,7 @@
 #include "battle/replay/api/BattleRoundTrip.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/api/RiftRules.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "shell/platform/device/SingleTouchManger.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -41,12 +42,27 @@ Task<> ShiKongLieXiLogic::RunChallenge(int fractureid, Guid roomGuid, int pos, G
         }
         touch->SetTouch();
     }
-    if (!ActivityIsOpen()) {
+    const ObjectNetGuid helper = dbData->helpData ? dbData->helpData->helpMePly : ObjectNetGuid::empty();
+    switch (RefusalOf(SeatChallenge{.open = ActivityIsOpen(),
+                                    .hoursLeft = GetLeftTime(),
+                                    .holding = IsOnHook(),
+                                    .holder = enemyGuid,
+                                    .me = guid(),
+                                    .helper = helper.guid})) {
+    case ChallengeRefusal::None:
+        break;
+    case ChallengeRefusal::Closed:
         ShowTip(ClosedMsg);
         co_return;
-    }
-    const ObjectNetGuid helper = dbData->helpData ? dbData->helpData->helpMePly : ObjectNetGuid::empty();
-    if (!helper.guid.IsEmpty() && helper.guid == enemyGuid) {
+    case ChallengeRefusal::NoTime:
+        ShowTip(NoTimeMsg);
+        co_return;
+    case ChallengeRefusal::OwnSeat:
+        co_return;
+    case ChallengeRefusal::Holding:
+        ShowTip(FightingMsg);
+        co_return;
+    case ChallengeRefusal::HelperHolds:
         ShowTip(HelperIsEnemyMsg);
         co_return;
     }

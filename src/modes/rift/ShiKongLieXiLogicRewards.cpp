@@ -32,7 +32,7 @@ bool ShiKongLieXiLogic::IsOnHook() const {
 }
 
 int ShiKongLieXiLogic::GetLeftTime() const {
-    return Values::Get().EverydayMaxTime / 60 - dbData->alreadyUseTime / Values::HOUR_SECOND_COUNT;
+    return HoursLeft(Values::Get().EverydayMaxTime, dbData->alreadyUseTime);
 }
 
 bool ShiKongLieXiLogic::HavePrivilege() const {

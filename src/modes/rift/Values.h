@@ -1,41 +1,43 @@
 #pragma once
 
+#include "modes/rift/api/RiftRules.h"
+#include "modes/rift/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 #include <string>
 
 namespace game::rift {
 
-/// The rift's tuning values. Some are the server's and only read here.
+/// The rift's tuning values, from the rows of api/ValueRows.h. Some are the server's and only read here.
 struct Values : TuningValues<Values> {
-    static constexpr int HOUR_SECOND_COUNT = 3600;
+    static constexpr int HOUR_SECOND_COUNT = HourSeconds;
 
     /// The calendar timer that runs while the rift is open.
-    int ShiKongLieXiPeriodID = Int(1500, 3);
+    int ShiKongLieXiPeriodID = Int(rows::ShiKongLieXiPeriodID, 3);
     /// Minutes of protection that one use of time cards adds.
-    int UseTimeCardAddSafemTime = Int(1502, 60);
+    int UseTimeCardAddSafemTime = Int(rows::UseTimeCardAddSafemTime, 60);
     /// Time cards spent by one use.
-    int UseTimeCardNum = Int(1506, 1);
+    int UseTimeCardNum = Int(rows::UseTimeCardNum, 1);
     /// Helps a player may give a day.
-    int HelpMaxCount = Int(1507, 1);
+    int HelpMaxCount = Int(rows::HelpMaxCount, 1);
     /// Minutes that must remain before a seat's end for time cards.
-    int MinAddTime = Int(1508, 60);
+    int MinAddTime = Int(rows::MinAddTime, 60);
     /// The daily on-hook cap, minutes.
-    int EverydayMaxTime = Int(1509, 480);
-    int HelpWinReward = Int(1510, 103);
-    int HelpFaileReward = Int(1511, 104);
-    int ChallengeStageID = Int(1512, 101);
+    int EverydayMaxTime = Int(rows::EverydayMaxTime, 480);
+    int HelpWinReward = Int(rows::HelpWinReward, 103);
+    int HelpFaileReward = Int(rows::HelpFaileReward, 104);
+    int ChallengeStageID = Int(rows::ChallengeStageID, 101);
     /// The idle show's joint attacks: their size, from the least to the most, and how likely one is.
-    int AttackHelpMinNum = Int(1514, 3);
-    int AttackHelpMaxNum = Int(1515, 6);
-    float AttackHelpProbability = Float(1516, 0.5f);
+    int AttackHelpMinNum = Int(rows::AttackHelpMinNum, 3);
+    int AttackHelpMaxNum = Int(rows::AttackHelpMaxNum, 6);
+    float AttackHelpProbability = Float(rows::AttackHelpProbability, 0.5f);
     /// Seconds for which a call for help stays valid.
-    int InviteLoseTime = Int(1517, 6);
-    int ClearDataRefreshId = Int(1519, 25);
+    int InviteLoseTime = Int(rows::InviteLoseTime, 6);
+    int ClearDataRefreshId = Int(rows::ClearDataRefreshId, 25);
     /// The element at which the rift's hint bubble points.
-    std::string ShiKongLieXiBubble = String(1520, "");
+    std::string ShiKongLieXiBubble = String(rows::ShiKongLieXiBubble, "");
     /// Privilege seconds a day; the table gives minutes.
-    int privilegeAddTime = Int(1521, 120) * 60;
+    int privilegeAddTime = Int(rows::privilegeAddTime, 120) * 60;
     /// The rift's tutorial.
     int ShiKongLieXiGuide = 18;
 };

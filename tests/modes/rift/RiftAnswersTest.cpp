@@ -3,14 +3,17 @@
 #include "shell/player/Player.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::rift {
 namespace {
 
-// The seats refuse a challenge while the player holds a seat and below an hour of the day's on-hook time, only the
-// seat held now drops rewards into its room's, and the room screen uses time cards only for a seat that holds an hour
-// more, within its end and the day's on-hook time; the requests go to the stand-in directly. What a refused request
-// leaves is read from the ledger, after the waiting rewards are collected.
+// The seats refuse a challenge outside the rift's period, while the player holds a seat and below an hour of the
+// day's on-hook time, only the seat held now drops rewards into its room's, and the room screen uses time cards only
+// in the period, for a seat that holds an hour more, within its end and the day's on-hook time, counting from the
+// protection as the room counts it. The rows that go through the room send what its seats and its time card offer,
+// and what they hold back is then sent directly: the stand-in takes the one and refuses the other. What a refused
+// request leaves is read from the ledger, after the waiting rewards are collected.
 
 enum class Ask { Challenge, Drop, TimeCard, ChallengeCorvin };
 
@@ -32,6 +35,14 @@ struct Asking {
     int map = 1;
     /// The seconds for which Corvin's seat, seat 1 of the first small room, is protected.
     int protectedFor = 0;
+    /// Whether the rift's period has ended for the day, on both ends.
+    bool closed = false;
+    /// The seconds since the held seat's hour of protection ended, its hold set back as long.
+    int protectionPassed = 0;
+    /// Whether the ask is the room's: a tap on its empty seat 2, or on its time card.
+    bool viaRoom = false;
+    /// The end of protection that granted time cards give, in seconds after the seat was taken.
+    int protectedUntil = 0;
 };
 
 class RiftAnswersTest : public RiftTest, public testing::WithParamInterface<Asking> {
@@ -41,16 +52,49 @@ protected:
                                                                answers->maps.Get(map)[1], ObjectNetGuid::empty(), pos,
                                                                Guid(), false));
     }
+    Ref<UseTimeCardResult> UseTimeCards() {
+        return Await<Ref<UseTimeCardResult>>(Player::Me()->SendR(IShiKongLieXiServer::UseTimeCard, Room(1)));
+    }
     void CollectWaiting() {
         Await<Ref<RewardSet>>(Player::Me()->SendR(IShiKongLieXiServer::FetchAwaitReward, Room(1)));
         Settle();
+    }
+    /// Moves the hold of seat 3 back, in the record and in its room.
+    void SetHoldBack(int seconds) {
+        const Ref<ShiKongLieXiRewardItem> held = answers->db->rewardItem;
+        held->startTime -= seconds;
+        held->safeTime -= seconds;
+        held->endTime -= seconds;
+        standin::RiftAnswers::Holder& seat = *answers->rooms[Room(1)].seats[3];
+        seat.safeTime = held->safeTime;
+        seat.endTime = held->endTime;
+    }
+    /// Tells the client of the hold as the server does, and shows it in the room once its rewards are seen.
+    void ShowHold() {
+        gate.Push(IShiKongLieXiClient::SyncRewardItem, answers->db->rewardItem);
+        Settle();
+        Await(Logic()->RefreshRoom(Room(1)));
+        for (int wait = 0; wait < 20 && IsOpen("RewardUI"); ++wait) {
+            StepSeconds(0.25);
+            if (IsShown("RewardUI/Close"))
+                Tap("RewardUI/Close");
+        }
+        Step(5);
     }
 };
 
 TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Asking& c = GetParam();
-    EnterGame();
+    // The rift opens at three for a minute, long before the tests' noon: for the room from its start, for the
+    // stand-in alone once the seat is won.
+    const auto close = [this] { SetTable("period", SampleWith("period", {{1500, {{"h", "3"}, {"keepTime", "60"}}}})); };
+    if (c.closed && c.viaRoom)
+        close();
     answers->db->alreadyUseTime = c.used;
+    if (c.viaRoom)
+        EnterRoomAt(1);
+    else
+        EnterGame();
     if (c.holding) {
         const Ref<ChallengeResult> won = ChallengeEmptySeat(3);
         ASSERT_TRUE(won && won->state == eShiKongLieXiResult::Success);
@@ -60,8 +104,24 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         answers->EndHoldNow();
     if (c.holdsMinutes > 0)
         answers->db->rewardItem->endTime = TimeMgr::singleton()->totalSecond() + c.holdsMinutes * 60;
+    if (c.protectionPassed > 0)
+        SetHoldBack(3600 + c.protectionPassed);
+    if (c.viaRoom && c.holding)
+        ShowHold();
+    if (c.closed && !c.viaRoom)
+        close();
     Settle();
     Ledger ledger(*this);
+    if (c.ask == Ask::Challenge && c.viaRoom) {
+        Tap("ShiKongLieXiRoomUI/heads/seat2");
+        Settle();
+        ASSERT_EQ(gate.CountOf(IShiKongLieXiServer::Challenge), c.granted ? 1 : 0);
+        if (c.granted) {
+            ASSERT_TRUE(answers->db->rewardItem);
+            EXPECT_EQ(answers->db->rewardItem->pos, 2) << "the seat offered is taken";
+            return;
+        }
+    }
     if (c.ask == Ask::Challenge) {
         const Ref<ChallengeResult> result = ChallengeEmptySeat(2, c.map);
         ASSERT_TRUE(result);
@@ -91,10 +151,25 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         return;
     }
     if (c.ask == Ask::TimeCard) {
-        const Ref<UseTimeCardResult> used =
-            Await<Ref<UseTimeCardResult>>(Player::Me()->SendR(IShiKongLieXiServer::UseTimeCard, Room(1)));
-        ASSERT_TRUE(used);
-        EXPECT_EQ(used->state == eShiKongLieXiResult::Success, c.granted);
+        const int start = answers->db->rewardItem ? answers->db->rewardItem->startTime : 0;
+        bool granted = false;
+        if (c.viaRoom) {
+            Tap("ShiKongLieXiRoomUI/TimeCard");
+            if (BoxShown() == 422) {
+                Tap("MessageBox/OK");
+                StepUntil([] { return !Tips().empty(); });
+            }
+            EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::UseTimeCard), c.granted ? 1 : 0);
+            granted = answers->db->rewardItem && answers->db->rewardItem->safeTime > start + 3600;
+        }
+        if (!c.viaRoom || !c.granted) {
+            const Ref<UseTimeCardResult> used = UseTimeCards();
+            ASSERT_TRUE(used);
+            granted = used->state == eShiKongLieXiResult::Success;
+        }
+        EXPECT_EQ(granted, c.granted);
+        if (c.protectedUntil > 0)
+            EXPECT_EQ(answers->db->rewardItem->safeTime - start, c.protectedUntil);
         ledger.ExpectChanged(c.granted ? Ledger::Changes{{"ShiKongLieXiTimeCard", -2}} : Ledger::Changes{});
         return;
     }
@@ -110,21 +185,52 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 // A day holds 480 minutes of on-hook time; seat 2 of the first small room is empty; map 2 waits for its system.
 INSTANTIATE_TEST_SUITE_P(
     Requests, RiftAnswersTest,
-    testing::Values(Asking{.name = "ChallengeOnAMapNotOpen", .ask = Ask::Challenge, .map = 2},
-                    Asking{.name = "ChallengeAProtectedSeat", .ask = Ask::ChallengeCorvin, .protectedFor = 600},
-                    Asking{.name = "ChallengeASeatNoLongerProtected", .ask = Ask::ChallengeCorvin, .granted = true},
-                    Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},
-                    Asking{"ChallengeWithNoWholeHourLeft", Ask::Challenge, 8 * 3600},
-                    Asking{"ChallengeWithAWholeHourLeft", Ask::Challenge, 8 * 3600 - 1, false, false, 1, true},
-                    Asking{"DropWithoutASeat", Ask::Drop}, Asking{"DropOfAnotherRoom", Ask::Drop, 0, true, false, 2},
-                    Asking{"DropOfAnEndedSeat", Ask::Drop, 0, true, true},
-                    Asking{"DropOfTheSeatHeld", Ask::Drop, 0, true, false, 1, true},
-                    // A card adds an hour to the hour of protection that a won seat has; a seat holds 180 minutes.
-                    Asking{"TimeCardsForASeatEndingWithinAnHour", Ask::TimeCard, 0, true, false, 1, false, 59},
-                    Asking{"TimeCardsBeyondTheSeatsEnd", Ask::TimeCard, 0, true, false, 1, false, 119},
-                    Asking{"TimeCardsBeyondTheDaysOnHookTime", Ask::TimeCard, 7 * 3600, true},
-                    Asking{"TimeCardsWithoutASeat", Ask::TimeCard},
-                    Asking{"TimeCards", Ask::TimeCard, 0, true, false, 1, true}),
+    testing::Values(
+        Asking{.name = "ChallengeOnAMapNotOpen", .ask = Ask::Challenge, .map = 2},
+        Asking{.name = "ChallengeAProtectedSeat", .ask = Ask::ChallengeCorvin, .protectedFor = 600},
+        Asking{.name = "ChallengeASeatNoLongerProtected", .ask = Ask::ChallengeCorvin, .granted = true},
+        Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},
+        Asking{"ChallengeWithNoWholeHourLeft", Ask::Challenge, 8 * 3600},
+        Asking{"ChallengeWithAWholeHourLeft", Ask::Challenge, 8 * 3600 - 1, false, false, 1, true},
+        Asking{.name = "ChallengeWhileTheRiftIsClosed", .ask = Ask::Challenge, .closed = true},
+        Asking{.name = "ChallengeFromTheRoom", .ask = Ask::Challenge, .granted = true, .viaRoom = true},
+        Asking{.name = "ChallengeFromTheRoomWithNoWholeHourLeft",
+               .ask = Ask::Challenge,
+               .used = 8 * 3600,
+               .viaRoom = true},
+        Asking{
+            .name = "ChallengeFromTheRoomWhileTheRiftIsClosed", .ask = Ask::Challenge, .closed = true, .viaRoom = true},
+        Asking{"DropWithoutASeat", Ask::Drop}, Asking{"DropOfAnotherRoom", Ask::Drop, 0, true, false, 2},
+        Asking{"DropOfAnEndedSeat", Ask::Drop, 0, true, true},
+        Asking{"DropOfTheSeatHeld", Ask::Drop, 0, true, false, 1, true},
+        // A card adds an hour to the hour of protection that a won seat has; a seat holds 180 minutes.
+        Asking{"TimeCardsForASeatEndingWithinAnHour", Ask::TimeCard, 0, true, false, 1, false, 59},
+        Asking{"TimeCardsBeyondTheSeatsEnd", Ask::TimeCard, 0, true, false, 1, false, 119},
+        Asking{"TimeCardsBeyondTheDaysOnHookTime", Ask::TimeCard, 7 * 3600, true},
+        Asking{"TimeCardsWithoutASeat", Ask::TimeCard},
+        Asking{.name = "TimeCards", .ask = Ask::TimeCard, .holding = true, .granted = true, .protectedUntil = 7200},
+        Asking{.name = "TimeCardsWhileTheRiftIsClosed", .ask = Ask::TimeCard, .holding = true, .closed = true},
+        // A protection that has passed counts as its whole hours after the seat was taken: 100 seconds
+        // into the second hour, the second hour is protected, and a card protects the third.
+        Asking{.name = "TimeCardsOnceTheProtectionPassed",
+               .ask = Ask::TimeCard,
+               .holding = true,
+               .granted = true,
+               .protectionPassed = 100,
+               .protectedUntil = 3 * 3600},
+        Asking{.name = "TimeCardsFromTheRoom",
+               .ask = Ask::TimeCard,
+               .holding = true,
+               .granted = true,
+               .viaRoom = true,
+               .protectedUntil = 7200},
+        // The third hour passes the day's cap of 480 minutes less the 20000 seconds used.
+        Asking{.name = "TimeCardsFromTheRoomOnceTheProtectionPassedBeyondTheDaysOnHookTime",
+               .ask = Ask::TimeCard,
+               .used = 20000,
+               .holding = true,
+               .protectionPassed = 100,
+               .viaRoom = true}),
     [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
 
 // The rift's day falls at midnight: it gives back the day's on-hook time and helps, on both ends.

@@ -6,6 +6,7 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/ShiKongLieXiPreviewLogic.h"
 #include "modes/rift/api/IShiKongLieXiClientLogic.h"
+#include "modes/rift/api/RiftRules.h"
 #include "records/rift/Rooms.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -84,14 +85,26 @@ Guid HeadItem::RoomGuid() const {
 
 void HeadItem::Challenge() {
     const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
-    if (!logic->ActivityIsOpen())
+    const Ref<PlayerInfo> holder = roomSlotData ? roomSlotData->playerInfo : nullptr;
+    const Ref<Player> me = Player::Me();
+    // The helper is asked when the fight starts, once the seat's heroes have been seen.
+    switch (RefusalOf(SeatChallenge{.open = logic->ActivityIsOpen(),
+                                    .hoursLeft = logic->GetLeftTime(),
+                                    .holding = logic->IsOnHook(),
+                                    .holder = holder ? holder->guid : Guid(),
+                                    .me = me ? me->guid() : Guid()})) {
+    case ChallengeRefusal::None:
+    case ChallengeRefusal::HelperHolds:
+        break;
+    case ChallengeRefusal::Closed:
         return ShowTip(ClosedMsg);
-    if (logic->GetLeftTime() < 1)
+    case ChallengeRefusal::NoTime:
         return ShowTip(NoTimeMsg);
-    if (isMe)
+    case ChallengeRefusal::OwnSeat:
         return;
-    if (logic->IsOnHook())
+    case ChallengeRefusal::Holding:
         return ShowTip(HoldingMsg);
+    }
     const Guid room = RoomGuid();
     if (!roomSlotData || !roomSlotData->playerInfo) {
         logic->Challenge(fractureid, room, pos, Guid(), false);

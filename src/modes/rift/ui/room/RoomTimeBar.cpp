@@ -4,6 +4,7 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/api/IShiKongLieXiClientLogic.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "shell/player/Player.h"
@@ -27,11 +28,7 @@ void RoomTimeBar::ShowHoursLeft(int subTime) {
 
 int RoomTimeBar::RoundedSafeTime(int safeTime) {
     const Ref<ShiKongLieXiRewardItem> held = room::Held();
-    if (!held)
-        return safeTime;
-    const int start = held->startTime;
-    const int until = std::min(held->endTime, room::Now());
-    return start + (until - start + 3599) / 3600 * 3600;
+    return held ? CountedSafeTime(safeTime, held->startTime, held->endTime, room::Now()) : safeTime;
 }
 
 void RoomTimeBar::Update() {

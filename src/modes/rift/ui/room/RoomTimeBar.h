@@ -17,7 +17,7 @@ public:
     void ShowHoursLeft(int subTime);
     /// Run every frame: the group while the player holds a seat, hidden otherwise.
     void Update();
-    /// The protection rounded up to whole hours after the held seat's start; the given end without a held seat.
+    /// The protection as the held seat counts it (CountedSafeTime); the given end without a held seat.
     static int RoundedSafeTime(int safeTime);
 };
 

@@ -4,7 +4,9 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/api/IShiKongLieXiClientLogic.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "modes/rift/ui/room/RoomTimeBar.h"
 #include "records/money/IMoney.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -52,15 +54,27 @@ void RoomTimeCard::Use() {
     // Without a held seat there is nothing to protect.
     if (!ui || IsEmpty(held))
         return;
-    const int add = ui->SafeTime + values.UseTimeCardAddSafemTime * 60;
-    if (!logic->ActivityIsOpen())
+    switch (RefusalOf(TimeCardUse{.open = logic->ActivityIsOpen(),
+                                  .attacked = held->offlineType == EOfflineType::Attack,
+                                  .safeTime = RoomTimeBar::RoundedSafeTime(ui->SafeTime),
+                                  .startTime = held->startTime,
+                                  .endTime = ui->EndTime,
+                                  .usedSeconds = logic->db()->alreadyUseTime,
+                                  .now = room::Now(),
+                                  .addMinutes = values.UseTimeCardAddSafemTime,
+                                  .everydayMaxMinutes = values.EverydayMaxTime,
+                                  .leastMinutes = values.MinAddTime})) {
+    case TimeCardRefusal::None:
+        break;
+    case TimeCardRefusal::Closed:
         return ShowTip(ClosedMsg);
-    if (held->offlineType == EOfflineType::Attack)
+    case TimeCardRefusal::Attacked:
         return ShowTip(AttackedMsg);
-    if (add > values.EverydayMaxTime * 60 + held->startTime - logic->db()->alreadyUseTime)
+    case TimeCardRefusal::OverDailyCap:
         return ShowTip(OverCapMsg);
-    if (ui->EndTime - room::Now() < values.MinAddTime * 60 || add > ui->EndTime)
+    case TimeCardRefusal::PastEnd:
         return ShowTip(PastEndMsg);
+    }
     const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock();
     if (!money || !money->GetMoneyDBData(money::Currency::ShiKongLieXiTimeCard))
         return;
