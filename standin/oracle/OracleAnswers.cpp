@@ -1,12 +1,15 @@
 #include "standin/oracle/OracleAnswers.h"
 
 #include "modes/oracle/api/IOracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
+#include "modes/oracle/api/ValueRows.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "records/team/Enums.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
@@ -25,8 +28,6 @@ constexpr int Lightning = 1, FourLeaf = 2, Cross = 3, Medicine = 5, BigMedicine 
               Rebirth = 9;
 constexpr int BoardTeam = 0;
 constexpr int Divinations = 2; // what a diviner foretells before it leaves
-// Keys of the value table: the trades of one merchant, the first trade's price and its factor for each trade after.
-constexpr int TradesKey = 2129, FirstPriceKey = 2130, PriceFactorKey = 2131;
 /// What every shop person offers.
 const List<int> ShopGoods{Lightning, Medicine, Cross};
 
@@ -87,15 +88,6 @@ Ref<BaseScene> MakeLayer(int chapter, int layer, int formwork, const List<Planne
     return scene;
 }
 
-const List<int>& Near(int pos) {
-    static const Dict<int, List<int>> near{{1, {2, 4}},    {2, {1, 3, 5}},    {3, {2, 6}},
-                                           {4, {1, 5, 7}}, {5, {2, 4, 6, 8}}, {6, {3, 5, 9}},
-                                           {7, {4, 8}},    {8, {5, 7, 9}},    {9, {6, 8}}};
-    static const List<int> none;
-    const List<int>* found = near.Find(pos);
-    return found ? *found : none;
-}
-
 } // namespace
 
 OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<OraclePublicDatas>(OracleLogicId)) {
@@ -108,11 +100,13 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         auto answer = New<OracleFightDataResult>();
         const SampleTable& chapters = this->server.Table("Oracle");
         const bool resumed = run() && run()->currentStage == id;
-        // A new run only of a chapter that is open: from the start, or once the chapter before has its stars.
+        // A new run only of a chapter that is open, as the chapter list draws it.
         const auto open = [&] {
             const int before = chapters.Int(id, "unlock_id");
             const Ref<OracleStage> stage = db->throughStages.Get(before);
-            return before < 0 || (stage && stage->star >= chapters.Int(id, "openStarCount"));
+            const Ref<ProfileAnswers> profile = this->server.Get<ProfileAnswers>();
+            return ChapterOpen(profile && profile->saved->superPlayer, before, chapters.Int(id, "openStarCount"),
+                               stage ? std::optional<int>(stage->star) : std::nullopt);
         };
         if (!chapters.HasRow(id) || (!resumed && !open())) {
             answer->state = eOracleResult::Error;
@@ -173,12 +167,11 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const Ref<MysticalData> person = PersonAt(pos, MysticalPersonType::Merchant);
         const SampleTable& values = this->server.Table("value");
         // A merchant offers so many trades and no more, as its menu does.
-        if (!person || person->transactionCount >= values.Int(TradesKey, "value"))
+        if (!person || !TradeOffered(person->transactionCount, values.Int(rows::BuyLimitCount, "value")))
             return Ref<TransactionResult>();
         // Priced in diamonds, as the menu says; a player short of them is refused.
-        int64_t price = values.Int(FirstPriceKey, "value");
-        for (int i = 0; i < person->transactionCount; ++i)
-            price *= values.Int(PriceFactorKey, "value");
+        const int64_t price = TradePrice(person->transactionCount, values.Int(rows::InitMoney, "value"),
+                                         values.Int(rows::UpRate, "value"));
         if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
         const SampleTable& goods = this->server.Table("Oracle_merchant");
@@ -319,11 +312,12 @@ Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
 }
 
 Ref<BaseScene> OracleAnswers::MysticalLayerScene(int chapter) const {
-    const Ref<BaseScene> scene = MakeLayer(chapter, MysticalLayer, server.Table("value").Int(2148, "value"),
-                                           {{eOracleGridType::RedTreasureDoor, DoorTo(2, 5)},
-                                            {eOracleGridType::Box, Box(3)},
-                                            {eOracleGridType::None, nullptr},
-                                            {eOracleGridType::Item, Item(Rebirth)}});
+    const Ref<BaseScene> scene =
+        MakeLayer(chapter, MysticalLayer, server.Table("value").Int(rows::redDoorFormworkId, "value"),
+                  {{eOracleGridType::RedTreasureDoor, DoorTo(2, 5)},
+                   {eOracleGridType::Box, Box(3)},
+                   {eOracleGridType::None, nullptr},
+                   {eOracleGridType::Item, Item(Rebirth)}});
     for (const auto& [pos, grid] : scene->allGridDic)
         if (grid->state == eOracleGridState::Hidden)
             grid->state = eOracleGridState::Opened;
@@ -352,28 +346,8 @@ Ref<OracleMapGrid> OracleAnswers::Reachable(const Ref<GridPosData>& pos) const {
     const Ref<OracleMapGrid> target = Tile(pos);
     if (!target || target->state != eOracleGridState::Opened || pos->layer != run()->curPos->layer)
         return nullptr;
-    // Where the avatar may stand: the tile it stands on, every passed tile, a revealed empty one, and a person met on
-    // the way; it steps from there onto a neighbour that is revealed.
-    const Dict<int, Ref<OracleMapGrid>>& tiles = Layer(pos->layer)->allGridDic;
-    const auto standing = [&](int at) {
-        const Ref<OracleMapGrid> grid = tiles.Get(at);
-        return at == run()->curPos->pos ||
-               (grid && (grid->state == eOracleGridState::Pass ||
-                         (grid->state == eOracleGridState::Opened &&
-                          (grid->type == eOracleGridType::None || grid->type == eOracleGridType::MysticalPerson))));
-    };
-    List<int> reached;
-    for (const auto& [at, grid] : tiles)
-        if (at != pos->pos && (at == run()->curPos->pos || grid->state == eOracleGridState::Pass))
-            reached.Add(at);
-    for (int i = 0; i < reached.Count(); ++i)
-        for (int next : Near(reached[i])) {
-            if (next == pos->pos)
-                return target;
-            if (!reached.Contains(next) && standing(next))
-                reached.Add(next);
-        }
-    return nullptr;
+    // The avatar walks there as the board routes it.
+    return Reaches(Layer(pos->layer)->allGridDic, run()->curPos->pos, pos->pos) ? target : nullptr;
 }
 
 Ref<MysticalData> OracleAnswers::PersonAt(const Ref<GridPosData>& pos, std::optional<MysticalPersonType> type) const {
@@ -408,7 +382,7 @@ void OracleAnswers::Resolve(int layer, int pos) {
         return;
     if (const Ref<OracleMapGrid> grid = scene->allGridDic.Get(pos))
         grid->state = eOracleGridState::Pass;
-    for (int next : Near(pos))
+    for (int next : Neighbours(pos))
         if (const Ref<OracleMapGrid> grid = scene->allGridDic.Get(next);
             grid && grid->state == eOracleGridState::Hidden)
             grid->state = eOracleGridState::Opened;
@@ -545,7 +519,9 @@ Ref<SetGridPosResult> OracleAnswers::SetGridPos(const Ref<GridPosData>& pos) {
             : nullptr;
     const bool throughDoor =
         door && door->gridPos && door->gridPos->layer == pos->layer && door->gridPos->pos == pos->pos;
-    if (!target || target->state != eOracleGridState::Pass || (pos->layer != run()->curPos->layer && !throughDoor))
+    const bool walked =
+        pos->layer == run()->curPos->layer && Reaches(Layer(pos->layer)->allGridDic, run()->curPos->pos, pos->pos);
+    if (!target || target->state != eOracleGridState::Pass || (!walked && !throughDoor))
         return Ref<SetGridPosResult>();
     run()->curPos = GridPosData::Make(pos->layer, pos->pos);
     run()->maxLayer = std::max(run()->maxLayer, pos->layer);
@@ -583,7 +559,7 @@ Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
     };
     switch (kind) {
     case 1: // lightning
-        for (int next : Near(use->posData->pos))
+        for (int next : Neighbours(use->posData->pos))
             if (const Ref<OracleMapGrid> grid = scene ? scene->allGridDic.Get(next) : nullptr;
                 grid && grid->state == eOracleGridState::Opened && As<MonsterData>(grid->gridData)) {
                 ++As<MonsterData>(grid->gridData)->lightningCount;
@@ -591,7 +567,7 @@ Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
             }
         break;
     case 2: // four-leaf
-        for (int next : Near(use->posData->pos))
+        for (int next : Neighbours(use->posData->pos))
             if (const Ref<OracleMapGrid> grid = scene ? scene->allGridDic.Get(next) : nullptr;
                 grid && grid->state == eOracleGridState::Opened && As<BoxGridData>(grid->gridData)) {
                 const Ref<BoxGridData> box = As<BoxGridData>(grid->gridData);

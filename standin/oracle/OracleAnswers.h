@@ -47,7 +47,7 @@ private:
     Ref<oracle::BaseScene> Layer(int layer) const;
     Ref<oracle::OracleMapGrid> Tile(const Ref<oracle::GridPosData>& pos) const;
     /// The tile of the current layer that the avatar may resolve: revealed, not yet passed, and reached from where it
-    /// stands over ground it may cross; null for any other.
+    /// stands as the board routes it (Reaches); null for any other.
     Ref<oracle::OracleMapGrid> Reachable(const Ref<oracle::GridPosData>& pos) const;
     /// The person of that kind (of any, without one) on such a tile; null for any other tile.
     Ref<oracle::MysticalData> PersonAt(const Ref<oracle::GridPosData>& pos,

@@ -1,10 +1,19 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "base/Format.h"
+#include "battle/team/api/Windows.h"
+#include "engine/input/Autopilot.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/Windows.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "shell/player/Player.h"
+#include "social/talk/api/Windows.h"
+#include "social/talk/ui/TalkOptionUI.h"
+#include "social/talk/ui/TalkSelectCommonUI.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "ui/windows/UIMgr.h"
 
 #include <sstream>
 
@@ -16,8 +25,10 @@ using OracleEnum::eOracleGridType;
 using OracleEnum::MysticalPersonType;
 using standin::OracleAnswers;
 
-// The board's window sends only what its rules allow, so the requests go to the stand-in directly. A refused one
-// leaves the run as it was and gives and takes nothing; an allowed one changes the run.
+// The requests go to the stand-in directly. A refused one leaves the run as it was and gives and takes nothing; an
+// allowed one changes the run. The rows of the second table go through the windows: the chapter, the tile and the
+// trade that a window offers are requests that the stand-in takes, and the ones that it holds back, sent directly,
+// the stand-in refuses.
 //
 // A new run of chapter 1 stands on tile 1 of layer 1, which is passed: 2 (a monster) and 4 (an item) are revealed;
 // 3 (a box), 5 (a star monster), 6 (a merchant), 7 (a diviner), 8 (a cacodemon) and 9 (the boss) are hidden. Layer 2
@@ -30,6 +41,7 @@ struct Asking {
     bool granted = false;
     /// Where a granted request leaves the player, when it matters.
     int layerAfter = 0;
+    bool superPlayer = false;
 };
 
 Ref<GridPosData> At(int layer, int pos) {
@@ -45,6 +57,16 @@ void AtTheCentre(OracleAnswers&, FightDataTemp& run) {
             grid->state = eOracleGridState::Pass;
         else if (pos % 2 == 0)
             grid->state = eOracleGridState::Opened;
+}
+
+/// A shop person on tile 2, revealed and not met, between the avatar on tile 1 and a revealed box on tile 3.
+void PersonOnTile2BeforeABox(OracleAnswers& board, FightDataTemp&) {
+    const auto shop = New<MysticalData>();
+    shop->type = MysticalPersonType::Shop;
+    board.Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, shop);
+    const auto box = New<BoxGridData>();
+    box->boxId = 1;
+    board.Place(1, 3, eOracleGridType::Box, eOracleGridState::Opened, box);
 }
 
 void WithAShopOnTile2(OracleAnswers& board, FightDataTemp& run) {
@@ -114,6 +136,7 @@ TEST_P(OracleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Guid hero = run->heroProsPercent->allHeroPros.Keys()[0];
     if (c.arrange)
         c.arrange(*board, *run);
+    server.Get<standin::ProfileAnswers>()->saved->superPlayer = c.superPlayer;
     EnterGame();
     Ledger ledger(*this);
     const std::string before = RunState(*run);
@@ -138,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                [](Guid) { Send(IOracleServer::EnterOracle, 2); }},
         Asking{"EnteringAnOpenChapter", [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 4); },
                [](Guid) { Send(IOracleServer::EnterOracle, 2); }, true},
+        // A super player enters every chapter, as the chapter list shows it to him.
+        Asking{.name = "EnteringAChapterNotOpenAsASuperPlayer",
+               .arrange = [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 3); },
+               .ask = [](Guid) { Send(IOracleServer::EnterOracle, 2); },
+               .granted = true,
+               .superPlayer = true},
         // Resolving a tile.
         Asking{"ResolvingAHiddenTile", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 3)); }},
         Asking{"ResolvingAPassedTile",
@@ -155,9 +184,20 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{"ResolvingATileOfAnotherLayer", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(2, 4)); }},
         Asking{"ResolvingAPersonAsATile", AtTheCentre, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 6)); }},
         Asking{"ResolvingATileInReach", nullptr, [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 4)); }, true},
+        // A person not yet met stands in the way as a monster does.
+        Asking{"ResolvingATileBeyondAPersonNotMet", PersonOnTile2BeforeABox,
+               [](Guid) { Send(IOracleServer::ChallengeGrid, At(1, 3)); }},
         // Stepping onto a passed tile.
         Asking{"SteppingOntoAnotherLayer", nullptr, [](Guid) { Send(IOracleServer::SetGridPos, At(2, 1)); }},
         Asking{"SteppingOntoATileNotPassed", nullptr, [](Guid) { Send(IOracleServer::SetGridPos, At(1, 2)); }},
+        Asking{
+            "SteppingOntoAPassedTileOutOfReach",
+            [](OracleAnswers&, FightDataTemp& run) { run.allScene[1]->allGridDic[9]->state = eOracleGridState::Pass; },
+            [](Guid) { Send(IOracleServer::SetGridPos, At(1, 9)); }},
+        Asking{
+            "SteppingOntoAPassedTileInReach",
+            [](OracleAnswers&, FightDataTemp& run) { run.allScene[1]->allGridDic[4]->state = eOracleGridState::Pass; },
+            [](Guid) { Send(IOracleServer::SetGridPos, At(1, 4)); }, true},
         Asking{"SteppingThroughTheDoorStoodOn",
                [](OracleAnswers& board, FightDataTemp& run) {
                    const auto door = New<TransferDoorData>();
@@ -252,6 +292,148 @@ INSTANTIATE_TEST_SUITE_P(
                [](OracleAnswers&, FightDataTemp& run) { run.magicalWeapon->GoddessStart({4, 5, 6}, true); },
                [](Guid hero) { Send(IOracleServer::ChallengeBossChooseWeapon, hero, 4, 0); }, true}),
     [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
+
+// Through the windows.
+
+enum class Offer { Chapter, Tile, Trade };
+
+struct Offering {
+    const char* name;
+    Offer offer;
+    /// The chapter, the tile of layer 1, or the tile of the merchant.
+    int target;
+    void (*arrange)(OracleAnswers& board, FightDataTemp& run) = nullptr;
+    bool offered = false;
+    bool superPlayer = false;
+};
+
+class OracleOfferedTest : public GameTest, public testing::WithParamInterface<Offering> {
+protected:
+    static std::vector<std::string> Options() { return TextsOf("TalkSelectCommonUI/Option/txt"); }
+    static Ref<talk::TalkSelectCommonUI> Menu() {
+        return UIMgr::singleton()->FindView<talk::TalkSelectCommonUI>(talk::TalkSelectCommonUIName);
+    }
+    void EndTalk() {
+        StepUntil([] { return IsShown("TalkUI/Skip"); });
+        Tap("TalkUI/Skip");
+        Step(5);
+    }
+
+    const Ref<OracleAnswers> board = server.Get<OracleAnswers>();
+};
+
+TEST_P(OracleOfferedTest, IsTakenAndWhatTheWindowHoldsBackIsRefused) {
+    const Offering& c = GetParam();
+    board->db->serverFightData = c.offer == Offer::Chapter ? nullptr : board->NewRun(1);
+    const Ref<FightDataTemp> run = board->db->serverFightData;
+    if (c.offer == Offer::Trade) {
+        run->curPos = GridPosData::Make(1, c.target - 1);
+        run->allScene[1]->allGridDic[c.target]->state = eOracleGridState::Opened;
+    }
+    if (c.arrange)
+        c.arrange(*board, run ? *run : *New<FightDataTemp>());
+    server.Get<standin::ProfileAnswers>()->saved->superPlayer = c.superPlayer;
+    EnterGame();
+    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    switch (c.offer) {
+    case Offer::Chapter: {
+        logic->EnterOracle(false);
+        StepUntil([] { return IsOpen(OracleChapterSelectName); });
+        Step(30);
+        Tap(Format("Chapter{0}", c.target));
+        Step(10);
+        ASSERT_EQ(IsShown("OracleChapterRewardPreviewUI/Challenge"), c.offered);
+        if (c.offered) {
+            Tap("OracleChapterRewardPreviewUI/Challenge");
+            StepUntil([] { return IsOpen(OracleTeamName); });
+            Step(10);
+            Tap("OracleTeamUI/Challenge");
+            Settle();
+            // A team that is not full goes on its Cancel.
+            if (IsShown("MessageBox/Cancel")) {
+                Tap("MessageBox/Cancel");
+                Settle();
+            }
+            Step(10);
+            EXPECT_EQ(gate.CallsOf(IOracleServer::EnterOracle), (List<std::tuple<int>>{{c.target}}));
+            EXPECT_TRUE(IsOpen(OracleMainName)) << "the board of the chapter opens";
+            return;
+        }
+        const auto entered =
+            Await<Ref<OracleFightDataResult>>(Player::Me()->SendR(IOracleServer::EnterOracle, c.target));
+        ASSERT_TRUE(entered);
+        EXPECT_EQ(entered->state, OracleEnum::eOracleResult::Error);
+        return;
+    }
+    case Offer::Tile: {
+        logic->EnterOracle(true);
+        StepUntil([] { return IsOpen(OracleMainName); });
+        Step(40);
+        Tap(Format("OracleMainUI/grid{0}/Tap", c.target));
+        Settle();
+        Step(30);
+        const Ref<OracleMapGrid> tile = run->allScene[1]->allGridDic[c.target];
+        ASSERT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), c.offered ? 1 : 0);
+        if (c.offered) {
+            EXPECT_EQ(tile->state, eOracleGridState::Pass) << "the tile offered is resolved";
+            return;
+        }
+        const auto resolved = Await<Ref<ChallengeResult>>(
+            Player::Me()->SendR(IOracleServer::ChallengeGrid, GridPosData::Make(1, c.target)));
+        ASSERT_TRUE(resolved);
+        EXPECT_EQ(resolved->state, OracleEnum::eOracleResult::Error);
+        EXPECT_NE(tile->state, eOracleGridState::Pass);
+        return;
+    }
+    case Offer::Trade: {
+        const auto data = New<OracleMysticalPersonWindowData>();
+        logic->serverFightData()->TryGetOracleMapGrid(1, c.target, data->oracleMapGrid);
+        Open(MysticalPersonName, data);
+        Step(5);
+        const Ref<MysticalData> merchant = As<MysticalData>(run->allScene[1]->allGridDic[c.target]->gridData);
+        const int trades = merchant->transactionCount;
+        ASSERT_EQ(Options().size() == 3, c.offered) << "a trade, come back later, farewell";
+        if (c.offered) {
+            const auto point = [] {
+                const Ref<talk::TalkSelectCommonUI> menu = Menu();
+                return menu && !menu->buttons().IsEmpty() ? autopilot::TapPoint(menu->buttons()[0]->node())
+                                                          : std::nullopt;
+            };
+            StepUntil([&] { return point().has_value(); });
+            TapAt(*point());
+            Step(5);
+            EndTalk();
+            Settle();
+            EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 1);
+            EXPECT_EQ(merchant->transactionCount, trades + 1) << "the trade offered is made";
+            return;
+        }
+        Ledger ledger(*this);
+        const auto traded = Await<Ref<TransactionResult>>(
+            Player::Me()->SendR(IOracleServer::MysticalTransaction, GridPosData::Make(1, c.target)));
+        EXPECT_FALSE(traded);
+        EXPECT_EQ(merchant->transactionCount, trades);
+        ledger.ExpectChanged();
+        return;
+    }
+    }
+}
+
+// Chapter 2 opens at 4 stars of chapter 1; the merchant stands on tile 6 and offers five trades.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OracleOfferedTest,
+    testing::Values(Offering{"AChapterNotOpenToASuperPlayer", Offer::Chapter, 2,
+                             [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 3); }, true, true},
+                    Offering{"AChapterNotOpen", Offer::Chapter, 2,
+                             [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 3); }},
+                    Offering{"ATileInReach", Offer::Tile, 4, nullptr, true},
+                    Offering{"ATileBeyondAPersonNotMet", Offer::Tile, 3, PersonOnTile2BeforeABox},
+                    Offering{"ATrade", Offer::Trade, 6, nullptr, true},
+                    Offering{"ATradeBeyondTheMerchantsTrades", Offer::Trade, 6,
+                             [](OracleAnswers&, FightDataTemp& run) {
+                                 As<MysticalData>(run.allScene[1]->allGridDic[6]->gridData)->transactionCount = 5;
+                             }}),
+    [](const testing::TestParamInfo<Offering>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::oracle

@@ -124,8 +124,11 @@ TEST_F(OracleLogicTest, AStarMonsterWonCountsItsStarButNeverLowersTheBest) {
     EXPECT_EQ(Logic()->allGridDataAfterBattle[5]->state, eOracleGridState::Pass);
     EXPECT_EQ(Tile(1, 5)->state, eOracleGridState::Opened);
 
-    // A chapter not yet in the list is added, and that is raised.
+    // A chapter not yet in the list is added, and that is raised. The merchant beside the boss has left, which made
+    // the way.
     Logic()->publicData->throughStages.Clear();
+    Tile(1, 6)->state = eOracleGridState::Pass;
+    Board()->db->serverFightData->allScene[1]->allGridDic[6]->state = eOracleGridState::Pass;
     Reveal(1, 9);
     EXPECT_TRUE(Wait(Logic()->BeginChallengeGrid(9, false)));
     EXPECT_EQ(Logic()->throughStages()[1]->star, 2);

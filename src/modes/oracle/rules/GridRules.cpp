@@ -2,6 +2,7 @@
 
 #include "battle/rules/BattlePublic.h"
 #include "framework/log/MyLog.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
 #include "records/oracle/GridData.h"
@@ -67,12 +68,9 @@ std::optional<Dict<Guid, battle::PropertySet>> GetMonsterPros(const MonsterData&
     return monsters;
 }
 
-int GetCostRmb(const MysticalData& person) {
+int64_t GetCostRmb(const MysticalData& person) {
     const Values& values = Values::Get();
-    int price = values.InitMoney;
-    for (int i = 0; i < person.transactionCount; ++i)
-        price *= values.UpRate;
-    return price;
+    return TradePrice(person.transactionCount, values.InitMoney, values.UpRate);
 }
 
 bool CanFetchStarReward(const OracleStage& stage, int, const Oracle_star_reward_item& starReward) {

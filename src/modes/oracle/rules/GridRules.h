@@ -36,7 +36,7 @@ std::optional<Dict<Guid, battle::PropertySet>> GetMonsterPros(const MonsterData&
                                                               OracleEnum::eOracleGridType type);
 
 /// The price of the next trade with this person.
-int GetCostRmb(const MysticalData& person);
+int64_t GetCostRmb(const MysticalData& person);
 
 bool CanFetchStarReward(const OracleStage& stage, int oracleId, const Oracle_star_reward_item& starReward);
 

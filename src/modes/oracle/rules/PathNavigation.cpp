@@ -1,12 +1,10 @@
 #include "modes/oracle/rules/PathNavigation.h"
 
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/rules/Values.h"
 #include "records/oracle/GridData.h"
 
 namespace game::oracle {
-
-using OracleEnum::eOracleGridState;
-using OracleEnum::eOracleGridType;
 
 Ref<PosPath> PosPath::Create(const PosPath& p) {
     const Ref<PosPath> copy = New<PosPath>();
@@ -74,11 +72,7 @@ void PathNavigation::GetAroundPos(const Ref<PosIndex>& cur, const Ref<PosIndex>&
 
 bool PathNavigation::CanMove(int pos, int endPos) const {
     const OracleMapGrid& grid = *allPodDic[pos]->grid;
-    if (grid.state == eOracleGridState::Pass)
-        return true;
-    if (grid.type == eOracleGridType::None && grid.state != eOracleGridState::Hidden)
-        return true;
-    return pos == endPos && grid.state == eOracleGridState::Opened;
+    return MayStepOn(grid.state, grid.type, pos == endPos);
 }
 
 } // namespace game::oracle

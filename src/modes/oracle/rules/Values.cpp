@@ -2,6 +2,7 @@
 
 #include "base/Parse.h"
 #include "framework/log/MyLog.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "tables/CellLists.h"
 
 namespace game::oracle {
@@ -14,22 +15,22 @@ constexpr std::string_view NoTable = "\x01";
 } // namespace
 
 Values::Values(TuningValues reader) : TuningValues(reader) {
-    if (const std::string grids = String(2122, "", NoTable); grids != NoTable)
+    if (const std::string grids = String(rows::DesignStageGrids, "", NoTable); grids != NoTable)
         ReadDesignStageGrids(grids);
-    Design_Id = Int(2126, 6);
-    BuyLimitCount = Int(2129, 5);
-    InitMoney = Int(2130, 1);
-    UpRate = Int(2131, 2);
-    DivLimitCount = Int(2132, 3);
-    MysticalPersonInteractTime = Int(2137, 1);
+    Design_Id = Int(rows::Design_Id, 6);
+    BuyLimitCount = Int(rows::BuyLimitCount, 5);
+    InitMoney = Int(rows::InitMoney, 1);
+    UpRate = Int(rows::UpRate, 2);
+    DivLimitCount = Int(rows::DivLimitCount, 3);
+    MysticalPersonInteractTime = Int(rows::MysticalPersonInteractTime, 1);
     // The same key once more, as the shared rules read it: a list of two gives the second pair of weights.
-    if (const List<int> pair = Ints(2132, "3"); pair.Count() >= 2) {
+    if (const List<int> pair = Ints(rows::DivLimitCount, "3"); pair.Count() >= 2) {
         BoxDivWeight = pair[0];
         MonsterDivWeight = pair[1];
         AllDivWeight = BoxDivWeight + MonsterDivWeight;
     }
-    MysticalPerson = Int(2111, 1);
-    Cost_Hp_Rate = Float(2113, 0.2f);
+    MysticalPerson = Int(rows::MysticalPerson, 1);
+    Cost_Hp_Rate = Float(rows::Cost_Hp_Rate, 0.2f);
     ReadDivWeights();
     FillStepRule();
 }
@@ -58,10 +59,10 @@ void Values::ReadDesignStageGrids(const std::string& text) {
 }
 
 void Values::ReadDivWeights() {
-    const List<int> weights = Ints(2133, "0", "50#50");
+    const List<int> weights = Ints(rows::DivWeights, "0", "50#50");
     if (weights.Count() < 2) {
         // The later keys keep their starting values, as the shared rules read them.
-        MyLog::LogError("valuesTable 2133 length<2");
+        MyLog::LogError("valuesTable {0} length<2", rows::DivWeights);
         return;
     }
     DivMonsterWeight = weights[1];
@@ -71,37 +72,30 @@ void Values::ReadDivWeights() {
 }
 
 void Values::ReadLaterKeys() {
-    TreasureSceneMysticalType = Ints(2141, "0");
-    CacodemonItemType = Int(2142, 1, 3);
-    DivBoxPos = Int(2143, 8);
-    ReplyHP = Int(2135, 50) / 100.0;
-    ReplyHPByUseItem = Int(2134, 30) / 100.0;
-    findTargetArr = Ints(2136, "0");
-    challengeBossRandWeaponCount = Int(2138, 3);
-    heroMostWeaponCount = Int(2139, 2);
-    MysteriousBuyItemId = Int(2144, 2, 4);
-    Monster_max_Lightning_count = Int(2145, 3);
+    TreasureSceneMysticalType = Ints(rows::TreasureSceneMysticalType, "0");
+    CacodemonItemType = Int(rows::CacodemonItemType, 1, 3);
+    DivBoxPos = Int(rows::DivBoxPos, 8);
+    ReplyHP = Int(rows::ReplyHP, 50) / 100.0;
+    ReplyHPByUseItem = Int(rows::ReplyHPByUseItem, 30) / 100.0;
+    findTargetArr = Ints(rows::findTargetArr, "0");
+    challengeBossRandWeaponCount = Int(rows::challengeBossRandWeaponCount, 3);
+    heroMostWeaponCount = Int(rows::heroMostWeaponCount, 2);
+    MysteriousBuyItemId = Int(rows::MysteriousBuyItemId, 2, 4);
+    Monster_max_Lightning_count = Int(rows::Monster_max_Lightning_count, 3);
     singleMpValue = Int(1040, 50);
-    shopRandomItemCount = Int(2146, 3);
-    redDoorFormworkId = Int(2148, 2, 1);
-    godessRandomWeaponCount = Int(2149, 6);
-    godFreeStarTalk = Int(2150, 30004);
-    godFreeEndTalk = Int(2151, -1);
-    godStartTalk = Int(2152, 30008);
-    godEndTalk = Int(2153, 30009);
+    shopRandomItemCount = Int(rows::shopRandomItemCount, 3);
+    redDoorFormworkId = Int(rows::redDoorFormworkId, 2, 1);
+    godessRandomWeaponCount = Int(rows::godessRandomWeaponCount, 6);
+    godFreeStarTalk = Int(rows::godFreeStarTalk, 30004);
+    godFreeEndTalk = Int(rows::godFreeEndTalk, -1);
+    godStartTalk = Int(rows::godStartTalk, 30008);
+    godEndTalk = Int(rows::godEndTalk, 30009);
 }
 
 // Filled whatever the keys hold: path finding and the scene's neighbours need all nine.
 void Values::FillStepRule() {
-    step_rule.Set(1, {2, 4});
-    step_rule.Set(2, {1, 3, 5});
-    step_rule.Set(3, {2, 6});
-    step_rule.Set(4, {1, 5, 7});
-    step_rule.Set(5, {2, 4, 6, 8});
-    step_rule.Set(6, {3, 5, 9});
-    step_rule.Set(7, {4, 8});
-    step_rule.Set(8, {5, 7, 9});
-    step_rule.Set(9, {6, 8});
+    for (int pos = 1; pos <= 9; ++pos)
+        step_rule.Set(pos, Neighbours(pos));
 }
 
 const List<int>* Values::GetNearPosArr(int pos) {

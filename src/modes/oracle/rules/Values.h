@@ -1,11 +1,13 @@
 #pragma once
 
-// The board's tuning values, shared with the server's rules. Most are read from the value table in a fixed order; the
+// The board's tuning values, shared with the server's rules. Most are read from the rows of api/ValueRows.h in a fixed
+// order; the
 // few that no key sets, and the adjacency of the 3x3 board, are fixed. Several members serve only the shared rules
 // and are read by nothing of the client.
 
 #include "base/Dict.h"
 #include "base/List.h"
+#include "modes/oracle/api/ValueRows.h"
 #include "modes/oracle/rules/Kinds.h"
 #include "records/team/Enums.h"
 #include "tables/values/TuningValues.h"
@@ -39,9 +41,9 @@ struct Values : TuningValues<Values> {
     team::TeamMapType teamMapType = team::TeamMapType::NewOracle;
 
     // Read in this order.
-    int MysticalStartPos = Int(2110, 1);
-    int DesignStage = Int(2120, 1); // the tutorial chapter, which starts with a partial team unasked
-    int DesignStageFindTreasureMonster = Int(2121, 2);
+    int MysticalStartPos = Int(rows::MysticalStartPos, 1);
+    int DesignStage = Int(rows::DesignStage, 1); // the tutorial chapter, which starts with a partial team unasked
+    int DesignStageFindTreasureMonster = Int(rows::DesignStageFindTreasureMonster, 2);
     List<GridTypeItem> DesignStageGrids;
     int Design_Id = 6;
     int BuyLimitCount = 5; // trades that one merchant offers

@@ -14,6 +14,7 @@
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "modes/oracle/api/IOracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Formwork.h"
 #include "modes/oracle/rules/Tables.h"
@@ -293,15 +294,13 @@ Ref<OracleChapterItemData> OracleChapterSelectUI::GetOracleChapterItemData(const
 
 bool OracleChapterSelectUI::CheckCanChallenge(int chapterID, bool showMsg) {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (GetPlayerLogic<profile::IPlayerUserLogic>()->SuperPlayer())
-        return true;
+    const bool super = GetPlayerLogic<profile::IPlayerUserLogic>()->SuperPlayer();
     const Ref<oracle_ITEM> row = oracle_Table::Find(chapterID);
     if (!row)
-        return false;
-    if (row->I_unlock_chapter_id() == -1)
-        return true;
+        return super;
     const Ref<OracleStage> unlock = logic->throughStages().Get(row->unlock_id);
-    if (unlock && unlock->star >= row->openStarCount)
+    if (ChapterOpen(super, row->I_unlock_chapter_id(), row->openStarCount,
+                    unlock ? std::optional<int>(unlock->star) : std::nullopt))
         return true;
     if (showMsg)
         if (const Ref<oracle_ITEM_s_item> name = oracle_s_Table::Find(row->unlock_id))

@@ -152,7 +152,7 @@ void MysticalPersonUI::Show() {
 
 MysticalOptionArgs MysticalPersonUI::MerchantArgs(bool shortened) const {
     const Ref<MysticalData> person = oracleMapGrid ? As<MysticalData>(oracleMapGrid->gridData) : nullptr;
-    const int price = person ? GetCostRmb(*person) : 0;
+    const int64_t price = person ? GetCostRmb(*person) : 0;
     const int64_t diamonds = Diamonds();
     return {std::to_string(price), shortened ? MillionText::GetMillionValue(diamonds) : std::to_string(diamonds)};
 }

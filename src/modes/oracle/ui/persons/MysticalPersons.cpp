@@ -5,6 +5,7 @@
 #include "framework/text/StringExt.h"
 #include "modes/oracle/OraclePreviewLogic.h"
 #include "modes/oracle/api/IOracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -131,7 +132,7 @@ void MysticalPersonCacodemon::SelectOptionAResult(const MysticalPersonInteractRe
 
 Task<> MysticalPersonMerchant::CreateOption(bool isAutoClose, MysticalOptionArgs args) {
     const Ref<MysticalData> data = person();
-    const bool tradesLeft = data && data->transactionCount < Values::Get().BuyLimitCount;
+    const bool tradesLeft = data && TradeOffered(data->transactionCount, Values::Get().BuyLimitCount);
     co_await ShowFirstMenu(isAutoClose, std::move(args), false, tradesLeft);
 }
 
