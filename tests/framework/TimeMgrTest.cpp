@@ -61,6 +61,21 @@ TEST_F(TimeTest, AligningTheClockNeitherFiresEventsEarlyNorHoldsThemBack) {
     EXPECT_EQ(time->totalSecond(), run + 3 * 3600 + 2);
 }
 
+TEST_F(TimeTest, SettingTheDevicesClockMovesTheTimeButNoDuration) {
+    // A user's setting, or a change to or from summer time, during a session.
+    time->AddEvent(10, AddsCount());
+    const Task<bool> wait = time->TimeAsync(25);
+    const Task<bool> condition = time->ConditionAsync([] { return false; }, 22, 1);
+    DateTime start = time->Now();
+    for (const double hours : {-2.0, 24.0, 1.0}) {
+        EXPECT_EQ(FrameAt(time->Now().AddHours(hours)).t.Now, start.AddHours(hours));
+        EXPECT_EQ(Frames({1, 8, 1}), "- - 1") << hours;
+        start = time->Now();
+    }
+    EXPECT_TRUE(wait.IsCompleted());
+    EXPECT_TRUE(condition.IsCompleted());
+}
+
 TEST_F(TimeTest, AnEventAtATimeOfTheServersFiresWhenTheAlignedClockShowsIt) {
     // Timed before the login, on the device's clock; the server's clock is years and then hours away.
     time->AddOnceEventAt(DateTime(2030, 1, 2), trace.Adds("midnight"));

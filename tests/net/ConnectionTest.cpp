@@ -241,6 +241,40 @@ TEST_F(ConnectionTest, AligningTheClockWithTheServersDoesNotEndALink) {
     }
 }
 
+TEST_F(ConnectionTest, SettingTheDevicesClockMovesNoLinkTimer) {
+    // A user's setting, or a change to or from summer time, hours either way between the frames of a session.
+    const auto setClock = [&](double hours) {
+        FrameAt(clock.LocalNow().AddHours(hours));
+        Pump();
+    };
+    int heard = 0;
+    net->onCallReciveMessage.Add(net, [&] { ++heard; });
+    net->SetActiveCycleTime(30);
+    net->SetReciveActiveTimeOut(90);
+    int beats = 0;
+    for (const double hours : {-2.0, 2.0, 24.0, -1.0}) {
+        setClock(hours);
+        EXPECT_FALSE(net->hasShutdownReciv()) << "a live link stays, at " << hours;
+        for (int i = 0; i < 2; ++i) {
+            Frame(30);
+            ++beats;
+            Until([&] { return heard >= beats; });
+        }
+    }
+    EXPECT_EQ(gate.CountOf(INet::Active), beats) << "a beat in each interval, and none at a step of the clock";
+
+    gate.link.stalled = true;
+    int silent = 0;
+    while (!net->hasShutdownReciv() && silent < 300) {
+        setClock(silent % 20 == 0 ? -3 : 3);
+        Frame(10);
+        silent += 10;
+    }
+    EXPECT_GT(silent, 90);
+    EXPECT_LE(silent, 180);
+    EXPECT_TRUE(log.Saw("clost context:time out"));
+}
+
 TEST_F(ConnectionTest, ALostLinkIsRetriedAfterMoreThanItsInterval) {
     int attempts = 0;
     net->onProConnected.Add(net, [&] { ++attempts; });
@@ -255,23 +289,29 @@ TEST_F(ConnectionTest, ALostLinkIsRetriedAfterMoreThanItsInterval) {
     AwaitLink(2);
 }
 
-TEST_F(ConnectionTest, AligningTheClockWhileALinkIsLostKeepsItsRetryInterval) {
+TEST_F(ConnectionTest, MovingTheClockWhileALinkIsLostKeepsItsRetryInterval) {
     int attempts = 0;
     net->onProConnected.Add(net, [&] { ++attempts; });
     net->SetReConnectInterval(2);
-    for (const double hours : {8.0, -8.0}) {
-        attempts = 0;
-        const int links = gate.link.linkCount();
-        gate.Notify(INet::RequestCloseNet);
-        AwaitLoss();
-        TimeMgr::singleton()->SetTime(TimeMgr::singleton()->Now().AddHours(hours));
-        for (const int expected : {0, 0, 1}) {
-            Frame(1);
-            Pump();
-            EXPECT_EQ(attempts, expected) << hours;
+    // Aligned with the server's, or the device's own set.
+    const std::function<void(double)> moves[] = {
+        [](double hours) { TimeMgr::singleton()->SetTime(TimeMgr::singleton()->Now().AddHours(hours)); },
+        [this](double hours) { clock.Set(clock.LocalNow().AddHours(hours)); },
+    };
+    for (const auto& move : moves)
+        for (const double hours : {8.0, -8.0}) {
+            attempts = 0;
+            const int links = gate.link.linkCount();
+            gate.Notify(INet::RequestCloseNet);
+            AwaitLoss();
+            move(hours);
+            for (const int expected : {0, 0, 1}) {
+                Frame(1);
+                Pump();
+                EXPECT_EQ(attempts, expected) << hours;
+            }
+            AwaitLink(links + 1);
         }
-        AwaitLink(links + 1);
-    }
 }
 
 TEST_F(ConnectionTest, OnlyTheLatestAttemptCounts) {

@@ -52,6 +52,23 @@ TEST_F(ConnectionTest, AnUnansweredCallShowsTheOverlayAndThenOffersARetry) {
     EXPECT_FALSE(IsOpen(ConnectingUI::UIName));
 }
 
+TEST_F(ConnectionTest, SettingTheDevicesClockNeitherHastensNorHoldsBackTheRetry) {
+    gate.link.stalled = true;
+    const Task<int> sum = Player::Me()->SendR(IWorldFromClient::TestAdd, 1, 1);
+    for (const double hours : {2.0, -4.0}) {
+        SetClock(clock.LocalNow().AddHours(hours));
+        StepSeconds(6.5);
+        EXPECT_TRUE(IsOpen(ConnectingUI::UIName)) << hours;
+    }
+    StepSeconds(3);
+    EXPECT_FALSE(IsOpen(ConnectingUI::UIName));
+    EXPECT_FALSE(AccountNet::singleton()->net()->IsConnected());
+
+    gate.link.stalled = false;
+    Tap("MessageBox/OK");
+    EXPECT_EQ(Await(sum), 2);
+}
+
 TEST_F(ConnectionTest, ReturningToTheForegroundRetriesByItself) {
     gate.link.stalled = true;
     const Task<int> sum = Player::Me()->SendR(IWorldFromClient::TestAdd, 1, 1);

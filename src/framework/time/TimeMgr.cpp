@@ -70,7 +70,9 @@ private:
 
 TimeBaseMgr::TimeBaseMgr()
     : mCurTime(makeTimeInfoByNow()), mLastTime(mCurTime), mRunTime(mCurTime), currentSecond(mCurTime.totalSecond),
-      currentRunSecond(mRunTime.totalSecond) {}
+      currentRunSecond(mRunTime.totalSecond) {
+    mRunLessSteady = mRunTime.Now - DateTime(Clock::Current().Elapsed().ticks());
+}
 
 TimeBaseMgr::~TimeBaseMgr() = default;
 
@@ -84,9 +86,9 @@ void TimeBaseMgr::SetTime(DateTime serverNow) {
 }
 
 FrameTimer TimeBaseMgr::Update() {
-    // The step of an alignment shows in this frame's time, and stays out of its run time.
-    mAlignedBy += mTimeOffset - std::exchange(mAppliedOffset, mTimeOffset);
-    return Update(makeTimeInfoByNow());
+    // A step of the wall clock, or of its alignment, shows in this frame's time and stays out of its run time.
+    const TimeInfo run(DateTime(Clock::Current().Elapsed().ticks()) + mRunLessSteady);
+    return Step(makeTimeInfoByNow(), run);
 }
 
 FrameTimer TimeBaseMgr::Update(double addSecond) {
@@ -94,9 +96,13 @@ FrameTimer TimeBaseMgr::Update(double addSecond) {
 }
 
 FrameTimer TimeBaseMgr::Update(const TimeInfo& cur) {
+    return Step(cur, TimeInfo(mRunTime.Now + (cur.Now - mCurTime.Now)));
+}
+
+FrameTimer TimeBaseMgr::Step(const TimeInfo& cur, const TimeInfo& run) {
     const FrameTimer frame(mCurTime, cur);
     mLastTime = std::exchange(mCurTime, frame.t);
-    mRunTime = TimeInfo(mCurTime.Now - mAlignedBy);
+    mRunTime = run;
     currentSecond = mCurTime.totalSecond;
     currentRunSecond = mRunTime.totalSecond;
     ++total_frames;

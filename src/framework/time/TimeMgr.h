@@ -62,9 +62,10 @@ public:
     int totalSecond() const { return currentSecond; }
     int64_t totalSecondL() const { return mCurTime.totalSecondL; }
     double totalSecondD() const { return mCurTime.totalSecondD; }
-    /// The clock less every step that aligning it with the server took: what timed events and time-outs are measured
-    /// on, so that the alignment at login, hours away on a device whose clock is off, neither fires them at once nor
-    /// holds them back. Any thread.
+    /// The run time: the clock at the start, moved on by the device's steady clock (Clock::Elapsed), never by the
+    /// device's wall clock or its alignment with the server's. Timed events, time-outs and every duration are
+    /// measured on it, so that the alignment at login, hours away on a device whose clock is off, a user who sets the
+    /// device's clock, or a change to or from summer time neither fires them at once nor holds them back. Any thread.
     int runSecond() const { return currentRunSecond; }
     double runSecondD() const { return mRunTime.totalSecondD; }
 
@@ -76,7 +77,8 @@ public:
     /// Aligns the clock with the server's, from the next frame on.
     void SetTime(DateTime serverNow);
 
-    /// One frame: moves the clock, runs the next-frame actions, then fires the due events.
+    /// One frame: moves the clock, runs the next-frame actions, then fires the due events. The first form reads the
+    /// device's clocks; the others step both the clock and the run time by the given step, whatever the real time.
     FrameTimer Update();
     FrameTimer Update(double addSecond);
     FrameTimer Update(const TimeInfo& cur);
@@ -123,14 +125,14 @@ private:
 
     using Events = PriorityQueue<Pending, EventInfoCom>;
 
+    FrameTimer Step(const TimeInfo& cur, const TimeInfo& run);
     void RunNextFrameActions();
     void FireDueEvents();
     void FireDue(Events& events, double now);
 
     TimeSpan mTimeOffset;
-    // The offset that the current frame's time holds, and the sum of the steps between such offsets.
-    TimeSpan mAppliedOffset;
-    TimeSpan mAlignedBy;
+    // The run time less the steady clock, at the last frame that read both.
+    TimeSpan mRunLessSteady;
     TimeInfo mCurTime;
     TimeInfo mLastTime;
     TimeInfo mRunTime;

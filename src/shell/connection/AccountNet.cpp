@@ -6,7 +6,6 @@
 #include "framework/calendar/RefreshMgr.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
-#include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "net/connection/ClientNet.h"
 #include "net/messages/MessageCall.h"
@@ -31,8 +30,10 @@ constexpr int AccountLocked = 43;
 constexpr int KickedOutWithReason = 44;
 constexpr int KickedOutByServer = 45;
 
-int DeviceSecond() {
-    return TimeInfo(Clock::Current().LocalNow()).totalSecond;
+/// The wait for an answer is a duration: a step of the device's clock, or of its alignment with the server's, neither
+/// ends it at once nor holds it back.
+int WaitSecond() {
+    return TimeMgr::singleton()->runSecond();
 }
 
 Ref<IMessageInvoker> FindTarget(NetQueueBaseObject&, NetTargetSet& connectionTargets, MessageCall& call) {
@@ -135,7 +136,7 @@ void AccountNet::OnSendMessage(const Ref<IMessage>& msg) {
 }
 
 void AccountNet::UpdateReConnect() {
-    mStartConnectTime = DeviceSecond() + TableMgr::globalValues().game_client_connect_time_out_msgbox;
+    mStartConnectTime = WaitSecond() + TableMgr::globalValues().game_client_connect_time_out_msgbox;
     clientNet->UpdateReConnect();
 }
 
@@ -147,7 +148,7 @@ void AccountNet::StartIntervalReconnect() {
 void AccountNet::Update(const FrameTimer& ft) {
     clientNet->Update(ft.t);
     const bool waiting = IsWaiting();
-    if (waiting && !msgBox && DeviceSecond() >= mStartConnectTime)
+    if (waiting && !msgBox && WaitSecond() >= mStartConnectTime)
         OnTimedOut();
     ShowOverlay(waiting && !msgBox);
 }

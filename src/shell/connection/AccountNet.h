@@ -73,7 +73,7 @@ private:
     static constexpr int mReConnectInterval = 2;
 
     Ref<ClientNet> clientNet;
-    int mStartConnectTime = 0; // the device's second from which waiting calls have timed out
+    int mStartConnectTime = 0; // the run second (TimeMgr::runSecond) from which waiting calls have timed out
     Ref<OverlayHandle> loadHand;
     Ref<MessgeBoxRequest> msgBox;
     std::string lastSendLog;

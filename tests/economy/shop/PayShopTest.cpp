@@ -30,7 +30,7 @@ protected:
         Tap("Tab1");
         Settle();
         Tap(goods);
-        SetClock(clock.LocalNow().AddSeconds(301));
+        Skip(301);
         Settle();
         UIMgr::singleton()->Close(shop::ShopUIName);
         Settle();
@@ -125,7 +125,7 @@ TEST_F(PayShopTest, BoughtDiamondsAreTheCardsCountAndBonusAndTheFirstPayGiftIsWh
     const int diamonds = std::stoi(TextOf("Goods301/diamondCount"));
     EXPECT_EQ(TextOf("Goods301/giveTxt"), Format("+{0} bonus", diamonds)) << "the first purchase doubles";
     Tap("Goods301");
-    SetClock(clock.LocalNow().AddSeconds(301)); // the simulated store delivers after its delay
+    Skip(301); // the simulated store delivers after its delay
     Settle();
     ledger.ExpectChanged({{"RechargeYB", 2 * diamonds}, {"SystemYB", 2 * diamonds}});
     UIMgr::singleton()->Close(shop::ShopUIName);

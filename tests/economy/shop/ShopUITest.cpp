@@ -243,7 +243,7 @@ TEST_F(ShopUITest, DiamondsArePricedByTheStoreAndBoughtThroughATrade) {
     EXPECT_EQ(clicked[0].currencyType, "PC");
     EXPECT_EQ(clicked[0].payMoney, Decimal(6));
     const auto payShop = pay_shop::PayShopClientLogic::singleton();
-    SetClock(clock.LocalNow().AddSeconds(301)); // the simulated store delivers after its delay
+    Skip(301); // the simulated store delivers after its delay
     Settle();
     EXPECT_EQ(payShop->data()->sumDiamond, 60);
     EXPECT_EQ(TextOf("Goods301/giveTxt"), "+6 bonus");

@@ -177,7 +177,7 @@ TEST_F(SorvelTest, BuysThroughTheStore) {
     EXPECT_THAT(outcomes, ElementsAre(true, false));
 
     Receive("OpenPayMask"); // and the store never answers
-    SetClock(clock.LocalNow().AddSeconds(61));
+    Skip(61);
     EXPECT_FALSE(CommMaskUIMgr::singleton()->IsOpen());
 }
 

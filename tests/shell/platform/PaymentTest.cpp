@@ -24,7 +24,6 @@ protected:
         return order;
     }
 
-    void Pass(double seconds) { SetClock(clock.LocalNow().AddSeconds(seconds)); }
     static Ref<IPayClientLogic> Logic() { return GetPlayerLogic<IPayClientLogic>(); }
     static List<Guid> Stored() { return OrderSaveMgr::singleton()->AllOrder().Keys(); }
     static std::string StoredText() { return Preferences::Current().GetString(OrderSaveMgr::PreferenceKey); }
@@ -42,9 +41,9 @@ TEST_F(PaymentTest, APcPurchaseReachesThePayServiceAfterItsDelay) {
     Logic()->EPaySuc.Add(login, [&] { events.push_back("delivered"); });
 
     Logic()->ClickShopItem(gems, OrderId);
-    Pass(299);
+    Skip(299);
     EXPECT_THAT(events, ElementsAre("click", "paid"));
-    Pass(2);
+    Skip(2);
     EXPECT_THAT(events, ElementsAre("click", "paid", "delivered"));
 
     const auto [order] = gate.CallsOf(IPayService::PayVerify).First();
@@ -90,14 +89,14 @@ TEST_F(PaymentTest, AStoredOrderSurvivesARestartAndIsSentUntilItIsSettled) {
     Logic()->ClickShopItem(gems, Guid::NewGuid()); // only a purchase installs the way to the pay service
     gate.Push(IPayClient::HandleOrderCallBack, Order(OrderId, EOrderStatus::WaitVerify));
     Settle();
-    Pass(60);
+    Skip(60);
     ASSERT_EQ(gate.CountOf(IPayService::PayVerify), 1);
     EXPECT_EQ(std::get<0>(gate.CallsOf(IPayService::PayVerify)[0])->orderId, OrderId);
 
     gate.Push(IPayClient::HandleOrderCallBack, Order(OrderId, EOrderStatus::Finish));
     Settle();
     EXPECT_EQ(Stored().Count(), 2);
-    Pass(60);
+    Skip(60);
     EXPECT_THAT(Stored(), ElementsAre(foreign->orderId));
 
     Logic()->EPaySuc.Add(login, [] { EXPECT_EQ(Stored().Count(), 1); });

@@ -216,6 +216,11 @@ void GameTest::SetClock(DateTime time) {
     StepFrame();
 }
 
+void GameTest::Skip(double seconds) {
+    RunFrame(seconds);
+    Settle();
+}
+
 Config& GameTest::config() {
     return GameConfig::singleton()->config;
 }

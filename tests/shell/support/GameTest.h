@@ -76,7 +76,11 @@ protected:
     void StepSeconds(double seconds);
     /// Throws after a minute of the game's time.
     void StepUntil(const std::function<bool()>& done);
+    /// Sets the device's wall clock alone, as a user may, and runs a frame: the time and what falls at a time of the
+    /// server's day move with it, durations do not.
     void SetClock(DateTime time);
+    /// Lets `seconds` pass in one frame, as while the device slept: its wall clock and its steady clock move alike.
+    void Skip(double seconds);
 
     template <class T>
     T Await(const Task<T>& task) {
