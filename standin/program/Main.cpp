@@ -48,10 +48,10 @@ struct Options {
     bool offlineReport = false;
     bool dungeonOnHook = false;
     bool dungeonAlone = false;
-    int mainLineLevel = 0;          // or the sample's
-    std::vector<std::string> clock; // see StartTime; none is the machine's time
-    std::string date;               // the day of a --clock that names none
-    std::optional<int> seed;        // of the first fight; none draws one
+    int mainLineLevel = 0;           // or the sample's
+    std::vector<std::string> clock;  // see StartTime; none is the machine's time
+    std::optional<std::string> date; // the day of a --clock that names none
+    std::optional<int> seed;         // of the first fight; none draws one
 };
 
 /// The machine's clock moved so that it read the time that --clock names when the stand-in started.
@@ -83,11 +83,6 @@ std::string StartMessaging(standin::GameServer& server, int port) {
 void Serve(const Options& options) {
     const DateTime now = Clock::Current().LocalNow();
     const DateTime start = standin::StartTime(options.clock, options.date, now);
-    // The client aligns its clock with the game's at login, and what it had timed before then would wait for the
-    // difference: a game clock behind the machine's leaves it connecting.
-    if (start < now)
-        throw std::invalid_argument("--clock names a time before the machine's; give a later one, or MM-DD for the "
-                                    "next such day");
     ShiftedClock shifted(start - now);
     const Clock::Scope clockScope(shifted);
     std::cerr << "doziv-standin: the game's clock starts at "
