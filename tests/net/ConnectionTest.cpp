@@ -178,6 +178,15 @@ TEST_F(ConnectionTest, ADuplicatePushDropsTheLinkAndRunsOnce) {
     EXPECT_EQ(reciver->echoed, List<int>{1});
 }
 
+TEST_F(ConnectionTest, ATextThatThePeerSendsIsCutInTheLinesThatQuoteIt) {
+    // Nothing takes this push, so it is logged with its arguments.
+    gate.Push(ISample::Mixed, 1, NullableString(std::string(100'000, 'x')), std::nullopt);
+    Until([&] { return log.Saw("OnMessageError"); });
+    EXPECT_TRUE(log.Saw("xxx...xxx"));
+    EXPECT_LT(log.Longest().size(), 2048u) << log.Longest().substr(0, 300);
+    log.TakeErrors();
+}
+
 TEST_F(ConnectionTest, AHandlerMayCloseAndDropItsOwnConnection) {
     const Weak<ClientNet> watch = net;
     reciver->onPing = [&] { std::exchange(net, nullptr)->Close(false); };

@@ -57,4 +57,10 @@ bool LogWatch::Saw(std::string_view text) const {
     return std::ranges::any_of(lines, Containing(text));
 }
 
+std::string LogWatch::Longest() const {
+    const std::lock_guard lock(mutex);
+    const auto longest = std::ranges::max_element(lines, {}, &std::string::size);
+    return longest == lines.end() ? std::string() : *longest;
+}
+
 } // namespace game

@@ -33,6 +33,8 @@ public:
     void ExpectError(std::string_view text);
     /// Whether a line of any severity contained `text`.
     bool Saw(std::string_view text) const;
+    /// The longest line of any severity so far.
+    std::string Longest() const;
 
 private:
     mutable std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include "base/NullableString.h"
 #include "base/Text.h"
+#include "framework/log/LogQuote.h"
 #include "framework/text/StringUtil.h"
 #include "net/messages/MessageCall.h"
 
@@ -83,7 +84,7 @@ bool IsNullArgument(const TypeInfo& type, const void* value) {
 }
 
 std::string ArgumentText(const Value& argument) {
-    return argument.type() ? TextOf(*argument.type(), argument.data()) : argument.ToString();
+    return LogQuote(argument.type() ? TextOf(*argument.type(), argument.data()) : argument.ToString());
 }
 
 bool IsNestedCallType(const TypeInfo& type) {

@@ -32,7 +32,8 @@ private:
 Value BoxArgument(const TypeInfo& type, const void* value);
 /// A null reference, text or list.
 bool IsNullArgument(const TypeInfo& type, const void* value);
-/// For the log: collections are spelled out, and secrets are masked.
+/// For the log: collections are spelled out, secrets are masked, and the whole is cut as LogQuote cuts it, since an
+/// argument may be any text that a peer sends.
 std::string ArgumentText(const Value& argument);
 
 bool IsNestedCallType(const TypeInfo& type);

@@ -1,5 +1,7 @@
 #include "net/transport/ChannelSink.h"
 
+#include "base/Error.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "net/messages/MessageAlloc.h"
 #include "net/registry/RemoteRegistry.h"
@@ -53,7 +55,7 @@ void ChannelSink::LoadMessage(ByteView body, std::string_view source,
             message->method()->AddReciveSize(static_cast<int64_t>(MessageHeder::Size + body.size()));
         onReciveMessage(message.ref());
     } catch (const std::exception& error) {
-        MyLog::LogError("{0} {1} , {2}", source, *message, error);
+        MyLog::LogError("{0} {1} , {2}", source, *message, LogQuote(ErrorText(error)));
         throw;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/ThreadName.h"
 #include "framework/BaseRandom.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/time/Clock.h"
@@ -22,7 +23,7 @@ std::string Resolve(const std::string& name, const Resolver& resolver, const std
             if (const List<std::string> addresses = resolver(name); !addresses.IsEmpty())
                 return addresses[BaseRandom::Next(addresses.Count())];
         } catch (const std::exception& error) {
-            MyLog::LogError("ParseIP ip={0}, error={1}", name, error.what());
+            MyLog::LogError("ParseIP ip={0}, error={1}", LogQuote(name), LogQuote(error.what()));
         }
         Clock::Current().Sleep(PauseMilliseconds);
     }

@@ -1,9 +1,11 @@
 #include "resources/download/DownloadMgr.h"
 
+#include "base/Error.h"
 #include "base/File.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/GameTime.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "framework/threads/MainThreadLogic.h"
@@ -52,7 +54,7 @@ void DownloadMgr::DownloadConfig(const std::string& update_url, const std::strin
 
 void DownloadMgr::_StartDownload(const std::string& version, const Ref<AssetBundleDatas>& allFileData) {
     if (const auto path = BundleFiles::FindEscapingPath(version, *allFileData)) {
-        MyLog::LogError("download path leaves the bundle root:{0}", *path);
+        MyLog::LogError("download path leaves the bundle root:{0}", LogQuote(*path));
         return ReportError();
     }
     Directory::Create(targetPath + version);
@@ -75,7 +77,7 @@ Routine DownloadMgr::StartDownloadBundles(std::string version, Ref<AssetBundleDa
         OnMainThread([=, this] { DownloadEnd(version, *allFileData); });
         co_return;
     }
-    transfer.Log(Format("start download version:{0} FileCount:{1},DownloadSize:{2}m", version,
+    transfer.Log(Format("start download version:{0} FileCount:{1},DownloadSize:{2}m", LogQuote(version),
                         allDownloadBundles.Count(), MathHalp::toSpaceString(TotolDownloadSize)));
 
     const auto onProgress = [this](int64_t amount) {
@@ -84,8 +86,9 @@ Routine DownloadMgr::StartDownloadBundles(std::string version, Ref<AssetBundleDa
     };
     for (const Ref<AssetBundleData>& bundle : allDownloadBundles) {
         const auto onFinish = [this, bundle] {
-            transfer.Log(Format("download url:[{0}/{1}{2}].downloadCount:{3}", bundle->ver, bundle->name,
-                                bundle->extension, ++allDownloadFilesCount));
+            transfer.Log(Format("download url:[{0}].downloadCount:{1}",
+                                LogQuote(bundle->ver + "/" + bundle->name + bundle->extension),
+                                ++allDownloadFilesCount));
         };
         if (bundle->download)
             DownloadToFile(bundle, onFinish, [this] { ReportError(); }, onProgress);
@@ -115,8 +118,8 @@ DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle,
         if (crc == bundle->crc)
             mainThread->AddRun(announce);
         else
-            MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc, url,
-                       body.size());
+            MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc,
+                       LogQuote(url), body.size());
         return crc == bundle->crc;
     };
     const auto onEnd = [=](DownloadError outcome) {
@@ -156,11 +159,11 @@ void DownloadMgr::DownloadEnd(const std::string& version, const AssetBundleDatas
         CheckCode(allFileData);
         PersonalFile::singleton()->ProcessDownloadEnd(version, needRebootApp || needUpdateCode);
     } catch (const Error& error) {
-        MyLog::LogError("download end error! version:{0},msg:{1}", version, error);
+        MyLog::LogError("download end error! version:{0},msg:{1}", LogQuote(version), LogQuote(ErrorText(error)));
         OnDownloadError.Raise();
         return;
     }
-    transfer.Log(Format("download end version:{0} fileCount:{1},downloadSize:{2}", version,
+    transfer.Log(Format("download end version:{0} fileCount:{1},downloadSize:{2}", LogQuote(version),
                         allDownloadFilesCount.load(), MathHalp::toSpaceString(downloadSize)));
     const Ref<DownloadMgr> self(this);
     OnEnd.Raise();
@@ -180,7 +183,7 @@ void DownloadMgr::CheckCode(const AssetBundleDatas& allFileData) {
     if (personal.mCodeVersion == library->ver)
         return;
     if (!Signature::VerifyFile(targetPath + BundleFiles::RelativePath(*library), GameConfig::Current().codePublicKey)) {
-        MyLog::LogError("code signature error! version:{0}", library->ver);
+        MyLog::LogError("code signature error! version:{0}", LogQuote(library->ver));
         return;
     }
     needRebootApp = true;

@@ -1,6 +1,7 @@
 #include "resources/download/DownloadTransfer.h"
 
 #include "base/Format.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/Logger.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/TaskMgr.h"
@@ -28,7 +29,7 @@ public:
 
 private:
     DownloadError _downloadToFileLoop(IWorker& worker) const {
-        const std::string label = "_downloadToFileLoop " + job.url;
+        const std::string label = "_downloadToFileLoop " + LogQuote(job.url);
         DownloadError result = DownloadError::None;
         Bytes body;
         for (bool again = true; again; Pause(worker)) {
@@ -43,7 +44,7 @@ private:
                     result = DownloadError::FileError;
                 }
             } catch (const std::exception& error) {
-                MyLog::LogError("download process error![{0}],msg:{1}", job.url, error.what());
+                MyLog::LogError("download process error![{0}],msg:{1}", LogQuote(job.url), LogQuote(error.what()));
             }
             Invoke(job.onProgress, -std::ssize(body));
             if (worker.willExit) {
@@ -71,7 +72,7 @@ private:
             return true;
         } catch (const Error& error) {
             const auto seconds = static_cast<float>((Clock::Current().Elapsed() - start).totalSeconds());
-            MyLog::Log("download error![{0}],time:{1}msg:{2}", job.url, seconds, error.message());
+            MyLog::Log("download error![{0}],time:{1}msg:{2}", LogQuote(job.url), seconds, LogQuote(error.message()));
             return false;
         }
     }
@@ -127,7 +128,7 @@ void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView>
                                         RetryCondition retryConditionFunc) {
     const auto onDownload = [this, url, onFinish = std::move(onFinish)](IWorker& worker, ByteView body) {
         UnpackStream(*LZMA_Coder::Of(worker), url, body, onFinish);
-        Log("download url:" + url);
+        Log("download url:" + LogQuote(url));
         return true;
     };
     const auto onEnd = [onError = std::move(onError)](DownloadError outcome) {

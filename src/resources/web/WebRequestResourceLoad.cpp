@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "framework/threads/MainThreadLogic.h"
@@ -29,7 +30,7 @@ Ref<Texture> WebResourceInfo::GetResource() const {
     try {
         return TextureFromFile(resArray);
     } catch (const Error& error) {
-        MyLog::LogWarning("web picture {0} error:{1}", path, error);
+        MyLog::LogWarning("web picture {0} error:{1}", LogQuote(path), LogQuote(ErrorText(error)));
         return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "framework/calendar/RefreshMgr.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/time/TimeMgr.h"
@@ -212,7 +213,7 @@ void AccountNet::SysTime(DateTime sysTime) {
 }
 
 void AccountNet::TickoutWithMsgId(const std::string& message, bool showMsg, int msgId) {
-    console::Info("Tickout ToLogin:" + message);
+    console::Info("Tickout ToLogin:" + LogQuote(message));
     if (!showMsg)
         return ReturnToLogin();
     const Ref<MessageBoxMgr> boxes = MessageBoxMgr::singleton();
@@ -226,7 +227,7 @@ void AccountNet::TickoutWithMsgId(const std::string& message, bool showMsg, int 
 }
 
 void AccountNet::Test(const std::string& str) {
-    MyLog::Log("test " + str);
+    MyLog::Log("test " + LogQuote(str));
 }
 
 std::string AccountNet::GetRegAccount() {

@@ -1,6 +1,8 @@
 #include "shell/http/HttpTool.h"
 
+#include "base/Error.h"
 #include "base/Text.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "shell/http/HttpRequests.h"
 
@@ -36,7 +38,7 @@ Task<std::string> FetchText(HttpRequest request, std::string errorMsg) {
         .accept = [resultTask](const std::string& reply) -> Action<> { return [=] { resultTask.SetResult(reply); }; },
         .onFailure =
             [resultTask, errorMsg](const std::exception_ptr& error, size_t) {
-                MyLog::LogError("HttpTool GetAsyncCallback e={0},msg={1}", error, errorMsg);
+                MyLog::LogError("HttpTool GetAsyncCallback e={0},msg={1}", LogQuote(ErrorText(error)), errorMsg);
                 resultTask.SetResult("");
             },
     });
@@ -55,7 +57,8 @@ void detail::RequestGet(const std::string& url, Attempts attempts, Accept accept
         // The path and the reply of a login hold tokens.
         .onFailure =
             [origin = Http::Origin(url)](const std::exception_ptr& error, size_t replyLength) {
-                MyLog::LogWarning(" connect url:[{0}] result:[{1}].error!msg:{2}", origin, replyLength, error);
+                MyLog::LogWarning(" connect url:[{0}] result:[{1}].error!msg:{2}", LogQuote(origin), replyLength,
+                                  LogQuote(ErrorText(error)));
             },
         .retryPause = attempts == Attempts::One ? -1 : RetryPause,
         .outlivesRelogin = attempts == Attempts::UntilAnswered,
@@ -68,7 +71,8 @@ void detail::Post(const std::string& url, const Fields& form, const Action<const
     try {
         read(Http::Fetch(request));
     } catch (const Error& error) {
-        MyLog::LogError("RequestPostHttp url={0},param={1},error={2}", request.url, *request.body, error.message());
+        MyLog::LogError("RequestPostHttp url={0},param={1},error={2}", LogQuote(request.url), LogQuote(*request.body),
+                        LogQuote(error.message()));
     }
 }
 
@@ -83,7 +87,7 @@ void detail::GetByCookie(const std::string& url, const std::string& uri, const F
     try {
         read(Http::Fetch(request));
     } catch (const Error& error) {
-        MyLog::LogError("RequestPostHttp url={0},error={1}", request.url, error.message());
+        MyLog::LogError("RequestPostHttp url={0},error={1}", LogQuote(request.url), LogQuote(error.message()));
     }
 }
 
@@ -92,9 +96,10 @@ Task<std::string> HttpGetAsync(const std::string& url, int timeOut) {
     if (timeOut != -1)
         request.timeOut = timeOut;
     try {
-        return FetchText(request, Format("HttpTool HttpGetAsync url={0},timeOut={1}", url, request.timeOut));
+        return FetchText(request, Format("HttpTool HttpGetAsync url={0},timeOut={1}", LogQuote(url), request.timeOut));
     } catch (const std::exception& error) {
-        MyLog::LogError("HttpTool HttpGetAsync url={0},e={1},timeOut={2}", url, error, request.timeOut);
+        MyLog::LogError("HttpTool HttpGetAsync url={0},e={1},timeOut={2}", LogQuote(url), LogQuote(ErrorText(error)),
+                        request.timeOut);
         return {};
     }
 }
@@ -105,9 +110,9 @@ Task<std::string> HttpPostAsync(const std::string& url, const Fields& postparm, 
     try {
         for (const auto& [name, value] : headerParam)
             request.headers.Add(name, value);
-        return FetchText(request, "HttpTool HttpPostAsync url=" + request.url);
+        return FetchText(request, "HttpTool HttpPostAsync url=" + LogQuote(request.url));
     } catch (const std::exception& error) {
-        MyLog::LogError("HttpTool HttpPostAsync url={0},e={1}", request.url, error);
+        MyLog::LogError("HttpTool HttpPostAsync url={0},e={1}", LogQuote(request.url), LogQuote(ErrorText(error)));
         return {};
     }
 }
@@ -116,7 +121,7 @@ std::string HttpGet(const std::string& url) {
     try {
         return Http::Fetch(MakeRequest(url));
     } catch (const Error& error) {
-        MyLog::LogError("HttpTool HttpGet error url={0},e={1}", url, error);
+        MyLog::LogError("HttpTool HttpGet error url={0},e={1}", LogQuote(url), LogQuote(ErrorText(error)));
         return {};
     }
 }

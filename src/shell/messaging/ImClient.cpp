@@ -1,5 +1,6 @@
 #include "shell/messaging/ImClient.h"
 
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/time/Clock.h"
@@ -75,7 +76,7 @@ bool ImClient::Open(const std::string& address) {
     std::string host;
     int port = 0;
     if (!SplitAddress(address, host, port)) {
-        MyLog::LogWarning("ImClient: the messaging address \"{0}\" is not host:port", address);
+        MyLog::LogWarning("ImClient: the messaging address \"{0}\" is not host:port", LogQuote(address));
         return false;
     }
     openAddress = address;

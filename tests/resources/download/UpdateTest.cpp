@@ -485,5 +485,16 @@ TEST_F(Update, PackingRefusesNamesakesAndCycles) {
     EXPECT_THAT(Directory::FilesRecursive(served + "/2"), ElementsAre());
 }
 
+TEST_F(Update, ALongNameFromTheIndexIsCutInEveryLineThatQuotesIt) {
+    RetryFast();
+    // The host has no such file, and no disk would take its name: every attempt fails, and is logged.
+    index->bundles[1]->name = std::string(5000, 'n');
+    tool::DeliverIndex(*index, served);
+    Run("1.0.0.1", [&] { return host.Requests("nnnn").Count() >= 3; });
+    log.TakeErrors();
+    EXPECT_TRUE(log.Saw("nnn...nnn")) << "the head and the tail of the address";
+    EXPECT_LT(log.Longest().size(), 1024u) << log.Longest().substr(0, 300);
+}
+
 } // namespace
 } // namespace game

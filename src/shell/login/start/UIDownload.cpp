@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "framework/threads/MainThreadLogic.h"
@@ -139,7 +140,7 @@ Task<> UIDownload::OfferProgram(std::string version, std::string url) {
 bool UIDownload::DownloadConfig(const DownLoadData& offer) {
     const Ref<LoginPlugin> login = LoginPlugin::singleton();
     if (!IsPlainFolderName(offer.resVersion)) {
-        MyLog::LogError("CheckDoowload resVersion is no folder name: {0}", offer.resVersion);
+        MyLog::LogError("CheckDoowload resVersion is no folder name: {0}", LogQuote(offer.resVersion));
         login->OnDownloadError();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/device/Preferences.h"
 #include "framework/BaseRandom.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/connection/AccountNet.h"
@@ -52,7 +53,7 @@ std::optional<DateTime> MaintenanceEnd(int appId) {
 }
 
 void Connect(const GateInfo& gate) {
-    MyLog::Log("login server:{0},server addr={1}:{2}", Channel::Login()->loginData->login_id, gate.public_ip,
+    MyLog::Log("login server:{0},server addr={1}:{2}", Channel::Login()->loginData->login_id, LogQuote(gate.public_ip),
                gate.public_port);
     const Ref<AccountNet> connection = AccountNet::singleton();
     connection->ReInit();

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/config/GameConfig.h"
@@ -223,7 +224,7 @@ uint64_t ChatImService::SendMessageToUser(const std::string& userId, const std::
         if (code == ImCode::Success)
             SendText(copy->Message);
     } else {
-        MyLog::LogError("send message to user: not sent: {0}", text);
+        MyLog::LogError("send message to user: not sent: {0}", LogQuote(text));
     }
     AddDelayMsg(requestId, copy);
     return requestId;

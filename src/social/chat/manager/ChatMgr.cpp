@@ -1,5 +1,6 @@
 #include "social/chat/manager/ChatMgr.h"
 
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "records/chat/Remote.h"
@@ -145,7 +146,7 @@ void ChatMgr::TryLogin() {
     try {
         // The token stays out of the log.
         const ImCode code = ChatImService::Instance()->Login(chatAccount, chatToken);
-        MyLog::Log("ChatMgr-TryLogin {0} token:*** code:{1}", chatAccount, EnumName(code));
+        MyLog::Log("ChatMgr-TryLogin {0} token:*** code:{1}", LogQuote(chatAccount), EnumName(code));
         if (code != ImCode::Success) {
             loginStatus = 2;
             ProcessLoginResult(code);
@@ -238,12 +239,12 @@ void ChatMgr::JoinRoom(const Ref<ChannelInfo>& room) {
     }
     const ImCode code = ChatImService::Instance()->JoinRoom(room->channelName.str());
     if (code != ImCode::Success)
-        MyLog::Log("加入房间{0}失败！error = {1}", room->channelName.str(), EnumName(code));
+        MyLog::Log("加入房间{0}失败！error = {1}", LogQuote(room->channelName.str()), EnumName(code));
 }
 
 void ChatMgr::JoinRoomCallback(ImCode code, const std::string& roomId) {
     if (code != ImCode::Success) {
-        MyLog::Log("加入房间{0}失败！error = {1}", roomId, EnumName(code));
+        MyLog::Log("加入房间{0}失败！error = {1}", LogQuote(roomId), EnumName(code));
         return;
     }
     const Ref<ChatRoom> room =

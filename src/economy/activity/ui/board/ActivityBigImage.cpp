@@ -4,6 +4,7 @@
 #include "economy/activity/ui/ActivityLinks.h"
 #include "economy/activity/ui/board/ActivityBigImageUI.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "records/common/WebResource.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -35,7 +36,8 @@ void ActivityBigImage::ShowLayout(const std::string& path, bool packagedOtherwis
     SetActive(bg_kuang, false);
     if (!path.empty() && AddGameInstance(path, bigImage->node()))
         return;
-    MyLog::LogWarning((packagedOtherwise ? path : "act.bgImageUrl.url:" + path) + ",该路径不存在此活动预设体");
+    MyLog::LogWarning((packagedOtherwise ? LogQuote(path) : "act.bgImageUrl.url:" + LogQuote(path)) +
+                      ",该路径不存在此活动预设体");
     if (!packagedOtherwise)
         return;
     SetActive(bg_kuang, true);

@@ -3,6 +3,7 @@
 #include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/ActivityLinks.h"
 #include "engine/canvas/graphics/Image.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "records/common/WebResource.h"
 #include "resources/sets/ResourceSet.h"
@@ -31,7 +32,7 @@ void ActivityMainGrid::SetData(const Ref<BaseActivity>& ac, const Ref<ResourceSe
     if (banner && banner->isPrefab) {
         made = ShowLayout(banner->url, *resources);
         if (!made) {
-            MyLog::LogWarning(banner->url + ",该路径不存在此活动预设体");
+            MyLog::LogWarning(LogQuote(banner->url) + ",该路径不存在此活动预设体");
             return pictures->LoadWebImage(acImage, banner);
         }
     } else if (template_->activityType() == EActivityShoweType::Activity && banner) {

@@ -4,6 +4,7 @@
 #include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/ActivityLinks.h"
 #include "engine/canvas/graphics/Image.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "resources/_ResourceMgr.h"
 #include "shell/player/Player.h"
@@ -83,7 +84,7 @@ void JumpMenuPageItemUI::ShowLayout(const std::string& path) {
     bgImage->SetEnabled(false);
     SetActive(bg_kuang, false);
     if (!AddGameInstance(path, bgImage->node()))
-        MyLog::LogWarning("act.bgImageUrl.url:" + path + ",该路径不存在此活动预设体");
+        MyLog::LogWarning("act.bgImageUrl.url:" + LogQuote(path) + ",该路径不存在此活动预设体");
 }
 
 void JumpMenuPageItemUI::OnClickItem() {
