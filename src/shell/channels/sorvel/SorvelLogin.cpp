@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "records/login/LoginData.h"
 #include "shell/helpers/ids/PlayerUtils.h"
@@ -52,7 +53,7 @@ bool SorvelLogin::LoginCallBack(const std::string& param) {
         if (!info)
             Throw(ErrorKind::Format, "no record");
     } catch (const Error& error) {
-        MyLog::LogError("SorvelLogin DeSerialize error LoginCallBack " + error.message());
+        MyLog::LogError("SorvelLogin DeSerialize error LoginCallBack " + LogQuote(error.message()));
         return false;
     }
     EnsureLoginData().account = info->userId;

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Parse.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "shell/channels/IMoneyBalance.h"
 #include "shell/channels/sorvel/PlatformSorvelClientLogic.h"
@@ -56,7 +57,7 @@ void SorvelPay::FetchProductsCallBack(const std::string& param) {
     try {
         products = FromJson<std::optional<Dict<std::string, ThirdProduct>>>(param).value().Values();
     } catch (const std::exception&) {
-        MyLog::LogError("SorvelPay FetchProductsCallBack JsonConvert.DeserializeObject==null,param=" + param);
+        MyLog::LogError("SorvelPay FetchProductsCallBack JsonConvert.DeserializeObject==null,param=" + LogQuote(param));
     }
     request->SetResult(std::move(products));
 }
@@ -105,7 +106,7 @@ Ref<OrderParamBaseInfo> SorvelPay::SdkCallBack(const std::string& param) {
     CloseMaskUI();
     bool paid = false;
     if (!TryParseBool(param, paid))
-        MyLog::LogError("SdkCallBack param=" + param);
+        MyLog::LogError("SdkCallBack param=" + LogQuote(param));
     InvokePayCallBack(paid);
     return nullptr;
 }

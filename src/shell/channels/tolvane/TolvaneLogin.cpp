@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "records/login/LoginData.h"
 
@@ -53,7 +54,7 @@ bool TolvaneLogin::LoginCallBack(const std::string& param) {
         if (!info || info->billingToken.IsNull())
             Throw(ErrorKind::Format, "no billingToken");
     } catch (const Error& error) {
-        MyLog::LogError("TolvaneLogin DeSerialize error LoginCallBack " + error.message());
+        MyLog::LogError("TolvaneLogin DeSerialize error LoginCallBack " + LogQuote(error.message()));
         return false;
     }
     MyLog::Log("TolvaneLogin LoginCallBack UserInfo:gameId={0},channelId={1}", info->gameId, info->channelId);

@@ -1,5 +1,6 @@
 #include "shell/platform/native/SDKCallBack.h"
 
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/StackText.h"
 #include "shell/main/GameMain.h"
@@ -72,7 +73,7 @@ constexpr Route<PlatformPay> PayRoutes[] = {
 };
 
 constexpr Route<PlatformSDK> SdkRoutes[] = {
-    {"UpdateUserMsg", [](PlatformSDK&, Text param) { MyLog::Log(param); }},
+    {"UpdateUserMsg", [](PlatformSDK&, Text param) { MyLog::Log(LogQuote(param)); }},
     {"ShareIsSupportCallBack", [](PlatformSDK& sdk, Text param) { sdk.ShareIsSupportCallBack(param); }},
     {"ShareCallBack", ShareCallBack},
     {"PayFailCallBack", [](PlatformSDK&, Text) { Track(StatisticsTrackEvent::PURCHASE_CANCEL); }},
@@ -104,7 +105,7 @@ void SDKCallBack::Receive(const std::string& message, const std::string& text) {
         return;
     if (!Dispatch(LoginRoutes, sdk->LoginModel(), message, text) &&
         !Dispatch(PayRoutes, sdk->PayModel(), message, text) && !Dispatch(SdkRoutes, sdk, message, text))
-        MyLog::LogWarning("SDKCallBack has no message " + message);
+        MyLog::LogWarning("SDKCallBack has no message " + LogQuote(message));
 }
 
 } // namespace game
