@@ -91,6 +91,24 @@ TEST_F(ThreadsTest, ThePoolGrowsByOneAndShrinksAfterThirtyIdleSeconds) {
     pool->Stop(false);
 }
 
+TEST_F(ThreadsTest, SettingTheDevicesClockIsNoIdleTime) {
+    const auto pool = New<TaskMgr>(1, 2);
+    std::latch gate(1);
+    for (int i = 0; i < 4; ++i)
+        pool->AddTask([&](IWorker&) { gate.wait(); });
+    pool->Start();
+    pool->Update();
+    gate.count_down();
+    pool->WaitAllFinish();
+    FrameAt(clock.LocalNow().AddHours(5));
+    pool->Update();
+    EXPECT_EQ(pool->workerCount(), 2);
+    Frame(30);
+    pool->Update();
+    EXPECT_EQ(pool->workerCount(), 1);
+    pool->Stop(false);
+}
+
 TEST_F(ThreadsTest, AWorkerOutlivesFailuresAndKeepsItsData) {
     struct Touchy : Object, IWorker, IWorkerCreater {
         Ref<IWorker> Create() override { return this; }

@@ -175,7 +175,7 @@ int TaskMgr::workerCount() const {
 
 int TaskMgr::curTime() {
     const Ref<TimeMgr> time = TimeMgr::singleton();
-    return time ? time->totalSecond() : TimeInfo(Clock::Current().LocalNow()).totalSecond;
+    return time ? time->runSecond() : static_cast<int>(Clock::Current().Elapsed().ticks() / TimeSpan::TicksPerSecond);
 }
 
 void TaskMgr::Update() {

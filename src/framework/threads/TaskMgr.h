@@ -30,7 +30,8 @@ public:
     bool hasTaskWorking() const;
     /// Workers that have not been told to end.
     int workerCount() const;
-    /// Whole seconds of the framework's clock, or of the device's while there is none.
+    /// Whole seconds of the framework's run time, or of the device's steady clock while there is none: what a worker's
+    /// idle life is measured on, so that a step of the device's clock neither ends it early nor keeps it.
     static int curTime();
 
     /// Grows and shrinks the pool; call it every frame.
