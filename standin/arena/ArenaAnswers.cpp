@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/IArenaLogic.h"
+#include "modes/arena/api/ValueRows.h"
 #include "records/arena/Remote.h"
 #include "records/codec/Serializer.h"
 #include "records/hero/DBHero.h"
@@ -20,16 +22,9 @@ namespace {
 
 using namespace arena;
 
-constexpr int StartingLikes = 20;
-// Keys of the value table: the arena's stage, and the rewards of a won and of a lost challenge.
-constexpr int StageKey = 1416;
-constexpr int WinRewardKey = 1437;
-constexpr int LossRewardKey = 1436;
-// The refresh row of the daily reward.
-constexpr int DailyRewardKey = 1427;
-// The last place that may be liked, and the likes that one player may give another in a day.
-constexpr int LikedPlacesKey = 1430;
-constexpr int LikesForOnePlayerKey = 1433;
+// The likes of a day, and the longest motto, without their rows.
+constexpr int DailyLikes = 20;
+constexpr int LongestMotto = 40;
 // A robot's heroes.
 constexpr int DefenceHeroes = 3;
 
@@ -52,7 +47,7 @@ Guid PlaceGuid(int place) {
 } // namespace
 
 ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBArenaData>(ArenaLogicId)) {
-    db->leftDianZanCount = StartingLikes;
+    db->leftDianZanCount = Value(rows::DiZanMaxCount, DailyLikes);
     // Tests start with the arena's bubble dismissed, since it would sit over what they tap.
     db->IsBubbleOver = true;
     db->DefenseTeamID = 1;
@@ -104,7 +99,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         return entry;
     });
     gate.On(IArenaServer::SetArenaRankingTalk, [this](const std::string& content) {
-        if (!talkAccepted)
+        // As the motto's field holds it.
+        if (!talkAccepted || !MottoFits(content, Value(rows::QianMingMaxLength, LongestMotto)))
             return false;
         extra->talkContent = content;
         At(ownPlace).talkContent = content;
@@ -136,7 +132,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
                 (*found)->Attacker.info->guid == own->guid ? (*found)->Defenser : (*found)->Attacker;
             record->fightData =
                 FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(other.info->guid))),
-                           battle::PlaceSceneType::JJC, this->server.Table("value").Int(StageKey, "value"));
+                           battle::PlaceSceneType::JJC, this->server.Table("value").Int(rows::Stage_ID, "value"));
         }
         video->buffer = Serializer::ToBuff(record);
         return video;
@@ -146,7 +142,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 void ArenaAnswers::OnNewDay(DateTime) {
     // The likes given to each player are counted for the day, as the likes to give are: a cap on one player held for
     // good would leave the day's likes with none to go to once the top of the ranking had had its share.
-    db->leftDianZanCount = StartingLikes;
+    db->leftDianZanCount = Value(rows::DiZanMaxCount, DailyLikes);
     db->DianZanDic.Clear();
     // And so are the likes received: each player's of today start again, which a fetch since a version is told.
     List<Ref<AsyncArenaChangeBaseValue>> cleared;
@@ -165,8 +161,9 @@ Ref<DianZanResult> ArenaAnswers::Like(Guid plyGuid) {
     const SampleTable& values = server.Table("value");
     const int place = PlaceOf(plyGuid);
     // As the ranking offers them: a like left today, to another player of the first places, a few times each.
-    if (db->leftDianZanCount < 1 || place == 0 || place == ownPlace || place > values.Int(LikedPlacesKey, "value") ||
-        db->DianZanDic.Get(plyGuid, 0) >= values.Int(LikesForOnePlayerKey, "value"))
+    if (!MayBeLiked(place, place == ownPlace, values.Int(rows::CanDianZanMaxRanking, "value")) ||
+        !HasLikesLeft(db->leftDianZanCount) ||
+        !MayLikeAgain(db->DianZanDic.Get(plyGuid, 0), values.Int(rows::MaxDianZanNumForOnePlayer, "value")))
         return result;
     result->isSuccess = true;
     --db->leftDianZanCount;
@@ -201,7 +198,7 @@ int ArenaAnswers::BandOf(int place) const {
 }
 
 void ArenaAnswers::OnRefresh(int refreshId) {
-    if (refreshId != server.Table("value").Int(DailyRewardKey, "value"))
+    if (refreshId != server.Table("value").Int(rows::arendRewardSend_id, "value"))
         return;
     const SampleTable& bands = server.Table("ranking");
     const int band = BandOf(ownPlace);
@@ -374,7 +371,12 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
 }
 
 bool ArenaAnswers::MayChallenge() const {
-    return challengeLimitSecond == -1 || Now() >= challengeLimitSecond;
+    return ChallengeWaitOver(Now(), challengeLimitSecond);
+}
+
+int ArenaAnswers::Value(int row, int otherwise) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
 }
 
 StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
@@ -390,11 +392,12 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
         return result;
     }
     result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(plyGuid))),
-                                  battle::PlaceSceneType::JJC, server.Table("value").Int(StageKey, "value"));
+                                  battle::PlaceSceneType::JJC, server.Table("value").Int(rows::Stage_ID, "value"));
     const bool loses = !Won(*result.fightData);
     // The client shows this reward itself once the fight is over.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    rewards->Book(rewards->RewardsOf(server.Table("value").Int(loses ? LossRewardKey : WinRewardKey, "value")));
+    rewards->Book(rewards->RewardsOf(
+        server.Table("value").Int(loses ? rows::ChallengeFailRewardID : rows::ChallengeScussessRewardID, "value")));
     const auto summary = New<DBBattleRecordSimpleData>();
     summary->guid = Guid::NewGuid();
     summary->Attacker = At(ownPlace);

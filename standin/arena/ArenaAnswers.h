@@ -30,7 +30,7 @@ namespace game::standin {
 /// again.
 ///
 /// The day's challenges come back with the purse's reset of their currency. At the time of the daily reward (the
-/// refresh row of value 1427) the reward of the player's place comes by mail.
+/// refresh row that the arena's values name) the reward of the player's place comes by mail.
 class ArenaAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 12;
@@ -113,6 +113,8 @@ private:
     int BandOf(int place) const;
     /// Whether the rules let the player challenge now.
     bool MayChallenge() const;
+    /// The value of that row, or the one that stands without it.
+    int Value(int row, int otherwise) const;
     /// The player, who has beaten the one at that higher place, takes it, and that one the player's.
     void TakePlace(int place);
     /// Offers the players nearest the player's place now, above it first.

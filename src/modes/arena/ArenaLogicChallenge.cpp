@@ -3,6 +3,7 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/Windows.h"
 #include "records/arena/Remote.h"
 #include "records/battle/record/PlaceFightData.h"
@@ -27,7 +28,7 @@ void ReturnFromPreview(const Ref<ArenaLogic>& logic) {
 
 bool ArenaLogic::CanChallenge(bool checkSelf, Guid ply) const {
     const int now = ClockSecond();
-    if (challenegLimitSecond != -1 && now < challenegLimitSecond) {
+    if (!ChallengeWaitOver(now, challenegLimitSecond)) {
         Log("challeneg Limit Time: challenegLimitSecond:{0},now:{1}", challenegLimitSecond, now);
         return false;
     }
@@ -35,7 +36,7 @@ bool ArenaLogic::CanChallenge(bool checkSelf, Guid ply) const {
         LogError("can not fight self;me:{0};enemy:{1}", guid(), ply);
         return false;
     }
-    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::ArenaChallengeCount) <= 0) {
+    if (!HasChallengesLeft(GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::ArenaChallengeCount))) {
         MessageBoxMgr::singleton()->ShowSimpleMsgbox(NoChallengesMsg);
         return false;
     }

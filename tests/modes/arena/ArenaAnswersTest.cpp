@@ -1,3 +1,6 @@
+#include "engine/canvas/controls/InputField.h"
+#include "modes/arena/api/Windows.h"
+#include "modes/arena/ui/ranking/RankingListUI.h"
 #include "records/arena/Remote.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
@@ -5,6 +8,7 @@
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::arena {
 namespace {
@@ -37,6 +41,169 @@ INSTANTIATE_TEST_SUITE_P(Requests, ArenaClearAnswersTest,
                          testing::Values(Clearing{"WithoutOneBought", 0},
                                          Clearing{"Granted", 1, {{"ArenaClearChallengeWaitTime", -1}}}),
                          [](const testing::TestParamInfo<Clearing>& info) { return std::string(info.param.name); });
+
+// The opponents offer a challenge only with one left today and once the wait after a lost one is over, the ranking
+// offers a like only of another player of the first ten places, with a like left today and fewer than three given
+// to that player, and the motto's field holds and saves forty characters at most. The rows that go through
+// the window send what its opponents, its like buttons and its field offer, and what they hold back is then sent
+// directly: the stand-in takes the one and refuses the other, and spends nothing for it.
+
+enum class Ask { Challenge, Like, Motto };
+
+struct Asking {
+    const char* name;
+    Ask ask = Ask::Challenge;
+    bool granted = false;
+    /// Whether the ask is the window's: a tap on the opponent of place 3, on the like of `place`, or an edit of the
+    /// motto.
+    bool viaWindow = false;
+    /// The challenges left, and the seconds of the wait still to run, on both ends.
+    int challenges = 5;
+    int waitFor = -1;
+    /// The place liked, the likes left today, and those given to that place already, on both ends.
+    int place = 4;
+    int likesLeft = 20;
+    int given = 0;
+    /// The motto's length.
+    int length = 0;
+};
+
+class ArenaAnswersTest : public ArenaTest, public testing::WithParamInterface<Asking> {
+protected:
+    void Arrange(const Asking& c) {
+        SetChallenges(c.challenges);
+        answers->challengeLimitSecond = c.waitFor < 0 ? -1 : standin::ArenaAnswers::Now() + c.waitFor;
+        answers->db->leftDianZanCount = c.likesLeft;
+        if (c.given > 0)
+            answers->db->DianZanDic.Set(At(c.place), c.given);
+        EnterGame();
+        UIMgr::singleton()->OpenAsync(ArenaMainName);
+        StepUntil([] { return IsOpen(ArenaMainName); });
+        Step(10);
+    }
+    int ChallengesLeft() const {
+        return server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count;
+    }
+    bool Challenge(const Asking& c) {
+        if (c.viaWindow) {
+            Tap("ArenaMainUI/opp0");
+            if (c.granted) {
+                StepUntil([] { return IsOpen("BattlePreview"); });
+                Step(10);
+                Tap("PreviewWarUI/FightBtn");
+            }
+            Settle();
+            EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), c.granted ? 1 : 0);
+            if (c.granted)
+                return true;
+        }
+        const StartBattleResult result =
+            Await(Player::Me()->SendR(IArenaServer::StartBattleLockPlayer, 3, At(3)).task());
+        return !result.error && result.fightData;
+    }
+    bool Like(const Asking& c) {
+        if (c.viaWindow) {
+            Tap("ArenaMainUI/Ranking");
+            Step(20);
+            if (c.place > 5) {
+                // Further down the list.
+                Drag("ArenaMainUI/rankingList", {0, 560});
+                Step(30);
+            }
+            Ref<ArenaRankingItemUI> row;
+            for (const auto& each : NodeAt("ArenaMainUI/rankingList")->GetAllBelow<ArenaRankingItemUI>())
+                if (each->PlayerMsg.ranking == c.place)
+                    row = each;
+            if (c.place == standin::ArenaAnswers::OwnPlace)
+                row = NodeAt("ArenaMainUI/mine")->Get<ArenaRankingItemUI>();
+            EXPECT_TRUE(row);
+            const Ref<Node> button = row ? row->node()->FindBelow("Like") : nullptr;
+            if (button && button->activeInTree())
+                TapAt(*autopilot::TapPoint(button));
+            Settle();
+            EXPECT_EQ(gate.CountOf(IArenaServer::DianZanPlayer), c.granted ? 1 : 0);
+            if (c.granted)
+                return answers->At(c.place).likeCount_today > likedBefore;
+        }
+        return Await(Player::Me()->SendR(IArenaServer::DianZanPlayer, At(c.place)).task())->isSuccess;
+    }
+    bool SaveMotto(const Asking& c) {
+        std::string motto(static_cast<size_t>(c.length), 'm');
+        if (c.viaWindow) {
+            Tap("ArenaMainUI/Ranking");
+            Step(20);
+            Tap("ArenaMainUI/mine/Look");
+            Step(10);
+            const Ref<InputField> field = NodeAt("ArenaMainUI/cardTalk")->GetBelow<InputField>(Search::All);
+            field->BeginEditing();
+            field->SetText(motto);
+            field->EndEditing();
+            Step(2);
+            Settle();
+            // The field holds forty characters at most, and what it sends is saved.
+            EXPECT_EQ(gate.CountOf(IArenaServer::SetArenaRankingTalk), 1);
+            EXPECT_EQ(answers->extra->talkContent.str(), motto.substr(0, 40));
+            if (c.granted)
+                return answers->extra->talkContent.str() == motto;
+        }
+        return Await<bool>(Player::Me()->SendR(IArenaServer::SetArenaRankingTalk, motto));
+    }
+    int likedBefore = 0;
+};
+
+TEST_P(ArenaAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Asking& c = GetParam();
+    Arrange(c);
+    likedBefore = answers->At(c.place).likeCount_today;
+    const int challenges = ChallengesLeft();
+    Ledger ledger(*this);
+    if (c.ask == Ask::Challenge) {
+        EXPECT_EQ(Challenge(c), c.granted);
+        EXPECT_EQ(challenges - ChallengesLeft(), c.granted ? 1 : 0);
+    } else if (c.ask == Ask::Like) {
+        EXPECT_EQ(Like(c), c.granted);
+        EXPECT_EQ(answers->db->leftDianZanCount, c.likesLeft - (c.granted ? 1 : 0));
+        EXPECT_EQ(answers->At(c.place).likeCount_today, likedBefore + (c.granted ? 1 : 0));
+        if (!c.granted)
+            ledger.ExpectChanged();
+    } else {
+        EXPECT_EQ(SaveMotto(c), c.granted);
+        EXPECT_EQ(answers->extra->talkContent.str() == std::string(static_cast<size_t>(c.length), 'm'), c.granted);
+        ledger.ExpectChanged();
+    }
+    log.TakeErrors();
+}
+
+// A lost challenge waits 754 seconds; the player stands at 12, and 4 has had three likes today.
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ArenaAnswersTest,
+    testing::Values(
+        Asking{.name = "AChallenge", .granted = true}, Asking{.name = "AChallengeWithoutOneLeft", .challenges = 0},
+        Asking{.name = "AChallengeDuringTheWait", .waitFor = 60},
+        Asking{.name = "AChallengeAsTheWaitEnds", .granted = true, .waitFor = 0},
+        Asking{.name = "AChallengeFromTheWindow", .granted = true, .viaWindow = true},
+        Asking{.name = "AChallengeWithoutOneLeftFromTheWindow", .viaWindow = true, .challenges = 0},
+        Asking{.name = "AChallengeDuringTheWaitFromTheWindow", .viaWindow = true, .waitFor = 60},
+        Asking{.name = "ALike", .ask = Ask::Like, .granted = true, .place = 10},
+        Asking{.name = "ALikeBeyondTheTenthPlace", .ask = Ask::Like, .place = 11},
+        Asking{.name = "ALikeOfTheOwnPlace", .ask = Ask::Like, .place = 12},
+        Asking{.name = "ALikeWithoutOneLeft", .ask = Ask::Like, .likesLeft = 0},
+        Asking{.name = "AThirdLikeOfOnePlayer", .ask = Ask::Like, .granted = true, .given = 2},
+        Asking{.name = "AFourthLikeOfOnePlayer", .ask = Ask::Like, .given = 3},
+        Asking{.name = "ALikeFromTheWindow", .ask = Ask::Like, .granted = true, .viaWindow = true, .place = 10},
+        Asking{.name = "ALikeBeyondTheTenthPlaceFromTheWindow", .ask = Ask::Like, .viaWindow = true, .place = 11},
+        Asking{.name = "ALikeOfTheOwnPlaceFromTheWindow", .ask = Ask::Like, .viaWindow = true, .place = 12},
+        Asking{.name = "ALikeWithoutOneLeftFromTheWindow", .ask = Ask::Like, .viaWindow = true, .likesLeft = 0},
+        Asking{.name = "AFourthLikeOfOnePlayerFromTheWindow", .ask = Ask::Like, .viaWindow = true, .given = 3},
+        Asking{.name = "AMottoAtItsLongest", .ask = Ask::Motto, .granted = true, .length = 40},
+        Asking{.name = "AMottoTooLong", .ask = Ask::Motto, .length = 41},
+        Asking{.name = "AMottoAtItsLongestFromTheWindow",
+               .ask = Ask::Motto,
+               .granted = true,
+               .viaWindow = true,
+               .length = 40},
+        Asking{.name = "AMottoTooLongFromTheWindow", .ask = Ask::Motto, .viaWindow = true, .length = 41}),
+    [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
 
 // Every place of the ladder defends with heroes of its player's level, worth the battle value listed: a robot as the
 // robot row of its place gives, a player by its place: never half as strong as one who stands beneath, whose heroes

@@ -4,6 +4,7 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "modes/arena/ArenaPreviewLogic.h"
+#include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/ui/players/ArenaModelStage.h"
 #include "records/arena/Remote.h"
@@ -97,11 +98,11 @@ void ArenaChallengePlayerItem::ChallengeReturn() {
 
 Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
     const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
-    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::ArenaChallengeCount) < 1) {
+    if (!HasChallengesLeft(GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::ArenaChallengeCount))) {
         ShowTip(NoChallengesMsg);
         co_return;
     }
-    if (IArenaLogic::ClockSecond() < arena->challenegLimitSecond) {
+    if (!ChallengeWaitOver(IArenaLogic::ClockSecond(), arena->challenegLimitSecond)) {
         ShowTip(WaitMsg);
         co_return;
     }

@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/PlayerHead.h"
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
@@ -135,7 +136,7 @@ void PlayerMsgUI::OnValueChanged(std::string text) {
 void PlayerMsgUI::OnEndEdit(std::string text) {
     if (!IsMine() || text == talkContent)
         return;
-    if (Length16(text) > Values::Get().QianMingMaxLength) {
+    if (!MottoFits(text, Values::Get().QianMingMaxLength)) {
         ShowTip(TooLongMsg, Values::Get().QianMingMaxLength);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
 #include "records/arena/Remote.h"
@@ -84,7 +85,7 @@ void ArenaRankingItemUI::Fill(const ArenaPlayerData& entry) {
     } else {
         ShowTalk(entry.talkContent.str());
     }
-    SetActive(DianZanBtn, !IsMine());
+    SetActive(DianZanBtn, MayBeLiked(entry.ranking, IsMine(), Values::Get().CanDianZanMaxRanking));
     UpdateDianZanCount();
     QianMingReset(GuidOf(entry));
 }
@@ -109,7 +110,7 @@ void ArenaRankingItemUI::UpdateDianZanCount() {
     }
     const int given = arena->DianZanDic->Get(GuidOf(PlayerMsg), 0);
     SetText(dianZanCount, Format("({0})", given));
-    if (given == most && effects && DianZanBtn)
+    if (!MayLikeAgain(given, most) && effects && DianZanBtn)
         effects->ShowGray(DianZanBtn, true);
 }
 
@@ -123,14 +124,14 @@ void ArenaRankingItemUI::QianMingReset(Guid guid) {
 
 Task<> ArenaRankingItemUI::DianZan() {
     const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
-    if (arena->leftDianZanCount < 1) {
+    if (!HasLikesLeft(arena->leftDianZanCount)) {
         ShowTip(NoLikesMsg);
         co_return;
     }
     if (!arena->DianZanDic)
         arena->DianZanDic.emplace();
     const int most = Values::Get().MaxDianZanNumForOnePlayer;
-    if (arena->DianZanDic->Get(GuidOf(PlayerMsg), 0) >= most) {
+    if (!MayLikeAgain(arena->DianZanDic->Get(GuidOf(PlayerMsg), 0), most)) {
         ShowTip(TooManyLikesMsg, most);
         co_return;
     }
