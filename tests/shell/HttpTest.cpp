@@ -1,12 +1,19 @@
 #include "base/Class.h"
+#include "records/login/LoginData.h"
 #include "resources/http/HttpClient.h"
 #include "shell/http/HttpRequests.h"
 #include "shell/http/HttpTool.h"
 #include "shell/http/JsonHelp.h"
+#include "shell/login/ServiceRequests.h"
 #include "shell/main/GameMain.h"
 #include "tests/shell/support/GameTest.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -55,6 +62,86 @@ private:
     httplib::Server server;
     std::jthread thread;
 };
+
+/// Answers each connection in turn with what `serve` writes, byte for byte, and then closes it.
+class RawServer {
+public:
+    class Peer {
+    public:
+        /// False once the client has gone.
+        bool Send(std::string_view bytes) {
+            while (!bytes.empty() && !stop.stop_requested()) {
+                pollfd out{.fd = socket, .events = POLLOUT};
+                if (poll(&out, 1, 20) <= 0)
+                    continue;
+                const ssize_t count = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+                if (count <= 0)
+                    return false;
+                bytes.remove_prefix(count);
+            }
+            return !stop.stop_requested();
+        }
+
+        void Wait(std::chrono::milliseconds time) {
+            for (const auto end = std::chrono::steady_clock::now() + time;
+                 std::chrono::steady_clock::now() < end && !stop.stop_requested();)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+
+        int socket;
+        std::stop_token stop;
+    };
+
+    explicit RawServer(std::function<void(Peer&)> serve) : serve(std::move(serve)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 8) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            Throw(ErrorKind::Io, "the test's server could not listen");
+        origin = Format("http://127.0.0.1:{0}", ntohs(address.sin_port));
+        thread = std::jthread([this](const std::stop_token& stop) { Listen(stop); });
+    }
+
+    ~RawServer() {
+        thread.request_stop();
+        thread.join();
+        close(listener);
+    }
+
+    std::string origin;
+    std::atomic<int> connections = 0;
+
+private:
+    void Listen(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd ready{.fd = listener, .events = POLLIN};
+            if (poll(&ready, 1, 20) <= 0)
+                continue;
+            Peer peer{.socket = accept(listener, nullptr, nullptr), .stop = stop};
+            ++connections;
+            std::string request;
+            for (char buffer[4096]; request.find("\r\n\r\n") == std::string::npos;) {
+                const ssize_t count = recv(peer.socket, buffer, sizeof buffer, 0);
+                if (count <= 0)
+                    break;
+                request.append(buffer, count);
+            }
+            serve(peer);
+            close(peer.socket);
+        }
+    }
+
+    const std::function<void(Peer&)> serve;
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::jthread thread;
+};
+
+constexpr std::string_view Ok = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+
+void Endlessly(RawServer::Peer& peer, std::string_view head, std::string_view piece) {
+    for (bool open = peer.Send(head); open;)
+        open = peer.Send(piece);
+}
 
 class HttpTest : public GameTest {
 protected:
@@ -125,6 +212,69 @@ TEST_F(HttpTest, ASilentServerTimesOut) {
     const std::string silent = Format("http://127.0.0.1:{0}/", gate.port());
     EXPECT_ERROR(Http::Fetch({.url = silent, .timeOut = 30}), Timeout);
     EXPECT_ERROR(Http::Fetch({.url = silent, .cancelled = [] { return true; }}), Cancelled);
+}
+
+TEST_F(HttpTest, AnAnswerPastItsBoundFailsAtThatByte) {
+    constexpr size_t Bound = 100'000;
+    const std::string exact(Bound, 'a');
+    const struct {
+        const char* name;
+        std::function<void(RawServer::Peer&)> serve;
+        const char* error; // none when the answer is taken
+    } cases[] = {
+        {"endless body", [](auto& peer) { Endlessly(peer, Ok, std::string(1000, 'a')); }, "100000 bytes allowed"},
+        {"endless headers", [](auto& peer) { Endlessly(peer, "HTTP/1.1 200 OK\r\n", "X-A: aaaaaaaaaaaaaa\r\n"); },
+         "131072 bytes allowed"},
+        {"one byte too many", [&](auto& peer) { peer.Send(Ok), peer.Send(exact + "a"); }, "100000 bytes allowed"},
+        {"the bound", [&](auto& peer) { peer.Send(Ok), peer.Send(exact); }, nullptr},
+    };
+    for (const auto& [name, serve, error] : cases) {
+        SCOPED_TRACE(name);
+        const RawServer raw(serve);
+        const auto fetch = [&] { return Http::Fetch({.url = raw.origin + "/", .maxBody = Bound}); };
+        if (error)
+            EXPECT_THAT(fetch, testing::ThrowsMessage<Error>(HasSubstr(error)));
+        else
+            EXPECT_EQ(fetch(), exact);
+    }
+}
+
+TEST_F(HttpTest, AStartUpFileIsRefusedPastItsBound) {
+    StartClient();
+    const RawServer raw([](auto& peer) { Endlessly(peer, Ok, std::string(4096, ' ')); });
+    std::optional<FetchResult> result;
+    GameMain::singleton()->Load(raw.origin + "/StreamingAssets/Config.txt", [&](const auto& got) { result = got; });
+    StepUntil([&] { return result.has_value(); });
+    EXPECT_THAT(result->error.value_or(""), HasSubstr("the answer passes the 1048576 bytes allowed for it"));
+}
+
+TEST_F(HttpTest, ATricklingAnswerFailsAtTheDeadlineOfItsAttemptAndADownloadOnlyWhenSilent) {
+    using namespace std::chrono_literals;
+    using std::chrono::steady_clock;
+    StartClient();
+    log.TakeWarnings();
+    const RawServer trickle([](auto& peer) {
+        for (bool open = peer.Send(Ok); open; peer.Wait(2s))
+            open = peer.Send("x");
+    });
+    const steady_clock::time_point begun = steady_clock::now();
+    HttpTool::RequestGetHttp<int>(trickle.origin + "/api/GetVersion_V1/e30=", [](int) {});
+    Settle();
+    const auto took = steady_clock::now() - begun;
+    EXPECT_GE(took, 10s);
+    EXPECT_LT(took, 12s);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("the exchange took longer than the 10000 ms allowed")));
+
+    // A bundle may come slowly, so long as it keeps coming.
+    const RawServer slow([](auto& peer) {
+        peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n");
+        for (int i = 0; i < 6; ++i, peer.Wait(300ms))
+            peer.Send("b");
+    });
+    std::string body;
+    Http::Fetch(
+        {.url = slow.origin + "/a.bundle", .timeOut = 1000, .onData = [&](ByteView piece) { body += AsText(piece); }});
+    EXPECT_EQ(body, "bbbbbb");
 }
 
 TEST(HttpsTest, RefusesACertificateThatNobodySigned) {

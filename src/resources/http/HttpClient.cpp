@@ -18,6 +18,8 @@ using std::chrono::steady_clock;
 
 constexpr int PollMilliseconds = 10;
 constexpr long MaxRedirections = 50;
+/// Of all the header lines of one exchange, redirections included. A server sends well under a kilobyte each time.
+constexpr size_t MaxHeaderBytes = 128 << 10;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
@@ -121,6 +123,8 @@ private:
         set(CURLOPT_HTTPHEADER, headers.get());
         set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        set(CURLOPT_HEADERDATA, this);
         if (const std::string host = Host(request.url); host == "127.0.0.1" || host == "localhost")
             set(CURLOPT_PROXY, ""); // a proxy's loopback is not ours
         if (request.body) {
@@ -136,8 +140,12 @@ private:
                 Throw(ErrorKind::Io, curl_multi_strerror(code));
             if (const CURLMsg* ended = curl_multi_info_read(pool, &running))
                 return ended->data.result;
-            if (steady_clock::now() - lastHeard > milliseconds(request.timeOut))
+            const steady_clock::time_point now = steady_clock::now();
+            if (now - lastHeard > milliseconds(request.timeOut))
                 Throw(ErrorKind::Timeout, "the server did not answer in time");
+            if (request.deadline > 0 && now - begun > milliseconds(request.deadline))
+                Throw(ErrorKind::Timeout,
+                      Format("the exchange took longer than the {0} ms allowed for it", request.deadline));
             curl_multi_poll(pool, nullptr, 0, PollMilliseconds, nullptr);
         }
     }
@@ -148,7 +156,7 @@ private:
             if (self.request.onData)
                 self.request.onData(AsBytes({data, size}));
             else
-                self.body.append(data, size);
+                self.Keep({data, size});
         } catch (...) {
             self.failure = std::current_exception();
             return CURL_WRITEFUNC_ERROR;
@@ -157,11 +165,32 @@ private:
         return size;
     }
 
+    static size_t ReceiveHeader(char* data, size_t, size_t size, void* context) noexcept {
+        Transfer& self = *static_cast<Transfer*>(context);
+        self.headerBytes += size;
+        if (self.headerBytes <= MaxHeaderBytes)
+            return size;
+        self.failure = std::make_exception_ptr(
+            Error(ErrorKind::Io, Format("the headers pass the {0} bytes allowed for them", MaxHeaderBytes)));
+        return CURL_WRITEFUNC_ERROR;
+    }
+
+    /// Grows the body no further than its bound, rather than by doubling past it.
+    void Keep(std::string_view piece) {
+        if (piece.size() > request.maxBody - body.size())
+            Throw(ErrorKind::Io, Format("the answer passes the {0} bytes allowed for it", request.maxBody));
+        if (body.size() + piece.size() > body.capacity())
+            body.reserve(std::min(std::max(body.capacity() * 2, body.size() + piece.size()), request.maxBody));
+        body.append(piece);
+    }
+
     const HttpRequest& request;
     CURLM* const pool = ThreadPool();
     Owned<curl_slist, curl_slist_free_all> headers;
     const Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
-    steady_clock::time_point lastHeard = steady_clock::now();
+    const steady_clock::time_point begun = steady_clock::now();
+    steady_clock::time_point lastHeard = begun;
+    size_t headerBytes = 0;
     std::string body;
     std::exception_ptr failure;
 };

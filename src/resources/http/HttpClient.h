@@ -16,6 +16,9 @@ namespace game {
 
 struct HttpRequest {
     static constexpr int DefaultTimeOut = 100'000;
+    /// The answers that are read whole (the web services' JSON, a start-up file) take kilobytes; anything bigger is
+    /// read piece by piece through `onData`.
+    static constexpr size_t DefaultMaxBody = 4 << 20;
 
     std::string url;
     /// Makes it a POST.
@@ -24,6 +27,11 @@ struct HttpRequest {
     Dict<std::string, std::string> headers = {};
     /// Milliseconds that may pass without a byte arriving, counted from the start.
     int timeOut = DefaultTimeOut;
+    /// Milliseconds that the whole exchange may take, redirections included, by the steady clock; none when 0.
+    int deadline = 0;
+    /// Bytes of body that the result may hold: the request fails at the byte past them, having held no more. Not for
+    /// `onData`, whose taker bounds what it keeps.
+    size_t maxBody = DefaultMaxBody;
     bool useHttp10 = false;
     /// Takes the body piece by piece, in place of the result. If it throws, so does the request.
     std::function<void(ByteView piece)> onData = {};

@@ -47,10 +47,12 @@ Task<std::string> FetchText(HttpRequest request, std::string errorMsg) {
 
 } // namespace
 
-void detail::RequestGet(const std::string& url, Attempts attempts, Accept accept) {
+void detail::RequestGet(const std::string& url, Attempts attempts, size_t maxReply, Accept accept) {
     HttpRequest request = MakeRequest(url);
+    request.maxBody = maxReply;
+    // Of the whole attempt, so that an answer which trickles in fails like a silent one and is asked for again.
     if (attempts != Attempts::One)
-        request.timeOut = AttemptTimeOut;
+        request.deadline = AttemptTimeOut;
     HttpRequests::Get().Start({
         .request = std::move(request),
         .accept = std::move(accept),

@@ -11,6 +11,7 @@
 #include "base/Dict.h"
 #include "base/Json.h"
 #include "base/Task.h"
+#include "resources/http/HttpClient.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ namespace detail {
 using Accept = std::function<Action<>(const std::string& reply)>;
 enum class Attempts { One, UntilRelogin, UntilAnswered };
 
-void RequestGet(const std::string& url, Attempts attempts, Accept accept);
+void RequestGet(const std::string& url, Attempts attempts, size_t maxReply, Accept accept);
 void Post(const std::string& url, const Fields& form, const Action<const std::string&>& read);
 void GetByCookie(const std::string& url, const std::string& uri, const Fields& cookies,
                  const Action<const std::string&>& read);
@@ -37,22 +38,25 @@ Accept ParseFor(Action<T> callBack) {
 
 } // namespace detail
 
-/// Tries every five seconds until an answer parses, and then calls back once.
+/// Tries every five seconds until an answer parses, and then calls back once. An attempt fails after ten seconds, or
+/// at the byte past `maxReply`.
 template <class T>
-void RequestGetHttp(const std::string& url, std::type_identity_t<Action<T>> callBack) {
-    detail::RequestGet(url, detail::Attempts::UntilRelogin, detail::ParseFor<T>(std::move(callBack)));
+void RequestGetHttp(const std::string& url, std::type_identity_t<Action<T>> callBack,
+                    size_t maxReply = HttpRequest::DefaultMaxBody) {
+    detail::RequestGet(url, detail::Attempts::UntilRelogin, maxReply, detail::ParseFor<T>(std::move(callBack)));
 }
 
 /// The same for a report whose answer nobody needs. It goes on through a relogin.
 template <class T>
-void ReportGetHttp(const std::string& url) {
-    detail::RequestGet(url, detail::Attempts::UntilAnswered, detail::ParseFor<T>(nullptr));
+void ReportGetHttp(const std::string& url, size_t maxReply = HttpRequest::DefaultMaxBody) {
+    detail::RequestGet(url, detail::Attempts::UntilAnswered, maxReply, detail::ParseFor<T>(nullptr));
 }
 
 /// One attempt; a failure is only logged.
 template <class T>
-void RequestGetHttpOnce(const std::string& url, std::type_identity_t<Action<T>> callBack) {
-    detail::RequestGet(url, detail::Attempts::One, detail::ParseFor<T>(std::move(callBack)));
+void RequestGetHttpOnce(const std::string& url, std::type_identity_t<Action<T>> callBack,
+                        size_t maxReply = HttpRequest::DefaultMaxBody) {
+    detail::RequestGet(url, detail::Attempts::One, maxReply, detail::ParseFor<T>(std::move(callBack)));
 }
 
 // These log a failure and give the empty text. `timeOut` is in milliseconds, or -1 for the default.

@@ -47,7 +47,8 @@ void LoginPlugin::StartGameVersionCheck() {
     const std::string url = ServiceRequests::VersionCheckUrl();
     watchdog->Watch(HttpMsgType::GetVersion);
     LogInterval("Time: check downlading send http:{0},use {1}", Clock::Current().LocalNow().ticks());
-    HttpTool::RequestGetHttp<Ref<GetVersionData>>(url, Bind<&LoginPlugin::OnVersionAnswer>(this));
+    HttpTool::RequestGetHttp<Ref<GetVersionData>>(url, Bind<&LoginPlugin::OnVersionAnswer>(this),
+                                                  ServiceRequests::MaxVersionAnswer);
 }
 
 void LoginPlugin::OnVersionAnswer(const Ref<GetVersionData>& answer) {
@@ -92,7 +93,8 @@ void LoginPlugin::CurSDK_onLoginInitCallback(const Ref<PlatformSDK>& sdk) {
 void LoginPlugin::ConnectLogin(const std::string& url) {
     watchdog->Watch(HttpMsgType::Login);
     HttpTool::RequestGetHttp<Ref<LoginData_V1>>(
-        url, Bind(this, [this, url](const Ref<LoginData_V1>& answer) { OnLoginAnswer(url, answer); }));
+        url, Bind(this, [this, url](const Ref<LoginData_V1>& answer) { OnLoginAnswer(url, answer); }),
+        ServiceRequests::MaxLoginAnswer);
 }
 
 void LoginPlugin::OnLoginAnswer(const std::string& url, const Ref<LoginData_V1>& answer) {

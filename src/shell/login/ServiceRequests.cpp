@@ -56,7 +56,7 @@ void ReportDownload(DownloadStep step) {
     const auto request = NewRequest<GameToGetVersion>();
     request->device = DeviceInfo::GetDevice();
     request->getType = static_cast<int>(step);
-    HttpTool::ReportGetHttp<Ref<GetVersionData>>(VersionUrl("api/GetVersion/", ToJson(request)));
+    HttpTool::ReportGetHttp<Ref<GetVersionData>>(VersionUrl("api/GetVersion/", ToJson(request)), MaxVersionAnswer);
 }
 
 } // namespace game::ServiceRequests

@@ -5,6 +5,7 @@
 #include "base/Dict.h"
 #include "base/Ref.h"
 
+#include <cstddef>
 #include <string>
 
 namespace game {
@@ -14,6 +15,13 @@ class GameToGetVersion_V1;
 namespace ServiceRequests {
 
 enum class DownloadStep { Accepted = 1, Finished = 2 };
+
+// How much of an answer is read before the attempt is given up, far above what a real one takes. A version answer,
+// also the one to a report, holds a few addresses and numbers: under a kilobyte.
+constexpr size_t MaxVersionAnswer = 64 << 10;
+// A login answer lists every server with its gates, the notices and the account's characters: some kilobytes, and
+// tens of them for a long list of servers.
+constexpr size_t MaxLoginAnswer = 2 << 20;
 
 /// The versions of this client, without its device.
 Ref<GameToGetVersion_V1> InstalledVersions();

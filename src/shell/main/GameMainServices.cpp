@@ -16,6 +16,10 @@ using ClientLocalUtil::GetFloat;
 using ClientLocalUtil::SetBool;
 using ClientLocalUtil::SetFloat;
 
+/// The configuration and the personal file take a few hundred bytes, which a server that trickles them would hold back
+/// as long as a silent one.
+constexpr size_t MaxStartUpFile = 1 << 20;
+
 FetchResult ReadFile(std::string_view location) {
     constexpr std::string_view Scheme = "file://";
     try {
@@ -28,7 +32,7 @@ FetchResult ReadFile(std::string_view location) {
 Task<FetchResult> Download(const std::string& url) {
     const TaskSource<FetchResult> done;
     HttpRequests::Get().Start({
-        .request = {.url = url},
+        .request = {.url = url, .deadline = HttpRequest::DefaultTimeOut, .maxBody = MaxStartUpFile},
         .accept = [done](const std::string& text) -> Action<> { return [=] { done.SetResult(FetchResult{text}); }; },
         .onFailure = [done](const std::exception_ptr& error,
                             size_t) { done.SetResult(FetchResult{"", ErrorText(error)}); },

@@ -2,8 +2,10 @@
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "shell/login/Channel.h"
+#include "shell/login/ServiceRequests.h"
 #include "tests/shell/login/LoginTest.h"
 
+#include <fstream>
 #include <sys/mount.h>
 
 namespace game {
@@ -14,6 +16,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using LoginServiceTest = LoginTest;
+
+/// Of this process's memory, in KiB: "VmRSS" now, and "VmHWM" at most since `ResetPeak`.
+long MemoryKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stol(line.substr(field.size() + 1));
+    return 0;
+}
+
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 TEST_F(LoginServiceTest, TheStatesComeInOrderAndTheRequestsHaveTheirForms) {
     Preferences::Current().SetString("account", "a#b?c/é");
@@ -240,6 +255,24 @@ TEST_F(LoginServiceTest, AServiceThatIsDownBringsABoxUntilItAnswers) {
     StepTo(LoginState::GameLogin);
     EXPECT_EQ(http.Requests("GetVersion").Count(), 4);
     EXPECT_FALSE(IsOpen("MessageBox") || IsOpen("ConnectingUI"));
+}
+
+TEST_F(LoginServiceTest, AnEndlessAnswerFailsItsAttemptAtItsBoundWithFlatMemory) {
+    for (const char* request : {"GetVersion_V1", "Login", "api/GetVersion/"})
+        http.Inject(request, Fault::Endless);
+    ResetPeak();
+    const long resident = MemoryKiB("VmRSS:");
+    StepTo(LoginState::GameLogin);
+    ServiceRequests::ReportDownload(ServiceRequests::DownloadStep::Finished);
+    StepUntil([&] { return http.Requests("api/GetVersion/").Count() == 2; });
+    Settle();
+
+    EXPECT_LT(MemoryKiB("VmHWM:") - resident, 64 << 10);
+    EXPECT_EQ(http.Requests("GetVersion_V1").Count(), 2);
+    EXPECT_EQ(http.Requests("Login").Count(), 2);
+    const std::vector<std::string> warnings = log.TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("passes the 65536 bytes allowed")).Times(2));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("passes the 2097152 bytes allowed")).Times(1));
 }
 
 TEST_F(LoginServiceTest, AReloginDuringASlowAnswerStartsAfresh) {
