@@ -277,6 +277,12 @@ TEST_F(HttpTest, ATricklingAnswerFailsAtTheDeadlineOfItsAttemptAndADownloadOnlyW
     EXPECT_EQ(body, "bbbbbb");
 }
 
+TEST(HttpRedirectTest, ARequestBegunOverHttpsStaysOnIt) {
+    EXPECT_STREQ(Http::RedirectSchemes("https://127.0.0.1/"), "https");
+    EXPECT_STREQ(Http::RedirectSchemes("HTTPS://127.0.0.1/"), "https");
+    EXPECT_STREQ(Http::RedirectSchemes("http://127.0.0.1/"), "http,https");
+}
+
 TEST(HttpsTest, RefusesACertificateThatNobodySigned) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* certificate = X509_new();

@@ -91,6 +91,8 @@ public:
         const CURLcode code = WaitForEnd();
         if (failure)
             std::rethrow_exception(failure);
+        if (code == CURLE_UNSUPPORTED_PROTOCOL && RedirectSchemes(request.url) == std::string_view("https"))
+            Throw(ErrorKind::Io, "a redirection leaves https, which is not followed");
         if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
             Throw(ErrorKind::Io, curl_easy_strerror(code));
         long status = 0;
@@ -113,6 +115,7 @@ private:
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PATH_AS_IS, 1L);
         set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(request.url));
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MaxRedirections);
         set(CURLOPT_FAILONERROR, 1L);
@@ -196,6 +199,10 @@ private:
 };
 
 } // namespace
+
+const char* RedirectSchemes(std::string_view url) {
+    return ToLower(url.substr(0, 6)) == "https:" ? "https" : "http,https";
+}
 
 std::string Fetch(const HttpRequest& request) {
     const Turn turn(request);

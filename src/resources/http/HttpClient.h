@@ -1,8 +1,9 @@
 #pragma once
 
 // One blocking HTTP exchange, for a worker thread. The path is sent exactly as it is given, with no folding or
-// re-encoding. Only http and https are spoken, and a certificate has to verify and to match its host. Each thread
-// keeps its connections open for its next request, until it ends.
+// re-encoding. Only http and https are spoken, and a certificate has to verify and to match its host; a request begun
+// over https follows no redirection to plain http. Each thread keeps its connections open for its next request, until
+// it ends.
 
 #include "base/Bytes.h"
 #include "base/Dict.h"
@@ -47,6 +48,10 @@ std::string Fetch(const HttpRequest& request);
 
 /// Further requests to a host wait until one of these has ended. For the whole process.
 void SetConnectionLimit(int perHost);
+
+/// The schemes that a redirection of a request to this address may lead to: one begun over https stays on it, since
+/// plain http would undo its certificate check.
+const char* RedirectSchemes(std::string_view url);
 
 /// "http://host:port" of an address: the part that may be logged.
 std::string Origin(std::string_view url);
