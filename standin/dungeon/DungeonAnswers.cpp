@@ -7,6 +7,7 @@
 #include "records/hero/DBHero.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -24,6 +25,7 @@ constexpr int AshGate = 3;
 /// The entries a player may make before the next one is punished, and the punishment's seconds.
 constexpr int EntryLimit = 5;
 constexpr int PunishSeconds = 300;
+constexpr MoneyAnswers::Currency Challenges = MoneyAnswers::Currency::DiXiaChengChallengeCount;
 /// The system that opens the second stage, at a level the sample player has not reached.
 constexpr int VaultSystem = 42;
 
@@ -174,7 +176,8 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         const Ref<ApplyResult> reply = New<ApplyResult>();
         const Ref<RoomData> room = ByGuid(roomNetID.guid);
         const Guid me = this->server.player->baseInfo->guid;
-        if (!room)
+        // A player readies a team only with a challenge left, which the room spends as it goes on hook.
+        if (!room || this->server.Get<MoneyAnswers>()->Record(Challenges)->count < 1)
             return reply;
         const bool owner = room->owner == me;
         const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
@@ -678,6 +681,8 @@ void DungeonAnswers::AfterFirstHero(RoomData& room) {
 }
 
 void DungeonAnswers::GoOnHook(RoomData& room) {
+    // Its waves start with one of the player's challenges.
+    server.Get<MoneyAnswers>()->Spend(Challenges, 1);
     const Ref<ChallengeRoomSimpleData> simple = New<ChallengeRoomSimpleData>();
     simple->netGuid = room.netGuid;
     simple->tid = room.tid;

@@ -42,7 +42,7 @@ TEST_F(DiXiaChengMainUITest, TheStagesComeBySortWithTheVaultLockedAndItsLevelLin
     EXPECT_THAT(vault->LevelTxt->text(), HasSubstr("F57C57"));
     EXPECT_THAT(vault->LevelTxt->text(), HasSubstr("40"));
     EXPECT_EQ(main->CanChallengeTeamCount->text(), "0/2");
-    EXPECT_EQ(main->LeftChallengeCount->text(), "3/10");
+    EXPECT_EQ(main->LeftChallengeCount->text(), "3/3");
     // The locked card does nothing.
     vault->OnClickSelectStageBtn();
     Settle();
@@ -150,11 +150,15 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
 TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
     server.Get<standin::MoneyAnswers>()->Add(money::MoneyEnum::TypeEnum::DiXiaChengChallengeCount, -3);
     Settle();
-    EXPECT_EQ(main->LeftChallengeCount->text(), "0/10");
+    EXPECT_EQ(main->LeftChallengeCount->text(), "0/3");
     main->EnterStage(1);
     Settle();
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("no dungeon challenges")));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
+    // Midnight restores them up to the cap that the label shows.
+    SetClock(ManualClock::DefaultStart().date().AddDays(1).AddMinutes(1));
+    Settle();
+    EXPECT_EQ(main->LeftChallengeCount->text(), "3/3");
 }
 
 TEST_F(DiXiaChengMainUITest, TheTeamCountBubbleComesWithTheEntryInfoAndTheBoxAsksBeforeAStage) {

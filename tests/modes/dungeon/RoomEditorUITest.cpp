@@ -12,8 +12,11 @@
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
+#include "shell/player/Player.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ScreenUser.h"
 #include "ui/effects/UIEffect.h"
@@ -195,10 +198,13 @@ TEST_F(RoomEditorUITest, ApplyingWithTwoHeroesAsksForThreeAndWithThreeTheRoomGoe
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 0);
     Pick(1009);
     ClickBox(1);
+    Ledger ledger(*this);
     editor->Apply();
     StepUntil([] { return IsOpen(DiXiaChengMainName) && !IsOpen(RoomMainUIName); });
     Settle();
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::Applay), ElementsAre(std::tuple{room}));
+    // The room's waves spent one of the three challenges that the stages showed.
+    ledger.ExpectChanged({{"DiXiaChengChallengeCount", -1}});
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
     EXPECT_TRUE(Logic()->isStageOnHook(1));
     // Back on the stages: the Old Mine's card is marked, and one of two teams is on hook.
@@ -207,7 +213,32 @@ TEST_F(RoomEditorUITest, ApplyingWithTwoHeroesAsksForThreeAndWithThreeTheRoomGoe
     for (const Ref<StageUI>& stage : main->Stages())
         EXPECT_EQ(stage->StageState->active(), stage->StageID() == 1) << stage->StageID();
     EXPECT_EQ(main->CanChallengeTeamCount->text(), "1/2");
+    EXPECT_EQ(main->LeftChallengeCount->text(), "2/3");
     Screenshot("DiXiaChengMainOnHook");
+}
+
+TEST_F(RoomEditorUITest, WithoutAChallengeLeftTheTeamIsNotReadied) {
+    Pick(1006);
+    ClickBox(4);
+    Pick(1007);
+    ClickBox(7);
+    Pick(1009);
+    ClickBox(1);
+    server.Get<standin::MoneyAnswers>()->Add(money::MoneyEnum::TypeEnum::DiXiaChengChallengeCount, -3);
+    Settle();
+    Ledger ledger(*this);
+    // The editor does not ask, and the stand-in refuses one who asks all the same.
+    editor->Apply();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 0);
+    const Ref<ApplyResult> refused =
+        Await<Ref<ApplyResult>>(Player::Me()->SendR(IDiXiaChengService::Applay, answers->Room(102)->netGuid));
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->result);
+    Settle();
+    EXPECT_FALSE(Logic()->isStageOnHook(1));
+    EXPECT_TRUE(IsOpen(RoomMainUIName));
+    ledger.ExpectChanged();
 }
 
 TEST_F(RoomEditorUITest, AKickOutClosesTheEditorWithATip) {
