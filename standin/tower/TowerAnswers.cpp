@@ -41,8 +41,6 @@ constexpr int LowestClimber = 20;
 constexpr int HighestClimber = 60;
 constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
-/// What the levels skipped on the first entry gave.
-constexpr int SkippedReward = 3604;
 /// The levels that the jump of a week's first entry skips.
 constexpr int JumpedLevels = StartLevel - 1;
 // Keys of the value table: the refresh rows that open and close the tower's week and that turn its day, and the best
@@ -116,7 +114,14 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
         reply->isFirstEnter = std::exchange(firstEnter, false);
         if (reply->isFirstEnter && std::exchange(jumped, false)) {
             const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
-            reply->rewardSet = rewards->Book(rewards->RewardsOf(SkippedReward));
+            const SampleTable& rows = this->server.Table(Levels);
+            // Each level that the week's jump skipped pays its own reward, as a floor climbed would; the panel shows
+            // their sum.
+            const auto skipped = New<RewardSet>();
+            for (int level = 1; level <= Skipped(); ++level)
+                if (rows.HasRow(level))
+                    skipped->AddRewardList(rewards->RewardsOf(rows.Int(level, "tower_reward")));
+            reply->rewardSet = rewards->Book(skipped->rewards);
         }
         return reply;
     });
@@ -205,7 +210,7 @@ void TowerAnswers::OpenWeek() {
 
     state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
     jumped = state->HighTowerLevelCount > server.Table("value").Int(JumpCountKey, "value");
-    const int skipped = jumped ? std::min(JumpedLevels, rows.ids().Count() - 1) : 0;
+    const int skipped = jumped ? Skipped() : 0;
     cleared.Clear();
     for (int level = 1; level <= skipped; ++level)
         cleared.Add(level);
@@ -217,6 +222,10 @@ void TowerAnswers::OpenWeek() {
     monsterHp.Clear();
     firstEnter = true;
     PushAll();
+}
+
+int TowerAnswers::Skipped() {
+    return std::min(JumpedLevels, server.Table(Levels).ids().Count() - 1);
 }
 
 void TowerAnswers::NewDay() {

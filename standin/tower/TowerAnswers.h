@@ -39,7 +39,7 @@ public:
 
     const Ref<tower::InitData> state = New<tower::InitData>();
     bool firstEnter = true;
-    /// Whether the week's first entry found levels skipped, whose reward it pays.
+    /// Whether the week's first entry found levels skipped, whose rewards it pays.
     bool jumped = true;
     bool tipToday = true;
     /// Whether the first team check makes the team.
@@ -55,6 +55,8 @@ private:
     void OpenWeek();
     void CloseWeek();
     void NewDay();
+    /// The levels that a week's jump skips: the sample's first levels, short of its last.
+    int Skipped();
     /// Whether the rules let the player fight that level now.
     bool MayFight(int levelID) const;
     Ref<tower::BabelBattleResult> Fight(int levelID);

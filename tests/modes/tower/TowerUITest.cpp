@@ -37,10 +37,20 @@ protected:
 };
 
 TEST_F(TowerUITest, TheHubOpensTheTowerOnItsJumpPanelOverTheFloorsFromTheCurrentLevel) {
-    OpenTower();
+    EnterGame();
+    Ledger ledger(*this);
+    Tap("MainUI/Trials");
+    StepUntil([] { return IsOpen("MainUI_LiLian"); });
+    Tap("MainUI_LiLian/Tower");
+    StepUntil([] { return IsOpen(BabelName); });
+    Step(10);
     EXPECT_EQ(gate.CountOf(IBabelServer::CheckBableTeam), 1);
     EXPECT_EQ(gate.CountOf(IBabelServer::IsFirstEnterBabel), 1);
     EXPECT_TRUE(IsShown("BabelUI/jump"));
+    // The six levels skipped pay what each of them gives.
+    const Ledger::Changes skipped{{"SystemYB", 1020}, {"HonorCoin", 510}};
+    EXPECT_EQ(Ledger::Shown("BabelUI/jump"), skipped);
+    ledger.ExpectChanged(skipped);
     EXPECT_EQ(TextOf("BabelUI/best"), "21");
     EXPECT_EQ(TextOf("BabelUI/startFloor"), "7");
     Screenshot("BabelJump");
