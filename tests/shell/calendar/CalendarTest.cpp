@@ -96,17 +96,17 @@ const Reset Resets[] = {
     {8, 0, Days::Every},  // the tower's day
     {17, 0, Days::Every}, // the arena's likes
     {25, 0, Days::Every}, // the rift's day
-    {6, 0, Days::Mondays},  // the tower's week opens
-    {16, 0, Days::Firsts},  // the sign-in's month
-    {26, 4, Days::Every},   // four in the morning
-    {2, 4, Days::Mondays},  // the week's
-    {3, 4, Days::Firsts},   // the month's
-    {27, 5, Days::Every},   // the city's moods change
-    {9, 7, Days::Every},    // the city walk's morning
-    {18, 12, Days::Every},  // noon
-    {10, 18, Days::Every},  // and evening
-    {30, 21, Days::Every},  // the arena's day ends
-    {7, 22, Days::Sundays}, // and the tower's week closes
+    {16, 0, Days::Firsts}, // the sign-in's month
+    {26, 4, Days::Every},  // four in the morning
+    {2, 4, Days::Mondays}, // the week's
+    {3, 4, Days::Firsts},  // the month's
+    {27, 5, Days::Every},  // the city's moods change
+    {7, 5, Days::Mondays}, // the tower's week closes
+    {6, 5, Days::Mondays}, // and the next opens
+    {9, 7, Days::Every},   // the city walk's morning
+    {18, 12, Days::Every}, // noon
+    {10, 18, Days::Every}, // and evening
+    {30, 21, Days::Every}, // the arena's day ends
 };
 
 /// The periods of the period table that open and close within a day.
@@ -141,10 +141,11 @@ const Told Tolds[] = {
     {"the trial field's challenges come back", 0, Days::Every},
     {"the day's battles count from 0", 0, Days::Every},
     {"the week's summons count from 0", 4, Days::Mondays},
-    {"the tower's week starts again", 0, Days::Mondays},
-    {"mail: The tower's floors", 0, Days::Mondays}, // level 5's reward, left waiting
-    {"mail: The tower's week", 22, Days::Sundays},
-    {"mail: The tower's week in the zone", 22, Days::Sundays},
+    {"the tower's week starts again", 5, Days::Mondays},
+    {"the tower's team is told", 5, Days::Mondays}, // healed whole for the new week
+    {"mail: The tower's floors", 5, Days::Mondays}, // level 5's reward, left waiting
+    {"mail: The tower's week", 5, Days::Mondays},
+    {"mail: The tower's week in the zone", 5, Days::Mondays},
 };
 
 const TimeSpan Hop = TimeSpan::FromMinutes(15);
@@ -464,17 +465,18 @@ struct Leap {
 };
 
 const Leap Leaps[] = {
-    // The tower's week closes on Sunday at ten and opens at midnight: closed before it opens.
+    // The tower's week closes on Monday at five and the next opens then: closed before it opens.
     {"OverTheEndOfTheTowersWeek",
      {2024, 3, 10, 21, 30},
-     {2024, 3, 11, 0, 30},
-     "refresh 7, midnight, refresh 1, refresh 6, refresh 8, refresh 17, refresh 25"},
-    // A whole week, from after the close to after the next: each row at its last time, so the week ends closed.
+     {2024, 3, 11, 5, 30},
+     "midnight, refresh 1, refresh 8, refresh 17, refresh 25, refresh 2, refresh 26, refresh 27, refresh 7, refresh 6"},
+    // A whole week, from Sunday evening to the next: each row at its last time, the tower's week closed before the
+    // next opens.
     {"AWholeWeek",
      {2024, 3, 10, 23, 0},
      {2024, 3, 17, 23, 0},
-     "refresh 6, refresh 2, midnight, refresh 1, refresh 8, refresh 17, refresh 25, refresh 26, refresh 27, "
-     "refresh 9, refresh 18, refresh 10, refresh 30, refresh 7"},
+     "refresh 2, refresh 7, refresh 6, midnight, refresh 1, refresh 8, refresh 17, refresh 25, refresh 26, refresh 27, "
+     "refresh 9, refresh 18, refresh 10, refresh 30"},
     // Into the first of a month, whose rows fall with the day's.
     {"IntoAMonth",
      {2024, 4, 30, 20, 0},
