@@ -207,6 +207,22 @@ void ArenaAnswers::OnRefresh(int refreshId) {
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     server.Get<MailAnswers>()->Send("The arena's day", Format("The day is over: you stand {0} in the arena.", ownPlace),
                                     rewards->RewardsOf(bands.Int(band, "rewardID")));
+    const int popular = PopularityPlace();
+    server.Get<MailAnswers>()->Send(
+        "The arena's popularity",
+        Format("The day is over: you stand {0} in the arena by the likes you have received.", popular),
+        rewards->RewardsOf(bands.Int(BandOf(popular), "popularity_rewardID")));
+}
+
+int ArenaAnswers::PopularityPlace() {
+    // By the likes received in all: those of today start again at midnight, before the day's rewards are sent. Of
+    // players with as many, the one higher in the arena stands first.
+    const int mine = At(ownPlace).likeCount_Sum;
+    int place = 1;
+    for (int other = 1; other <= ranking.Count(); ++other)
+        if (const int likes = ranking[other - 1].likeCount_Sum; likes > mine || (likes == mine && other < ownPlace))
+            ++place;
+    return place;
 }
 
 void ArenaAnswers::PushOnSelection() {

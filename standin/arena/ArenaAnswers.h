@@ -30,7 +30,8 @@ namespace game::standin {
 /// again.
 ///
 /// The day's challenges come back with the purse's reset of their currency. At the time of the daily reward (the
-/// refresh row that the arena's values name) the reward of the player's place comes by mail.
+/// refresh row that the arena's values name) the reward of the player's place comes by mail, and the popularity reward
+/// of the band of the player's place among the arena's players by the likes they have received in all.
 class ArenaAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 12;
@@ -109,6 +110,8 @@ private:
     Ref<arena::DianZanResult> Like(Guid plyGuid);
     /// The change that gives a player's likes of today.
     static Ref<arena::AsyncArenaChangeValue> LikesOf(const arena::ArenaPlayerData& entry);
+    /// Where the player stands among the arena's players ordered by the likes they have received in all.
+    int PopularityPlace();
     /// The row of the ranking table whose band holds that place; 0 without rows.
     int BandOf(int place) const;
     /// Whether the rules let the player challenge now.

@@ -10,6 +10,7 @@
 #include "modes/arena/ui/players/ArenaModelStage.h"
 #include "modes/arena/ui/ranking/ArenaRegularChildRootUI.h"
 #include "social/guide/api/GuideManager.h"
+#include "social/mail/MailLogic.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/paths/Paths.h"
@@ -444,6 +445,29 @@ TEST_F(ArenaUITest, TheRulesListTheRewardsOfEveryBand) {
         EXPECT_THAT(bands, ElementsAre("1", "2", "3", "4-10", "11-50", "51-300"));
     }
     Screenshot("ArenaRules");
+}
+
+TEST_F(ArenaUITest, TheDaysMailBringsThePopularityRewardOfTheBandThatThePlayersLikesReach) {
+    OpenArena();
+    Tap("ArenaMainUI/Help");
+    Step(20);
+    const Ref<ArenaRegularChildRootUI> popularity =
+        UIMgr::singleton()->FindView<View>("DescriptionBox")->node()->GetAllBelow<ArenaRegularChildRootUI>()[1];
+    // The player's twenty likes in all stand 19th: eighteen players have more, and the one at 20 as many.
+    Ledger::Changes shown;
+    for (const Ref<ArenaRegularRewardItemUI>& row : popularity->node()->GetAllBelow<ArenaRegularRewardItemUI>())
+        if (row->node()->FindBelow("band")->Get<Label>()->text() == "11-50")
+            shown = Ledger::Shown(row->node()->FindBelow("rewards"));
+    ASSERT_FALSE(shown.empty());
+    SetClock(ManualClock::DefaultStart().date().AddDays(1).AddMinutes(1));
+    Settle();
+    Ref<mail::SendClientMail> sent;
+    for (const Ref<mail::SendClientMail>& mail : mail::MailLogic::singleton()->mailMgr->GetAllEmails())
+        if (mail->data->title.str() == "The arena's popularity")
+            sent = mail;
+    ASSERT_TRUE(sent);
+    EXPECT_THAT(sent->data->content.str(), testing::HasSubstr("stand 19 "));
+    EXPECT_EQ(Ledger::Of(*sent->data->mRewards), shown);
 }
 
 } // namespace

@@ -135,6 +135,7 @@ const Told Tolds[] = {
     {"dispatch's resets come back", 0, Days::Every},
     {"the day's free fast battle comes back", 0, Days::Every},
     {"mail: The arena's day", 0, Days::Every},
+    {"mail: The arena's popularity", 0, Days::Every},
     {"the tower's team is told", 0, Days::Every},
     {"the arena's likes come back", 0, Days::Every},
     {"the day's summons come back", 0, Days::Every},
