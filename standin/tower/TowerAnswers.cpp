@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "modes/tower/api/IBabelPublicLogic.h"
+#include "modes/tower/api/TowerRules.h"
+#include "modes/tower/api/ValueRows.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/codec/Serializer.h"
 #include "records/drop/DropNetData.h"
@@ -43,12 +45,6 @@ constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
 /// The levels that the jump of a week's first entry skips.
 constexpr int JumpedLevels = StartLevel - 1;
-// Keys of the value table: the refresh rows that open and close the tower's week and that turn its day, and the best
-// climb above which a week's first entry jumps.
-constexpr int WeekOpensKey = 2201;
-constexpr int WeekClosesKey = 2202;
-constexpr int DayKey = 2203;
-constexpr int JumpCountKey = 2206;
 constexpr const char* RankRewards = "Tower_rank";
 
 /// The id of a monster in a stage's preview, as the battle rules make it: the low byte of each number.
@@ -170,11 +166,11 @@ void TowerAnswers::PushOnSelection() {
 
 void TowerAnswers::OnRefresh(int refreshId) {
     const SampleTable& values = server.Table("value");
-    if (refreshId == values.Int(WeekClosesKey, "value"))
+    if (refreshId == values.Int(rows::endRefreshID, "value"))
         CloseWeek();
-    if (refreshId == values.Int(WeekOpensKey, "value"))
+    if (refreshId == values.Int(rows::startRefreshID, "value"))
         OpenWeek();
-    if (refreshId == values.Int(DayKey, "value"))
+    if (refreshId == values.Int(rows::dayRefreshID, "value"))
         NewDay();
 }
 
@@ -209,7 +205,7 @@ void TowerAnswers::OpenWeek() {
     state->notReceiveRewardLevels.Clear();
 
     state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
-    jumped = state->HighTowerLevelCount > server.Table("value").Int(JumpCountKey, "value");
+    jumped = state->HighTowerLevelCount > server.Table("value").Int(rows::jumpLevelCount, "value");
     const int skipped = jumped ? Skipped() : 0;
     cleared.Clear();
     for (int level = 1; level <= skipped; ++level)
@@ -311,9 +307,13 @@ Ref<ScoutData> TowerAnswers::Scout(int levelID) const {
 }
 
 bool TowerAnswers::MayFight(int levelID) const {
+    // The player's current level, not won yet, as the screen offers it.
     const bool current = !state->levelID.IsEmpty() && state->levelID[0] == levelID;
-    const bool withinRound = state->ignoreRoundLimit || levelID <= state->roundMaxLevel;
-    return current && withinRound && !cleared.Contains(levelID);
+    return current && !cleared.Contains(levelID) &&
+           RefusalOf(LevelFight{.levelID = levelID,
+                                .towerMax = server.Table(Levels).ids().Count(),
+                                .roundMaxLevel = state->roundMaxLevel,
+                                .ignoreRoundLimit = state->ignoreRoundLimit}) == LevelRefusal::None;
 }
 
 Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
@@ -328,7 +328,17 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
         const auto* entry = pros->allHeroPros.Find(hero);
         return entry ? entry->Get(EPercentType::HP, 1) : 1.0;
     };
-    // The tower team, each hero with the hit points it kept; a fallen hero stays out of the fight.
+    // The tower team, as the screen lets it fight: with a hero who has not fallen.
+    int filled = 0;
+    int fallen = 0;
+    for (const Guid& hero : stored->TeamHero)
+        if (hero != Guid()) {
+            ++filled;
+            fallen += pros->IsHeroDead(hero) ? 1 : 0;
+        }
+    if (RefusalOf(TowerTeam{.filled = filled, .fallen = fallen}) != TowerTeamRefusal::None)
+        return nullptr;
+    // Each hero with the hit points it kept; a fallen hero stays out of the fight.
     PlayerTeam team = battles->Team(stored->TeamHero);
     if (team.refusal != TeamRefusal::None)
         return nullptr;

@@ -11,16 +11,16 @@ namespace game::standin {
 /// check; level 7's first monster is down to 500 hit points. A fight is the tower team, each hero with the hit points
 /// it kept and the fallen left out, against the level's monsters, with those of an earlier defeat as it left them;
 /// the heroes keep what they have left. A victory scores the level's points, more the fewer rounds it took and the
-/// fewer heroes fell (the level's row). Only the current level is fought, within the round's limit, and a level once
-/// won (the last one stays current) is not fought again; a refused fight has no result. A level's reward is paid once,
-/// when it is collected. The server ranking holds 150 players (version 7, then one batch of changes), the zone's 40;
-/// the ranking centre is application 5.
+/// fewer heroes fell (the level's row). Only the current level is fought, within the round's limit, below the last
+/// level, which is reached and not fought, and with a hero who has not fallen; a level once won is not fought again;
+/// a refused fight has no result. A level's reward is paid once, when it is collected. The server ranking holds 150
+/// players (version 7, then one batch of changes), the zone's 40; the ranking centre is application 5.
 ///
-/// The tower's week opens with its refresh row (value 2201): the week's levels, score and cures start again, the team
-/// is whole, and a player whose best climb passes the jump's count (value 2206) starts past the first six levels,
-/// whose reward the first entry of the week pays; a reward still waiting from the week before comes by mail. When the
-/// week closes (value 2202) its places are settled: the rank rewards of both rankings come by mail. The tower's day
-/// (value 2203) asks again before a fight with a fallen hero, and tells the client the team's hit points.
+/// The tower's week opens at its refresh row: the week's levels, score and cures start again, the team is whole, and a
+/// player whose best climb passes the jump's count starts past the first six levels, whose reward the first entry of
+/// the week pays; a reward still waiting from the week before comes by mail. When the week closes at its row its
+/// places are settled: the rank rewards of both rankings come by mail. The tower's day, at its row, asks again before
+/// a fight with a fallen hero, and tells the client the team's hit points. The rows are those of the tower's values.
 class TowerAnswers final : public Answers {
 public:
     static constexpr int CenterServerID = 5;

@@ -6,6 +6,7 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/api/TowerRules.h"
 #include "records/tower/Remote.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
@@ -77,11 +78,11 @@ void BabelLogic::RefreshBabelActivityData(const Ref<InitData>& data) {
 }
 
 bool BabelLogic::isRoundLevelComplete() const {
-    return !ignoreRoundLimit && towerData && towerData->LevelID > maxRoundLevel;
+    return towerData && RoundDone(towerData->LevelID, maxRoundLevel, ignoreRoundLimit);
 }
 
 bool BabelLogic::isAllLevelComplete() const {
-    return towerData && towerData->LevelID == Values::towerMax();
+    return towerData && ClimbDone(towerData->LevelID, Values::towerMax());
 }
 
 bool BabelLogic::CheckBabelActivityOpen() const {
@@ -135,7 +136,8 @@ bool BabelLogic::isTeamEmpty() const {
         LogError("BabelMain team is null");
         return false;
     }
-    return CountDead().first == 0;
+    const auto [filled, dead] = CountDead();
+    return RefusalOf(TowerTeam{.filled = filled, .fallen = dead}) == TowerTeamRefusal::Empty;
 }
 
 bool BabelLogic::isTeamHaveDeadHero() const {
@@ -152,7 +154,8 @@ bool BabelLogic::IsTeamDead() const {
         return false;
     }
     const auto [filled, dead] = CountDead();
-    return filled == dead;
+    // Also an empty team, which has none standing.
+    return RefusalOf(TowerTeam{.filled = filled, .fallen = dead}) != TowerTeamRefusal::None;
 }
 
 bool BabelLogic::CanBattle() const {

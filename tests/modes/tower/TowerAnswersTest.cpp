@@ -1,0 +1,99 @@
+#include "battle/team/api/ITeam.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "modes/tower/scene/TowerSceneManager.h"
+#include "records/hero/HeroPercentPros.h"
+#include "records/team/DBTeam.h"
+#include "shell/player/Player.h"
+#include "standin/team/TeamAnswers.h"
+#include "tests/modes/tower/TowerTest.h"
+#include "tests/shell/support/Ledger.h"
+
+namespace game::tower {
+namespace {
+
+// The tower's screen offers the fight of the current level only within the round's limit, below the last level, and
+// with a hero of the tower team who has not fallen; the stand-in fights no other. The rows that go through the screen
+// press its fight button where it offers one, and what it holds back is then sent directly: the stand-in takes the
+// one and refuses the other, and books nothing for it.
+
+struct Asking {
+    const char* name;
+    bool granted = false;
+    /// The current level on both ends, and whether the round has no limit. The round ends at 10, the tower at 12.
+    int level = 7;
+    bool noRoundLimit = false;
+    /// Whether every hero of the team has fallen, or the team is empty.
+    bool allFallen = false;
+    bool emptyTeam = false;
+    /// Whether the ask is the screen's fight button.
+    bool viaScreen = false;
+};
+
+class TowerAnswersTest : public TowerTest, public testing::WithParamInterface<Asking> {};
+
+TEST_P(TowerAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Asking& c = GetParam();
+    answers->state->levelID = {c.level};
+    answers->state->ignoreRoundLimit = c.noRoundLimit;
+    for (int level = 1; level < c.level; ++level)
+        if (!answers->cleared.Contains(level))
+            answers->cleared.Add(level);
+    const Ref<hero::HeroPercentPros> hp = answers->state->babelData->heroPros;
+    for (const char name : {'A', 'B', 'C'})
+        hp->UpdatePercent(Hero(name), hero::EPercentType::HP, c.allFallen ? 0 : 1);
+    OpenTower();
+    Tap("BabelUI/jump/Close");
+    StepUntil([] { return TowerSceneManager::singleton()->CanClickModel(); });
+    if (c.emptyTeam) {
+        for (Guid& hero : server.Get<standin::TeamAnswers>()->Find(standin::TowerAnswers::TeamID)->TeamHero)
+            hero = Guid();
+        for (Guid& hero :
+             Logic()->FindPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::BabelMain)->HeroIDArr())
+            hero = Guid();
+    }
+    Ledger ledger(*this);
+    bool fought = false;
+    if (c.viaScreen) {
+        EXPECT_EQ(IsShown("BabelUI/Fight"), c.granted || c.allFallen || c.emptyTeam);
+        if (IsShown("BabelUI/Fight")) {
+            Tap("BabelUI/Fight");
+            if (c.granted) {
+                StepUntil([] { return IsOpen("BattlePreview"); });
+                Step(10);
+                Tap("PreviewWarUI/FightBtn");
+                Tap("MessageBox/Cancel");
+            }
+            Settle();
+        }
+        EXPECT_EQ(gate.CountOf(IBabelServer::StartBattle), c.granted ? 1 : 0);
+        fought = answers->cleared.Contains(c.level) || answers->monsterHp.Find(c.level);
+    }
+    if (!c.viaScreen || !c.granted) {
+        const Ref<BabelBattleResult> result =
+            Await<Ref<BabelBattleResult>>(Player::Me()->SendR(IBabelServer::StartBattle, c.level));
+        fought = result && result->fightData;
+    }
+    EXPECT_EQ(fought, c.granted);
+    if (!c.granted)
+        ledger.ExpectChanged();
+    log.TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, TowerAnswersTest,
+    testing::Values(
+        Asking{.name = "TheCurrentLevel", .granted = true},
+        Asking{.name = "TheRoundsLastLevel", .granted = true, .level = 10},
+        Asking{.name = "BeyondTheRound", .level = 11},
+        Asking{.name = "BeyondTheRoundWithoutItsLimit", .granted = true, .level = 11, .noRoundLimit = true},
+        Asking{.name = "TheTowersLastLevel", .level = 12, .noRoundLimit = true},
+        Asking{.name = "WithEveryHeroFallen", .allFallen = true}, Asking{.name = "WithAnEmptyTeam", .emptyTeam = true},
+        Asking{.name = "TheCurrentLevelFromTheScreen", .granted = true, .viaScreen = true},
+        Asking{.name = "BeyondTheRoundFromTheScreen", .level = 11, .viaScreen = true},
+        Asking{.name = "TheTowersLastLevelFromTheScreen", .level = 12, .noRoundLimit = true, .viaScreen = true},
+        Asking{.name = "WithEveryHeroFallenFromTheScreen", .allFallen = true, .viaScreen = true},
+        Asking{.name = "WithAnEmptyTeamFromTheScreen", .emptyTeam = true, .viaScreen = true}),
+    [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::tower
