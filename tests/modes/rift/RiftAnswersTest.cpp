@@ -168,8 +168,11 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
             granted = used->state == eShiKongLieXiResult::Success;
         }
         EXPECT_EQ(granted, c.granted);
-        if (c.protectedUntil > 0)
+        if (c.protectedUntil > 0) {
             EXPECT_EQ(answers->db->rewardItem->safeTime - start, c.protectedUntil);
+            // The room shows the seat protected as long to whoever enters it.
+            EXPECT_EQ(answers->rooms[Room(1)].seats[3]->safeTime, answers->db->rewardItem->safeTime);
+        }
         ledger.ExpectChanged(c.granted ? Ledger::Changes{{"ShiKongLieXiTimeCard", -2}} : Ledger::Changes{});
         return;
     }
