@@ -3,6 +3,7 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
 #include "engine/device/Device.h"
+#include "framework/time/Clock.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/oracle/api/Windows.h"
 #include "records/profile/Remote.h"
@@ -117,6 +118,21 @@ TEST_F(HubPanelsTest, AModelClickShowsItsButtonsForTwoSecondsAfterTheLastClick) 
     hub->OnSelectEmotionE(LihuiAnim_Enum::happy);
     Settle();
     EXPECT_EQ(gate.CountOf(profile::IPlayerUserServer::SetModelAction), 1);
+}
+
+TEST_F(HubPanelsTest, TheModelsButtonsKeepTheirTwoSecondsWhenTheDevicesClockIsSet) {
+    EnterGame();
+    StepSeconds(2);
+    const Ref<MainUI> hub = At<MainUI>("MainUI");
+    const Ref<ICardModel> model = NodeAt("MainUI/playerRoot")->GetBelow<ICardModel>();
+    ASSERT_TRUE(model);
+    for (const double hours : {-2.0, 24.0}) {
+        hub->ClickPlayerModel(model);
+        SetClock(Clock::Current().LocalNow().AddHours(hours));
+        EXPECT_TRUE(IsShown("MainUI/btnSwitchModel")) << hours << " h";
+        StepSeconds(3);
+        EXPECT_FALSE(IsShown("MainUI/btnSwitchModel")) << hours << " h";
+    }
 }
 
 TEST_F(HubPanelsTest, TheLinksOpenThePlatformsPages) {

@@ -114,7 +114,7 @@ private:
     void RefreshEjectTime(Guid guid, int left);
     void SetFanBtn();
     void HideModelButtons();
-    static int LocalNow();
+    static int WaitSecond();
 
     Ref<Node> notReadMailRoot;
     Ref<Label> notReadMailCount;
@@ -139,7 +139,7 @@ private:
 
     Ref<IEventHandle> growFundHandle;
     Ref<IEventHandle> timeHandle;
-    /// The local second at which the switch and emotion buttons hide; 0 while they are hidden.
+    /// The run second (TimeMgr::runSecond) at which the switch and emotion buttons hide; 0 while they are hidden.
     int modleSwitchEnd = 0;
     int modelDisappear = 2;
 

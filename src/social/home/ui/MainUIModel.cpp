@@ -2,7 +2,6 @@
 // switch the model and choose its mood.
 
 #include "economy/profile/api/PlayerWidgets.h"
-#include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "social/home/ui/MainUI.h"
@@ -16,8 +15,9 @@ constexpr const char* ChangeModelName = "PlayerChangeModelUI";
 
 } // namespace
 
-int MainUI::LocalNow() {
-    return static_cast<int>(TimeMgr::makeTimeInfo(Clock::Current().LocalNow()).totalSecondL);
+/// The buttons' wait is a duration: a step of the device's clock neither ends it at once nor holds it back.
+int MainUI::WaitSecond() {
+    return TimeMgr::singleton()->runSecond();
 }
 
 void MainUI::ClickPlayerModel(const Ref<ICardModel>& tm) {
@@ -26,7 +26,7 @@ void MainUI::ClickPlayerModel(const Ref<ICardModel>& tm) {
         SetActive(btnSwitchModel, true);
         SetActive(emotionObj, tm && tm->LihuiAnimAvailable());
     }
-    modleSwitchEnd = LocalNow() + modelDisappear;
+    modleSwitchEnd = WaitSecond() + modelDisappear;
 }
 
 Task<> MainUI::ShowTalk(Ref<ICardModel> tm) {
@@ -47,7 +47,7 @@ void MainUI::OnClickSwitch() {
 void MainUI::OnSelectEmotionE(LihuiAnim_Enum emotion) {
     if (const auto model = As<profile::IPlayerModel>(playerModel.Lock()))
         model->SetModelAction(emotion);
-    modleSwitchEnd = LocalNow() + modelDisappear;
+    modleSwitchEnd = WaitSecond() + modelDisappear;
 }
 
 void MainUI::HideModelButtons() {
@@ -57,7 +57,7 @@ void MainUI::HideModelButtons() {
 }
 
 void MainUI::OnUpdate() {
-    if (btnSwitchModel && btnSwitchModel->activeInTree() && modleSwitchEnd < LocalNow())
+    if (btnSwitchModel && btnSwitchModel->activeInTree() && modleSwitchEnd < WaitSecond())
         HideModelButtons();
 }
 
