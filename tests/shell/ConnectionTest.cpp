@@ -115,6 +115,27 @@ TEST_F(ConnectionTest, TenDistinctErrorsReachTheServerFromAnyThread) {
     EXPECT_THAT(std::get<1>(sent[9]), HasSubstr("fault 8"));
 }
 
+TEST_F(ConnectionTest, WhileTheLinkIsDownTheTextsOfferedAreKeptUpToABound) {
+    const auto linked = [] { return AccountNet::singleton()->net()->state() == ClientNet::eState::Connected; };
+    gate.link.Cut();
+    StepUntil([&] { return !linked(); });
+    for (int i = 0; i < GameLog::MaxOfferedTexts - 1; ++i)
+        MyLog::LogError("fault {0}", i);
+    Settle();
+    StepUntil(linked);
+    EXPECT_EQ(gate.CountOf(IGateServer::ClientLog), 0);
+
+    for (const char* text : {"fault 0", "the last that is kept", "past the bound"})
+        MyLog::LogError(text);
+    Settle();
+    log.ExpectError("fault");
+    log.ExpectError("the last that is kept");
+    log.ExpectError("past the bound");
+    const auto sent = gate.CallsOf(IGateServer::ClientLog);
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_THAT(std::get<1>(sent[0]), HasSubstr("the last that is kept"));
+}
+
 TEST_F(ConnectionTest, AsShippedErrorsPassTheConsoleByAndStillReachTheServer) {
     config().foceUseEngineLog = false;
     GameLog::Get().ProcessLogic();

@@ -131,7 +131,7 @@ void GameLog::Offer(LogLevel level, std::string_view condition) {
 
 void GameLog::SendToServer(LogLevel level, const std::string& condition) {
     const Ref<AccountNet> connection = AccountNet::singleton();
-    if (!connection || maxSendErrorCount <= 0 || !errorMsgs.Add(condition))
+    if (!connection || maxSendErrorCount <= 0 || errorMsgs.Count() >= MaxOfferedTexts || !errorMsgs.Add(condition))
         return;
     const std::string device = level == LogLevel::Exception ? DeviceSummary::ShortLine() : "";
     const std::string report = Format("Account:{0},log:{1};\nstack:", GameMain::account(), condition);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where the log goes: one file for each start in the "log" folder of the data folder, fed by MyLog and by the console.
-// Errors are also offered to the server, each text once, until ten have been sent. A service of the engine, so that
-// this budget outlives a relogin.
+// Errors are also offered to the server, each text once, until ten have been sent or MaxOfferedTexts have been offered.
+// A service of the engine, so that this budget outlives a relogin.
 
 #include "base/Log.h"
 #include "base/Ref.h"
@@ -16,6 +16,12 @@ namespace game {
 
 class GameLog final : public Object {
 public:
+    /// The most texts kept as offered. One offered while the link is down is not sent and is kept all the same, so a
+    /// link that stays down while errors of ever new texts come (a download retried each second names the bytes free
+    /// each time) would keep them all for the run. Ten are ever sent, so this keeps room for many more, and past it no
+    /// text is offered any more in this run.
+    static constexpr int MaxOfferedTexts = 256;
+
     static GameLog& Get();
     ~GameLog() override;
 
