@@ -312,6 +312,24 @@ TEST_F(Update, ABundleThatWouldEatIntoTheReserveIsRefusedBeforeAByteIsWrittenAnd
     EXPECT_EQ(Page(), "first");
 }
 
+TEST_F(Update, BundlesInstallWhereTheyFitTheFreeSpaceLessTheReserveToTheByte) {
+    RetryFast();
+    int64_t unpacked = 0;
+    for (const Ref<AssetBundleData>& record : index->bundles) {
+        const Bytes body =
+            File::ReadBytes(Format("{0}/{1}/{2}{3}", served, record->ver, record->name, record->Extension()));
+        unpacked += record->needCompress ? static_cast<int64_t>(LZMA_Coder::StatedSize(body)) : std::ssize(body);
+    }
+    UseDisk(BundleFiles::DiskReserve + unpacked - 1);
+    EXPECT_EQ(Run("1.0.0.1", [&] { return log.Saw("are kept in reserve"); }), Outcome::Running);
+    log.ExpectError("the file needs");
+    EXPECT_LT(Used(), unpacked);
+
+    UseDisk(BundleFiles::DiskReserve + unpacked);
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+    EXPECT_EQ(Page(), "first");
+}
+
 TEST_F(Update, ABundleIsNeverLargerThanTheBoundWhateverItsIndexStates) {
     RetryFast();
     Record("pages").size = std::numeric_limits<int>::max();
