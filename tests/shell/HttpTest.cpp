@@ -232,10 +232,13 @@ TEST_F(HttpTest, AnAnswerPastItsBoundFailsAtThatByte) {
         SCOPED_TRACE(name);
         const RawServer raw(serve);
         const auto fetch = [&] { return Http::Fetch({.url = raw.origin + "/", .maxBody = Bound}); };
-        if (error)
+        if (error) {
             EXPECT_THAT(fetch, testing::ThrowsMessage<Error>(HasSubstr(error)));
-        else
-            EXPECT_EQ(fetch(), exact);
+        } else {
+            const std::string body = fetch();
+            EXPECT_EQ(body, exact);
+            EXPECT_LE(body.capacity(), Bound); // nor was more memory taken for it
+        }
     }
 }
 

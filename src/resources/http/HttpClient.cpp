@@ -178,12 +178,17 @@ private:
         return CURL_WRITEFUNC_ERROR;
     }
 
-    /// Grows the body no further than its bound, rather than by doubling past it.
+    /// Grows the body no further than its bound, rather than by doubling past it. Into a new string, since a string's
+    /// own `reserve` may round what it is asked for up to twice its capacity.
     void Keep(std::string_view piece) {
         if (piece.size() > request.maxBody - body.size())
             Throw(ErrorKind::Io, Format("the answer passes the {0} bytes allowed for it", request.maxBody));
-        if (body.size() + piece.size() > body.capacity())
-            body.reserve(std::min(std::max(body.capacity() * 2, body.size() + piece.size()), request.maxBody));
+        if (body.size() + piece.size() > body.capacity()) {
+            std::string grown;
+            grown.reserve(std::min(std::max(body.capacity() * 2, body.size() + piece.size()), request.maxBody));
+            grown.append(body);
+            body.swap(grown);
+        }
         body.append(piece);
     }
 
