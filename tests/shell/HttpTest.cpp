@@ -138,6 +138,20 @@ private:
 
 constexpr std::string_view Ok = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
 
+/// What the client takes for the headers of one exchange, status line and closing blank line included.
+constexpr size_t HeaderBound = 128 << 10;
+
+/// A head of a 200 answer of exactly `size` bytes, in lines of about a kilobyte.
+std::string HeadOf(size_t size) {
+    constexpr std::string_view Status = "HTTP/1.1 200 OK\r\n";
+    constexpr size_t Line = 1000;
+    const size_t fill = size - Status.size() - 2;
+    std::string head(Status);
+    for (size_t i = 0; i < fill / Line; ++i)
+        head += "X-A: " + std::string(Line - 7 + (i == 0 ? fill % Line : 0), 'a') + "\r\n";
+    return head + "\r\n";
+}
+
 void Endlessly(RawServer::Peer& peer, std::string_view head, std::string_view piece) {
     for (bool open = peer.Send(head); open;)
         open = peer.Send(piece);
@@ -226,7 +240,9 @@ TEST_F(HttpTest, AnAnswerPastItsBoundFailsAtThatByte) {
         {"endless headers", [](auto& peer) { Endlessly(peer, "HTTP/1.1 200 OK\r\n", "X-A: aaaaaaaaaaaaaa\r\n"); },
          "131072 bytes allowed"},
         {"one byte too many", [&](auto& peer) { peer.Send(Ok), peer.Send(exact + "a"); }, "100000 bytes allowed"},
-        {"the bound", [&](auto& peer) { peer.Send(Ok), peer.Send(exact); }, nullptr},
+        {"a header byte too many", [&](auto& peer) { peer.Send(HeadOf(HeaderBound + 1)), peer.Send(exact); },
+         "131072 bytes allowed"},
+        {"the bounds", [&](auto& peer) { peer.Send(HeadOf(HeaderBound)), peer.Send(exact); }, nullptr},
     };
     for (const auto& [name, serve, error] : cases) {
         SCOPED_TRACE(name);
