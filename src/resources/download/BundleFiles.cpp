@@ -128,6 +128,11 @@ void BundleFiles::SetFreeSpaceQuery(FreeSpaceQuery query) {
     disk.query = std::move(query);
 }
 
+void BundleFiles::WriteWithinDisk(const std::string& path, ByteView bytes) {
+    const Claim room(Path::Folder(path), std::ssize(bytes));
+    File::WriteBytes(path, bytes);
+}
+
 std::string BundleFiles::RelativePath(const AssetBundleData& bundle) {
     return Format("{0}/{1}{2}", bundle.ver, bundle.name, bundle.extension);
 }

@@ -41,6 +41,11 @@ using FreeSpaceQuery = std::function<int64_t(const std::string& folder)>;
 /// Replaces the file system's answer, for a test; an empty query restores it.
 void SetFreeSpaceQuery(FreeSpaceQuery query);
 
+/// Writes a whole file downloaded for the game, such as a picture, where it fits in the free space less `DiskReserve`
+/// and less what the files being written at the same time claim, as a bundle must. Throws an Io Error, naming the
+/// bytes needed and the bytes free, before a byte is written where it does not; and for a failed write.
+void WriteWithinDisk(const std::string& path, ByteView bytes);
+
 /// Below the bundle root.
 std::string RelativePath(const AssetBundleData& bundle);
 /// The first of the version's folder and its downloadable files that would lie outside the bundle root, if any.

@@ -14,6 +14,7 @@
 #include "framework/text/StringExt.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/time/TimeMgr.h"
+#include "resources/download/BundleFiles.h"
 #include "resources/web/WebResourceConfig.h"
 
 #include <filesystem>
@@ -121,7 +122,7 @@ Task<bool> WebRequestResourceLoad::StartDownLoad(const Ref<WebResource>& res) {
         mainThread->AddRun(Bind(this, [=, this] { ProcDownloadTask(res, stored); }));
     };
     const auto store = [end, target = GetWebDownloadLocalPath(url)](ByteView body) {
-        File::WriteBytes(target, body);
+        BundleFiles::WriteWithinDisk(target, body);
         end(true);
     };
     downloadMgr.DownloadToStream(

@@ -1,10 +1,14 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/device/Device.h"
 #include "records/common/WebResource.h"
+#include "resources/download/BundleFiles.h"
 #include "resources/web/WebRequestResourceLoad.h"
 #include "standin/http/HttpService.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
 #include "tests/resources/support/ResourceTest.h"
 
 namespace game {
@@ -20,7 +24,10 @@ protected:
         image->node()->SetSize({100, 10});
         Restart();
     }
-    ~WebPictures() override { WebRequestResourceLoad::singleton()->ClearSingleton(); }
+    ~WebPictures() override {
+        WebRequestResourceLoad::singleton()->ClearSingleton();
+        BundleFiles::SetFreeSpaceQuery({});
+    }
 
     void Restart() const {
         if (const auto old = WebRequestResourceLoad::singleton())
@@ -71,6 +78,24 @@ TEST_F(WebPictures, RetryingEndsWhenNobodyWaitsAnyMore) {
     WebRequestResourceLoad::singleton()->UnloadWebResourceRef(res);
     Finish(load);
     EXPECT_EQ(results, "-");
+}
+
+TEST_F(WebPictures, AreStoredOnlyWhereTheyFitTheFreeSpaceLessTheReserve) {
+    LoadTables();
+    TableMgr::singleton()->values->downloadRetryPause = 20;
+    const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"/>)";
+    std::atomic<int64_t> free = BundleFiles::DiskReserve + std::ssize(picture) - 1;
+    BundleFiles::SetFreeSpaceQuery([&](const std::string&) { return free.load(); });
+    const std::string refusal =
+        Format("the file needs {0} bytes on disk and {1} are free", picture.size(), free.load());
+    const Task<> load = Load(Picture("news/a", "1"));
+    StepUntil([&] { return WebRequestResourceLoad::singleton()->Update(), host.Requests().Count() >= 2; });
+    EXPECT_FALSE(File::Exists(WebRequestResourceLoad::singleton()->GetWebDownloadLocalPath("news/a")));
+
+    ++free;
+    Finish(load);
+    EXPECT_EQ(results, "+");
+    log.ExpectError(refusal);
 }
 
 TEST_F(WebPictures, AnEarlierDownloadNeverReplacesANewerPicture) {
