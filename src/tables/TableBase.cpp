@@ -1,6 +1,7 @@
 #include "tables/TableBase.h"
 
 #include "base/Format.h"
+#include "base/KeptBlocks.h"
 #include "framework/files/FileSystem.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/TestSpeed.h"
@@ -12,11 +13,14 @@
 
 #include <istream>
 #include <iterator>
+#include <optional>
 
 namespace game {
 namespace {
 
 constexpr double SlowParseSeconds = 10;
+/// Rows built at once from fewer lines than this take no slab of their own.
+constexpr int FewestInArea = 512;
 
 TableInitType SerType() {
     const Ref<BaseTableMgr> manager = BaseTableMgr::singleton();
@@ -77,9 +81,15 @@ const List<Ref<TableItem>>& TableBase::baseItems() {
     if (const std::shared_ptr<PendingLines> lines = pending) {
         if (!lines->building.IsEmpty())
             Throw(ErrorKind::InvalidOperation, "a row enumerates its own table");
+        // The rows of a large table are made at once and go together: they are cut from an area, so that making them
+        // costs little and dropping them gives their slabs back for the next, rather than to the system.
+        std::optional<kept::Area> area;
+        if (lines->rows.Count() - lines->builtCount >= FewestInArea)
+            area.emplace();
         for (int index = 0; index < lines->rows.Count(); ++index)
             if (!lines->rows[index])
                 makeItem(*lines, index);
+        area.reset();
         RefreshSort();
     }
     return all_items;
