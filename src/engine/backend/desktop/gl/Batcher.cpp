@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace game::gl {
@@ -249,9 +250,10 @@ int Batcher::Flush(const Target& target, bool more) {
     for (const Batch& batch : due)
         allIndices.insert(allIndices.end(), batch.indices.begin(), batch.indices.end());
     // Handed over rather than copied; what comes back has room for the most that a flush took, so that a frame adds
-    // to it without growing it.
-    mostVertices = std::max(mostVertices, allVertices.size());
-    mostIndices = std::max(mostIndices, allIndices.size());
+    // to it without growing it. That is rounded up to a power of two: every vector that the recordings pass round is
+    // grown to it once, so a flush that takes a few more than any before must not have them all grown again.
+    mostVertices = std::max(mostVertices, std::bit_ceil(allVertices.size()));
+    mostIndices = std::max(mostIndices, std::bit_ceil(allIndices.size()));
     glBufferData(GL_ARRAY_BUFFER, allVertices, GL_STREAM_DRAW, mostVertices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices, GL_STREAM_DRAW, mostIndices);
 

@@ -151,7 +151,7 @@ private:
     size_t pieceVertices = 0;
     std::vector<Vertex> allVertices;
     std::vector<uint32_t> allIndices;
-    size_t mostVertices = 0, mostIndices = 0; // in a flush so far
+    size_t mostVertices = 0, mostIndices = 0; // in a flush so far, rounded up to a power of two
     std::vector<Batch> batches;               // those beyond `batchCount` are kept for their memory
     // Of the batches due: the order to draw them in, and which give way at equal depth. Kept for their memory.
     std::vector<uint32_t> order;
