@@ -1,7 +1,9 @@
 // The codec against two forms of the peer: the plain one, which allocates every message on the heap and returns a new
 // string, and the fast one, which parses into an arena on a kept block and serializes into a kept buffer. Both sides
-// free what they produce inside the measured loop. The fast peers run the codec too, each step after the other, so
-// that the drift of a shared machine meets both alike, and report the codec's time over their own as `codecRatio`.
+// free what they produce inside the measured loop. The fast peers run the codec too and report the codec's time over
+// their own as `codecRatio`: the reading one each step after the other, so that the drift of a shared machine meets
+// both alike, and the writing one in a loop of its own after the peer's, so that on a small cache neither side's
+// step evicts the other's data between two of its own.
 
 #include "bench/Allocations.h"
 #include "bench/records/SampleBattle.h"
@@ -75,6 +77,28 @@ void Alternate(benchmark::State& state, const Bytes& bytes, Peer peer, Ours ours
         report.Exclude(AllocationCount() - before);
         state.ResumeTiming();
     }
+    state.counters["codecRatio"] =
+        peerTime.count() == 0 ? 0 : static_cast<double>(ourTime.count()) / static_cast<double>(peerTime.count());
+}
+
+/// The peer's loop under the benchmark's clock, then as many steps of the codec in a loop of their own, after one that
+/// brings its data back into the cache; the counters are the peer's.
+template <class Peer, class Ours>
+void Apart(benchmark::State& state, const Bytes& bytes, Peer peer, Ours ours) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration peerTime{};
+    {
+        const Report report(state, bytes);
+        const Clock::time_point start = Clock::now();
+        for (auto _ : state)
+            peer();
+        peerTime = Clock::now() - start;
+    }
+    ours();
+    const Clock::time_point ourStart = Clock::now();
+    for (benchmark::IterationCount step = 0; step < state.iterations(); ++step)
+        ours();
+    const Clock::duration ourTime = Clock::now() - ourStart;
     state.counters["codecRatio"] =
         peerTime.count() == 0 ? 0 : static_cast<double>(ourTime.count()) / static_cast<double>(peerTime.count());
 }
@@ -160,7 +184,7 @@ void WritePeerBuffer(benchmark::State& state) {
     const peer::Fight fight = PeerFight(state, bytes);
     const auto ours = Serializer::FromBuff<battle::PlaceFightData>(bytes);
     std::vector<uint8_t> buffer(bytes.size());
-    Alternate(
+    Apart(
         state, bytes,
         [&] {
             if (const size_t size = fight.ByteSizeLong(); size > buffer.size())
