@@ -125,10 +125,14 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         usedTimePending = held->roomGuid;
         return held;
     });
-    gate.On(IShiKongLieXiServer::InviteHelp, [](ObjectNetGuid) { return InvitedPlayerState::Succeed; });
+    gate.On(IShiKongLieXiServer::InviteHelp, [this](ObjectNetGuid invited) {
+        // Only a player with a help left to give, as his entry shows it.
+        return MayHelp(HelpsLeftOf(invited.guid)) ? InvitedPlayerState::Succeed : InvitedPlayerState::CountNotEnough;
+    });
     gate.On(IShiKongLieXiServer::AgreeInvite, [this](ObjectNetGuid) {
         // A player gives so many helps a day and no more, as the invitation says.
-        if (db->helpData->helpCount >= this->server.Table("value").Int(rows::HelpMaxCount, "value"))
+        const int helps = this->server.Table("value").Int(rows::HelpMaxCount, "value");
+        if (!MayHelp(rift::HelpsLeft(helps, db->helpData->helpCount)))
             return false;
         ++db->helpData->helpCount;
         return true;
@@ -145,7 +149,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
             state->playerInfoState.info->guid = guid;
         }
         state->playerInfoState.isOnLine = true;
-        state->helpNum = 1;
+        state->helpNum = HelpsLeftOf(guid);
         return state;
     });
     gate.On(IShiKongLieXiGameService::GetHelpHerosData, [this](Guid helper) {
@@ -165,6 +169,7 @@ void RiftAnswers::OnRefresh(int refreshId) {
     dayBegan = static_cast<int>(TimeInfo(server.Telling()).totalSecondL);
     db->alreadyUseTime = 0;
     db->helpData = New<HelpData>();
+    helpsGiven.Clear();
     gate.Push(IShiKongLieXiClient::OnRefreshData);
 }
 
@@ -178,8 +183,12 @@ bool RiftAnswers::Holding() const {
     return db->rewardItem && !db->rewardItem->roomGuid.IsEmpty();
 }
 
+int RiftAnswers::HelpsLeftOf(Guid player) const {
+    return rift::HelpsLeft(server.Table("value").Int(rows::HelpMaxCount, "value"), helpsGiven.Get(player, 0));
+}
+
 int RiftAnswers::HoursLeft() const {
-    return rift::HoursLeft(server.Table("value").Int(DailyMinutesKey, "value"), db->alreadyUseTime);
+    return rift::HoursLeft(server.Table("value").Int(rows::EverydayMaxTime, "value"), db->alreadyUseTime);
 }
 
 void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
@@ -507,6 +516,7 @@ void RiftAnswers::PushInvitation(const std::string& name) {
 
 void RiftAnswers::PushAgreed(ObjectNetGuid helper) {
     db->helpData->helpMePly = helper;
+    ++helpsGiven.GetOrAdd(helper.guid);
     gate.Push(IShiKongLieXiClient::BeAgreeInvite, helper);
 }
 

@@ -57,7 +57,7 @@ public:
     void EndHoldNow();
     /// A friend of that name asks for help.
     void PushInvitation(const std::string& name);
-    /// That player agrees to help.
+    /// That player agrees to help, which spends one of the helps he may give today.
     void PushAgreed(ObjectNetGuid helper);
 
     const Ref<rift::ShiKongLieXiData> db;
@@ -75,6 +75,8 @@ private:
     bool Open() const;
     /// Whether the player holds a seat, or a seat whose end's rewards wait to be fetched.
     bool Holding() const;
+    /// The helps that another player may still give today, as his entry among the candidates shows them.
+    int HelpsLeftOf(Guid player) const;
     /// Whole hours of the day's on-hook time left, as the seats count them.
     int HoursLeft() const;
     Ref<rift::AllRoomDataResult> Group(int map, Guid held);
@@ -95,6 +97,8 @@ private:
     /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
     int dayBegan = 0;
     bool hookEndPushed = false;
+    /// The helps that other players gave today, by player.
+    Dict<Guid, int> helpsGiven;
     std::optional<Guid> usedTimePending;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/time/TimeMgr.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Values.h"
+#include "modes/rift/api/RiftRules.h"
 #include "records/friends/FriendData.h"
 #include "records/guild/UnionData.h"
 #include "records/player/Remote.h"
@@ -129,7 +130,7 @@ Task<> ShiKongLieXiLogic::RunInviteFriend(PlayerInfoState player) {
         MyLog::LogError("ShiKOngLieXiLogic InviteFriend shikongliexiPlyInfo==null");
         co_return;
     }
-    if (candidate->helpNum <= 0) {
+    if (!MayHelp(candidate->helpNum)) {
         ShowTip(NoHelpsLeftMsg);
         co_return;
     }
@@ -182,7 +183,7 @@ void ShiKongLieXiLogic::ShowInviteMsg(const Ref<PlayerInfo>& info) {
     const int helpCount = dbData->helpData ? dbData->helpData->helpCount : 0;
     const int most = Values::Get().HelpMaxCount;
     const Ref<MessgeBoxRequest> box =
-        MessageBoxMgr::singleton()->ShowReplaceMsgBox(InvitedBox, true, info->name, most - helpCount, most);
+        MessageBoxMgr::singleton()->ShowReplaceMsgBox(InvitedBox, true, info->name, HelpsLeft(most, helpCount), most);
     if (box)
         box->MessageBoxEvent.Add(this, [this, info](eEvent event) {
             if (event == eEvent::eEventOK)
@@ -196,7 +197,7 @@ void ShiKongLieXiLogic::ClickInviteResult(Ref<PlayerInfo> info) {
 
 Task<> ShiKongLieXiLogic::RunClickInviteResult(Ref<PlayerInfo> info) {
     const Ref<HelpData> help = dbData->helpData;
-    if (!help || help->helpCount >= Values::Get().HelpMaxCount) {
+    if (!help || !MayHelp(HelpsLeft(Values::Get().HelpMaxCount, help->helpCount))) {
         ShowTip(NoHelpsToGiveMsg);
         co_return;
     }

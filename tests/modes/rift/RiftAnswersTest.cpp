@@ -1,6 +1,7 @@
 #include "framework/time/TimeMgr.h"
 #include "records/rift/Remote.h"
 #include "shell/player/Player.h"
+#include "standin/friends/FriendAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -263,6 +264,44 @@ TEST_F(RiftDayTest, MidnightGivesBackTheOnHookTimeAndTheHelps) {
     EXPECT_EQ(Logic()->dbData->helpData->helpCount, 0);
     EXPECT_TRUE(agree());
     EXPECT_EQ(challenge(), eShiKongLieXiResult::Success);
+}
+
+// A friend gives the day's helps, two here, and no more: his entry among the candidates shows what he has left, and
+// once he has given them the room does not invite him and the stand-in refuses it.
+TEST_F(RiftTest, AFriendIsInvitedOnlyWhileHeHasAHelpLeftToGive) {
+    SetTable("value", SampleWith("value", {{1507, {{"value", "2"}}}}));
+    EnterGame();
+    StepSeconds(2);
+    const ObjectNetGuid aster = server.Get<standin::FriendAnswers>()->NetId("Aster");
+    const auto entry = [&] {
+        const std::optional<List<PlayerInfoState>> listed = Await(Logic()->RefreshInviteUI());
+        std::optional<PlayerInfoState> found;
+        for (const PlayerInfoState& candidate : listed.value_or(List<PlayerInfoState>()))
+            if (candidate.guid() == aster.guid)
+                found = candidate;
+        return found;
+    };
+    const auto helpsLeft = [&] {
+        const Ref<ShiKongLieXiPlayerInfoState> candidate = Logic()->GetInvitePlayer(aster.guid);
+        return candidate ? candidate->helpNum : -1;
+    };
+    ASSERT_TRUE(entry());
+    EXPECT_EQ(helpsLeft(), 2);
+    for (int help = 0; help < 2; ++help) {
+        answers->PushAgreed(aster);
+        Settle();
+        Await<bool>(Player::Me()->SendR(IShiKongLieXiServer::CancelHelp));
+        Logic()->dbData->helpData->helpMePly = ObjectNetGuid::empty();
+    }
+    const std::optional<PlayerInfoState> spent = entry();
+    ASSERT_TRUE(spent);
+    EXPECT_EQ(helpsLeft(), 0);
+    Logic()->InviteFriend(*spent);
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains("That player cannot help any more today."));
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::InviteHelp), 0);
+    EXPECT_EQ(Await<InvitedPlayerState>(Player::Me()->SendR(IShiKongLieXiServer::InviteHelp, aster)),
+              InvitedPlayerState::CountNotEnough);
 }
 
 // A seat won at 23:50 holds for the map's 180 minutes; its rewards are fetched after its end. The day that the fetch

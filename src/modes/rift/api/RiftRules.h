@@ -1,14 +1,16 @@
 #pragma once
 
-// The rift's request rules: whether a seat may be challenged, and whether time cards may lengthen the protection of the
-// seat held. Each is a function of the state it reads, the time and the values, so that the room's window asks it to
-// offer or refuse, the rift's logic before it sends, and the server with the state it keeps:
+// The rift's request rules: whether a seat may be challenged, whether time cards may lengthen the protection of the
+// seat held, and whether a player may still help. Each is a function of the state it reads, the time and the values, so
+// that the room's window asks it to offer or refuse, the rift's logic before it sends, and the server with the state it
+// keeps:
 //
 //     const SeatChallenge asked{.open = ..., .hoursLeft = HoursLeft(values.EverydayMaxTime, used), ...};
 //     if (const ChallengeRefusal refusal = RefusalOf(asked); refusal != ChallengeRefusal::None)
 //         ...                                      // the window's tip, or the server's answer
 //
-// What only the server can tell (who holds a seat now, its protection, the cards in the purse) it checks beside them.
+// What only the server can tell (who holds a seat now, its protection, the cards in the purse, the helps another player
+// gave) it checks beside them.
 
 #include "base/Guid.h"
 
@@ -126,6 +128,18 @@ inline TimeCardRefusal RefusalOf(const TimeCardUse& c) {
     if (c.endTime - c.now < c.leastMinutes * 60 || after > c.endTime)
         return TimeCardRefusal::PastEnd;
     return TimeCardRefusal::None;
+}
+
+// Helps.
+
+/// Helps a player may still give today, of the day's `helpMaxCount`, having given `helpCount`.
+inline int HelpsLeft(int helpMaxCount, int helpCount) {
+    return helpMaxCount - helpCount;
+}
+
+/// Whether a player with so many helps left may give one more: be invited, or agree to an invitation.
+inline bool MayHelp(int helpsLeft) {
+    return helpsLeft > 0;
 }
 
 } // namespace game::rift
