@@ -27,10 +27,6 @@ namespace {
 
 using namespace rift;
 
-// Rows of the value table: the day's on-hook minutes, and the refresh row of the rift's day.
-constexpr int DailyMinutesKey = rows::EverydayMaxTime;
-constexpr int DayRefreshKey = rows::ClearDataRefreshId;
-constexpr int DayRefreshDefault = 25;
 constexpr int Places = 9;
 constexpr int MonsterColumns = 5;
 constexpr int DropReward = 3703;
@@ -162,7 +158,8 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
 
 void RiftAnswers::OnRefresh(int refreshId) {
     const SampleTable& values = server.Table("value");
-    if (refreshId != (values.HasRow(DayRefreshKey) ? values.Int(DayRefreshKey, "value") : DayRefreshDefault))
+    if (refreshId != (values.HasRow(rows::ClearDataRefreshId) ? values.Int(rows::ClearDataRefreshId, "value")
+                                                              : rows::DayRefreshOtherwise))
         return;
     // The rift's day gives back the on-hook time and the helps, and forgets the helper and the invitations. A seat held
     // over it charges the new day only with its time from now on.
@@ -496,7 +493,7 @@ void RiftAnswers::Tick() {
         // Each day is charged its own part of the hold: what fell before the day began was the day before's.
         const int charged = held ? std::max(0, held->endTime - std::max(held->startTime, dayBegan)) : 0;
         db->alreadyUseTime =
-            std::min(db->alreadyUseTime + charged, server.Table("value").Int(DailyMinutesKey, "value") * 60);
+            std::min(db->alreadyUseTime + charged, server.Table("value").Int(rows::EverydayMaxTime, "value") * 60);
         db->rewardItem = New<ShiKongLieXiRewardItem>();
         gate.Push(IShiKongLieXiClient::RefreshUseTime, room, db->alreadyUseTime);
     }

@@ -33,7 +33,7 @@ struct Values : TuningValues<Values> {
     float AttackHelpProbability = Float(rows::AttackHelpProbability, 0.5f);
     /// Seconds for which a call for help stays valid.
     int InviteLoseTime = Int(rows::InviteLoseTime, 6);
-    int ClearDataRefreshId = Int(rows::ClearDataRefreshId, 25);
+    int ClearDataRefreshId = Int(rows::ClearDataRefreshId, rows::DayRefreshOtherwise);
     /// The element at which the rift's hint bubble points.
     std::string ShiKongLieXiBubble = String(rows::ShiKongLieXiBubble, "");
     /// Privilege seconds a day; the table gives minutes.

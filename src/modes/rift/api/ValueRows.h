@@ -28,8 +28,9 @@ inline constexpr int AttackHelpMaxNum = 1515;
 inline constexpr int AttackHelpProbability = 1516;
 /// Seconds for which a call for help stays valid.
 inline constexpr int InviteLoseTime = 1517;
-/// The row of the refresh table at which the rift's day begins.
+/// The row of the refresh table at which the rift's day begins, and the one that serves while the value table has none.
 inline constexpr int ClearDataRefreshId = 1519;
+inline constexpr int DayRefreshOtherwise = 25;
 /// The element at which the rift's hint bubble points.
 inline constexpr int ShiKongLieXiBubble = 1520;
 /// Privilege minutes a day.
