@@ -229,10 +229,11 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     });
     gate.On(IOracleServer::BuyWeapon, [this](Guid hero, int id, int oldId) {
         const SampleTable& weapons = this->server.Table("Oracle_weapon");
-        // Bought once, of what the goddess offers, with the money held, for a hero of the run.
-        if (!run() || !weapons.HasRow(id) || run()->magicalWeapon->alreadyBuyWeaponList.Contains(id) ||
-            !run()->magicalWeapon->goddessRandomWeaponList.Contains(id) ||
-            run()->GetItemCount(Money) < weapons.Int(id, "price") || !InRun(hero))
+        // Bought once, of what the goddess offers, with the money held, as the run asks it, for a hero of the run.
+        if (!run() || !weapons.HasRow(id) || !InRun(hero) ||
+            WeaponRefusalOf(run()->GetItemCount(Money), weapons.Int(id, "price"),
+                            run()->magicalWeapon->alreadyBuyWeaponList.Contains(id),
+                            run()->magicalWeapon->goddessRandomWeaponList.Contains(id)) != WeaponRefusal::None)
             return;
         run()->MinusItem(Money, weapons.Int(id, "price"));
         if (oldId != -1)
@@ -256,7 +257,7 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         // What the shop offers, with the money held for it.
         const SampleTable& items = this->server.Table("Oracle_item_effect");
         if (!PersonAt(pos, MysticalPersonType::Shop) || !ShopGoods.Contains(id) ||
-            run()->GetItemCount(Money) < items.Int(id, "price"))
+            !Affords(run()->GetItemCount(Money), items.Int(id, "price")))
             return Dict<int, int>();
         run()->MinusItem(Money, items.Int(id, "price"));
         AddItem(id, 1);

@@ -3,6 +3,7 @@
 
 #include "framework/log/MyLog.h"
 #include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -186,7 +187,7 @@ Task<bool> OracleLogic::ShopBuyItem(int pos, int id) {
     const Ref<FightDataTemp> run = publicData->serverFightData;
     if (!run || !run->curPos)
         co_return false;
-    if (run->GetItemCount(Values::Get().MysteriousBuyItemId) < row->price) {
+    if (!Affords(run->GetItemCount(Values::Get().MysteriousBuyItemId), row->price)) {
         MessageBoxMgr::singleton()->ShowTipMsg(TooDear);
         co_return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The board's request rules: whether a chapter is open to a run, where the avatar may walk, and whether a merchant
-// offers a trade and at what price. Each is a function of the state it reads and the values, so that the board's
-// windows ask it to offer or hide, and the server with the state it keeps to refuse:
+// The board's request rules: whether a chapter is open to a run, where the avatar may walk, whether a merchant offers
+// a trade and at what price, and what the run's money buys. Each is a function of the state it reads and the values, so
+// that the board's windows ask it to offer or hide, and the server with the state it keeps to refuse:
 //
 //     if (!ChapterOpen(superPlayer, row->unlock_id, row->openStarCount, starsOfTheChapterBefore))
 //         ...                                      // the chapter is drawn faint, or the server answers Error
@@ -75,6 +75,32 @@ inline int64_t TradePrice(int trades, int initMoney, int upRate) {
     for (int i = 0; i < trades; ++i)
         price *= upRate;
     return price;
+}
+
+/// Whether so much of the run's money held pays that price: of an item of a shop, or of a weapon of the goddess.
+inline bool Affords(int money, int price) {
+    return money >= price;
+}
+
+enum class WeaponRefusal {
+    None,
+    /// The run's money does not pay its price.
+    TooDear,
+    /// The run bought it already.
+    Bought,
+    /// The goddess does not offer it.
+    NotOffered,
+};
+
+/// Why a weapon of the goddess's paid offer may not be bought, in the order in which the run asks; None when it may.
+inline WeaponRefusal WeaponRefusalOf(int money, int price, bool bought, bool offered) {
+    if (!Affords(money, price))
+        return WeaponRefusal::TooDear;
+    if (bought)
+        return WeaponRefusal::Bought;
+    if (!offered)
+        return WeaponRefusal::NotOffered;
+    return WeaponRefusal::None;
 }
 
 } // namespace game::oracle

@@ -79,19 +79,22 @@ bool CanFetchStarReward(const OracleStage& stage, int, const Oracle_star_reward_
 
 bool CanBuyWeapon(const FightDataTemp& run, const Oracle_weapon_item& item) {
     const int money = run.GetItemCount(Values::Get().MysteriousBuyItemId);
-    if (money < item.price) {
+    const Ref<MagicalWeaponData>& weapons = run.magicalWeapon;
+    switch (WeaponRefusalOf(money, item.price, weapons && weapons->alreadyBuyWeaponList.Contains(item.id),
+                            weapons && weapons->goddessRandomWeaponList.Contains(item.id))) {
+    case WeaponRefusal::None:
+        return true;
+    case WeaponRefusal::TooDear:
         MyLog::LogError("Oracle FightDataTemp CanBuyWeapon id={0} moenyCount={1},item.price={2}", item.id, money,
                         item.price);
         return false;
-    }
-    const Ref<MagicalWeaponData>& weapons = run.magicalWeapon;
-    if (weapons && weapons->alreadyBuyWeaponList.Contains(item.id)) {
+    case WeaponRefusal::Bought:
         MyLog::LogError("Oracle FightDataTemp CanBuyWeapon alreadyBuyWeaponList Contains id={0} ", item.id);
         return false;
+    case WeaponRefusal::NotOffered:
+        MyLog::LogError("Oracle FightDataTemp CanBuyWeapon goddessRandomWeaponList not Contains id={0}", item.id);
+        return false;
     }
-    if (weapons && weapons->goddessRandomWeaponList.Contains(item.id))
-        return true;
-    MyLog::LogError("Oracle FightDataTemp CanBuyWeapon goddessRandomWeaponList not Contains id={0}", item.id);
     return false;
 }
 

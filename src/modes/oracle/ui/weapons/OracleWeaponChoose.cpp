@@ -6,6 +6,7 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/oracle/api/IOracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -143,7 +144,7 @@ Task<> OracleWeaponChooseItem::ChooseWeapon() {
     if (!weaponItem)
         co_return;
     const Ref<FightDataTemp> run = Run();
-    if (!IsFree() && (!run || weaponItem->price > run->GetItemCount(Values::Get().MysteriousBuyItemId))) {
+    if (!IsFree() && (!run || !Affords(run->GetItemCount(Values::Get().MysteriousBuyItemId), weaponItem->price))) {
         MessageBoxMgr::singleton()->ShowTipMsg(TooDear);
         co_return;
     }
