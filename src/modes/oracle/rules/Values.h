@@ -1,9 +1,8 @@
 #pragma once
 
 // The board's tuning values, shared with the server's rules. Most are read from the rows of api/ValueRows.h in a fixed
-// order; the
-// few that no key sets, and the adjacency of the 3x3 board, are fixed. Several members serve only the shared rules
-// and are read by nothing of the client.
+// order; the few that no key sets, and the adjacency of the 3x3 board, are fixed. Several members serve only the
+// shared rules and are read by nothing of the client.
 
 #include "base/Dict.h"
 #include "base/List.h"
