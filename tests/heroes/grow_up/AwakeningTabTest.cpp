@@ -1,5 +1,6 @@
 #include "tests/heroes/grow_up/GrowTabsTest.h"
 
+#include "base/Format.h"
 #include "engine/canvas/text/Label.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/tabs/awakening/JueXingDetail.h"
@@ -50,7 +51,18 @@ TEST_F(AwakeningTabTest, ShowsTheNextQualityAndTheItemsItTakes) {
     EXPECT_TRUE(tab->jueXingEffEct->active()) << "the essences make up the crystals";
     EXPECT_FALSE(tab->jueXingImg->active());
     EXPECT_EQ(tab->chargeGold->text(), "10000");
-    Screenshot("JueXingDetail");
+    // Each of the four bonuses grows by the step of the quality rows, from quality 3 to 4 of a template of rarity 3.
+    for (const Ref<hero_widgets::ShuXingUpItem>& row : tab->AttrTrans->GetAllBelow<hero_widgets::ShuXingUpItem>()) {
+        SCOPED_TRACE(row->text->text());
+        EXPECT_THAT(row->text->text(), testing::EndsWith("加成"));
+        EXPECT_EQ(row->currentValue->text() + " > " + row->nextValue->text() + " " + row->UpNumVal->text(),
+                  "0% > 5% +5%");
+    }
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("JueXingDetail{0}", size.x));
+    }
 }
 
 TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
@@ -64,7 +76,15 @@ TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
     ASSERT_EQ(popUp->AttrTrans->children().Count(), 4);
     EXPECT_EQ(popUp->quality, 4);
     EXPECT_TRUE(popUp->qualityEffect) << "the glow follows the entrance";
-    Screenshot("JueXingSuccessUI");
+    for (const Ref<hero_widgets::ShuXingUpItem>& row : popUp->AttrTrans->GetAllBelow<hero_widgets::ShuXingUpItem>())
+        EXPECT_EQ(row->currentValue->text() + " > " + row->nextValue->text() + " " + row->UpNumVal->text(),
+                  "0% > 5% +5%")
+            << row->text->text();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("JueXingSuccessUI{0}", size.x));
+    }
     popUp->Close();
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen(JueXingSuccessUIName));

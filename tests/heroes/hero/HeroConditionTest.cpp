@@ -23,7 +23,7 @@ protected:
 
 TEST_F(HeroConditionTest, CountsAreKeptUntilAHeroChangeOfTheirKind) {
     const Guid corvin = Own(Corvin, 19, 3);
-    Own(Brann, 25, 3);
+    Own(Sable, 25, 3); // of a template of rarity 4
     Own(Odo, 5, 1);
     EnterGame();
     EXPECT_EQ(Progress(LevelTwentyCount), 1);
