@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "engine/canvas/Canvas.h"
@@ -13,6 +14,7 @@
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "shell/player/Player.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
@@ -40,6 +42,48 @@ protected:
     bool Locked(int slot) const { return formation->GetBox(slot)->IsLock(); }
     bool HasModel(int slot) const { return formation->GetBox(slot)->IsHaveHero(); }
 };
+
+TEST_F(RoomEditorUITest, TheStagePanelNamesTheRoomsBattleValueAsTheFormationDoes) {
+    EXPECT_EQ(TextOf("roomValueName"), "Room power");
+    EXPECT_EQ(TextOf("roomValue"),
+              std::to_string(Logic()->allRoomsSet->GetAllBattleValueByRoomID(answers->Room(102)->netGuid.guid)));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("RoomMainUI{0}", size.x));
+    }
+}
+
+/// The player owns Garrick the Bowyer too, the strongest of the list, whose name is longer than a card.
+class RoomEditorLongNameTest : public RoomEditorTest {
+protected:
+    void SetUp() override {
+        server.Get<standin::HeroAnswers>()->Own(Garrick, 40, 3, 3);
+        RoomEditorTest::SetUp();
+    }
+    static constexpr int Garrick = 1013;
+    /// The width of the outline of a card's name.
+    static constexpr float Outline = 1.5f;
+};
+
+TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsItOrIsCutAtItsEnd) {
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(size.x);
+        backend.size = size;
+        Step(2);
+        Ref<Label> name;
+        for (const Ref<Label>& label :
+             UIMgr::singleton()->FindView<View>(RoomMainUIName)->node()->GetAllBelow<Label>(Search::All))
+            if (label->text() == "Garrick the Bowyer" && label->node()->activeInTree())
+                name = label;
+        ASSERT_TRUE(name);
+        // Its first letter, with the outline around it, stands inside the cell that cuts it.
+        const Rect first = name->BoxesOf(0, 1)[0];
+        const float cell = name->node()->size().x;
+        EXPECT_GE(first.x - Outline, -cell / 2) << name->preferredWidth() << " in " << cell;
+        Screenshot(Format("RoomMainUILongName{0}", size.x));
+    }
+}
 
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
     for (int slot : {0, 2, 3, 5, 6, 8})
