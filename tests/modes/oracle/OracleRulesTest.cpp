@@ -1,3 +1,4 @@
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Formwork.h"
 #include "modes/oracle/rules/GridRules.h"
@@ -97,6 +98,31 @@ TEST(PathNavigationTest, FindsTheShortestRouteAndTheLastFoundOfEqualOnes) {
             EXPECT_EQ(tiles.Count(), route->Nodes.Count());
         }
     }
+}
+
+// The server asks only whether a route leads there, the board which route it takes: on every layer of resolved
+// ground, revealed monsters and hidden tiles around the avatar on tile 1 or 5, both find a way to the same tiles.
+TEST(PathNavigationTest, LeadsWhereverTheServerSaysThatARouteReaches) {
+    int reached = 0;
+    for (int from : {1, 5})
+        for (int board = 0; board < 6561; ++board) {
+            std::string letters;
+            for (int tile = 1, rest = board; tile <= 9; ++tile)
+                if (tile == from)
+                    letters += '.';
+                else
+                    letters += ".Mh"[rest % 3], rest /= 3;
+            const List<Ref<OracleMapGrid>> grids = Layer(letters);
+            Dict<int, Ref<OracleMapGrid>> tiles;
+            for (const Ref<OracleMapGrid>& grid : grids)
+                tiles.Set(grid->pos, grid);
+            for (int to = 1; to <= 9; ++to) {
+                const bool routed = PathNavigation().GetMinPath(grids, from, to) != nullptr;
+                ASSERT_EQ(Reaches(tiles, from, to), routed) << letters << " " << from << "->" << to;
+                reached += routed;
+            }
+        }
+    EXPECT_GT(reached, 6561 * 2) << "beyond the start itself";
 }
 
 TEST(OracleRecordsTest, TilesKnowWhetherTheyAreEmptyOrBearAStar) {
