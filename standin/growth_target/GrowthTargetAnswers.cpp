@@ -1,12 +1,12 @@
 #include "standin/growth_target/GrowthTargetAnswers.h"
 
 #include "base/Text.h"
-#include "framework/calendar/TimePoints.h"
 #include "framework/time/Clock.h"
 #include "records/growth_target/Remote.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/Calendar.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tables/CellLists.h"
 
@@ -64,7 +64,7 @@ bool GrowthTargetAnswers::IsComplete(int id) const {
     case MainLineTarget:
         return IsPassMainLine(parameter);
     case PeriodTarget:
-        return periodsSeen.Contains(id) || IsPeriodOpen(parameter, Clock::Current().LocalNow());
+        return periodsSeen.Contains(id) || IsPeriodOpen(server, parameter, Clock::Current().LocalNow());
     case OracleTarget:
         return server.Get<OracleAnswers>()->db->throughStages.ContainsKey(parameter);
     case CreateDayTarget: {
@@ -98,42 +98,12 @@ bool GrowthTargetAnswers::IsPassMainLine(int stage) const {
     return false;
 }
 
-bool GrowthTargetAnswers::IsPeriodOpen(int periodId, DateTime now) const {
-    const SampleTable& periods = server.Table("period");
-    if (!periods.HasRow(periodId))
-        return false;
-    const auto field = [&](const char* column) { return periods.Int(periodId, column); };
-    const int64_t keep = field("keepTime");
-    const TimeInfo at(now);
-    const std::string& type = periods.Text(periodId, "type");
-    TimeInfo begin;
-    if (type == "Date")
-        begin = t_loop_time_point(field("y"), field("m"), field("d"), field("h"), field("mn"), field("s"))
-                    .CalculateBeginTime(keep, at);
-    else if (type == "Week")
-        begin =
-            t_week_point{static_cast<DayOfWeek>(field("d")), field("h"), field("mn"), field("s")}.CalculateBeginTime(
-                at, keep);
-    else if (type == "OpenServer")
-        begin = TimeInfo(server.player->ServerOpenTime.date()
-                             .AddDays(std::max(field("d"), 0))
-                             .AddHours(std::max(field("h"), 0))
-                             .AddMinutes(std::max(field("mn"), 0))
-                             .AddSeconds(std::max(field("s"), 0)));
-    else
-        return false;
-    const bool open =
-        begin.totalSecondL <= at.totalSecondL && (keep < 0 || at.totalSecondL < begin.totalSecondL + keep);
-    const int depends = field("depend_id");
-    return open && (depends < 0 || (depends != periodId && IsPeriodOpen(depends, now)));
-}
-
 void GrowthTargetAnswers::WatchPeriods() {
     if (periodsToWatch.IsEmpty())
         return;
     const DateTime now = Clock::Current().LocalNow();
     periodsToWatch.RemoveAll([&](const std::pair<int, int>& target) {
-        if (!IsPeriodOpen(target.second, now))
+        if (!IsPeriodOpen(server, target.second, now))
             return false;
         periodsSeen.Add(target.first);
         return true;

@@ -15,10 +15,6 @@ class GrowthTargetAnswers final : public Answers {
 public:
     explicit GrowthTargetAnswers(GameServer& server);
 
-    /// Whether that row of the period table, and the one it depends on, are open now; the calendar of the modes that
-    /// open with a period.
-    bool IsPeriodOpen(int periodId, DateTime now) const;
-
     const Ref<growth_target::GrowthTargetPublicDatas> db;
 
 private:

@@ -14,11 +14,11 @@
 #include "records/team/DBTeam.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
-#include "standin/growth_target/GrowthTargetAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/Calendar.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
@@ -171,9 +171,8 @@ void RiftAnswers::OnRefresh(int refreshId) {
 }
 
 bool RiftAnswers::Open() const {
-    const Ref<GrowthTargetAnswers> calendar = server.Get<GrowthTargetAnswers>();
-    return calendar && calendar->IsPeriodOpen(server.Table("value").Int(rows::ShiKongLieXiPeriodID, "value"),
-                                              Clock::Current().LocalNow());
+    return IsPeriodOpen(server, server.Table("value").Int(rows::ShiKongLieXiPeriodID, "value"),
+                        Clock::Current().LocalNow());
 }
 
 bool RiftAnswers::Holding() const {

@@ -304,6 +304,16 @@ TEST_F(RiftTest, AFriendIsInvitedOnlyWhileHeHasAHelpLeftToGive) {
               InvitedPlayerState::CountNotEnough);
 }
 
+// A period whose dependencies come back round to it never ends its chain: the stand-in holds it closed.
+TEST_F(RiftTest, ARiftPeriodThatDependsOnItselfInARoundIsClosed) {
+    SetTable("period", SampleWith("period", {{1500, {{"depend_id", "1"}}}, {1, {{"depend_id", "1500"}}}}));
+    EnterGame();
+    const Ref<ChallengeResult> result = Await<Ref<ChallengeResult>>(
+        Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 3, Guid(), false));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->state, eShiKongLieXiResult::EndingActivity);
+}
+
 // A seat won at 23:50 holds for the map's 180 minutes; its rewards are fetched after its end. The day that the fetch
 // falls in is charged only with the part of the hold that fell in it.
 struct HeldOverMidnight {
