@@ -148,7 +148,7 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         if (!PersonAt(pos, MysticalPersonType::Cacodemon))
             return Ref<GiveItemResult>();
         for (const auto& [id, count] : run()->getItemDic)
-            if (id != Money && count > 0) {
+            if (id != Money() && count > 0) {
                 answer->itemId = id;
                 break;
             }
@@ -156,7 +156,7 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         if (answer->itemId == 0)
             return Ref<GiveItemResult>();
         run()->MinusItem(answer->itemId, 1);
-        AddItem(Money, 3);
+        AddItem(Money(), 3);
         if (const Ref<BaseScene> scene = Layer(pos->layer))
             answer->grid = scene->allGridDic;
         answer->getItemDic = run()->getItemDic;
@@ -231,11 +231,11 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const SampleTable& weapons = this->server.Table("Oracle_weapon");
         // Bought once, of what the goddess offers, with the money held, as the run asks it, for a hero of the run.
         if (!run() || !weapons.HasRow(id) || !InRun(hero) ||
-            WeaponRefusalOf(run()->GetItemCount(Money), weapons.Int(id, "price"),
+            WeaponRefusalOf(run()->GetItemCount(Money()), weapons.Int(id, "price"),
                             run()->magicalWeapon->alreadyBuyWeaponList.Contains(id),
                             run()->magicalWeapon->goddessRandomWeaponList.Contains(id)) != WeaponRefusal::None)
             return;
-        run()->MinusItem(Money, weapons.Int(id, "price"));
+        run()->MinusItem(Money(), weapons.Int(id, "price"));
         if (oldId != -1)
             run()->magicalWeapon->RemoveWeapon(hero, oldId);
         run()->magicalWeapon->AddWeapon(hero, id);
@@ -257,13 +257,17 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         // What the shop offers, with the money held for it.
         const SampleTable& items = this->server.Table("Oracle_item_effect");
         if (!PersonAt(pos, MysticalPersonType::Shop) || !ShopGoods.Contains(id) ||
-            !Affords(run()->GetItemCount(Money), items.Int(id, "price")))
+            !Affords(run()->GetItemCount(Money()), items.Int(id, "price")))
             return Dict<int, int>();
-        run()->MinusItem(Money, items.Int(id, "price"));
+        run()->MinusItem(Money(), items.Int(id, "price"));
         AddItem(id, 1);
         return run()->getItemDic;
     });
     gate.On(IOracleServer::SetGuideTeam, [] { return true; });
+}
+
+int OracleAnswers::Money() const {
+    return server.Table("value").Int(rows::MysteriousBuyItemId, "value");
 }
 
 Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
@@ -271,9 +275,10 @@ Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
     fresh->currentStage = chapter;
     fresh->curPos = GridPosData::Make(1, 1);
     fresh->maxLayer = 1;
-    fresh->getItemDic.Add(Money, StartingMoney);
+    fresh->getItemDic.Add(Money(), StartingMoney);
     for (int item : {Lightning, FourLeaf, Cross, Medicine, BigMedicine, Energy, Goddess, Rebirth})
-        fresh->getItemDic.Add(item, 1);
+        if (item != Money())
+            fresh->getItemDic.Add(item, 1);
     TakeInNewcomers(*fresh);
     const SampleTable& chapters = server.Table("Oracle");
     const List<int> layouts = [&] {
@@ -485,7 +490,7 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
         break;
     }
     case eOracleGridType::Box:
-        AddItem(Money, 2);
+        AddItem(Money(), 2);
         Resolve(pos->layer, pos->pos);
         break;
     case eOracleGridType::Item:

@@ -20,7 +20,6 @@ namespace game::standin {
 /// the chapter's best; the merchant trades for diamonds; board items granted elsewhere go to the run.
 class OracleAnswers final : public Answers {
 public:
-    static constexpr int Money = 4;
     static constexpr int StartingMoney = 10;
     /// The stage fought on a monster tile that names none.
     static constexpr int WinningRecordStage = 4;
@@ -30,6 +29,8 @@ public:
 
     explicit OracleAnswers(GameServer& server);
 
+    /// The run's item that is the board's money, as the value table names it.
+    int Money() const;
     /// A run of that chapter as it starts.
     Ref<oracle::FightDataTemp> NewRun(int chapter) const;
     /// Replaces the tile of the current run.

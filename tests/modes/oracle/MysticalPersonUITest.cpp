@@ -319,8 +319,8 @@ TEST_F(MysticalPersonUITest, TheShopSellsForExactlyThePriceAndRefusesLess) {
               (std::vector<std::string>{"Lightning", "Medicine", "Cross"}));
     Screenshot("MysticalPersonShop");
     // The lightning's price, on both ends.
-    Run()->getItemDic.Set(OracleAnswers::Money, 2);
-    Board()->db->serverFightData->getItemDic.Set(OracleAnswers::Money, 2);
+    Run()->getItemDic.Set(Board()->Money(), 2);
+    Board()->db->serverFightData->getItemDic.Set(Board()->Money(), 2);
     // A second click while the purchase is on its way buys nothing more.
     const Ref<MysticalPersonShopSkillItem> lightning =
         NodeAt("MysticalPersonShopSkillItem")->Get<MysticalPersonShopSkillItem>();

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{"GivingACacodemonNothing",
                [](OracleAnswers& board, FightDataTemp& run) {
                    AtTheCentre(board, run);
-                   run.getItemDic = {{OracleAnswers::Money, OracleAnswers::StartingMoney}};
+                   run.getItemDic = {{board.Money(), OracleAnswers::StartingMoney}};
                },
                [](Guid) { Send(IOracleServer::MysticalGiveItem, At(1, 8)); }},
         Asking{"GivingAMerchant", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalGiveItem, At(1, 6)); }},
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{"BuyingWithoutTheMoney",
                [](OracleAnswers& board, FightDataTemp& run) {
                    WithAShopOnTile2(board, run);
-                   run.getItemDic.Set(OracleAnswers::Money, 2); // the cross costs 3
+                   run.getItemDic.Set(board.Money(), 2); // the cross costs 3
                },
                [](Guid) { Send(IOracleServer::ShopBuyItem, At(1, 2), 3); }},
         Asking{"BuyingWhatTheShopDoesNotOffer", WithAShopOnTile2,

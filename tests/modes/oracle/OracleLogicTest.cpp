@@ -13,6 +13,7 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -232,13 +233,28 @@ TEST_F(OracleLogicTest, PersonsAndTheShop) {
     const auto shop = New<MysticalData>();
     shop->type = MysticalPersonType::Shop;
     Board()->Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, shop);
-    Run()->getItemDic.Set(OracleAnswers::Money, 3); // the cross costs 3
+    Run()->getItemDic.Set(Board()->Money(), 3); // the cross costs 3
     EXPECT_TRUE(Wait(Logic()->ShopBuyItem(2, 3)));
     EXPECT_EQ(gate.CountOf(IOracleServer::ShopBuyItem), 1);
     EXPECT_EQ(Run()->GetItemCount(3), 2);
-    Run()->getItemDic.Set(OracleAnswers::Money, 2);
+    Run()->getItemDic.Set(Board()->Money(), 2);
     EXPECT_FALSE(Wait(Logic()->ShopBuyItem(2, 3)));
     EXPECT_THAT(Tips(), ElementsAre("You do not have enough oracle coins."));
+}
+
+// The board's money is the item that the value table names, on both ends: here the energy, the run holding none of
+// the usual coins.
+TEST_F(OracleLogicTest, TheShopIsPaidInTheItemThatTheValueTableNamesTheBoardsMoney) {
+    SetTable("value", SampleWith("value", {{2144, {{"value", "7"}}}}));
+    EnterRun();
+    const auto shop = New<MysticalData>();
+    shop->type = MysticalPersonType::Shop;
+    Board()->Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, shop);
+    for (const Ref<FightDataTemp>& run : {Run(), Board()->db->serverFightData})
+        run->getItemDic = {{7, 3}}; // the cross costs 3
+    EXPECT_TRUE(Wait(Logic()->ShopBuyItem(2, 3)));
+    EXPECT_EQ(Run()->GetItemCount(7), 0);
+    EXPECT_EQ(Run()->GetItemCount(3), 1);
 }
 
 TEST_F(OracleLogicTest, WeaponsAndStarRewards) {
@@ -246,7 +262,7 @@ TEST_F(OracleLogicTest, WeaponsAndStarRewards) {
     const Guid hero = Heroes()[0];
     Run()->magicalWeapon->GoddessStart({1, 2, 3}, false);
     Wait(Logic()->BuyWeapon(hero, 2, -1));
-    EXPECT_EQ(Run()->GetItemCount(OracleAnswers::Money), 7);
+    EXPECT_EQ(Run()->GetItemCount(Board()->Money()), 7);
     EXPECT_THAT(Run()->magicalWeapon->magicalWeaponDic[hero], ElementsAre(2));
     Wait(Logic()->BuyWeapon(hero, 3, -1)); // 20 coins
     EXPECT_EQ(gate.CountOf(IOracleServer::BuyWeapon), 1);
@@ -332,7 +348,7 @@ TEST_F(OracleLogicTest, TheStandInsMerchantTakesDiamondsAndGrantedBoardItemsGoTo
     Logic()->MysticalTransaction(6);
     Settle();
     EXPECT_EQ(diamonds(), before - 3); // 1, then 2
-    EXPECT_EQ(Run()->GetItemCount(OracleAnswers::Money), OracleAnswers::StartingMoney);
+    EXPECT_EQ(Run()->GetItemCount(Board()->Money()), OracleAnswers::StartingMoney);
 
     purse->Add(standin::MoneyAnswers::Currency::SystemYB, -diamonds());
     purse->Add(standin::MoneyAnswers::Currency::RechargeYB,

@@ -56,8 +56,8 @@ protected:
         }
     }
     void SetMoney(int coins) {
-        Run()->getItemDic.Set(OracleAnswers::Money, coins);
-        Board()->db->serverFightData->getItemDic.Set(OracleAnswers::Money, coins);
+        Run()->getItemDic.Set(Board()->Money(), coins);
+        Board()->db->serverFightData->getItemDic.Set(Board()->Money(), coins);
     }
     template <class T>
     static Ref<T> View(const char* name) {
