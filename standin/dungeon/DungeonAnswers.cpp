@@ -82,277 +82,313 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         info->isShowTeamCountTips = true;
         return info;
     }());
-    gate.On(IDiXiaChengService::WatchRooms, [this](int stage) {
-        if (stage == Mine && watchStart < 0)
-            watchStart = Now();
-        return StageRooms(stage);
-    });
+    gate.On(IDiXiaChengService::WatchRooms, std::bind_front(&DungeonAnswers::WatchRooms, this));
     // The clock's changes are pushed to watchers only.
     gate.On(IRoomCenter::ExitAllWatchRooms, [this] { watchStart = -1; });
-    gate.On(IDiXiaChengService::GetGuideWatchRooms, [this](int stage) { return StageRooms(stage); });
-    gate.On(IDiXiaChengService::RefreshWatchRooms, [this](int stage) {
-        const Ref<RefreshRoomData> reply = New<RefreshRoomData>();
-        reply->rooms = StageRooms(stage);
-        if (!invited) {
-            invited = true;
-            const Ref<RoomData> room = Room(202);
-            gate.Push(IDiXiaChengClient::Invited, room->netGuid, Player("Nia")->netID(), std::string("Nia"), AshGate,
-                      Now());
-        }
-        return reply;
-    });
-    gate.On(IDiXiaChengService::EnterRoom, [this](Guid roomGuid) {
-        const Ref<EnterWatchRoomData> reply = New<EnterWatchRoomData>();
-        const Ref<RoomData> room = ByGuid(roomGuid);
-        if (!room) {
-            reply->state = EnterWatchRoomAlert::RoomDestroy;
-            return reply;
-        }
-        if (room->players.Count() >= 3) {
-            reply->state = EnterWatchRoomAlert::RoomFill;
-            return reply;
-        }
-        if (!room->isCreateRoom() && punishUntil >= 0 && Now() < punishUntil) {
-            reply->state = EnterWatchRoomAlert::Punish;
-            reply->punishSecond = punishUntil;
-            reply->EnterRoomCount = entries;
-            return reply;
-        }
-        if (punishUntil >= 0 && Now() >= punishUntil) {
-            punishUntil = -1;
-            entries = 0;
-        }
-        int pos = 0;
-        while (room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->PosInRoom == pos; }))
-            ++pos;
-        Seat(*room, this->server.player->baseInfo, pos, eState::Enter, false);
-        reply->heros = room->heroes;
-        reply->PosInRoom = pos;
-        reply->punishSecond = -1;
-        reply->EnterRoomCount = room->isCreateRoom() ? 0 : entries;
-        if (!room->isCreateRoom() && ++entries > EntryLimit)
-            punishUntil = Now() + PunishSeconds;
-        return reply;
-    });
-    gate.On(IDiXiaChengService::CreateRoom, [this](int stage) {
-        // A room of a stage that the player has opened, as the stage list offers them; a system below 1 is none.
-        const SampleTable& stages = this->server.Table("offstage");
-        if (!stages.HasRow(stage))
-            return Ref<RoomData>();
-        if (const int system = stages.Int(stage, "Condition");
-            system > 0 && !this->server.Get<SystemOpenAnswers>()->IsUnlocked(system))
-            return Ref<RoomData>();
-        const Ref<RoomData> room = AddRoom(nextRoomId++, stage, this->server.player->baseInfo->guid);
-        return room;
-    });
-    gate.On(IDiXiaChengService::AddHero, [this](ObjectNetGuid roomNetID, Guid heroGuid, int pos) {
-        const Ref<AddHeroData> reply = New<AddHeroData>();
-        const Ref<RoomData> room = ByGuid(roomNetID.guid);
-        const Ref<HeroAnswers> heroes = this->server.Get<HeroAnswers>();
-        const Ref<hero::DBHeroData> owned = heroes ? heroes->heroes->allHeroData.Get(heroGuid) : nullptr;
-        if (!room || !owned || pos < 0 || pos >= room->heroes.Count())
-            return reply;
-        // A player places in the row of the place it sits at, until it has confirmed the team, a hero that is in no
-        // other slot of the room and on hook in no other room.
-        const Guid me = this->server.player->baseInfo->guid;
-        const Ref<PlayerRoomData> seat =
-            room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
-        const bool elsewhere = room->heroes.Exists([&](const RoomData::Slot& slot) {
-            return slot.hero && slot.hero->guid() == heroGuid;
-        }) && !(room->heroes[pos].hero && room->heroes[pos].hero->guid() == heroGuid);
-        if (!seat || seat->state == eState::Confirm || pos % 3 != seat->PosInRoom || elsewhere ||
-            started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) { return each->myHeros.Contains(heroGuid); }))
-            return reply;
-        const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
-        snapshot->dbHero = owned->dbhero;
-        snapshot->battleValue = OwnValue(snapshot->dbHero->guid);
-        room->heroes[pos] = {this->server.player->baseInfo->netID(), snapshot};
-        reply->isScuss = true;
-        reply->battleHero = snapshot;
-        AfterFirstHero(*room);
-        return reply;
-    });
-    gate.On(IDiXiaChengService::Applay, [this](ObjectNetGuid roomNetID) {
-        const Ref<ApplyResult> reply = New<ApplyResult>();
-        const Ref<RoomData> room = ByGuid(roomNetID.guid);
-        const Guid me = this->server.player->baseInfo->guid;
-        // A player readies a team only with a challenge left, which the room spends as it goes on hook.
-        if (!room || this->server.Get<MoneyAnswers>()->Record(Challenges)->count < 1)
-            return reply;
-        const bool owner = room->owner == me;
-        const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
-        for (const Ref<PlayerRoomData>& player : room->players)
-            if (player->plyInfo->guid == me)
-                player->state = state;
-        reply->result = true;
-        reply->applyState = state;
-        const bool allReady = room->players.Count() == 3 && !room->players.Exists([](const Ref<PlayerRoomData>& p) {
-            return p->state == eState::Enter;
-        });
-        if (allReady || (room->isCreateRoom() && owner))
-            GoOnHook(*room);
-        return reply;
-    });
+    gate.On(IDiXiaChengService::GetGuideWatchRooms, std::bind_front(&DungeonAnswers::StageRooms, this));
+    gate.On(IDiXiaChengService::RefreshWatchRooms, std::bind_front(&DungeonAnswers::RefreshWatchRooms, this));
+    gate.On(IDiXiaChengService::EnterRoom, std::bind_front(&DungeonAnswers::EnterRoom, this));
+    gate.On(IDiXiaChengService::CreateRoom, std::bind_front(&DungeonAnswers::CreateRoom, this));
+    gate.On(IDiXiaChengService::AddHero, std::bind_front(&DungeonAnswers::AddHero, this));
+    gate.On(IDiXiaChengService::Applay, std::bind_front(&DungeonAnswers::Apply, this));
     gate.On(IDiXiaChengService::InviteFriend, [](Guid, ObjectNetGuid) {
         const Ref<RoomInviteData> reply = New<RoomInviteData>();
         reply->state = InvitedPlayerState::Allow;
         return reply;
     });
-    gate.On(IDiXiaChengService::AcceptAndEnterInviteRoom, [this](ObjectNetGuid roomNetID) {
-        const Ref<EnterInviteRoomData> reply = New<EnterInviteRoomData>();
-        const Ref<RoomData> room = ByGuid(roomNetID.guid);
-        if (!room) {
-            reply->state = EnterWatchRoomAlert::RoomDestroy;
-            return reply;
-        }
-        Seat(*room, this->server.player->baseInfo, 1, eState::Enter, false);
-        reply->room = room;
-        return reply;
-    });
-    // A player moves and takes back only the heroes of the row of its place, and only the owner of a room sends
-    // another player out.
-    gate.On(IRoomCenter::ChangeCardPos, [this](Guid roomGuid, int from, int to) {
-        const Ref<RoomData> room = ByGuid(roomGuid);
-        if (!room || !room->heroes.HasIndex(from) || !room->heroes.HasIndex(to) || !OwnRow(*room, from) ||
-            !OwnRow(*room, to))
-            return false;
-        std::swap(room->heroes[from], room->heroes[to]);
-        return true;
-    });
-    gate.On(IRoomCenter::RemoveCard, [this](Guid roomGuid, int pos) {
-        if (const Ref<RoomData> room = ByGuid(roomGuid); room && room->heroes.HasIndex(pos) && OwnRow(*room, pos))
-            room->heroes[pos] = {};
-    });
-    gate.On(IRoomCenter::Kickout, [this](Guid roomGuid, ObjectNetGuid member) {
-        const Ref<RoomData> room = ByGuid(roomGuid);
-        const Guid me = this->server.player->baseInfo->guid;
-        if (!room || room->owner != me || member.guid == me ||
-            !room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; }))
-            return false;
-        room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; });
-        for (RoomData::Slot& slot : room->heroes)
-            if (slot.plyGuid.guid == member.guid)
-                slot = {};
-        gate.Push(IDiXiaChengClient::ExitRoom, roomGuid, member.guid, ExitRoomType::KickOutByOwner);
-        return true;
-    });
-    gate.On(IDiXiaChengService::ExitRoom, [this](ObjectNetGuid roomNetID) {
-        if (const Ref<RoomData> room = ByGuid(roomNetID.guid)) {
-            const Guid me = this->server.player->baseInfo->guid;
-            room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
-            for (RoomData::Slot& slot : room->heroes)
-                if (slot.plyGuid.guid == me)
-                    slot = {};
-        }
-    });
-    gate.On(IDiXiaChengService::FetchOfflineRewards, [this](Guid roomGuid) {
-        const Ref<OffLineRewardData> reply = New<OffLineRewardData>();
-        const Ref<ChallengeRoomSimpleData> room =
-            started.Find([&](const Ref<ChallengeRoomSimpleData>& each) { return each->netGuid.guid == roomGuid; });
-        if (!room || !room->wave || room->wave->state != eChallengeState::Offline)
-            return reply;
-        const int index = room->wave->wave_index;
-        if (Now() < room->wave->start_wave_time + WaveTime(*room, index))
-            return reply;
-        const SampleTable& stages = this->server.Table("offstage");
-        const std::string drop = Format("normal_drop{0}", index + 1);
-        const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
-        const Ref<RewardAnswers> grants = this->server.Get<RewardAnswers>();
-        reply->rewards = New<RewardGroupSet>();
-        if (grants)
-            reply->rewards->AddRewardSet(eRewardGroupType::Default, grants->Book(grants->RewardsOf(rewardId)));
-        reply->fetchState = true;
-        room->wave->state = eChallengeState::ChallengeBoss;
-        return reply;
-    });
-    gate.On(IDiXiaChengService::RequestFatchAcievementReward, [this](int stage, int bossIndex) {
-        if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex))
-            return false;
-        achievements->FatchReward(stage, bossIndex);
-        const SampleTable& stages = this->server.Table("offstage");
-        const std::string column = Format("reward{0}", bossIndex + 1);
-        if (const Ref<RewardAnswers> grants = this->server.Get<RewardAnswers>();
-            grants && stages.HasRow(stage) && stages.HasColumn(column))
-            grants->Grant(stages.Int(stage, column));
-        return true;
-    });
-    gate.On(IDiXiaChengService::EnterChallengeRoom, [this](Guid roomGuid) {
-        const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
-        const Ref<RoomData>* room = startedRooms.Find(roomGuid);
-        if (!simple || !room)
-            return Ref<ChallengeRoomData>();
-        const Ref<ChallengeRoomData> reply = New<ChallengeRoomData>();
-        reply->room = *room;
-        reply->wave = simple->wave;
-        reply->myHeros = simple->myHeros;
-        reply->firstWaveTime = simple->firstWaveTime;
-        return reply;
-    });
-    gate.On(IDiXiaChengService::ExchangeTeamRow, [this](Guid roomGuid, int row1, int row2) {
-        const Ref<RoomData>* room = startedRooms.Find(roomGuid);
-        if (!room || row1 < 1 || row1 > 3 || row2 < 1 || row2 > 3)
-            return false;
-        ChallengeRoomData swapped;
-        swapped.room = *room;
-        swapped.ExchangeTeamRow(row1, row2);
-        return true;
-    });
-    // A swap in a room on hook moves one of the player's own heroes; two others' stay where they are.
-    gate.On(IDiXiaChengService::ChangeHeroPos, [this](Guid roomGuid, int from, int to) {
-        const Ref<RoomData>* room = startedRooms.Find(roomGuid);
-        if (!room || !(*room)->heroes.HasIndex(from) || !(*room)->heroes.HasIndex(to))
-            return false;
-        List<RoomData::Slot>& slots = (*room)->heroes;
-        const Guid me = this->server.player->baseInfo->guid;
-        if (!slots[from].hero || !slots[to].hero || (slots[from].plyGuid.guid != me && slots[to].plyGuid.guid != me))
-            return false;
-        std::swap(slots[from], slots[to]);
-        return true;
-    });
-    gate.On(IDiXiaChengService::UpdateRoomHeroData,
-            [this](Guid roomGuid, const Dict<int, Ref<hero::HeroBattleDataExt>>& heros) {
-                const Ref<RoomData>* room = startedRooms.Find(roomGuid);
-                if (!room)
-                    return DiXiaChengUpdateRoomHerosState::RoomNotFound;
-                const ObjectNetGuid me = this->server.player->baseInfo->netID();
-                for (const auto& [pos, hero] : heros)
-                    if (!(*room)->heroes.HasIndex(pos) || (*room)->heroes[pos].plyGuid.guid != me.guid)
-                        return DiXiaChengUpdateRoomHerosState::HeroPositionInvalidate;
-                // The player's own heroes, each in one slot, and none on hook in another room.
-                const Ref<HeroAnswers> owned = this->server.Get<HeroAnswers>();
-                List<Guid> sent;
-                for (const auto& [pos, hero] : heros) {
-                    const Guid guid = hero && hero->dbHero ? hero->guid() : Guid();
-                    if (guid.IsEmpty() || !owned || !owned->heroes->allHeroData.ContainsKey(guid) ||
-                        sent.Contains(guid) || started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) {
-                            return each->netGuid.guid != roomGuid && each->myHeros.Contains(guid);
-                        }))
-                        return DiXiaChengUpdateRoomHerosState::DataError;
-                    sent.Add(guid);
-                }
-                const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
-                for (const auto& [pos, hero] : heros)
-                    (*room)->heroes[pos].hero = hero;
-                if (simple) {
-                    simple->myHeros.Clear();
-                    for (const RoomData::Slot& slot : (*room)->heroes)
-                        if (slot.plyGuid.guid == me.guid && slot.hero && slot.hero->dbHero)
-                            simple->myHeros.Add(slot.hero->guid());
-                }
-                return DiXiaChengUpdateRoomHerosState::Success;
-            });
-    gate.On(IDiXiaChengService::StartChallengeBoss, [this](Guid roomGuid) { return FightBoss(roomGuid); });
-    gate.On(IDiXiaChengService::GiveUpChallengeBoss, [this](Guid roomGuid) {
-        if (!Started(roomGuid))
-            return false;
-        EndRoom(roomGuid);
-        return true;
-    });
+    gate.On(IDiXiaChengService::AcceptAndEnterInviteRoom, std::bind_front(&DungeonAnswers::AcceptInvite, this));
+    gate.On(IRoomCenter::ChangeCardPos, std::bind_front(&DungeonAnswers::MoveCard, this));
+    gate.On(IRoomCenter::RemoveCard, std::bind_front(&DungeonAnswers::RemoveCard, this));
+    gate.On(IRoomCenter::Kickout, std::bind_front(&DungeonAnswers::Kickout, this));
+    gate.On(IDiXiaChengService::ExitRoom, std::bind_front(&DungeonAnswers::ExitRoom, this));
+    gate.On(IDiXiaChengService::FetchOfflineRewards, std::bind_front(&DungeonAnswers::FetchOfflineRewards, this));
+    gate.On(IDiXiaChengService::RequestFatchAcievementReward,
+            std::bind_front(&DungeonAnswers::FetchAchievementReward, this));
+    gate.On(IDiXiaChengService::EnterChallengeRoom, std::bind_front(&DungeonAnswers::EnterChallengeRoom, this));
+    gate.On(IDiXiaChengService::ExchangeTeamRow, std::bind_front(&DungeonAnswers::ExchangeTeamRow, this));
+    gate.On(IDiXiaChengService::ChangeHeroPos, std::bind_front(&DungeonAnswers::ChangeHeroPos, this));
+    gate.On(IDiXiaChengService::UpdateRoomHeroData, std::bind_front(&DungeonAnswers::UpdateRoomHeroes, this));
+    gate.On(IDiXiaChengService::StartChallengeBoss, std::bind_front(&DungeonAnswers::FightBoss, this));
+    gate.On(IDiXiaChengService::GiveUpChallengeBoss, std::bind_front(&DungeonAnswers::GiveUpBoss, this));
     achievements->Complete(Mine, 0);
     gate.onPoll.Add(this, [this] {
         ValueSnapshots();
         OnClock();
     });
+}
+
+List<Ref<RoomData>> DungeonAnswers::WatchRooms(int stage) {
+    if (stage == Mine && watchStart < 0)
+        watchStart = Now();
+    return StageRooms(stage);
+}
+
+Ref<RefreshRoomData> DungeonAnswers::RefreshWatchRooms(int stage) {
+    const Ref<RefreshRoomData> reply = New<RefreshRoomData>();
+    reply->rooms = StageRooms(stage);
+    if (!invited) {
+        invited = true;
+        const Ref<RoomData> room = Room(202);
+        gate.Push(IDiXiaChengClient::Invited, room->netGuid, Player("Nia")->netID(), std::string("Nia"), AshGate,
+                  Now());
+    }
+    return reply;
+}
+
+Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
+    const Ref<EnterWatchRoomData> reply = New<EnterWatchRoomData>();
+    const Ref<RoomData> room = ByGuid(roomGuid);
+    if (!room) {
+        reply->state = EnterWatchRoomAlert::RoomDestroy;
+        return reply;
+    }
+    if (room->players.Count() >= 3) {
+        reply->state = EnterWatchRoomAlert::RoomFill;
+        return reply;
+    }
+    if (!room->isCreateRoom() && punishUntil >= 0 && Now() < punishUntil) {
+        reply->state = EnterWatchRoomAlert::Punish;
+        reply->punishSecond = punishUntil;
+        reply->EnterRoomCount = entries;
+        return reply;
+    }
+    if (punishUntil >= 0 && Now() >= punishUntil) {
+        punishUntil = -1;
+        entries = 0;
+    }
+    int pos = 0;
+    while (room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->PosInRoom == pos; }))
+        ++pos;
+    Seat(*room, server.player->baseInfo, pos, eState::Enter, false);
+    reply->heros = room->heroes;
+    reply->PosInRoom = pos;
+    reply->punishSecond = -1;
+    reply->EnterRoomCount = room->isCreateRoom() ? 0 : entries;
+    if (!room->isCreateRoom() && ++entries > EntryLimit)
+        punishUntil = Now() + PunishSeconds;
+    return reply;
+}
+
+Ref<RoomData> DungeonAnswers::CreateRoom(int stage) {
+    // A room of a stage that the player has opened, as the stage list offers them; a system below 1 is none.
+    const SampleTable& stages = server.Table("offstage");
+    if (!stages.HasRow(stage))
+        return Ref<RoomData>();
+    if (const int system = stages.Int(stage, "Condition");
+        system > 0 && !server.Get<SystemOpenAnswers>()->IsUnlocked(system))
+        return Ref<RoomData>();
+    const Ref<RoomData> room = AddRoom(nextRoomId++, stage, server.player->baseInfo->guid);
+    return room;
+}
+
+Ref<AddHeroData> DungeonAnswers::AddHero(ObjectNetGuid roomNetID, Guid heroGuid, int pos) {
+    const Ref<AddHeroData> reply = New<AddHeroData>();
+    const Ref<RoomData> room = ByGuid(roomNetID.guid);
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    const Ref<hero::DBHeroData> owned = heroes ? heroes->heroes->allHeroData.Get(heroGuid) : nullptr;
+    if (!room || !owned || pos < 0 || pos >= room->heroes.Count())
+        return reply;
+    // A player places in the row of the place it sits at, until it has confirmed the team, a hero that is in no
+    // other slot of the room and on hook in no other room.
+    const Guid me = server.player->baseInfo->guid;
+    const Ref<PlayerRoomData> seat =
+        room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
+    const bool elsewhere = room->heroes.Exists([&](const RoomData::Slot& slot) {
+        return slot.hero && slot.hero->guid() == heroGuid;
+    }) && !(room->heroes[pos].hero && room->heroes[pos].hero->guid() == heroGuid);
+    if (!seat || seat->state == eState::Confirm || pos % 3 != seat->PosInRoom || elsewhere ||
+        started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) { return each->myHeros.Contains(heroGuid); }))
+        return reply;
+    const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
+    snapshot->dbHero = owned->dbhero;
+    snapshot->battleValue = OwnValue(snapshot->dbHero->guid);
+    room->heroes[pos] = {server.player->baseInfo->netID(), snapshot};
+    reply->isScuss = true;
+    reply->battleHero = snapshot;
+    AfterFirstHero(*room);
+    return reply;
+}
+
+Ref<ApplyResult> DungeonAnswers::Apply(ObjectNetGuid roomNetID) {
+    const Ref<ApplyResult> reply = New<ApplyResult>();
+    const Ref<RoomData> room = ByGuid(roomNetID.guid);
+    const Guid me = server.player->baseInfo->guid;
+    // A player readies a team only with a challenge left, which the room spends as it goes on hook.
+    if (!room || server.Get<MoneyAnswers>()->Record(Challenges)->count < 1)
+        return reply;
+    const bool owner = room->owner == me;
+    const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
+    for (const Ref<PlayerRoomData>& player : room->players)
+        if (player->plyInfo->guid == me)
+            player->state = state;
+    reply->result = true;
+    reply->applyState = state;
+    const bool allReady = room->players.Count() == 3 &&
+                          !room->players.Exists([](const Ref<PlayerRoomData>& p) { return p->state == eState::Enter; });
+    if (allReady || (room->isCreateRoom() && owner))
+        GoOnHook(*room);
+    return reply;
+}
+
+Ref<EnterInviteRoomData> DungeonAnswers::AcceptInvite(ObjectNetGuid roomNetID) {
+    const Ref<EnterInviteRoomData> reply = New<EnterInviteRoomData>();
+    const Ref<RoomData> room = ByGuid(roomNetID.guid);
+    if (!room) {
+        reply->state = EnterWatchRoomAlert::RoomDestroy;
+        return reply;
+    }
+    Seat(*room, server.player->baseInfo, 1, eState::Enter, false);
+    reply->room = room;
+    return reply;
+}
+
+// A player moves and takes back only the heroes of the row of its place, and only the owner of a room sends
+// another player out.
+bool DungeonAnswers::MoveCard(Guid roomGuid, int from, int to) {
+    const Ref<RoomData> room = ByGuid(roomGuid);
+    if (!room || !room->heroes.HasIndex(from) || !room->heroes.HasIndex(to) || !OwnRow(*room, from) ||
+        !OwnRow(*room, to))
+        return false;
+    std::swap(room->heroes[from], room->heroes[to]);
+    return true;
+}
+
+void DungeonAnswers::RemoveCard(Guid roomGuid, int pos) {
+    if (const Ref<RoomData> room = ByGuid(roomGuid); room && room->heroes.HasIndex(pos) && OwnRow(*room, pos))
+        room->heroes[pos] = {};
+}
+
+bool DungeonAnswers::Kickout(Guid roomGuid, ObjectNetGuid member) {
+    const Ref<RoomData> room = ByGuid(roomGuid);
+    const Guid me = server.player->baseInfo->guid;
+    if (!room || room->owner != me || member.guid == me ||
+        !room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; }))
+        return false;
+    room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; });
+    for (RoomData::Slot& slot : room->heroes)
+        if (slot.plyGuid.guid == member.guid)
+            slot = {};
+    gate.Push(IDiXiaChengClient::ExitRoom, roomGuid, member.guid, ExitRoomType::KickOutByOwner);
+    return true;
+}
+
+void DungeonAnswers::ExitRoom(ObjectNetGuid roomNetID) {
+    if (const Ref<RoomData> room = ByGuid(roomNetID.guid)) {
+        const Guid me = server.player->baseInfo->guid;
+        room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
+        for (RoomData::Slot& slot : room->heroes)
+            if (slot.plyGuid.guid == me)
+                slot = {};
+    }
+}
+
+Ref<OffLineRewardData> DungeonAnswers::FetchOfflineRewards(Guid roomGuid) {
+    const Ref<OffLineRewardData> reply = New<OffLineRewardData>();
+    const Ref<ChallengeRoomSimpleData> room =
+        started.Find([&](const Ref<ChallengeRoomSimpleData>& each) { return each->netGuid.guid == roomGuid; });
+    if (!room || !room->wave || room->wave->state != eChallengeState::Offline)
+        return reply;
+    const int index = room->wave->wave_index;
+    if (Now() < room->wave->start_wave_time + WaveTime(*room, index))
+        return reply;
+    const SampleTable& stages = server.Table("offstage");
+    const std::string drop = Format("normal_drop{0}", index + 1);
+    const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
+    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+    reply->rewards = New<RewardGroupSet>();
+    if (grants)
+        reply->rewards->AddRewardSet(eRewardGroupType::Default, grants->Book(grants->RewardsOf(rewardId)));
+    reply->fetchState = true;
+    room->wave->state = eChallengeState::ChallengeBoss;
+    return reply;
+}
+
+bool DungeonAnswers::FetchAchievementReward(int stage, int bossIndex) {
+    if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex))
+        return false;
+    achievements->FatchReward(stage, bossIndex);
+    const SampleTable& stages = server.Table("offstage");
+    const std::string column = Format("reward{0}", bossIndex + 1);
+    if (const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+        grants && stages.HasRow(stage) && stages.HasColumn(column))
+        grants->Grant(stages.Int(stage, column));
+    return true;
+}
+
+Ref<ChallengeRoomData> DungeonAnswers::EnterChallengeRoom(Guid roomGuid) {
+    const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
+    const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+    if (!simple || !room)
+        return Ref<ChallengeRoomData>();
+    const Ref<ChallengeRoomData> reply = New<ChallengeRoomData>();
+    reply->room = *room;
+    reply->wave = simple->wave;
+    reply->myHeros = simple->myHeros;
+    reply->firstWaveTime = simple->firstWaveTime;
+    return reply;
+}
+
+bool DungeonAnswers::ExchangeTeamRow(Guid roomGuid, int row1, int row2) {
+    const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+    if (!room || row1 < 1 || row1 > 3 || row2 < 1 || row2 > 3)
+        return false;
+    ChallengeRoomData swapped;
+    swapped.room = *room;
+    swapped.ExchangeTeamRow(row1, row2);
+    return true;
+}
+
+// A swap in a room on hook moves one of the player's own heroes; two others' stay where they are.
+bool DungeonAnswers::ChangeHeroPos(Guid roomGuid, int from, int to) {
+    const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+    if (!room || !(*room)->heroes.HasIndex(from) || !(*room)->heroes.HasIndex(to))
+        return false;
+    List<RoomData::Slot>& slots = (*room)->heroes;
+    const Guid me = server.player->baseInfo->guid;
+    if (!slots[from].hero || !slots[to].hero || (slots[from].plyGuid.guid != me && slots[to].plyGuid.guid != me))
+        return false;
+    std::swap(slots[from], slots[to]);
+    return true;
+}
+
+DiXiaChengUpdateRoomHerosState DungeonAnswers::UpdateRoomHeroes(Guid roomGuid,
+                                                                const Dict<int, Ref<hero::HeroBattleDataExt>>& heros) {
+    const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+    if (!room)
+        return DiXiaChengUpdateRoomHerosState::RoomNotFound;
+    const ObjectNetGuid me = server.player->baseInfo->netID();
+    for (const auto& [pos, hero] : heros)
+        if (!(*room)->heroes.HasIndex(pos) || (*room)->heroes[pos].plyGuid.guid != me.guid)
+            return DiXiaChengUpdateRoomHerosState::HeroPositionInvalidate;
+    // The player's own heroes, each in one slot, and none on hook in another room.
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
+    List<Guid> sent;
+    for (const auto& [pos, hero] : heros) {
+        const Guid guid = hero && hero->dbHero ? hero->guid() : Guid();
+        if (guid.IsEmpty() || !owned || !owned->heroes->allHeroData.ContainsKey(guid) || sent.Contains(guid) ||
+            started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) {
+                return each->netGuid.guid != roomGuid && each->myHeros.Contains(guid);
+            }))
+            return DiXiaChengUpdateRoomHerosState::DataError;
+        sent.Add(guid);
+    }
+    const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
+    for (const auto& [pos, hero] : heros)
+        (*room)->heroes[pos].hero = hero;
+    if (simple) {
+        simple->myHeros.Clear();
+        for (const RoomData::Slot& slot : (*room)->heroes)
+            if (slot.plyGuid.guid == me.guid && slot.hero && slot.hero->dbHero)
+                simple->myHeros.Add(slot.hero->guid());
+    }
+    return DiXiaChengUpdateRoomHerosState::Success;
+}
+
+bool DungeonAnswers::GiveUpBoss(Guid roomGuid) {
+    if (!Started(roomGuid))
+        return false;
+    EndRoom(roomGuid);
+    return true;
 }
 
 Ref<ChallengeRoomSimpleData> DungeonAnswers::Started(Guid roomGuid) const {

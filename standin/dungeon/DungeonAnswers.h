@@ -2,6 +2,7 @@
 
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/Remote.h"
 #include "records/dungeon/RoomData.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/server/Answers.h"
@@ -54,6 +55,27 @@ public:
     Ref<dungeon::AchievementData> achievements = New<dungeon::AchievementData>();
 
 private:
+    // The answers, one to each call, as the constructor registers them.
+    List<Ref<dungeon::RoomData>> WatchRooms(int stage);
+    Ref<dungeon::RefreshRoomData> RefreshWatchRooms(int stage);
+    Ref<dungeon::EnterWatchRoomData> EnterRoom(Guid roomGuid);
+    Ref<dungeon::RoomData> CreateRoom(int stage);
+    Ref<dungeon::AddHeroData> AddHero(ObjectNetGuid roomNetID, Guid heroGuid, int pos);
+    Ref<dungeon::ApplyResult> Apply(ObjectNetGuid roomNetID);
+    Ref<dungeon::EnterInviteRoomData> AcceptInvite(ObjectNetGuid roomNetID);
+    bool MoveCard(Guid roomGuid, int from, int to);
+    void RemoveCard(Guid roomGuid, int pos);
+    bool Kickout(Guid roomGuid, ObjectNetGuid member);
+    void ExitRoom(ObjectNetGuid roomNetID);
+    Ref<dungeon::OffLineRewardData> FetchOfflineRewards(Guid roomGuid);
+    bool FetchAchievementReward(int stage, int bossIndex);
+    Ref<dungeon::ChallengeRoomData> EnterChallengeRoom(Guid roomGuid);
+    bool ExchangeTeamRow(Guid roomGuid, int row1, int row2);
+    bool ChangeHeroPos(Guid roomGuid, int from, int to);
+    dungeon::DiXiaChengUpdateRoomHerosState UpdateRoomHeroes(Guid roomGuid,
+                                                             const Dict<int, Ref<hero::HeroBattleDataExt>>& heros);
+    bool GiveUpBoss(Guid roomGuid);
+
     Ref<PlayerInfo> AddPlayer(const std::string& name, bool online);
     Ref<dungeon::RoomData> AddRoom(int roomId, int stage, Guid owner);
     void Seat(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, dungeon::eState state, bool robot);
