@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "modes/dungeon/api/DungeonRules.h"
+#include "modes/dungeon/api/ValueRows.h"
 #include "records/dungeon/Remote.h"
 #include "records/hero/DBHero.h"
 #include "standin/battle/BattleAnswers.h"
@@ -22,8 +24,10 @@ using namespace dungeon;
 constexpr int Slots = 9;
 constexpr int Mine = 1;
 constexpr int AshGate = 3;
-/// The entries a player may make before the next one is punished, and the punishment's seconds.
+/// The entries a player may make before the next one is punished, the seconds after the last at which their count
+/// starts again, and the punishment's seconds, without their rows.
 constexpr int EntryLimit = 5;
+constexpr int EntryLapse = 300;
 constexpr int PunishSeconds = 300;
 constexpr MoneyAnswers::Currency Challenges = MoneyAnswers::Currency::DiXiaChengChallengeCount;
 /// The system that opens the second stage, at a level the sample player has not reached.
@@ -142,17 +146,21 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
         reply->state = EnterWatchRoomAlert::RoomDestroy;
         return reply;
     }
-    if (room->players.Count() >= 3) {
+    if (RoomFull(room->players.Count())) {
         reply->state = EnterWatchRoomAlert::RoomFill;
         return reply;
     }
-    if (!room->isCreateRoom() && punishUntil >= 0 && Now() < punishUntil) {
+    const int now = Now();
+    if (!room->isCreateRoom() && EntryPunished(now, punishUntil)) {
         reply->state = EnterWatchRoomAlert::Punish;
         reply->punishSecond = punishUntil;
         reply->EnterRoomCount = entries;
         return reply;
     }
-    if (punishUntil >= 0 && Now() >= punishUntil) {
+    // The count starts again once the punishment has passed, and so long after the last counted entry, as the
+    // client counts them.
+    if ((punishUntil >= 0 && !EntryPunished(now, punishUntil)) ||
+        (lastEntry >= 0 && EntriesLapsed(now, lastEntry, Value(rows::ExitWatchRoomLimitTime, EntryLapse)))) {
         punishUntil = -1;
         entries = 0;
     }
@@ -164,8 +172,11 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
     reply->PosInRoom = pos;
     reply->punishSecond = -1;
     reply->EnterRoomCount = room->isCreateRoom() ? 0 : entries;
-    if (!room->isCreateRoom() && ++entries > EntryLimit)
-        punishUntil = Now() + PunishSeconds;
+    if (room->isCreateRoom())
+        return reply;
+    lastEntry = now;
+    if (EntryPunishes(++entries, Value(rows::ExitWatchRoomCountLimit, EntryLimit)))
+        punishUntil = now + Value(rows::PunishEnterWatchRoomTimes, PunishSeconds);
     return reply;
 }
 
@@ -175,7 +186,7 @@ Ref<RoomData> DungeonAnswers::CreateRoom(int stage) {
     if (!stages.HasRow(stage))
         return Ref<RoomData>();
     if (const int system = stages.Int(stage, "Condition");
-        system > 0 && !server.Get<SystemOpenAnswers>()->IsUnlocked(system))
+        !StageOpen(system, server.Get<SystemOpenAnswers>()->IsUnlocked(system)))
         return Ref<RoomData>();
     const Ref<RoomData> room = AddRoom(nextRoomId++, stage, server.player->baseInfo->guid);
     return room;
@@ -186,18 +197,23 @@ Ref<AddHeroData> DungeonAnswers::AddHero(ObjectNetGuid roomNetID, Guid heroGuid,
     const Ref<RoomData> room = ByGuid(roomNetID.guid);
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
     const Ref<hero::DBHeroData> owned = heroes ? heroes->heroes->allHeroData.Get(heroGuid) : nullptr;
-    if (!room || !owned || pos < 0 || pos >= room->heroes.Count())
+    if (!room || !owned || !room->heroes.HasIndex(pos))
         return reply;
-    // A player places in the row of the place it sits at, until it has confirmed the team, a hero that is in no
-    // other slot of the room and on hook in no other room.
+    // The room editor's rules, for the player who sits in the room, and a hero of the player's own that is in no other
+    // slot of the room.
     const Guid me = server.player->baseInfo->guid;
     const Ref<PlayerRoomData> seat =
         room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
     const bool elsewhere = room->heroes.Exists([&](const RoomData::Slot& slot) {
         return slot.hero && slot.hero->guid() == heroGuid;
     }) && !(room->heroes[pos].hero && room->heroes[pos].hero->guid() == heroGuid);
-    if (!seat || seat->state == eState::Confirm || pos % 3 != seat->PosInRoom || elsewhere ||
-        started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) { return each->myHeros.Contains(heroGuid); }))
+    const bool onHook =
+        started.Exists([&](const Ref<ChallengeRoomSimpleData>& each) { return each->myHeros.Contains(heroGuid); });
+    if (!seat || elsewhere ||
+        RefusalOf(HeroPlacing{.pos = pos,
+                              .seat = seat->PosInRoom,
+                              .confirmed = seat->state == eState::Confirm,
+                              .onHookElsewhere = onHook}) != PlaceRefusal::None)
         return reply;
     const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
     snapshot->dbHero = owned->dbhero;
@@ -214,7 +230,7 @@ Ref<ApplyResult> DungeonAnswers::Apply(ObjectNetGuid roomNetID) {
     const Ref<RoomData> room = ByGuid(roomNetID.guid);
     const Guid me = server.player->baseInfo->guid;
     // A player readies a team only with a challenge left, which the room spends as it goes on hook.
-    if (!room || server.Get<MoneyAnswers>()->Record(Challenges)->count < 1)
+    if (!room || !HasChallengesLeft(static_cast<int>(server.Get<MoneyAnswers>()->Record(Challenges)->count)))
         return reply;
     const bool owner = room->owner == me;
     const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
@@ -261,7 +277,7 @@ void DungeonAnswers::RemoveCard(Guid roomGuid, int pos) {
 bool DungeonAnswers::Kickout(Guid roomGuid, ObjectNetGuid member) {
     const Ref<RoomData> room = ByGuid(roomGuid);
     const Guid me = server.player->baseInfo->guid;
-    if (!room || room->owner != me || member.guid == me ||
+    if (!room || !MaySendOut(room->owner == me, member.guid == me) ||
         !room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; }))
         return false;
     room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; });
@@ -639,7 +655,12 @@ PlayerTeam DungeonAnswers::RoomTeam(const RoomData& room) const {
 bool DungeonAnswers::OwnRow(const RoomData& room, int pos) const {
     const Guid me = server.player->baseInfo->guid;
     return room.players.Exists(
-        [&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me && p->PosInRoom == pos % 3; });
+        [&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me && InOwnLane(pos, p->PosInRoom); });
+}
+
+int DungeonAnswers::Value(int row, int otherwise) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
 }
 
 Ref<RoomData> DungeonAnswers::ByGuid(Guid guid) const {

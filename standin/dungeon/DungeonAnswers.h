@@ -19,7 +19,8 @@ namespace game::standin {
 /// boss, which the room's seated heroes fight against the wave's stage (refused, without a fight, before its time);
 /// before the boss two of its slots may swap when one holds the player's hero. Achievement (1, 0) is complete
 /// and not yet taken. Five system rooms count as entered lately: the next entry is let in, and any further one within
-/// 300 s of it is refused with the punishment.
+/// 300 s of it is refused with the punishment. The count starts again once the punishment has passed, or 300 s after
+/// the last counted entry.
 class DungeonAnswers final : public Answers {
 public:
     static constexpr int CenterApp = 9;
@@ -88,6 +89,8 @@ private:
     Ref<dungeon::RoomData> ByGuid(Guid guid) const;
     /// Whether the slot lies in the row of the player's place in the room.
     bool OwnRow(const dungeon::RoomData& room, int pos) const;
+    /// The value of that row, or the one that stands without it.
+    int Value(int row, int otherwise) const;
     /// The heroes seated in a room, as they fight its boss.
     PlayerTeam RoomTeam(const dungeon::RoomData& room) const;
     List<Ref<dungeon::RoomData>> StageRooms(int stage) const;
@@ -104,6 +107,8 @@ private:
     /// The system rooms entered lately; the one above the limit punishes further entries until `punishUntil`.
     int entries = 5; // as a server that counts them for a while would answer
     int punishUntil = -1;
+    /// When the last system room was entered; -1 before the first.
+    int lastEntry = -1;
     List<Guid> filled;
     int nextRoomId = 301;
     /// The challenges of each room's current wave so far.

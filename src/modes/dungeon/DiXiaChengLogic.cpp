@@ -12,6 +12,7 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "records/dungeon/Remote.h"
 #include "shell/push/IPushClientLogic.h"
@@ -329,9 +330,9 @@ bool DiXiaChengLogic::IsEnable(const Ref<goods_source::SourceTemplate>& sourceTe
     const Ref<offstage_ITEM> row = OffStageTable::Find(sourceTemplate->sourceID);
     if (!row)
         return false;
-    if (row->menuCondition < 1)
-        return true;
-    return GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(row->menuCondition);
+    return StageOpen(row->menuCondition,
+                     row->menuCondition >= 1 &&
+                         GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(row->menuCondition));
 }
 
 void DiXiaChengLogic::GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) {

@@ -3,6 +3,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "records/dungeon/Remote.h"
 #include "records/hero/DBHero.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -225,24 +226,30 @@ Task<bool> DiXiaChengLogic::C_AddHero(Guid roomGuid, Guid heroGuid, int pos) {
         LogError("the heroGuid is empty -- addHero--RoomGuid:{0};heroGuid:{1};pos:{2}", roomGuid, heroGuid, pos);
         co_return false;
     }
-    if (!InRange(pos)) {
+    const bool onHook = challengeRoomsSet && challengeRoomsSet->IsHeroInChallenge(heroGuid, Guid());
+    // The slot and the hero are asked before the room: a placing they refuse needs no room.
+    switch (RefusalOf(HeroPlacing{.pos = pos, .seat = pos % RoomPlayers, .onHookElsewhere = onHook})) {
+    case PlaceRefusal::OutOfRange:
         LogError("pos is not ok;pos:{0}---addHero--RoomGuid:{1};heroGuid:{2};pos:{3}", pos, roomGuid, heroGuid, pos);
         co_return false;
-    }
-    if (challengeRoomsSet && challengeRoomsSet->IsHeroInChallenge(heroGuid, Guid())) {
+    case PlaceRefusal::OnHook:
         LogError("the hero is in challenge---addHero--RoomGuid:{0};heroGuid:{1};pos:{2}", roomGuid, heroGuid, pos);
         co_return false;
+    default:
+        break;
     }
     Ref<RoomData> room;
     const Ref<PlayerRoomData> self = FindMyPlace(roomGuid, room);
     if (!self)
         co_return false;
-    if (self->state == eState::Confirm) {
+    switch (RefusalOf(HeroPlacing{.pos = pos, .seat = self->PosInRoom, .confirmed = self->state == eState::Confirm})) {
+    case PlaceRefusal::None:
+        break;
+    case PlaceRefusal::Confirmed:
         LogError("C_AddHero player already prepare:{0}", roomGuid);
         ShowTip(PreparedCannotPlaceTip);
         co_return false;
-    }
-    if (team::TeamRegularManager::GetTeamRowByPos(pos) != self->PosInRoom) {
+    default:
         LogError("the hero is not in my row;hero:{0},myRow:{1}", heroGuid, self->PosInRoom);
         co_return false;
     }
@@ -269,8 +276,7 @@ Task<bool> DiXiaChengLogic::C_ChangeCardPos(Guid roomGuid, int from_pos, int to_
     const Ref<PlayerRoomData> self = FindMyPlace(roomGuid, room);
     if (!self)
         co_return false;
-    if (team::TeamRegularManager::GetTeamRowByPos(from_pos) != self->PosInRoom ||
-        team::TeamRegularManager::GetTeamRowByPos(to_pos) != self->PosInRoom) {
+    if (!InOwnLane(from_pos, self->PosInRoom) || !InOwnLane(to_pos, self->PosInRoom)) {
         LogError("the two pos is not all belong to me;myRow:{0},fromPos:{1},to_Pos:{2};room:{3}", self->PosInRoom,
                  from_pos, to_pos, roomGuid);
         co_return false;
@@ -290,7 +296,7 @@ void DiXiaChengLogic::C_RemoveHero(Guid roomGuid, int pos) {
     const Ref<PlayerRoomData> self = FindMyPlace(roomGuid, room);
     if (!self)
         return;
-    if (team::TeamRegularManager::GetTeamRowByPos(pos) != self->PosInRoom) {
+    if (!InOwnLane(pos, self->PosInRoom)) {
         LogError("the hero is not in my row;heroPos:{0},myRow:{1}", pos, self->PosInRoom);
         return;
     }
@@ -335,7 +341,8 @@ void DiXiaChengLogic::KickOutPeople(ObjectNetGuid plyGuid) {
         LogError("MyRoom is null");
         return;
     }
-    if (!allRoomsSet || !allRoomsSet->GetRoomByID(MyRoom))
+    const Ref<RoomData> room = allRoomsSet ? allRoomsSet->GetRoomByID(MyRoom) : nullptr;
+    if (!room || !MaySendOut(room->owner == guid(), plyGuid.guid == guid()))
         return;
     SendKickout(MyRoom, plyGuid);
 }

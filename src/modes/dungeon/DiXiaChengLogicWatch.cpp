@@ -7,6 +7,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "records/dungeon/Remote.h"
 #include "records/friends/FriendData.h"
 #include "records/player/Remote.h"
@@ -215,7 +216,7 @@ void DiXiaChengLogic::StartEnterWatchRoom() {
     if (punishEnterRoomSecond != -1)
         return;
     const Values& values = Values::Get();
-    if (++EnterWatchRoomCount > values.ExitWatchRoomCountLimit)
+    if (EntryPunishes(++EnterWatchRoomCount, values.ExitWatchRoomCountLimit))
         punishEnterRoomSecond = Now() + values.PunishEnterWatchRoomTimes;
     if (EnterWatchRoomTimeout) {
         EnterWatchRoomTimeout->Cancle();

@@ -1,3 +1,9 @@
+#include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/SlotBoxes.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
 #include "tests/modes/dungeon/DungeonTest.h"
@@ -117,6 +123,99 @@ INSTANTIATE_TEST_SUITE_P(
                             .ask = Ask::CreateARoomOnStage,
                             .stage3Condition = "-1"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
+
+// The rows that go through the room editor pick a hero and tap a slot of the formation, where the editor offers it:
+// the stand-in places what the editor sends, and refuses, sent directly, what it holds back. The player sits at place
+// 1 of room 102, as the editor shows it.
+
+struct Editing {
+    const char* name;
+    /// The slot tapped, with the back hero 1006 in hand.
+    int slot;
+    bool placed = false;
+    /// Whether the player has confirmed the team, on both ends.
+    bool confirmed = false;
+};
+
+class DungeonEditorAnswersTest : public DungeonTest, public testing::WithParamInterface<Editing> {};
+
+TEST_P(DungeonEditorAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Editing& c = GetParam();
+    EnterGame();
+    OpenHub();
+    const Ref<TeamEditorUI_DiXiaCheng> editor = EnterRoom102();
+    ASSERT_TRUE(editor);
+    if (c.confirmed) {
+        for (const Ref<PlayerRoomData>& seat : answers->Room(102)->players)
+            if (seat->plyInfo->guid == server.player->baseInfo->guid)
+                seat->state = eState::Confirm;
+        Logic()->allRoomsSet->GetPlayer(RoomOf(102), Logic()->ownGuid())->state = eState::Confirm;
+    }
+    const Ref<hero::IHero> hero = Logic()->heroes()->FindHeroByResID(1006);
+    ASSERT_TRUE(hero);
+    const Ref<hero_widgets::HeroHeadData> card = editor->heroBackPack->FindCard(hero->guid());
+    ASSERT_TRUE(card);
+    editor->SetHighLightCard(card);
+    editor->HighLightCardAct(true, 1006);
+    Ledger ledger(*this);
+    editor->BoxClick(editor->teamOrganizeUI->GetBox(c.slot));
+    Settle();
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::AddHero), c.placed ? 1 : 0);
+    bool placed =
+        answers->Room(102)->heroes[c.slot].hero && answers->Room(102)->heroes[c.slot].hero->guid() == hero->guid();
+    if (!c.placed)
+        placed = Await<Ref<AddHeroData>>(Player::Me()->SendR(IDiXiaChengService::AddHero, answers->Room(102)->netGuid,
+                                                             hero->guid(), c.slot))
+                     ->isScuss;
+    EXPECT_EQ(placed, c.placed);
+    if (!c.placed)
+        ledger.ExpectChanged();
+    log.TakeErrors();
+}
+
+// Slots 4 and 7 are the back slots of the player's lane; 3 is Oren's.
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonEditorAnswersTest,
+                         testing::Values(Editing{"IntoTheOwnLane", 4, true}, Editing{"IntoAnotherPlayersLane", 3},
+                                         Editing{"AfterConfirming", 4, false, true}),
+                         [](const testing::TestParamInfo<Editing>& info) { return std::string(info.param.name); });
+
+// The stand-in counts the system rooms entered as the client does: the count starts again once the punishment has
+// passed and 300 s after the last counted entry, and the entry past five within it starts the punishment.
+
+struct Entering {
+    const char* name;
+    /// Seconds waited after five entries, before two more.
+    int waited;
+    EnterWatchRoomAlert last;
+};
+
+class DungeonEntryAnswersTest : public DungeonTest, public testing::WithParamInterface<Entering> {};
+
+TEST_P(DungeonEntryAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Entering& c = GetParam();
+    EnterGame();
+    const auto enter = [this] {
+        const Ref<EnterWatchRoomData> reply =
+            Await<Ref<EnterWatchRoomData>>(Player::Me()->SendR(IDiXiaChengService::EnterRoom, RoomOf(102)));
+        Player::Me()->SendR(IDiXiaChengService::ExitRoom, answers->Room(102)->netGuid);
+        Settle();
+        return reply ? reply->state : EnterWatchRoomAlert::RoomDestroy;
+    };
+    // Five entries were counted lately: the next one starts the punishment, which then passes.
+    ASSERT_EQ(enter(), EnterWatchRoomAlert::Allow);
+    ASSERT_EQ(enter(), EnterWatchRoomAlert::Punish);
+    StepSeconds(Values::Get().PunishEnterWatchRoomTimes + 1);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(enter(), EnterWatchRoomAlert::Allow) << i;
+    StepSeconds(c.waited);
+    EXPECT_EQ(enter(), EnterWatchRoomAlert::Allow);
+    EXPECT_EQ(enter(), c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonEntryAnswersTest,
+                         testing::Values(Entering{"WithinTheCount", 290, EnterWatchRoomAlert::Punish},
+                                         Entering{"OnceTheCountLapsed", 301, EnterWatchRoomAlert::Allow}),
+                         [](const testing::TestParamInfo<Entering>& info) { return std::string(info.param.name); });
 
 // Before a boss the player may change the heroes of its row in the room on hook, to its own heroes, each in one slot
 // and none on hook in another room. Room 105 holds the player's first three heroes in slots 2, 5 and 8, beside Oren

@@ -8,6 +8,7 @@
 #include "engine/scene/GameTime.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -83,7 +84,7 @@ void StageUI::ShowStageState() {
 
 void StageUI::ShowLevelLimit(int value) {
     const auto systems = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    isLocked = !(value < 1 || systems->GetOpenState(value));
+    isLocked = !StageOpen(value, value >= 1 && systems->GetOpenState(value));
     SetActive(Locked, isLocked);
     const Ref<system_open::IMenu_Data> row = value >= 1 ? systems->GetMenuData(value) : nullptr;
     // Without a row there is nothing to ask for.

@@ -5,6 +5,7 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -169,7 +170,7 @@ bool MatchRoomSlotUI::canDrogDown(const Ref<Drag>&) {
     if (!self)
         return false;
     // The own lane: the slots p, p + 3 and p + 6.
-    return pos >= 0 && pos < Values::MaxCardInRoom && pos % Values::MaxPlayerCountInRoom == self->PosInRoom;
+    return InOwnLane(pos, self->PosInRoom);
 }
 
 void MatchRoomSlotUI::OnDrogSuccess(const Ref<Drag>& drag, const Ref<IDragTarget>&, const Ref<IDragItem>& item) {

@@ -7,6 +7,7 @@
 #include "framework/time/TimeMgr.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -90,7 +91,7 @@ void DiXiaChengInviteFriendItemUI::Invite() {
     const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
     if (!room)
         return;
-    if (room->players.Count() >= Values::MaxPlayerCountInRoom) {
+    if (RoomFull(room->players.Count())) {
         ShowTip(RoomFullTip);
         return;
     }
