@@ -178,7 +178,7 @@ void BattleFrame(benchmark::State& state) {
     Field field;
     for (int i = 0; i < 120; ++i)
         field.Frame(false);
-    const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
+    const bench::DrawingThreads drawing;
     const std::int64_t start = AllocationCount(), gameStart = GameAllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
@@ -186,11 +186,9 @@ void BattleFrame(benchmark::State& state) {
         ++frames;
     }
     const std::int64_t allocations = AllocationCount() - start, gameAllocations = GameAllocationCount() - gameStart;
-    const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     state.counters["drawCalls"] = field.calls;
-    state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
-    // The raster thread's processor time a frame, beside the main thread's in the CPU column.
-    state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
+    // The raster and render threads' processor time a frame, beside the main thread's in the CPU column.
+    drawing.Report(state, frames);
     // The game's own allocations, and beside them all that the process took, the GL driver's included.
     state.counters["allocsPerFrame"] = static_cast<double>(gameAllocations) / std::max<int64_t>(frames, 1);
     state.counters["allocsPerFrameAll"] = static_cast<double>(allocations) / std::max<int64_t>(frames, 1);

@@ -54,7 +54,7 @@ void HudFrame(benchmark::State& state) {
         drawer.Draw();
     }
     int calls = 0;
-    const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
+    const bench::DrawingThreads drawing;
     const int64_t standInStart = game.standInNanoseconds();
     const int64_t mainStart = ThreadNanoseconds();
     int64_t frames = 0;
@@ -63,7 +63,6 @@ void HudFrame(benchmark::State& state) {
         calls = drawer.Draw();
         ++frames;
     }
-    const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     const int64_t standInTime = game.standInNanoseconds() - standInStart;
     const int64_t mainTime = ThreadNanoseconds() - mainStart;
     int bound = 0;
@@ -72,8 +71,7 @@ void HudFrame(benchmark::State& state) {
     state.counters["heads"] = bound;
     state.counters["panel"] = HudBattle::hud()->chosen() >= 1 ? 1 : 0;
     state.counters["drawCalls"] = calls;
-    state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
-    state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
+    drawing.Report(state, frames);
     // The in-process stand-in's polling, on the main thread between the client's frames: part of the CPU column, but
     // no part of the client.
     state.counters["standInMs"] = static_cast<double>(standInTime) / 1e6 / std::max<int64_t>(frames, 1);

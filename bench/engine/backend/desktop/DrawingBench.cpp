@@ -44,17 +44,15 @@ void CanvasDraw(benchmark::State& state) {
     engine.RunFrame();
     int calls = drawer.Draw();
 
-    const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
+    const bench::DrawingThreads drawing;
     int64_t frames = 0;
     for (auto _ : state) {
         engine.RunFrame();
         calls = drawer.Draw();
         ++frames;
     }
-    const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     state.counters["drawCalls"] = calls;
-    state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
-    state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
+    drawing.Report(state, frames);
 }
 BENCHMARK(CanvasDraw)->Name("Canvas/Draw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
