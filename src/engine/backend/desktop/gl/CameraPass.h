@@ -2,6 +2,7 @@
 
 #include "base/List.h"
 #include "engine/backend/desktop/gl/Batcher.h"
+#include "engine/backend/desktop/gl/KeptPictures.h"
 #include "engine/backend/desktop/gl/TextureCache.h"
 #include "engine/math/Matrix.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +23,7 @@ class CameraPass {
 public:
     CameraPass(Batcher& batcher, TextureCache& textures, MeshCache& meshes)
         : batcher(batcher), textures(textures), meshes(meshes) {}
+    CameraPass(const CameraPass&) = delete;
 
     /// Collects and orders what `camera` sees in `viewport` of `target`, for AddView to draw. A null camera stands for
     /// the canvases that lie on the screen itself. With `clears` the camera has cleared colour, depth and stencil there
@@ -33,7 +35,7 @@ public:
     int AddView(const Target& target);
     /// Covers `viewport` with the same part of `source`, seen through `material`.
     void AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material);
-    /// Between frames: lets go of the kept pictures of canvases that drew none lately.
+    /// Between frames: lets go of what was kept for views and drew none lately.
     void Tidy();
     /// Of what `camera`, the one collected, draws next, the largest rectangle of pixels in `viewport` that one quad of
     /// a canvas covers whatever was drawn there before: opaque, without blending, and tested against neither depth nor
@@ -41,6 +43,8 @@ public:
     std::optional<PixelRect> Covered(const Camera& camera, PixelRect viewport);
 
 private:
+    friend class KeptPictures;
+
     struct Item {
         bool blended;
         bool foreground; // not the background
@@ -70,14 +74,6 @@ private:
     /// rounds: no pixel's middle lies on or near an edge.
     std::optional<PixelRect> QuadCover(const DrawList& list, std::span<const uint32_t> six, const Matrix& toWorld,
                                        bool exact = false) const;
-    /// The backdrop of the view collected: how many of its first items it holds, and whether its kept picture is
-    /// copied in their place.
-    void FindBackdrop(const Camera& camera, const Target& target);
-    /// Draws the backdrop's items into the kept picture, if it shows them otherwise, and copies it into `target`.
-    int CopyBackdrop(const Target& target);
-    /// Draws the batches kept with the item's, as `DrawBatch::keptWith` says: as the picture kept of them, drawn again
-    /// first if any of them changed. Gives the calls that drawing it again took.
-    int AddKeptLayer(const Item& item, const Target& target);
     /// With `more`, more of the view follows.
     int FlushPart(const Target& target, bool more = false) const;
     /// What a material does to vertices.
@@ -144,62 +140,44 @@ private:
     };
     CanvasRun& RunOf(const DrawList& list, uint32_t batch);
 
+    /// Triangles for the batcher, with what they are placed and drawn with.
     template <class Source>
-    void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
-                      std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,
-                      float rimTexels = 0, std::optional<float> zoom = {}, bool knownOpaque = false,
-                      CanvasRun* run = nullptr);
+    struct Triangles {
+        DrawState state;
+        const Material* material = nullptr;
+        Texture* texture = nullptr;
+        /// From the vertices' space into the world; renderers give theirs in the world already.
+        Matrix toWorld;
+        std::span<const Source> vertices;
+        std::span<const uint32_t> indices;
+        /// The index of the first of `vertices`.
+        uint32_t firstIndexed = 0;
+        /// Of the rim's look: its width in texels of the picture.
+        float rimTexels = 0;
+        /// Pixels to a texel of the picture, where it is known already.
+        std::optional<float> zoom;
+        /// Covers what lies behind it wherever its vertices are opaque.
+        bool knownOpaque = false;
+        /// Where a batch of a canvas keeps what it was placed with.
+        CanvasRun* run = nullptr;
+    };
+    template <class Source>
+    void AddTriangles(Triangles<Source> triangles);
     float Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const;
     Vector2 ToPixels(Vector4 projected) const;
     /// As the current camera sees it.
     FaceCull Culled(FaceCull cull) const;
-
-    /// What batches of a canvas look like drawn together into a picture of the target's size, in their places.
-    struct KeptLayer {
-        const Canvas* canvas = nullptr;
-        uint32_t base = 0;
-        /// The bytes of all that gives its pixels, and its textures, held so that no other takes one's place unseen.
-        std::vector<std::byte> signature;
-        /// What the signature was taken of: the list's version, the places, and the pictures' versions. While that
-        /// stays, so does the signature, which is then not taken again.
-        std::vector<std::byte> stamp;
-        std::vector<Ref<Texture>> textures;
-        std::optional<Target> picture;
-        int lastUsed = 0;
-    };
-
-    /// What a camera that clears where it draws draws first, the same way frame after frame: a run of still meshes
-    /// at the start of its order, kept as a picture of the target's size with its depth and stencil, to be copied in
-    /// their place.
-    struct KeptBackdrop {
-        const Camera* camera = nullptr;
-        /// Of all that gives the picture's pixels, and of the backdrop as the last frame drew it.
-        std::vector<std::byte> signature;
-        std::vector<std::byte> lastSeen;
-        /// What the picture's signature names, held so that no other takes its place unseen.
-        std::vector<Ref<Object>> held;
-        std::optional<Target> picture;
-        int lastUsed = 0;
-    };
 
     Batcher& batcher;
     TextureCache& textures;
     MeshCache& meshes;
     Matrix worldToClip;
     PixelRect area;
-    std::vector<KeptLayer> kept;
-    std::vector<KeptBackdrop> backdrops;
-    // Of the view collected: its camera's turn, for what faces it, the items that its backdrop holds, and the backdrop
-    // kept of it, when that is copied.
+    KeptPictures kept{*this};
+    // Of the view collected: its camera, its turn, for what faces it, and the items that its backdrop holds.
     const Camera* viewCamera = nullptr;
     Quaternion facing;
     size_t backdropItems = 0;
-    std::optional<size_t> copiedBackdrop;
-    std::vector<std::byte> backdropSignature;
-    std::vector<Ref<Object>> signedObjects;
-    std::vector<std::byte> signature;
-    std::vector<std::byte> stamp;
-    std::vector<Ref<Texture>> signedTextures;
     std::unordered_map<const DrawList*, ListRuns> runs;
     /// The list whose runs were asked for last, which its next batch most likely follows.
     const DrawList* lastList = nullptr;
