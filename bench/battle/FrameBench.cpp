@@ -11,6 +11,7 @@
 #include "engine/Setup.h"
 #include "engine/assets/Assets.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/backend/desktop/gl/KeptPictures.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Device.h"
@@ -202,6 +203,21 @@ void BattleFrame(benchmark::State& state) {
     state.counters["allocsQuietFrameAll"] = static_cast<double>(AllocationCount() - quiet) / 60;
 }
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with each kind of kept picture on or off, to weigh what it saves against what it costs.
+void BattleFrameKept(benchmark::State& state) {
+    const gl::KeptPictures::Kinds kept = gl::KeptPictures::kinds;
+    gl::KeptPictures::kinds = {.backdrops = state.range(0) != 0, .layers = state.range(1) != 0};
+    BattleFrame(state);
+    gl::KeptPictures::kinds = kept;
+}
+BENCHMARK(BattleFrameKept)
+    ->Name("Battle/Frame/Kept")
+    ->ArgNames({"backdrops", "layers"})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace game::stage

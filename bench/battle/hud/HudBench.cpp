@@ -4,6 +4,7 @@
 #include "battle/replay/api/Windows.h"
 #include "bench/RasterThreads.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/backend/desktop/gl/KeptPictures.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
@@ -79,6 +80,23 @@ void HudFrame(benchmark::State& state) {
     state.counters["clientMs"] = static_cast<double>(mainTime - standInTime) / 1e6 / std::max<int64_t>(frames, 1);
 }
 BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with each kind of kept picture on or off, to weigh what it saves against what it costs.
+void HudFrameKept(benchmark::State& state) {
+    const gl::KeptPictures::Kinds kept = gl::KeptPictures::kinds;
+    gl::KeptPictures::kinds = {.backdrops = state.range(0) != 0, .layers = state.range(1) != 0};
+    HudFrame(state);
+    gl::KeptPictures::kinds = kept;
+}
+BENCHMARK(HudFrameKept)
+    ->Name("Battle/Frame/Hud/Kept")
+    ->ArgNames({"backdrops", "layers"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace game::hud
