@@ -548,8 +548,9 @@ TEST_F(DrawingTest, WhatALaterCameraCoversWithAnOpaqueQuadIsCutOutOfTheCamerasBe
     world->clearMode = ClearMode::Color;
     Build(R"(<Node>
         <Node pos='0 0 -50' scale='1400 800 1'><MeshRenderer mesh='Mesh/Quad' material='Sky'/></Node>
-        <Node pos='0 -200 -40' scale='1400 400 1'><MeshRenderer mesh='Mesh/Quad' material='Ground'/></Node>
-        <Node pos='130 40 -30' scale='300 300 1'><SpriteRenderer sprite='UI/Skin/Art/Round' color='#f808'/></Node>
+        <Node name='Ground' pos='0 -200 -40' scale='1400 400 1'><MeshRenderer mesh='Mesh/Quad' material='Ground'/></Node>
+        <Node name='Disc' pos='130 40 -30' scale='300 300 1'><SpriteRenderer sprite='UI/Skin/Art/Round' color='#f808'/>
+        </Node>
     </Node>)");
     Open("<Image rect='500 300 60 60' color='#fff8'/>", 1);
     const Ref<Camera> windows = Open(R"(<Image name='Panel' rect='-61.3 33.4 403.5 301.7' color='#c84'>
@@ -573,6 +574,13 @@ TEST_F(DrawingTest, WhatALaterCameraCoversWithAnOpaqueQuadIsCutOutOfTheCamerasBe
     const Case cases[] = {
         {"kept", [](bool) {}, true},
         {"plain", [&](bool on) { Node::FindInScene("Title", Search::All)->SetActive(!on); }, true},
+        // The sky is kept as the first camera's backdrop: its copy is cut.
+        {"over the kept sky alone",
+         [&](bool on) {
+             for (const char* name : {"Ground", "Disc"})
+                 Node::FindInScene(name, Search::All)->SetActive(!on);
+         },
+         true},
         {"moved by its camera's hooks", [&](bool on) { moving = on; }, true},
         {"turned", [&](bool on) { panel->SetLocalAngles({0, 0, on ? 10.0f : 0.0f}); }, false},
         {"see-through", [&](bool on) { panel->Get<Graphic>()->SetColor(Color::Parse(on ? "#c84e" : "#c84").value()); },

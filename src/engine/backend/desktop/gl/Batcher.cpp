@@ -67,33 +67,62 @@ const void* Offset(size_t bytes) {
 /// not a fighter.
 constexpr size_t CheapIndices = 1024;
 
-/// A draw of the bound indices that may be cut to the parts of the target outside a rectangle before it is sent.
-struct CutIndices {
-    GLsizei count;
-    size_t offset; // in bytes
+/// Of a recorded call that may be cut to the parts of the target outside a rectangle before it is sent.
+struct Cut {
     /// The scissor of its state, which every part keeps to.
     std::optional<PixelRect> scissor;
-    /// Below zero it is drawn as it is; otherwise once into each of its first `parts`.
+    /// Below zero it is played as it is; otherwise once into each of its first `parts`.
     int parts = -1;
     std::array<PixelRect, 4> part;
 };
 
+/// A draw of the bound indices.
+struct CutIndices {
+    Cut cut;
+    GLsizei count;
+    size_t offset; // in bytes
+};
+
+/// A copy of the pixels of `area` into the same place of another target.
+struct CutCopy {
+    Cut cut;
+    GLuint from;
+    GLuint into;
+    PixelRect area;
+    GLbitfield buffers;
+};
+
 // On the device's thread.
 void Play(const CutIndices& draw) {
-    if (draw.parts < 0) {
+    const Cut& cut = draw.cut;
+    if (cut.parts < 0) {
         ::glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT, Offset(draw.offset));
         return;
     }
     ::glEnable(GL_SCISSOR_TEST);
-    for (int i = 0; i < draw.parts; ++i) {
-        const PixelRect& part = draw.part[i];
+    for (int i = 0; i < cut.parts; ++i) {
+        const PixelRect& part = cut.part[i];
         ::glScissor(part.x, part.y, part.width, part.height);
         ::glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT, Offset(draw.offset));
     }
-    if (draw.scissor)
-        ::glScissor(draw.scissor->x, draw.scissor->y, draw.scissor->width, draw.scissor->height);
+    if (cut.scissor)
+        ::glScissor(cut.scissor->x, cut.scissor->y, cut.scissor->width, cut.scissor->height);
     else
         ::glDisable(GL_SCISSOR_TEST);
+}
+
+// A copy in parts rather than under a scissor, which would take the device off its plain copy.
+void Play(const CutCopy& copy) {
+    ::glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.from);
+    ::glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.into);
+    const auto blit = [&](const PixelRect& r) {
+        ::glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                            copy.buffers, GL_NEAREST);
+    };
+    if (copy.cut.parts < 0)
+        blit(copy.area);
+    for (int i = 0; i < copy.cut.parts; ++i)
+        blit(copy.cut.part[i]);
 }
 
 /// Of the areas, on the screen from -1 to 1, the pixels that hold them, in `viewport`.
@@ -129,7 +158,8 @@ int CutDraw(const CuttableDraw& cuttable, PixelRect target, PixelRect hidden) {
     std::byte* const at = recorder ? recorder->Unsent(cuttable.where) : nullptr;
     if (!at)
         return -1;
-    CutIndices& draw = *reinterpret_cast<CutIndices*>(at);
+    // Every record that may be cut begins with its Cut.
+    Cut& draw = *reinterpret_cast<Cut*>(at);
     const PixelRect area = draw.scissor ? cuttable.area.Intersection(*draw.scissor) : cuttable.area;
     const int top = hidden.y + hidden.height;
     const PixelRect around[] = {
@@ -359,8 +389,20 @@ void Batcher::DrawIndices(const Batch& batch, size_t count, size_t offset, bool 
     }
     std::byte* const at = recorder->commands().Add(
         [](const std::byte* kept) { Play(*reinterpret_cast<const CutIndices*>(kept)); }, sizeof(CutIndices));
-    new (at) CutIndices{static_cast<GLsizei>(count), offset, batch.state.scissor};
+    new (at) CutIndices{{.scissor = batch.state.scissor}, static_cast<GLsizei>(count), offset};
     cutting->draws->push_back({recorder->Locate(at), PixelsHolding(batch.areas, cutting->viewport)});
+}
+
+void Batcher::Copy(const Target& from, const Target& into, PixelRect area, GLbitfield buffers) {
+    RenderThread* recorder = Recorder();
+    if (!cutting || cutting->target != &into || !recorder) {
+        from.CopyTo(into, area.x, area.y, area.width, area.height, buffers);
+        return;
+    }
+    std::byte* const at = recorder->commands().Add(
+        [](const std::byte* kept) { Play(*reinterpret_cast<const CutCopy*>(kept)); }, sizeof(CutCopy));
+    new (at) CutCopy{{}, from.framebufferName(), into.framebufferName(), area, buffers};
+    cutting->draws->push_back({recorder->Locate(at), area});
 }
 
 void Batcher::DrawPiece(const Batch& batch, bool givesWay, bool cuttable) {

@@ -106,6 +106,9 @@ public:
     /// With `more`, more of the same view follows: the calls are handed over, but the device draws them with the rest,
     /// since a software device reads and writes what it touches of a target each time it draws into it.
     int Flush(const Target& target, bool more = false);
+    /// Copies `buffers` of the pixels of `area` in `from` into the same place of `into`. Into the target being cut the
+    /// copy may be cut too, as a cheap draw is.
+    void Copy(const Target& from, const Target& into, PixelRect area, GLbitfield buffers);
     /// Clears depth and stencil of `area` in `target` only once a flush into it tests or writes them: a clear that
     /// nothing reads never happens. One waits at a time.
     void ClearDepthLater(const Target& target, PixelRect area);

@@ -138,8 +138,9 @@ int KeptPictures::CopyBackdrop(const Target& target) {
         backdrop.signature.assign(backdropSignature.begin(), backdropSignature.end());
         backdrop.held.swap(signedObjects);
     }
-    backdrop.picture->CopyTo(target, area.x, area.y, area.width, area.height,
-                             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // What a later camera covers is left out of the copy, as it is of the cheap draws.
+    pass.batcher.Copy(*backdrop.picture, target, area,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     target.Bind();
     return calls + 1;
 }

@@ -35,6 +35,8 @@ public:
     /// The pixels of a rectangle, into the same place of `other`, which has the same format.
     void CopyTo(const Target& other, int x, int y, int width, int height,
                 GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+    /// Of its colour with depth and stencil, for a copy recorded by hand.
+    GLuint framebufferName() const { return framebuffer; }
     /// The picture as it looks over black.
     Picture Read() const;
 
