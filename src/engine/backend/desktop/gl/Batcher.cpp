@@ -267,7 +267,7 @@ void Batcher::ClearDepth(PixelRect area) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-int Batcher::Flush(const Target& target, bool more) {
+int Batcher::Flush(const Target& target) {
     const std::span<const Batch> due(batches.data(), std::exchange(batchCount, 0));
     if (waiting && std::ranges::any_of(due, [](const Batch& batch) {
             return batch.state.depth != Depth::Ignore || batch.state.maskDepth > 0 ||
@@ -324,8 +324,9 @@ int Batcher::Flush(const Target& target, bool more) {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    // The device may take in this part while the next is built.
-    HandOver(!more);
+    // The device may start on this part while the next is built: a view that it drew only at its end would keep the
+    // raster threads waiting until the render thread had taken in all of it.
+    HandOver();
     return static_cast<int>(due.size());
 }
 

@@ -102,10 +102,9 @@ public:
              uint32_t firstIndexed = 0, std::optional<Rect> knownArea = {});
     /// Draws `piece` alone in its place among the rest. `area` holds it on the screen.
     void Add(const DrawState& state, const MeshPiece& piece, const Rect& area);
-    /// Draws into `target`, which is bound, and gives the number of calls that took. A clear that waits is for it.
-    /// With `more`, more of the same view follows: the calls are handed over, but the device draws them with the rest,
-    /// since a software device reads and writes what it touches of a target each time it draws into it.
-    int Flush(const Target& target, bool more = false);
+    /// Draws into `target`, which is bound, and gives the number of calls that took. A clear that waits is for it. The
+    /// device starts on them while what follows is built.
+    int Flush(const Target& target);
     /// Copies `buffers` of the pixels of `area` in `from` into the same place of `into`. Into the target being cut the
     /// copy may be cut too, as a cheap draw is.
     void Copy(const Target& from, const Target& into, PixelRect area, GLbitfield buffers);

@@ -20,9 +20,9 @@ namespace {
 /// An effect that lies in the plane of a canvas belongs on top of it, whichever way rounding goes.
 constexpr float CanvasSetback = 0.05f;
 
-/// A part of a view this large goes to the device before the rest is built, to be drawn with the rest at the view's
-/// end. Pieces join and opaque meshes are ordered only within a part, which its size thus decides for the few pixels
-/// where two meshes lie at exactly the same depth.
+/// A part of a view this large goes to the device to be drawn while the rest is built. Pieces join and opaque meshes
+/// are ordered only within a part, which its size thus decides for the few pixels where two meshes lie at exactly the
+/// same depth.
 constexpr size_t PartVertices = 4096;
 
 } // namespace
@@ -62,7 +62,7 @@ int CameraPass::AddView(const Target& target) {
         // In a part of its own, as it is drawn into its picture, so that both show the same pixels.
         for (size_t i = 0; i < backdropItems; ++i)
             RunGuarded("Renderer", [&] { AddRenderer(*items[i].renderer, facing); });
-        calls += FlushPart(target, true);
+        calls += FlushPart(target);
     }
     for (size_t i = backdropItems; i < items.size(); ++i) {
         const Item& item = items[i];
@@ -74,16 +74,16 @@ int CameraPass::AddView(const Target& target) {
                  *item.batch->keptWith == base)
             calls += kept.AddKeptLayer(*item.canvas, *item.list, base, target);
         if (batcher.pendingVertices() >= PartVertices)
-            calls += FlushPart(target, true);
+            calls += FlushPart(target);
     }
     return calls;
 }
 
 // Bringing a picture onto the device may have bound another target meanwhile.
-int CameraPass::FlushPart(const Target& target, bool more) const {
+int CameraPass::FlushPart(const Target& target) const {
     target.Bind();
     glViewport(area.x, area.y, area.width, area.height);
-    return batcher.Flush(target, more);
+    return batcher.Flush(target);
 }
 
 void CameraPass::CollectRenderers(const Camera& camera) {

@@ -74,8 +74,7 @@ private:
     /// rounds: no pixel's middle lies on or near an edge.
     std::optional<PixelRect> QuadCover(const DrawList& list, std::span<const uint32_t> six, const Matrix& toWorld,
                                        bool exact = false) const;
-    /// With `more`, more of the view follows.
-    int FlushPart(const Target& target, bool more = false) const;
+    int FlushPart(const Target& target) const;
     /// What a material does to vertices.
     struct Finish {
         explicit Finish(const Material* material);

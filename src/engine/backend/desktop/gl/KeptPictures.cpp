@@ -122,7 +122,7 @@ int KeptPictures::AddKeptLayer(Canvas& canvas, const DrawList& list, uint32_t ba
     const auto six = std::span(list.indices).subspan(batch.firstIndex, 6);
     if (const std::optional<PixelRect> rect = pass.QuadCover(list, six, toWorld, true); rect && !rect->IsEmpty()) {
         if (pass.batcher.pendingVertices() > 0)
-            calls += pass.FlushPart(target, true);
+            calls += pass.FlushPart(target);
         layer.picture->CopyTo(target, rect->x, rect->y, rect->width, rect->height);
         target.Bind();
         return calls + 1;

@@ -187,11 +187,10 @@ void Later(Arguments... arguments) {
         Call(arguments...);
 }
 
-/// Hands what was recorded over at once; with `draw`, ends it with a flush, so that a device which draws on threads of
-/// its own works on it while the next calls are recorded.
-inline void HandOver(bool draw = true) {
-    if (draw)
-        Later<::glFlush>();
+/// Hands what was recorded over at once, ending it with a flush, so that a device which draws on threads of its own
+/// works on it while the next calls are recorded.
+inline void HandOver() {
+    Later<::glFlush>();
     if (RenderThread* recorder = Recorder())
         recorder->Send();
 }
