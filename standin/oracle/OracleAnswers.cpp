@@ -189,7 +189,8 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     gate.On(IOracleServer::MysticalDiv, [this](const Ref<GridPosData>& pos) {
         auto answer = New<DivResult>();
         const Ref<MysticalData> person = PersonAt(pos, MysticalPersonType::Diviner);
-        if (!person || person->divCount <= 0)
+        // While the diviner has divinations left and the layer empty ground, as his menu offers them.
+        if (!person || !DivinationOffered(Layer(pos->layer)->allGridDic, person->divCount))
             return Ref<DivResult>();
         --person->divCount;
         // A hidden monster or box first; else a hidden star monster or boss, foretold as a monster.
@@ -618,7 +619,7 @@ bool OracleAnswers::FetchStarReward(int oracleId, int rewardId) {
     const SampleTable& rewards = server.Table("Oracle_star_reward");
     const Ref<OracleStage> stage = db->throughStages.Get(oracleId);
     if (!stage || !rewards.HasRow(rewardId) || rewards.Int(rewardId, "OracleId") != oracleId ||
-        stage->star < rewards.Int(rewardId, "starCount") || stage->getRewardList.Contains(rewardId))
+        !StarRewardFetchable(stage->star, rewards.Int(rewardId, "starCount"), stage->getRewardList.Contains(rewardId)))
         return false;
     const Ref<RewardAnswers> granted = server.Get<RewardAnswers>();
     List<Reward> given = granted->RewardsOf(rewards.Int(rewardId, "reward_id"));

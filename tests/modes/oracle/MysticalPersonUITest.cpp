@@ -230,14 +230,16 @@ TEST_F(MysticalPersonUITest, TheDivinerForetellsAfterItsBarAndLeavesOnceNoTileIs
 
 TEST_F(MysticalPersonUITest, AForetoldMonsterHasItsOwnTalkAndWithoutAnEmptyTileTheDivinerLeaves) {
     Meet(1, 7);
-    // The hidden box at 3 is a monster, and the start is a door: no empty tile is left once the answer comes.
+    // The hidden box at 3 is a monster.
     Board()->Place(1, 3, eOracleGridType::Monster, eOracleGridState::Hidden);
-    Board()->Place(1, 1, eOracleGridType::TreasureDoor, eOracleGridState::Pass);
     Choose(0);
     EndTalk();
     StepSeconds(1.1);
     EXPECT_TRUE(IsShown("MysticalPersonUI/foretold/monster"));
     EXPECT_FALSE(IsShown("MysticalPersonUI/foretold/box"));
+    // The start, the layer's only empty tile, reads as a door once the answer is in: no empty tile is left. The
+    // server, whose layer has empty ground still, divined.
+    Tile(1, 1)->type = eOracleGridType::TreasureDoor;
     StepUntil([] {
         return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == "Beware: a monster waits beneath a hidden tile.";
     });

@@ -69,6 +69,14 @@ void PersonOnTile2BeforeABox(OracleAnswers& board, FightDataTemp&) {
     board.Place(1, 3, eOracleGridType::Box, eOracleGridState::Opened, box);
 }
 
+/// A diviner on tile 2, revealed beside the avatar, with two divinations left.
+void WithADivinerOnTile2(OracleAnswers& board, FightDataTemp&) {
+    const auto diviner = New<MysticalData>();
+    diviner->type = MysticalPersonType::Diviner;
+    diviner->divCount = 2;
+    board.Place(1, 2, eOracleGridType::MysticalPerson, eOracleGridState::Opened, diviner);
+}
+
 void WithAShopOnTile2(OracleAnswers& board, FightDataTemp& run) {
     AtTheCentre(board, run);
     const auto shop = New<MysticalData>();
@@ -245,6 +253,21 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{"TakingTheCurseOfAMerchant", AtTheCentre,
                [](Guid) { Send(IOracleServer::MysticalCurseLeave, At(1, 6)); }},
         Asking{"Leaving", AtTheCentre, [](Guid) { Send(IOracleServer::MysticalLeave, At(1, 6)); }, true},
+        // The diviner: while he has divinations left and the layer empty ground, of which the avatar's tile is the
+        // only one.
+        Asking{"DivingWithNoDivinationLeft",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   WithADivinerOnTile2(board, run);
+                   As<MysticalData>(run.allScene[1]->allGridDic[2]->gridData)->divCount = 0;
+               },
+               [](Guid) { Send(IOracleServer::MysticalDiv, At(1, 2)); }},
+        Asking{"DivingWhereNoGroundIsEmpty",
+               [](OracleAnswers& board, FightDataTemp& run) {
+                   WithADivinerOnTile2(board, run);
+                   run.allScene[1]->allGridDic[1]->type = eOracleGridType::TreasureDoor;
+               },
+               [](Guid) { Send(IOracleServer::MysticalDiv, At(1, 2)); }},
+        Asking{"Diving", WithADivinerOnTile2, [](Guid) { Send(IOracleServer::MysticalDiv, At(1, 2)); }, true},
         // The shop.
         Asking{"BuyingWithoutTheMoney",
                [](OracleAnswers& board, FightDataTemp& run) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The board's request rules: whether a chapter is open to a run, where the avatar may walk, whether a merchant offers
-// a trade and at what price, and what the run's money buys. Each is a function of the state it reads and the values, so
+// a trade and at what price, whether a diviner divines, what the run's money buys and which star rewards may be
+// fetched. Each is a function of the state it reads and the values, so
 // that the board's windows ask it to offer or hide, and the server with the state it keeps to refuse:
 //
 //     if (!ChapterOpen(superPlayer, row->unlock_id, row->openStarCount, starsOfTheChapterBefore))
@@ -77,6 +78,17 @@ inline int64_t TradePrice(int trades, int initMoney, int upRate) {
     return price;
 }
 
+/// Whether a diviner with so many divinations left offers one on a layer of those tiles: while one of them is still
+/// empty ground (IsEmptyGrid).
+inline bool DivinationOffered(const Dict<int, Ref<OracleMapGrid>>& tiles, int divCount) {
+    if (divCount <= 0)
+        return false;
+    for (const auto& [pos, grid] : tiles)
+        if (grid && grid->IsEmptyGrid())
+            return true;
+    return false;
+}
+
 /// Whether so much of the run's money held pays that price: of an item of a shop, or of a weapon of the goddess.
 inline bool Affords(int money, int price) {
     return money >= price;
@@ -101,6 +113,11 @@ inline WeaponRefusal WeaponRefusalOf(int money, int price, bool bought, bool off
     if (!offered)
         return WeaponRefusal::NotOffered;
     return WeaponRefusal::None;
+}
+
+/// Whether a chapter's star reward may be fetched: not fetched yet, and the chapter's stars at least the reward's.
+inline bool StarRewardFetchable(int stars, int starCount, bool fetched) {
+    return !fetched && stars >= starCount;
 }
 
 } // namespace game::oracle

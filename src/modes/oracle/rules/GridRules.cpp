@@ -74,7 +74,7 @@ int64_t GetCostRmb(const MysticalData& person) {
 }
 
 bool CanFetchStarReward(const OracleStage& stage, int, const Oracle_star_reward_item& starReward) {
-    return !stage.getRewardList.Contains(starReward.id) && stage.star >= starReward.starCount;
+    return StarRewardFetchable(stage.star, starReward.starCount, stage.getRewardList.Contains(starReward.id));
 }
 
 bool CanBuyWeapon(const FightDataTemp& run, const Oracle_weapon_item& item) {

@@ -5,6 +5,7 @@
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "modes/oracle/api/IOracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/GridRules.h"
@@ -252,14 +253,13 @@ bool MysticalPersonUI::CanDivineAgain() const {
     if (!run || !run->curPos || !oracleMapGrid)
         return false;
     Ref<BaseScene> scene;
-    if (!run->TryGetSceneByLayer(run->curPos->layer, scene) || !scene->logicScene ||
-        scene->logicScene->GetNoneList().IsEmpty())
+    if (!run->TryGetSceneByLayer(run->curPos->layer, scene) || !scene->logicScene)
         return false;
     Ref<OracleMapGrid> grid;
     const Ref<MysticalData> person = run->TryGetOracleMapGrid(run->curPos->layer, oracleMapGrid->pos, grid)
                                          ? As<MysticalData>(grid->gridData)
                                          : nullptr;
-    return person && person->divCount > 0;
+    return person && DivinationOffered(scene->allGridDic, person->divCount);
 }
 
 void MysticalPersonUI::CloseDivReward() {

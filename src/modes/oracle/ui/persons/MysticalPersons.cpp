@@ -174,11 +174,10 @@ void MysticalPersonDiviner::Divine() {
     if (run && run->curPos) {
         Ref<BaseScene> scene;
         Ref<OracleMapGrid> grid;
-        const bool hasEmpty = run->TryGetSceneByLayer(run->curPos->layer, scene) && scene->logicScene &&
-                              !scene->logicScene->GetNoneList().IsEmpty();
         const Ref<MysticalData> data =
             run->TryGetOracleMapGrid(run->curPos->layer, pos(), grid) ? As<MysticalData>(grid->gridData) : nullptr;
-        canDiv = hasEmpty && data && data->divCount > 0;
+        canDiv = run->TryGetSceneByLayer(run->curPos->layer, scene) && scene->logicScene && data &&
+                 DivinationOffered(scene->allGridDic, data->divCount);
     }
     if (canDiv && logic) {
         logic->MysticalDiv(pos());
