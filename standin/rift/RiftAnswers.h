@@ -23,12 +23,14 @@ namespace game::standin {
 /// seconds) and in the middle room (for ten minutes); a seat reads empty once its holder's end has passed on the clock.
 /// A challenge meets a changed seat when the holder is not the one challenged, and is otherwise fought: the rift's
 /// team (at first the main line's heroes) against the holder's heroes, or against the room's monsters for an empty
-/// seat; a friend who agreed to help fights with his own heroes in the rift team's place. A won fight takes the seat,
-/// with a drop, for the map's whole time, protected for an hour. Time cards spend the rift's currency; a hold's end
-/// pushes its end and, once its rewards are fetched, the used time, each day charged with its own part of the hold.
-/// Challenges and time cards go by the rift's rules (modes/rift/api/RiftRules.h) as the room asks them, in the rift's
-/// period of the period table: a challenge waits for the hold to end, and for an hour of the day's on-hook time, which
-/// the rift's day gives back with the day's helps; a card lengthens the protection as the room counts it.
+/// seat; a friend who agreed to help fights with his own heroes in the rift team's place, and has spent one of the
+/// helps that he may give a day, which his entry among the candidates shows and without which he is not invited. A won
+/// fight takes the seat, with a drop, for the map's whole time, protected for an hour. Time cards spend the rift's
+/// currency; a hold's end pushes its end and, once its rewards are fetched, the used time, each day charged with its
+/// own part of the hold. Challenges and time cards go by the rift's rules (modes/rift/api/RiftRules.h) as the room asks
+/// them, in the rift's period of the period table: a challenge waits for the hold to end, and for an hour of the day's
+/// on-hook time, which the rift's day gives back with the day's helps; a card lengthens the protection as the room
+/// counts it.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
