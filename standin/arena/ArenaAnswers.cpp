@@ -28,19 +28,11 @@ constexpr int LongestMotto = 40;
 // A robot's heroes.
 constexpr int DefenceHeroes = 3;
 
-/// What the players hold from a place on: the more heroes, and the higher their star and quality, the higher the place.
-struct Tier {
-    int from;
-    int count, star, quality;
-};
-constexpr Tier Tiers[] = {{1, 9, 5, 5},  {3, 9, 4, 4},  {9, 6, 3, 3},  {12, 5, 2, 3},
-                          {21, 4, 2, 3}, {51, 3, 2, 2}, {101, 3, 1, 1}};
-// Names of their own, which no friend, guild member or other ranking's player bears.
-constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Esk",    "Fallow", "Gorse",
-                                 "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss",   "Nettle",
-                                 "Oriel", "Pine",  "Quill",   "Rowan",   "Sorrel"};
+// The robots' names, which no player bears.
+constexpr const char* RobotNames[] = {"Cedar", "Iris", "Thistle", "Bracken", "Heather"};
 
-Guid PlaceGuid(int place) {
+/// A robot's, or a player's whom no list holds.
+Guid MadeUpGuid(int place) {
     return Guid::Parse(Format("A7E0A000-0000-4000-8000-{0:D12}", place));
 }
 
@@ -56,10 +48,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     // The player's own entry is the player, with the name and the power that the player has now.
     own = server.player->baseInfo;
     for (int place = 1; place <= Places; ++place) {
-        const bool isAI = robots.Contains(place);
-        const std::string name = place <= 19 ? Names[place - 1] : Format("Challenger {0}", place);
-        ranking.Add(Player(place, name, isAI));
-        startingPlaces.Set(PlaceGuid(place), place);
+        ranking.Add(Player(place));
+        startingPlaces.Set(ranking.Last().info->guid, place);
     }
     ArenaPlayerData& me = At(OwnPlace);
     me.info = own;
@@ -70,9 +60,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     me.talkContent = extra->talkContent;
     me.likeCount_Sum = extra->likeCountSum;
     At(4).talkContent = "The tide turns for the patient";
-    newcomer = server.Get<OtherPlayers>()->Placed(
-        PlaceGuid(Places + 1), "B",
-        {.appId = own->app_id, .level = 30, .display = 1002, .heroes = {.count = DefenceHeroes, .level = 30}});
+    // The roster's last, whom the arena has not listed yet.
+    newcomer = server.Get<OtherPlayers>()->Ranked(OtherPlayers::RosterSize);
 
     summaries = {Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000001"), 9, true, true, 3, 7200),
                  Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000002"), 14, false, false, -5, 3600),
@@ -235,11 +224,11 @@ int ArenaAnswers::Now() {
 
 Guid ArenaAnswers::Named(const std::string& name) const {
     if (name == "A")
-        return PlaceGuid(8);
+        return GuidAt(8);
     if (name == "B")
         return newcomer->guid;
     if (name == "C")
-        return PlaceGuid(5);
+        return GuidAt(5);
     return own->guid;
 }
 
@@ -266,23 +255,29 @@ void ArenaAnswers::FollowPower() {
                 follow(added->player);
 }
 
-ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool isAI) const {
+ArenaPlayerData ArenaAnswers::Player(int place) const {
     ArenaPlayerData entry;
-    // Each defends with its own heroes, of its level, whose battle value is the one listed: a player's as its place
-    // has earned, a robot's as the robot row of its place gives.
-    const int robotRow = isAI ? RobotRowOf(place) : 0;
-    const SampleTable& robotRows = server.Table("Arenarobot");
-    const int level = robotRow ? robotRows.Int(robotRow, "level") : 60 - place / 6;
-    entry.info = server.Get<OtherPlayers>()->Placed(
-        PlaceGuid(place), name,
-        {.appId = own->app_id,
-         .level = level,
-         .headImage = 26 + place % 10,
-         .display = 1001 + place % 6,
-         .heroes = robotRow ? OtherPlayers::Heroes{.count = DefenceHeroes,
-                                                   .level = level,
-                                                   .least = robotRows.Int(robotRow, "zhanli_Mini")}
-                            : DefenceAt(place, level)});
+    // A player of the roster, whose rank is the place it starts at, defends with its own team; a robot with heroes of
+    // the level of the robot row of its place, worth at least that row's least battle value.
+    const bool isAI = robots.Contains(place);
+    const Ref<OtherPlayers> others = server.Get<OtherPlayers>();
+    if (isAI) {
+        const int robotRow = RobotRowOf(place);
+        const SampleTable& robotRows = server.Table("Arenarobot");
+        const int level = robotRow ? robotRows.Int(robotRow, "level") : 1;
+        const int robot = robots.IndexOf(place);
+        entry.info = others->Placed(MadeUpGuid(place), RobotNames[robot % std::size(RobotNames)],
+                                    {.appId = own->app_id,
+                                     .level = level,
+                                     .headImage = 26 + place % 10,
+                                     .display = 1001 + place % 6,
+                                     .heroes = {.count = DefenceHeroes,
+                                                .level = level,
+                                                .least = robotRow ? robotRows.Int(robotRow, "zhanli_Mini") : 0}});
+        others->MarkRobot(entry.info->guid);
+    } else {
+        entry.info = others->Ranked(place);
+    }
     entry.battleValue = entry.info->battleValue;
     entry.ranking = place;
     entry.historicHighRanking = std::max(1, place - 2);
@@ -290,14 +285,6 @@ ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool is
     entry.likeCount_today = place <= 10 ? 11 - place : 0;
     entry.likeCount_Sum = 400 / place;
     return entry;
-}
-
-OtherPlayers::Heroes ArenaAnswers::DefenceAt(int place, int level) {
-    const Tier* tier = std::begin(Tiers);
-    for (const Tier& next : Tiers)
-        if (next.from <= place)
-            tier = &next;
-    return {.count = tier->count, .level = level, .star = tier->star, .quality = tier->quality};
 }
 
 int ArenaAnswers::RobotRowOf(int place) const {
@@ -311,7 +298,9 @@ int ArenaAnswers::RobotRowOf(int place) const {
 }
 
 const ArenaPlayerData& ArenaAnswers::StartedAt(int place) const {
-    const Guid guid = place == OwnPlace ? own->guid : PlaceGuid(place);
+    const Guid guid = place == OwnPlace        ? own->guid
+                      : robots.Contains(place) ? MadeUpGuid(place)
+                                               : server.Get<OtherPlayers>()->Ranked(place)->guid;
     return ranking[PlaceOf(guid) - 1];
 }
 
@@ -334,7 +323,7 @@ void ArenaAnswers::ChooseOpponents() {
 
 StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
     StartBattleResult result;
-    if (plyGuid == PlaceGuid(11)) {
+    if (plyGuid == GuidAt(11)) {
         // 11 has fallen: the player from below takes place 11, and 11 stands where that one stood.
         result.isChange = true;
         ArenaPlayerData risen = StartedAt(fallenPlace);
@@ -344,7 +333,7 @@ StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
         result.changePlayerDatas = {risen, fallen};
         return result;
     }
-    if (plyGuid == PlaceGuid(10)) {
+    if (plyGuid == GuidAt(10)) {
         result.isChange = true;
         result.changePlayerDatas = {StartedAt(10)};
         return result;
@@ -482,12 +471,13 @@ void ArenaAnswers::ListOthersMoves() {
     rank->type = eArenaValue::Ranking;
     rank->changeV = AsyncValueInt::make(5);
     const auto unknown = New<AsyncArenaChangeValue>();
-    unknown->plyGuid = PlaceGuid(Places + 50);
+    unknown->plyGuid = MadeUpGuid(Places + 50);
     unknown->type = eArenaValue::BattleValue;
     unknown->changeV = AsyncValueInt64::make(1);
     const auto added = New<AsyncArenaAddPlayer>();
-    added->player = Player(Places, "B", false);
+    added->player = Player(Places);
     added->player.info = newcomer;
+    added->player.battleValue = newcomer->battleValue;
     // C has one more like of today, which the whole list has too.
     ArenaPlayerData& liked = At(PlaceOf(Named("C")));
     ++liked.likeCount_today;

@@ -9,15 +9,14 @@
 namespace game::standin {
 
 /// The arena: the player at 12 of 300, with five challenges and twenty likes to give. Opponents at 3, 9, 7, 10 and
-/// 11, of whom 3 and 9 are robots. Every player defends with heroes of its own level, the more and the higher in star
-/// and quality the higher its place, so that 7 beats the player's arena team; a robot with three of the
-/// level that the robot row of its place gives, worth at least that row's least battle value, which the player's arena
-/// team beats. The defence is led by the player's figure, and its battle value is the one listed. A challenge is
-/// fought, the player's arena team against the defence that the pre-battle window showed; challenging 10 and 11 finds
-/// the opponents changed (11 has fallen to 15, 10 has not), and one who has left the ranking finds the opponents as
-/// they are now. The records hold an attack, a defence and a lost attack without a replay; each challenge adds its own,
-/// whose replay is the fight fought. The first ranking request gets the whole list, the next one a batch of changes,
-/// later ones none but the player's own moves.
+/// 11, of whom 3 and 9 are robots. Every other place is the roster's player of that rank, who defends with its team,
+/// so that 7 beats the player's arena team; a robot with three of the level that the robot row of its place gives,
+/// worth at least that row's least battle value, which the player's arena team beats. The defence is led by the
+/// player's figure, and its battle value is the one listed. A challenge is fought, the player's arena team against the
+/// defence that the pre-battle window showed; challenging 10 and 11 finds the opponents changed (11 has fallen to 15,
+/// 10 has not), and one who has left the ranking finds the opponents as they are now. The records hold an attack, a
+/// defence and a lost attack without a replay; each challenge adds its own, whose replay is the fight fought. The first
+/// ranking request gets the whole list, the next one a batch of changes, later ones none but the player's own moves.
 ///
 /// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
@@ -90,9 +89,8 @@ private:
         bool operator==(const Followed&) const = default;
     };
     Followed followed;
-    arena::ArenaPlayerData Player(int place, const std::string& name, bool isAI) const;
-    /// The heroes of a player of that level who holds that place.
-    static OtherPlayers::Heroes DefenceAt(int place, int level);
+    /// The entry of the player who starts at that place.
+    arena::ArenaPlayerData Player(int place) const;
     /// The robot row whose band holds that place; 0 without rows.
     int RobotRowOf(int place) const;
     List<arena::ArenaPlayerData> Opponents();

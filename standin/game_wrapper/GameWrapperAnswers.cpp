@@ -64,6 +64,10 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::SummaryOf(Guid guid) const {
             shown.Add(hero);
     for (int i = 0; i < shown.Count() && team.IsEmpty(); ++i)
         shown[i]->battleValue = known->battleValue / shown.Count() + (i == 0 ? known->battleValue % shown.Count() : 0);
+    // The heroes owned: the player's own, or the other's, who owns the heroes of its card and no others.
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    known->heroCount =
+        guid == server.player->baseInfo->guid && heroes ? heroes->heroes->allHeroData.Count() : shown.Count();
     known->arenaRank = 0;
     if (const Ref<ArenaAnswers> arena = server.Get<ArenaAnswers>())
         for (int place = 1; place <= arena->ranking.Count(); ++place)
@@ -111,7 +115,7 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::Sample() {
     }
     data->battleValue = 12345;
     data->arenaRank = 0;
-    data->heroCount = 7;
+    data->heroCount = data->heroBattleData.Count();
     data->achivementPoint = 3;
     data->tokenCollect = 0.5f;
     data->isOnline = false;

@@ -9,14 +9,16 @@ namespace game::standin {
 /// The GM console's commands and test fights, another player's summary, the display model and the log upload. A GM
 /// gets two commands, which the server refuses, and test fights; anyone else gets no command and no fight. A player
 /// whom the answers name (and the player himself) is summed up with the battle value, arena rank and online state of
-/// its record, and `summary`'s heroes and counts; a stranger gets `summary` as it is.
+/// its record, its team (or else `summary`'s heroes), the count of the heroes it owns (another player owns those of
+/// its card) and `summary`'s other counts; a stranger gets `summary` as it is.
 class GameWrapperAnswers final : public Answers {
 public:
     explicit GameWrapperAnswers(GameServer& server);
 
     /// Makes the player a GM, or not, from the next selection on.
     void SetGM(bool gm);
-    /// The summary of another player: battle value 12345, unranked, 7 heroes, 3 points, half the keepsakes, offline.
+    /// The summary of another player: battle value 12345, unranked, its 3 heroes, 3 points, half the keepsakes,
+    /// offline.
     static Ref<profile::PlayerUserDefaultData> Sample();
 
     List<std::string> gmCodes{"showTop,Top window", "autoGuide,Auto guide,guide id"};

@@ -18,6 +18,27 @@ constexpr int TopStar = 6;
 constexpr int TopQuality = 5;
 constexpr int TopLevel = 60;
 
+/// What the roster's players hold from a rank on: the more heroes, and the higher their star and quality, the higher
+/// the rank.
+struct Tier {
+    int from;
+    int count, star, quality;
+};
+constexpr Tier Tiers[] = {{1, 9, 5, 5},  {3, 9, 4, 4},  {9, 6, 3, 3},  {12, 5, 2, 3},
+                          {21, 4, 2, 3}, {51, 3, 2, 2}, {101, 3, 1, 1}};
+// The first ranks' names; the others' are made of a beginning and an ending.
+constexpr const char* FirstNames[] = {"Ash",   "Birch",   "Ulric",   "Dawn",   "Esk",  "Fallow", "Gorse", "Hazel",
+                                      "Tarn",  "Juniper", "Kestrel", "Linden", "Moss", "Nettle", "Oriel", "Pine",
+                                      "Quill", "Rowan",   "Sorrel",  "Wold",   "Yew",  "Sedge"};
+constexpr const char* Beginnings[] = {"Al",  "Bren", "Cal", "Dor", "Eld", "Fen", "Gar", "Hal", "Ith", "Jor", "Kel",
+                                      "Lor", "Mar",  "Nor", "Ost", "Per", "Ril", "Sol", "Tor", "Ulf", "Var", "Wen"};
+constexpr const char* Endings[] = {"da",  "wick", "mere", "ric", "wyn",  "ton", "en", "ith",
+                                   "ora", "ald",  "an",   "is",  "dric", "ley", "vin"};
+
+Guid RosterGuid(int server, int rank) {
+    return Guid::Parse(Format("00000034-0000-4000-b000-{0:D12}", server * 1000 + rank));
+}
+
 /// Raises every hero of the team a star and a quality where it can rise; false when none could.
 bool Raise(const List<Ref<hero::HeroBattleDataExt>>& team) {
     bool rose = false;
@@ -32,6 +53,75 @@ bool Raise(const List<Ref<hero::HeroBattleDataExt>>& team) {
 }
 
 } // namespace
+
+std::string OtherPlayers::RosterName(int rank) {
+    if (rank >= 1 && rank <= static_cast<int>(std::size(FirstNames)))
+        return FirstNames[rank - 1];
+    const int n = std::max(0, rank - 1 - static_cast<int>(std::size(FirstNames)));
+    const int beginnings = static_cast<int>(std::size(Beginnings));
+    return std::string(Beginnings[n % beginnings]) + Endings[n / beginnings % static_cast<int>(std::size(Endings))];
+}
+
+void OtherPlayers::MakeRoster() {
+    if (!roster.IsEmpty())
+        return;
+    const int ownApp = server.player->baseInfo->app_id;
+    const auto make = [&](int app, int rank, int nameRank) {
+        const Tier* tier = std::begin(Tiers);
+        for (const Tier& next : Tiers)
+            if (next.from <= rank)
+                tier = &next;
+        const int level = TopLevel - rank / 6;
+        return Make(RosterGuid(app, rank), RosterName(nameRank),
+                    {.appId = app,
+                     .level = level,
+                     .headImage = 26 + rank % 10,
+                     .display = FirstCard + rank % 6,
+                     .heroes = {.count = tier->count, .level = level, .star = tier->star, .quality = tier->quality}})
+            ->guid;
+    };
+    for (int rank = 1; rank <= RosterSize; ++rank)
+        roster.Add(make(ownApp, rank, rank));
+    for (int rank = 1; rank <= Neighbours; ++rank)
+        neighbours.Add(make(ownApp == NeighbourApp ? NeighbourApp + 1 : NeighbourApp, rank, RosterSize + rank));
+}
+
+Ref<PlayerInfo> OtherPlayers::Ranked(int rank) {
+    MakeRoster();
+    return rank >= 1 && rank <= roster.Count() ? players.Get(roster[rank - 1]) : nullptr;
+}
+
+Ref<PlayerInfo> OtherPlayers::Neighbour(int rank) {
+    MakeRoster();
+    return rank >= 1 && rank <= neighbours.Count() ? players.Get(neighbours[rank - 1]) : nullptr;
+}
+
+List<Ref<PlayerInfo>> OtherPlayers::OfServer(int appId) {
+    MakeRoster();
+    ValueTeams();
+    List<Ref<PlayerInfo>> found;
+    for (const auto& [guid, player] : players)
+        if (player->app_id == appId && teams.ContainsKey(guid) && !robots.Contains(guid))
+            found.Add(player);
+    return found;
+}
+
+int64_t OtherPlayers::Strengthen(Guid guid) {
+    ValueTeams();
+    const Ref<PlayerInfo> player = players.Get(guid);
+    const List<Ref<hero::HeroBattleDataExt>>* team = teams.Find(guid);
+    if (!player || !team || !Raise(*team))
+        return player ? player->battleValue : 0;
+    int64_t sum = 0;
+    for (const Ref<hero::HeroBattleDataExt>& hero : *team)
+        if (hero)
+            sum += hero->battleValue = PowerOf(*hero);
+    player->battleValue = sum;
+    player->rankingBattleValue.maxBattleValue = std::max(player->rankingBattleValue.maxBattleValue, sum);
+    newBests.Add(guid);
+    ++valuations;
+    return sum;
+}
 
 OtherPlayers::OtherPlayers(GameServer& server) : Answers(server) {
     gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
@@ -102,94 +192,12 @@ void OtherPlayers::MakeTeam(PlayerInfo& player, const Heroes& kind) {
     unvalued.Add(player.guid);
 }
 
-int64_t OtherPlayers::PowerOf(int card, int level, int grade) {
-    const auto key = std::tuple(card, level, grade);
-    if (const auto known = powers.find(key); known != powers.end())
+int64_t OtherPlayers::PowerOf(const hero::HeroBattleDataExt& hero) {
+    const hero::DBHero& record = *hero.dbHero;
+    const auto key = std::tuple(record.cardId, record.level, record.starLevel, record.quality);
+    if (const auto known = heroPowers.find(key); known != heroPowers.end())
         return known->second;
-    hero::HeroBattleDataExt hero;
-    hero.dbHero = New<hero::DBHero>();
-    hero.dbHero->cardId = card;
-    hero.dbHero->level = level;
-    hero.dbHero->starLevel = grade;
-    hero.dbHero->quality = std::min(grade, TopQuality);
-    return powers[key] = server.Get<BattleAnswers>()->Power(hero);
-}
-
-int64_t OtherPlayers::Field(Guid guid, int count, int64_t wanted, int64_t atLeast, int64_t atMost) {
-    const Ref<PlayerInfo> player = players.Get(guid);
-    if (!player || count <= 0)
-        return 0;
-    const int firstCard = player->display_id >= FirstCard ? player->display_id : FirstCard;
-    count = std::min(count, TeamPlaces);
-    // A team climbs a level a hero at a time: at step s its first s % count heroes stand a level above the others,
-    // which stand at level 1 + s / count.
-    int steps = (TopLevel - 1) * count + 1;
-    const auto levelOf = [&](int step, int slot) { return 1 + step / count + (slot < step % count ? 1 : 0); };
-    const auto value = [&](int grade, int step) {
-        int64_t sum = 0;
-        for (int slot = 0; slot < count; ++slot)
-            sum += PowerOf(firstCard + slot, levelOf(step, slot), grade);
-        return sum;
-    };
-    const int64_t target = atLeast <= atMost ? std::clamp(wanted, atLeast, atMost) : wanted;
-    // More heroes where the top ones that many fall short.
-    while (count < TeamPlaces && value(TopStar, steps - 1) < target)
-        steps = (TopLevel - 1) * ++count + 1;
-    const auto within = [&](int64_t sum) { return sum >= atLeast && sum <= atMost; };
-    // Of a grade, the step whose value comes nearest to the target, within the bounds where one is; -1 for none.
-    const auto nearest = [&](int grade, bool bounded) {
-        int low = 0, high = steps - 1;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            if (value(grade, middle) <= target)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        int best = -1;
-        for (const int step : {low, std::min(low + 1, steps - 1)})
-            if ((!bounded || within(value(grade, step))) &&
-                (best < 0 || std::abs(value(grade, step) - target) < std::abs(value(grade, best) - target)))
-                best = step;
-        return best;
-    };
-    int grade = 1;
-    while (grade < TopStar && value(grade, steps - 1) < target)
-        ++grade;
-    int step = nearest(grade, true);
-    for (int other = 1; step < 0 && other <= TopStar; ++other)
-        if (other != grade && (step = nearest(other, true)) >= 0)
-            grade = other;
-    if (step < 0)
-        step = nearest(grade, false);
-
-    List<Ref<hero::HeroBattleDataExt>> team;
-    int64_t sum = 0;
-    for (int slot = 0; slot < TeamPlaces; ++slot) {
-        if (slot >= count) {
-            team.Add(nullptr);
-            continue;
-        }
-        const auto hero = New<hero::HeroBattleDataExt>();
-        hero->dbHero = New<hero::DBHero>();
-        hero->dbHero->guid = Guid::Parse(Format("00000033-0000-4000-b000-{0:D9}{1:D3}", player->user_id, slot + 1));
-        hero->dbHero->cardId = firstCard + slot;
-        hero->dbHero->level = levelOf(step, slot);
-        hero->dbHero->starLevel = grade;
-        hero->dbHero->quality = std::min(grade, TopQuality);
-        hero->battleValue = PowerOf(firstCard + slot, hero->dbHero->level, grade);
-        sum += hero->battleValue;
-        team.Add(hero);
-    }
-    player->display_id = firstCard;
-    player->level = levelOf(step, 0);
-    player->battleValue = sum;
-    player->rankingBattleValue.maxBattleValue = sum;
-    teams.Set(guid, team);
-    least.Remove(guid);
-    unvalued.Remove(guid);
-    ++valuations;
-    return sum;
+    return heroPowers[key] = server.Get<BattleAnswers>()->Power(hero);
 }
 
 void OtherPlayers::ValueTeams() {
@@ -202,7 +210,7 @@ void OtherPlayers::ValueTeams() {
             int64_t sum = 0;
             for (const Ref<hero::HeroBattleDataExt>& hero : team)
                 if (hero) {
-                    hero->battleValue = battles->Power(*hero);
+                    hero->battleValue = PowerOf(*hero);
                     sum += hero->battleValue;
                 }
             return sum;

@@ -17,6 +17,10 @@ namespace game::standin {
 /// the friends, the rankings, the arena and a player's profile all say the same of it. The first answer that names a
 /// player gives it the figures it starts with; every later one, by name or by GUID, gets the same record.
 ///
+/// The roster is the others of the player's server whom its rankings list, and a neighbouring server's whom the zone's
+/// lists: each with a name, a level and a team of its own from its rank on, the better the higher it stands (rank 1 the
+/// strongest), so that every ranking that lists it reads the same of it. Nothing that the player does changes them.
+///
 /// A player made with heroes keeps them as its one team: its figure is the first of them, its battle value is the
 /// sum of theirs as the shared rules value them, and whatever shows or fights its team (the arena's list, card and
 /// pre-battle window, its profile) gets these heroes.
@@ -45,7 +49,28 @@ public:
         Heroes heroes;
     };
 
+    /// The players of the player's server in the roster, and those of the neighbouring server.
+    static constexpr int RosterSize = 301;
+    static constexpr int Neighbours = 40;
+    /// The neighbouring server's application.
+    static constexpr int NeighbourApp = 2;
+
     explicit OtherPlayers(GameServer& server);
+
+    /// The roster's player of that rank (1 to RosterSize) on the player's server, or on the neighbouring one (1 to
+    /// Neighbours); null past the ends.
+    Ref<PlayerInfo> Ranked(int rank);
+    Ref<PlayerInfo> Neighbour(int rank);
+    /// The roster's name of that rank, the first ranks' before the others'.
+    static std::string RosterName(int rank);
+    /// Every player of that server whom the answers name and who has a team of its own, a robot's excepted.
+    List<Ref<PlayerInfo>> OfServer(int appId);
+    /// A player who only a mode's answers make up, as the arena's robots: never one of a server's players.
+    void MarkRobot(Guid guid) { robots.Add(guid); }
+    /// For tests: the player's team grows a step in star and quality, and with it its battle value and best.
+    int64_t Strengthen(Guid guid);
+    /// The players whose best battle value changed since they were made, in order, one entry a change.
+    const List<Guid>& NewBests() const { return newBests; }
 
     /// The player of that name, made with these figures when nobody has named it yet.
     Ref<PlayerInfo> Named(const std::string& name, const Figures& first);
@@ -61,13 +86,6 @@ public:
     /// The heroes of a player made with heroes, place by place from slot 1 over the nine places (an empty one null),
     /// each with its battle value; empty for any other.
     List<Ref<hero::HeroBattleDataExt>> TeamOf(Guid guid);
-    /// Gives the player a team of its own worth about that battle value by the rules, not under atLeast nor over atMost
-    /// where such a team can be had: that many heroes from the card of its figure on (more, up to a whole team, where
-    /// they fall short at their best), of the lowest grade (star and
-    /// quality alike) whose heroes come to the value by the top level, each at a level that brings the sum nearest to
-    /// it. The player's battle value becomes the team's and its level its heroes' highest; the team's value is
-    /// returned.
-    int64_t Field(Guid guid, int count, int64_t wanted, int64_t atLeast, int64_t atMost);
     /// Gives the teams made since the last time their battle values, and their players theirs.
     void ValueTeams();
     /// How many times teams were given their battle values: it grows whenever a player's battle value changes.
@@ -77,8 +95,10 @@ public:
 private:
     Ref<PlayerInfo> Make(Guid guid, const std::string& name, const Figures& first);
     void MakeTeam(PlayerInfo& player, const Heroes& kind);
-    /// The rules' battle value of one hero of that card, level and grade, worked out once.
-    int64_t PowerOf(int card, int level, int grade);
+    /// Makes the roster once the player is known, whose server it shares.
+    void MakeRoster();
+    /// The rules' battle value of that hero, worked out once for each card, level, star and quality.
+    int64_t PowerOf(const hero::HeroBattleDataExt& hero);
 
     Dict<Guid, Ref<PlayerInfo>> players;
     Dict<std::string, Guid> byName;
@@ -87,8 +107,12 @@ private:
     List<Guid> unvalued;
     /// The least battle value of each team that has one.
     Dict<Guid, int64_t> least;
-    /// By card, level and grade, one hero's battle value.
-    std::map<std::tuple<int, int, int>, int64_t> powers;
+    /// By card, level, star and quality, one hero's battle value.
+    std::map<std::tuple<int, int, int, int>, int64_t> heroPowers;
+    List<Guid> roster;
+    List<Guid> neighbours;
+    List<Guid> robots;
+    List<Guid> newBests;
     int valuations = 0;
     int named = 0;
 };

@@ -3,32 +3,39 @@
 #include "records/power_ranking/RankingData.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
-/// The ranking by battle value: 300 players, the player at 250. The first request gets the whole list, each other
-/// player with a team of its own worth about what its place asks against the player's power then; the next one a
-/// new best value for the player at place 5, later ones nothing new. Once a ranking activity has ended, the reward of
-/// the band of the player's place comes by mail, once.
+/// The ranking by battle value: the players of the player's server whom the answers name (the roster among them) and
+/// the player, by their best battle values, the first 300 of them listed. The first request gets the whole list, as
+/// their values stand then; a later one, from the version it holds, the new best values reached since (each a version
+/// of its own), without moving anybody. Once a ranking activity has ended, the reward of the band of the player's
+/// place comes by mail, once.
 class PowerRankingAnswers final : public Answers {
 public:
-    static constexpr int OwnPlace = 250;
-    static constexpr int64_t NewBest = 123456;
+    static constexpr int Places = 300;
+    /// The version of a whole list sent before any new best.
+    static constexpr uint64_t FirstVersion = 7;
 
     explicit PowerRankingAnswers(GameServer& server);
 
+    /// How many places a whole list holds.
+    int listed = Places;
+    /// The list that the last whole list sent.
     List<Ref<power_ranking::RankingPlayer>> ranking;
-    /// What the own place request answers; the player's place in the list by default.
-    int ownPlace = OwnPlace;
+    /// What the own place request answers, where set; the player's place by value otherwise.
+    std::optional<int> answeredPlace;
+    /// Where the player stands among all of the server by value now, whether the list reaches that far or not.
+    int OwnPlace();
 
 private:
     Ref<power_ranking::RankingDataResult> Since(uint64_t version);
-    /// Gives every other player a team of its own worth about what its starting place asks against the player's
-    /// power, in the order of the list.
-    void Field();
+    /// Everyone ranked, the best first, the player behind those with as much.
+    List<Ref<PlayerInfo>> Ordered();
+    uint64_t Latest() const;
     void RewardTheEnded();
 
-    /// Each player's place in the list as it was made, which sets its value against the player's.
-    Dict<Guid, int> startingPlaces;
     /// The ranking activities whose rewards have been sent.
     List<Guid> rewarded;
 };

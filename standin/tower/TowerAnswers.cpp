@@ -38,9 +38,6 @@ constexpr int ServerPlayers = 150;
 constexpr int ZonePlayers = 40;
 constexpr int OwnPlace = 12;
 constexpr int OwnZonePlace = 5;
-// The levels of the ranked players.
-constexpr int LowestClimber = 20;
-constexpr int HighestClimber = 60;
 constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
 /// The levels that the jump of a week's first entry skips.
@@ -68,10 +65,6 @@ int LevelScore(const SampleTable& rows, int levelID, const battle::PlaceFightDat
            rows.Int(levelID, "integral_die") * std::max(0, rows.Int(levelID, "floor_die") - fallen);
 }
 
-Guid PlaceGuid(int place, int zone) {
-    return Guid::Parse(Format("70E70000-0000-4000-8000-{0:D12}", zone * 1000 + place));
-}
-
 } // namespace
 
 TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
@@ -90,9 +83,9 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     // The current level's first monster was hurt in an earlier climb.
     monsterHp.Set(StartLevel, {{1, ScoutedHp}});
     for (int place = 1; place <= ServerPlayers; ++place)
-        serverRanking.Add(Ranked(place, "Climber", 60 - place / 3, 9000 - place * 40));
+        serverRanking.Add(Ranked(place, false, 60 - place / 3, 9000 - place * 40));
     for (int place = 1; place <= ZonePlayers; ++place)
-        zoneRanking.Add(Ranked(place, "Zone climber", 70 - place, 12000 - place * 100));
+        zoneRanking.Add(Ranked(place, true, 70 - place, 12000 - place * 100));
 
     // The tower plays with a team of its own, which the first check fills.
     if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
@@ -146,7 +139,7 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelServer::GetHitoryRankingList, [this] {
         List<Ref<RankingPlayer>> lastWeek;
         for (int place = 1; place <= 20; ++place)
-            lastWeek.Add(Ranked(place, "Last week", 40 - place, 5000 - place * 50));
+            lastWeek.Add(Ranked(place, false, 40 - place, 5000 - place * 50));
         return lastWeek;
     });
     gate.On(IBabelCenterRanking::GetRegionRankingList, [this](uint64_t version) { return ZoneSince(version); });
@@ -154,7 +147,7 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelCenterRanking::GetHitoryRankingList, [this] {
         List<Ref<RankingPlayer>> lastWeek;
         for (int place = 1; place <= 10; ++place)
-            lastWeek.Add(Ranked(place, "Zone last week", 50 - place, 8000 - place * 90));
+            lastWeek.Add(Ranked(place, true, 50 - place, 8000 - place * 90));
         return lastWeek;
     });
 }
@@ -242,7 +235,7 @@ Guid TowerAnswers::Hero(char name) const {
 }
 
 Guid TowerAnswers::PlayerAt(int place) const {
-    return PlaceGuid(place, 0);
+    return server.Get<OtherPlayers>()->Ranked(place)->guid;
 }
 
 Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
@@ -252,18 +245,11 @@ Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
     return pros;
 }
 
-Ref<RankingPlayer> TowerAnswers::Ranked(int place, const std::string& prefix, int levels, int score) const {
+Ref<RankingPlayer> TowerAnswers::Ranked(int place, bool zone, int levels, int score) const {
     const auto player = New<RankingPlayer>();
-    // Who climbed higher is of a higher level, so that levels fall with places; each climbs with three heroes of its
-    // own level, which make its battle value.
-    const int level = std::clamp(levels, LowestClimber, HighestClimber);
-    player->player = server.Get<OtherPlayers>()->Placed(PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0),
-                                                        Format("{0} {1}", prefix, place),
-                                                        {.appId = own->app_id,
-                                                         .level = level,
-                                                         .headImage = 26 + place % 10,
-                                                         .display = 1001 + place % 6,
-                                                         .heroes = {.count = 3, .level = level}});
+    // The roster's players climb as they rank: the server's of that rank, or in the zone's the neighbouring server's.
+    const Ref<OtherPlayers> others = server.Get<OtherPlayers>();
+    player->player = zone ? others->Neighbour(place) : others->Ranked(place);
     player->levelCount = levels;
     player->Score = score;
     player->cureCount = place % 4;

@@ -65,7 +65,8 @@ private:
     Ref<tower::RankingDataResult> ZoneSince(uint64_t version) const;
     bool Cure();
     bool CheckTeam();
-    Ref<tower::RankingPlayer> Ranked(int place, const std::string& prefix, int levels, int score) const;
+    /// The row of that place with its figures of the tower: of the server's ranking, or else of the zone's.
+    Ref<tower::RankingPlayer> Ranked(int place, bool zone, int levels, int score) const;
     Ref<hero::HeroPercentPros> Pros() const;
 
     Ref<PlayerInfo> own;

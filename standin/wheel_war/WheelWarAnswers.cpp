@@ -19,6 +19,7 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace game::standin {
@@ -42,10 +43,6 @@ constexpr int Challenges = 15;
 // To the nearest integer, a half to the even one.
 int Rounded(float value) {
     return static_cast<int>(std::nearbyint(static_cast<double>(value)));
-}
-
-Guid RankedGuid(int place) {
-    return Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place));
 }
 
 } // namespace
@@ -309,19 +306,35 @@ void WheelWarAnswers::PayStarRewards(int stars) {
     }
 }
 
-Ref<ScoreRankingResult> WheelWarAnswers::Ranking() const {
+Ref<ScoreRankingResult> WheelWarAnswers::Ranking() {
     const auto result = New<ScoreRankingResult>();
     result->isSuccess = true;
     result->rankId = League();
-    for (int n = 1; n <= Rivals; ++n) {
+    if (rivals.IsEmpty()) {
+        // The league's rivals are the roster's players nearest the player in best battle value when it is first
+        // ranked; their week's scores are the league's, the best first.
+        const Ref<OtherPlayers> others = server.Get<OtherPlayers>();
+        const int64_t mine = server.player->baseInfo->rankingBattleValue.maxBattleValue;
+        List<Ref<PlayerInfo>> roster;
+        for (int rank = 1; rank <= OtherPlayers::RosterSize; ++rank)
+            roster.Add(others->Ranked(rank));
+        others->ValueTeams();
+        roster.Sort([&](const Ref<PlayerInfo>& a, const Ref<PlayerInfo>& b) {
+            const int64_t x = std::abs(a->rankingBattleValue.maxBattleValue - mine);
+            const int64_t y = std::abs(b->rankingBattleValue.maxBattleValue - mine);
+            return x != y ? x < y : a->user_id < b->user_id;
+        });
+        List<Ref<PlayerInfo>> near = roster.GetRange(0, std::min(Rivals, roster.Count()));
+        near.Sort([](const Ref<PlayerInfo>& a, const Ref<PlayerInfo>& b) {
+            return a->rankingBattleValue.maxBattleValue > b->rankingBattleValue.maxBattleValue;
+        });
+        for (const Ref<PlayerInfo>& rival : near)
+            rivals.Add(rival->guid);
+    }
+    for (int n = 1; n <= rivals.Count(); ++n) {
         const auto entry = New<RankingPlayerInfo>();
         entry->score = BestRival - RivalStep * (n - 1);
-        // Each fights with three heroes of its own level, which make its battle value.
-        entry->playerInfo = server.Get<OtherPlayers>()->Placed(RankedGuid(n), Format("Rival {0}", n),
-                                                               {.level = 40 - n,
-                                                                .headImage = 26 + n % 10,
-                                                                .display = 1001 + n % 6,
-                                                                .heroes = {.count = 3, .level = 40 - n}});
+        entry->playerInfo = server.Get<OtherPlayers>()->Find(rivals[n - 1]);
         result->rankingPlayerInfos.Add(entry);
     }
     // The player by the week's score, as the main window counts it, behind the rivals with as much.

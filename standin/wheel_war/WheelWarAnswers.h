@@ -13,8 +13,9 @@ namespace game::standin {
 /// reward, which it pays; the stars pay the day's star rewards of the player's league as they reach them.
 ///
 /// The league is that of the player's best battle value, which the player's record carries from the selection on,
-/// and, from the first run of a day, that of the value the day took. The ranking is of that league: eleven rivals
-/// and the player, placed by the week's score (the earlier days' and today's best), fifth at first.
+/// and, from the first run of a day, that of the value the day took. The ranking is of that league: eleven rivals, the
+/// roster's players nearest the player in battle value, and the player, placed by the week's score (the earlier
+/// days' and today's best), fifth at first.
 class WheelWarAnswers final : public Answers {
 public:
     static constexpr int CentreId = 6;
@@ -58,13 +59,15 @@ private:
     /// What a won fight of that difficulty scores: its base for the player's battle value, and the bonuses for
     /// special heroes, heroes in their first won fight of the run and fighters still standing.
     int Score(int difficulty, int special, int first, int standing) const;
-    Ref<wheel_war::ScoreRankingResult> Ranking() const;
+    Ref<wheel_war::ScoreRankingResult> Ranking();
     /// The league of the day's battle value, or before the day's first run of the player's best.
     int League() const;
     /// Pays the day's star rewards of the league that the run's stars have reached and that were not paid yet.
     void PayStarRewards(int stars);
 
     int round = 0;
+    /// The league's rivals, the best first, once the ranking has been asked for.
+    List<Guid> rivals;
     /// The day of the last daily clear, or of the start.
     DateTime clearedDay;
 };

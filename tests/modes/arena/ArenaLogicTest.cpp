@@ -174,7 +174,7 @@ TEST_F(ArenaLogicTest, TheRankingTakesTheWholeListThenAppliesChangesPastAnUnknow
     ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("A"), a));
     EXPECT_EQ(a.ranking, 5);
     EXPECT_EQ(a.historicHighRanking, 5);
-    EXPECT_EQ(set->rankingPlayers->Last().info->name.str(), "B");
+    EXPECT_EQ(set->rankingPlayers->Last().info->guid, answers->Named("B"));
     ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("C"), c));
     EXPECT_EQ(c.likeCount_today, 7); // one more than the six it had today
     EXPECT_EQ(set->rankingPlayers->Count(), 301);

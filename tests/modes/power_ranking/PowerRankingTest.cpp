@@ -4,10 +4,14 @@
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/Values.h"
+#include "modes/tower/BabelLogic.h"
+#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "records/hero/DBHero.h"
 #include "records/power_ranking/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/guild/GuildAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -50,15 +54,29 @@ TEST_F(PowerRankingTest, TheWholeListTakesItsVersionAndChangesPatchPlayersInPlac
     ASSERT_EQ(mgr->rankingPlayers->Count(), 300);
     const Ref<RankingPlayer> fifth = (*mgr->rankingPlayers)[4];
     EXPECT_EQ(mgr->GetPos(fifth->info->guid), 5);
-    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), standin::PowerRankingAnswers::OwnPlace);
+    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), answers->OwnPlace());
     EXPECT_EQ(mgr->GetPos(Guid::NewGuid()), -1);
 
+    // Nothing new: the list stays as it is.
+    Logic()->RefreshRanking({});
+    Settle();
+    EXPECT_EQ(mgr->held.Version, 7u);
+
+    // The fifth's team grows: the next refresh brings its new best, which its team makes, and nobody moves.
+    const Ref<standin::OtherPlayers> others = server.Get<standin::OtherPlayers>();
+    const int64_t before = fifth->info->rankingBattleValue.maxBattleValue;
+    const int64_t grown = others->Strengthen(fifth->info->guid);
+    ASSERT_GT(grown, before);
     Logic()->RefreshRanking({});
     Settle();
     EXPECT_THAT(gate.CallsOf(IBattleValueRankingServer::RequestRankingList),
-                ElementsAre(std::tuple{0u}, std::tuple{7u}));
+                ElementsAre(std::tuple{0u}, std::tuple{7u}, std::tuple{7u}));
     EXPECT_EQ(mgr->held.Version, 8u);
-    EXPECT_EQ(fifth->info->rankingBattleValue.maxBattleValue, standin::PowerRankingAnswers::NewBest);
+    EXPECT_EQ(fifth->info->rankingBattleValue.maxBattleValue, grown);
+    int64_t sum = 0;
+    for (const Ref<hero::HeroBattleDataExt>& hero : others->TeamOf(fifth->info->guid))
+        sum += hero ? hero->battleValue : 0;
+    EXPECT_EQ(sum, grown);
     EXPECT_EQ(mgr->GetPos(fifth->info->guid), 5);
 }
 
@@ -79,6 +97,82 @@ TEST_F(PowerRankingTest, ANameOfTheRankingsTheFriendsAndTheGuildsIsOnePlayer) {
     ASSERT_GT(named.size(), 300u);
     for (const auto& [name, guids] : named)
         EXPECT_EQ(guids.size(), 1u) << name;
+}
+
+// Every other player whom a ranking names is the roster's, with one name, level and battle value on every list; the
+// ranking by battle value orders them all by it, the arena's strongest where their values put them; nobody's figures
+// move with the player's.
+TEST_F(PowerRankingTest, EveryRankingNamesOnePersonWithOneLevelAndValueWhichThePowerRankingOrders) {
+    arena::ArenaLogic::singleton()->RequestRankingList({});
+    tower::BabelLogic::singleton()->RequestRanking(false, {});
+    tower::BabelLogic::singleton()->RequestRanking(true, {});
+    Settle();
+    const Ref<wheel_war::ScoreRankingResult> league =
+        Await(wheel_war::WheelWarClientLogic::singleton()->ReqScoreRanking());
+    ASSERT_TRUE(league);
+    // The player grows before the ranking by battle value is asked for.
+    server.player->baseInfo->battleValue += 5000;
+    Logic()->RefreshRanking({});
+    Settle();
+
+    struct Seen {
+        std::string name;
+        int level;
+        int64_t value;
+        std::string where;
+    };
+    std::map<Guid, Seen> people;
+    std::map<std::string, std::set<Guid>> byName;
+    const Guid me = Player::Me()->guid();
+    const auto see = [&](const Ref<PlayerInfo>& info, const std::string& where) {
+        ASSERT_TRUE(info);
+        if (info->guid == me)
+            return;
+        const Seen now{info->name.str(), info->level, info->battleValue, where};
+        const auto [known, added] = people.emplace(info->guid, now);
+        EXPECT_TRUE(added || (known->second.name == now.name && known->second.level == now.level &&
+                              known->second.value == now.value))
+            << now.name << " of " << where << " is " << known->second.name << " of " << known->second.where;
+        byName[now.name].insert(info->guid);
+        for (const char* made : {"Climber", "Contender", "Challenger", "Rival"})
+            EXPECT_FALSE(now.name.starts_with(made)) << now.name << " of " << where;
+    };
+    const List<Ref<RankingPlayer>>& power = *Logic()->rankingMgr->rankingPlayers;
+    for (const Ref<RankingPlayer>& player : power)
+        see(player->info, "the power ranking");
+    List<Guid> arenaPlayers;
+    for (const arena::ArenaPlayerData& entry : *arena::ArenaLogic::singleton()->rankingListSet->rankingPlayers) {
+        see(entry.info, "the arena");
+        if (!entry.isAI)
+            arenaPlayers.Add(entry.info->guid);
+    }
+    const Ref<tower::TowerRankingListMgr> climbs = tower::BabelLogic::singleton()->rankingListMgr;
+    for (const Ref<tower::TowerRanking>& list : {climbs->ranking, climbs->ranking_Zone}) {
+        ASSERT_TRUE(list);
+        ASSERT_GT(list->count(), 0);
+        for (int pos = 0; pos < list->count(); ++pos) {
+            Ref<tower::RankingPlayerSwap> row;
+            ASSERT_TRUE(list->TryGetObjectByPos(pos, row));
+            see(row->plyInfo(), "the tower");
+        }
+    }
+    ASSERT_EQ(league->rankingPlayerInfos.Count(), 12);
+    for (const Ref<wheel_war::RankingPlayerInfo>& entry : league->rankingPlayerInfos)
+        see(entry->playerInfo, "the wheel war");
+    for (const auto& [name, guids] : byName)
+        EXPECT_EQ(guids.size(), 1u) << name;
+
+    // By value, the player where the grown value puts him; whoever of the arena or the tower is worth the last
+    // place's value or more is listed.
+    ASSERT_EQ(power.Count(), 300);
+    for (int i = 1; i < power.Count(); ++i)
+        EXPECT_GE(power[i - 1]->info->rankingBattleValue.maxBattleValue,
+                  power[i]->info->rankingBattleValue.maxBattleValue);
+    EXPECT_EQ(Logic()->rankingMgr->GetPos(me), answers->OwnPlace());
+    const int64_t last = power.Last()->info->rankingBattleValue.maxBattleValue;
+    for (const Guid guid : arenaPlayers)
+        if (people[guid].value > last)
+            EXPECT_GT(Logic()->rankingMgr->GetPos(guid), 0) << people[guid].name;
 }
 
 TEST_F(PowerRankingTest, UnknownPlayersOtherKindsAndOnlineStateAreSkipped) {

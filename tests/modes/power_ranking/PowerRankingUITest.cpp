@@ -17,6 +17,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/mail/MailAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -106,7 +107,7 @@ TEST_F(PowerRankingUITest, ARankedPlayersCardShowsATeamWhoseHeroesByTheRulesSumT
         EXPECT_LE(player->info->rankingBattleValue.maxBattleValue, above) << player->info->name.str();
         above = player->info->rankingBattleValue.maxBattleValue;
     }
-    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), standin::PowerRankingAnswers::OwnPlace);
+    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), answers->OwnPlace());
 
     const Ref<standin::BattleAnswers> rules = server.Get<standin::BattleAnswers>();
     for (const int place : {1, 2, 5}) {
@@ -140,8 +141,9 @@ TEST_F(PowerRankingUITest, ANewBestValueReachesItsRowInPlaceWhenTheListIsShownAg
     const Ref<BattleValueRankingItemUI> before = RowOf(5);
     ASSERT_TRUE(before);
     const Guid fifth = before->PlayerMsg->info->guid;
-    EXPECT_NE(before->node()->FindBelow("value")->Get<Label>()->text(),
-              std::to_string(standin::PowerRankingAnswers::NewBest));
+    const std::string listed = before->node()->FindBelow("value")->Get<Label>()->text();
+    const int64_t grown = server.Get<standin::OtherPlayers>()->Strengthen(fifth);
+    EXPECT_NE(listed, std::to_string(grown));
     UIMgr::singleton()->Close(BattleValueRankingUIName);
     Step(5);
     UIMgr::singleton()->OpenAsync(BattleValueRankingUIName, New<BattleValueRankingUIData>());
@@ -151,8 +153,7 @@ TEST_F(PowerRankingUITest, ANewBestValueReachesItsRowInPlaceWhenTheListIsShownAg
     const Ref<BattleValueRankingItemUI> after = RowOf(5);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->PlayerMsg->info->guid, fifth);
-    EXPECT_EQ(after->node()->FindBelow("value")->Get<Label>()->text(),
-              std::to_string(standin::PowerRankingAnswers::NewBest));
+    EXPECT_EQ(after->node()->FindBelow("value")->Get<Label>()->text(), std::to_string(grown));
 }
 
 TEST_F(PowerRankingUITest, TheRankingAsksForTheListThenTheOwnPlaceAndPinsTheOwnRowFromTheList) {
@@ -161,9 +162,9 @@ TEST_F(PowerRankingUITest, TheRankingAsksForTheListThenTheOwnPlaceAndPinsTheOwnR
     EXPECT_EQ(TextOf("BattleValueRankingUI/mine/name"), "Renamed");
     EXPECT_EQ(gate.CountOf(IBattleValueRankingServer::RequestRankingList), 1);
     EXPECT_EQ(gate.CountOf(IBattleValueRankingServer::GetMyPosRanking), 1);
-    EXPECT_EQ(TextOf("BattleValueRankingUI/mine/rankText"), "250");
+    EXPECT_EQ(TextOf("BattleValueRankingUI/mine/rankText"), std::to_string(answers->OwnPlace()));
     EXPECT_EQ(TextOf("BattleValueRankingUI/mine/value"), std::to_string(server.player->baseInfo->battleValue));
-    ExpectOwnRewardsOf(standin::PowerRankingAnswers::OwnPlace);
+    ExpectOwnRewardsOf(answers->OwnPlace());
     Screenshot("BattleValueRanking");
 }
 
@@ -191,9 +192,11 @@ TEST_F(PowerRankingUITest, TheRowsShowWholeInsideTheList) {
 }
 
 TEST_F(PowerRankingUITest, OutsideTheListTheOwnRowShowsTheAnsweredPlaceWithTheLastBand) {
-    answers->ranking.RemoveAt(standin::PowerRankingAnswers::OwnPlace - 1);
-    answers->ownPlace = 320;
+    // The list ends above the player, who stands beyond the last band.
+    answers->listed = 10;
+    answers->answeredPlace = 320;
     OpenRanking(false);
+    EXPECT_EQ(BattleValueRankingClientLogic::singleton()->rankingMgr->GetPos(Player::Me()->guid()), -1);
     EXPECT_EQ(TextOf("BattleValueRankingUI/mine/rankText"), "320");
     ExpectOwnRewardsOf(300);
 }

@@ -2,6 +2,7 @@
 #include "modes/tower/scene/TowerMap.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/TowerRankingUI.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
@@ -98,7 +99,7 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     Step(5);
     EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList), ElementsAre(std::tuple{uint64_t{0}}));
     ASSERT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 100);
-    EXPECT_EQ(Names()[0], "Climber 1");
+    EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(1));
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 7u);
     // Places 1 to 3 are pictures; the own row has this floor less one.
     EXPECT_EQ(TextOf("BabelUI/rankingList/place"), "");
@@ -119,8 +120,8 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     Step(5);
     EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList),
                 ElementsAre(std::tuple{uint64_t{0}}, std::tuple{uint64_t{7}}));
-    EXPECT_EQ(Names()[0], "Climber 100");
-    EXPECT_EQ(Names()[1], "Climber 1");
+    EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(100));
+    EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
 
     Tap("BabelUI/ServerLastTab");
     Step(5);

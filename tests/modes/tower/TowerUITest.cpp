@@ -5,6 +5,7 @@
 #include "modes/tower/scene/TowerMap.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
@@ -65,7 +66,7 @@ TEST_F(TowerUITest, TheHubOpensTheTowerOnItsJumpPanelOverTheFloorsFromTheCurrent
     EXPECT_EQ(TextOf("BabelUI/cures"), "Cures 1/3");
     EXPECT_EQ(TextOf("BabelUI/round"), "This round opens levels up to 10");
     EXPECT_EQ(TextOf("BabelUI/myPlace"), "12");
-    EXPECT_EQ(TextOf("BabelUI/topName"), "Climber 1");
+    EXPECT_EQ(TextOf("BabelUI/topName"), standin::OtherPlayers::RosterName(1));
     EXPECT_TRUE(IsShown("BabelUI/icon0Reward")); // level 5
     EXPECT_TRUE(IsShown("BabelUI/zoneReward1"));
     Screenshot("Babel");

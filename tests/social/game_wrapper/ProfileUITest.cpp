@@ -14,6 +14,7 @@
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/guild/GuildAnswers.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/tower/TowerAnswers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
@@ -213,7 +214,7 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textCreateTime"), "2026-03-04");
     EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Last seen 3 小时 ago");
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"),
-                testing::ElementsAre("Battle value=12345", "Arena rank=---", "Heroes=7", "Achievement points=3",
+                testing::ElementsAre("Battle value=12345", "Arena rank=---", "Heroes=3", "Achievement points=3",
                                      "Keepsakes collected=50%"));
     std::vector<bool> heads;
     for (int slot = 1; slot <= 4; ++slot)
@@ -231,6 +232,7 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
 }
 
+// Its count of heroes is theirs: those of its team, all it owns.
 TEST_F(ProfileUITest, AListedPlayersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
     EnterGame();
     const Ref<standin::OtherPlayers> others = server.Get<standin::OtherPlayers>();
@@ -250,15 +252,16 @@ TEST_F(ProfileUITest, AListedPlayersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBa
                 sum += hero->battleValue;
                 ++heroes;
             }
-        EXPECT_EQ(heroes, 3);
+        EXPECT_GE(heroes, 3);
         EXPECT_EQ(other->battleValue, sum);
         EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(Format("Battle value={0}", sum)));
+        EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(Format("Heroes={0}", heroes)));
         int heads = 0;
-        for (int slot = 1; slot <= 4; ++slot)
+        for (int slot = 1; slot <= 9; ++slot)
             heads += NodeAt("PlayerUserTeamInfoUI/slot" + game::ToString(slot))->GetBelow<hero_widgets::IHeroHeadCard>()
                          ? 1
                          : 0;
-        EXPECT_EQ(heads, 3);
+        EXPECT_EQ(heads, heroes);
         Tap("PlayerUserTeamInfoUI/Close");
     }
 }
@@ -268,6 +271,8 @@ TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {
     ShowTeamOf(server.player->baseInfo); // the own card: the stand-in knows the player who asks is online
     StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
     EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Online now");
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"),
+                Contains(Format("Heroes={0}", server.Get<standin::HeroAnswers>()->heroes->allHeroData.Count())));
     Tap("PlayerUserTeamInfoUI/Close");
 
     const Ref<PlayerInfo> never = Stranger();
