@@ -22,9 +22,6 @@ namespace {
 
 using namespace arena;
 
-// The likes of a day, and the longest motto, without their rows.
-constexpr int DailyLikes = 20;
-constexpr int LongestMotto = 40;
 // A robot's heroes.
 constexpr int DefenceHeroes = 3;
 
@@ -39,7 +36,7 @@ Guid MadeUpGuid(int place) {
 } // namespace
 
 ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBArenaData>(ArenaLogicId)) {
-    db->leftDianZanCount = Value(rows::DiZanMaxCount, DailyLikes);
+    db->leftDianZanCount = Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
     // Tests start with the arena's bubble dismissed, since it would sit over what they tap.
     db->IsBubbleOver = true;
     db->DefenseTeamID = 1;
@@ -89,7 +86,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     });
     gate.On(IArenaServer::SetArenaRankingTalk, [this](const std::string& content) {
         // As the motto's field holds it.
-        if (!talkAccepted || !MottoFits(content, Value(rows::QianMingMaxLength, LongestMotto)))
+        if (!talkAccepted || !MottoFits(content, Value(rows::QianMingMaxLength, rows::LongestMottoOtherwise)))
             return false;
         extra->talkContent = content;
         At(ownPlace).talkContent = content;
@@ -131,7 +128,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 void ArenaAnswers::OnNewDay(DateTime) {
     // The likes given to each player are counted for the day, as the likes to give are: a cap on one player held for
     // good would leave the day's likes with none to go to once the top of the ranking had had its share.
-    db->leftDianZanCount = Value(rows::DiZanMaxCount, DailyLikes);
+    db->leftDianZanCount = Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
     db->DianZanDic.Clear();
     // And so are the likes received: each player's of today start again, which a fetch since a version is told.
     List<Ref<AsyncArenaChangeBaseValue>> cleared;

@@ -24,11 +24,6 @@ using namespace dungeon;
 constexpr int Slots = 9;
 constexpr int Mine = 1;
 constexpr int AshGate = 3;
-/// The entries a player may make before the next one is punished, the seconds after the last at which their count
-/// starts again, and the punishment's seconds, without their rows.
-constexpr int EntryLimit = 5;
-constexpr int EntryLapse = 300;
-constexpr int PunishSeconds = 300;
 constexpr MoneyAnswers::Currency Challenges = MoneyAnswers::Currency::DiXiaChengChallengeCount;
 /// The system that opens the second stage, at a level the sample player has not reached.
 constexpr int VaultSystem = 42;
@@ -160,7 +155,8 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
     // The count starts again once the punishment has passed, and so long after the last counted entry, as the
     // client counts them.
     if ((punishUntil >= 0 && !EntryPunished(now, punishUntil)) ||
-        (lastEntry >= 0 && EntriesLapsed(now, lastEntry, Value(rows::ExitWatchRoomLimitTime, EntryLapse)))) {
+        (lastEntry >= 0 &&
+         EntriesLapsed(now, lastEntry, Value(rows::ExitWatchRoomLimitTime, rows::EntryLapseOtherwise)))) {
         punishUntil = -1;
         entries = 0;
     }
@@ -175,8 +171,8 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
     if (room->isCreateRoom())
         return reply;
     lastEntry = now;
-    if (EntryPunishes(++entries, Value(rows::ExitWatchRoomCountLimit, EntryLimit)))
-        punishUntil = now + Value(rows::PunishEnterWatchRoomTimes, PunishSeconds);
+    if (EntryPunishes(++entries, Value(rows::ExitWatchRoomCountLimit, rows::EntriesOtherwise)))
+        punishUntil = now + Value(rows::PunishEnterWatchRoomTimes, rows::PunishmentOtherwise);
     return reply;
 }
 

@@ -34,11 +34,6 @@ constexpr int Rivals = 11;
 // The rivals' week scores: the best first, each 150 below the one before.
 constexpr int BestRival = 3350;
 constexpr int RivalStep = 150;
-// The values that stand without their rows: the fewest and the most heroes of a pool, the mode's system and the
-// challenges of a run.
-constexpr int FewestHeroes = 9, MostHeroes = 15;
-constexpr int ModeSystem = 40;
-constexpr int Challenges = 15;
 
 // To the nearest integer, a half to the even one.
 int Rounded(float value) {
@@ -161,15 +156,16 @@ int WheelWarAnswers::Value(int row, int otherwise) const {
 
 bool WheelWarAnswers::Open() const {
     const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
-    return systems && systems->IsUnlocked(Value(rows::MenuId, ModeSystem));
+    return systems && systems->IsUnlocked(Value(rows::MenuId, rows::MenuIdOtherwise));
 }
 
 bool WheelWarAnswers::PoolAllowed(const List<int>& heroes) const {
     // The main screen's rules of a pool, and heroes of the player's own.
     if (RefusalOf(PoolOpening{.open = Open(),
                               .pool = heroes,
-                              .fewest = Value(rows::Battle_Min_Hero_Count, FewestHeroes),
-                              .most = Value(rows::Max_Select_Hero_Count, MostHeroes)}) != PoolRefusal::None)
+                              .fewest = Value(rows::Battle_Min_Hero_Count, rows::FewestHeroesOtherwise),
+                              .most = Value(rows::Max_Select_Hero_Count, rows::MostHeroesOtherwise)}) !=
+        PoolRefusal::None)
         return false;
     const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
     return !heroes.Exists([&](int hero) { return !owned->Find(hero); });
@@ -212,7 +208,8 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
                               .battleCount = run ? run->battleCount : 0,
                               .easiest = difficulty == Easiest(),
                               .challengeCount = run ? run->challengeCount : 0,
-                              .challengeLimit = Value(rows::ChallengeCount, Challenges)}) != BattleRefusal::None)
+                              .challengeLimit = Value(rows::ChallengeCount, rows::ChallengesOtherwise)}) !=
+            BattleRefusal::None)
         return nullptr;
     const Ref<MatchPlayerInfo>* opponent = run->matchPlayer.Find(difficulty);
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();

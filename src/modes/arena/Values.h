@@ -45,8 +45,8 @@ struct Values : TuningValues<Values> {
     int arendRewardSend_id = Int(rows::arendRewardSend_id, 1);
     /// Only places up to this one can be liked.
     int CanDianZanMaxRanking = Int(rows::CanDianZanMaxRanking, 10);
-    int QianMingMaxLength = Int(rows::QianMingMaxLength, 40);
-    int DiZanMaxCount = Int(rows::DiZanMaxCount, 20);
+    int QianMingMaxLength = Int(rows::QianMingMaxLength, rows::LongestMottoOtherwise);
+    int DiZanMaxCount = Int(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
     int MaxDianZanNumForOnePlayer = Int(rows::MaxDianZanNumForOnePlayer, 3);
     int RemovePlayerMaxTime = Int(rows::RemovePlayerMaxTime, 7);
 

@@ -42,11 +42,11 @@ struct Values : TuningValues<Values> {
     /// Seconds between two refreshes of a stage's rooms.
     int RefreshCD = Int(rows::RefreshCD, 1);
     /// Rooms that may be entered within the counting window; one more starts the punishment.
-    int ExitWatchRoomCountLimit = Int(rows::ExitWatchRoomCountLimit, 5);
+    int ExitWatchRoomCountLimit = Int(rows::ExitWatchRoomCountLimit, rows::EntriesOtherwise);
     /// Seconds after the last counted entry at which the count goes back to 0.
-    int ExitWatchRoomLimitTime = Int(rows::ExitWatchRoomLimitTime, 300);
+    int ExitWatchRoomLimitTime = Int(rows::ExitWatchRoomLimitTime, rows::EntryLapseOtherwise);
     /// Seconds the entry punishment lasts.
-    int PunishEnterWatchRoomTimes = Int(rows::PunishEnterWatchRoomTimes, 300);
+    int PunishEnterWatchRoomTimes = Int(rows::PunishEnterWatchRoomTimes, rows::PunishmentOtherwise);
     int ApplyRoomWaitTimeout = Int(rows::ApplyRoomWaitTimeout, 600);
     int ApplyRoomGuideModeWaitTimeout = Int(rows::ApplyRoomGuideModeWaitTimeout, 604800);
     /// Seconds a friend's invite button stays off after an invitation.

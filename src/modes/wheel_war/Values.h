@@ -15,9 +15,9 @@ struct Values : TuningValues<Values> {
     int Defend_Assist_Hero_Count = Int(rows::Defend_Assist_Hero_Count, 2);
     int Magic_Hero_Count = Int(rows::Magic_Hero_Count, 2);
     /// The fewest heroes of a pool that opens a run.
-    int Battle_Min_Hero_Count = Int(rows::Battle_Min_Hero_Count, 9);
+    int Battle_Min_Hero_Count = Int(rows::Battle_Min_Hero_Count, rows::FewestHeroesOtherwise);
     /// The most heroes of a pool.
-    int Max_Select_Hero_Count = Int(rows::Max_Select_Hero_Count, 15);
+    int Max_Select_Hero_Count = Int(rows::Max_Select_Hero_Count, rows::MostHeroesOtherwise);
     List<int> Front_Hero_Joblist = Ints(rows::Front_Hero_Joblist, "");
     List<int> Attact_Assist_Joblist = Ints(rows::Attact_Assist_Joblist, "");
     List<int> Defend_Assist_Joblist = Ints(rows::Defend_Assist_Joblist, "");
@@ -35,10 +35,10 @@ struct Values : TuningValues<Values> {
     float Min_Base_Score = Float(rows::Min_Base_Score, 10);
     int RankMaxCount = Int(rows::RankMaxCount, 100);
     /// The mode's system: its open state and its week's start.
-    int MenuId = Int(rows::MenuId, 40);
+    int MenuId = Int(rows::MenuId, rows::MenuIdOtherwise);
     /// Challenges of a run above the easiest difficulty. Before the values are read it holds 5, after 15 without
     /// its row.
-    int ChallengeCount = Int(rows::ChallengeCount, 15, 5);
+    int ChallengeCount = Int(rows::ChallengeCount, rows::ChallengesOtherwise, 5);
 };
 
 } // namespace game::wheel_war

@@ -26,10 +26,13 @@ inline constexpr int serchRates[] = {1417, 1418, 1419, 1420};
 inline constexpr int arendRewardSend_id = 1427;
 /// Only places up to this one can be liked.
 inline constexpr int CanDianZanMaxRanking = 1430;
-/// The longest motto, in 16-bit units.
+/// The longest motto, in 16-bit units, and the length that serves while the value table has none.
 inline constexpr int QianMingMaxLength = 1431;
-/// Likes a day, and the likes that one player may give another in a day.
+inline constexpr int LongestMottoOtherwise = 40;
+/// Likes a day, with the count that serves while the value table has none, and the likes that one player may give
+/// another in a day.
 inline constexpr int DiZanMaxCount = 1432;
+inline constexpr int DailyLikesOtherwise = 20;
 inline constexpr int MaxDianZanNumForOnePlayer = 1433;
 inline constexpr int RemovePlayerMaxTime = 1434;
 inline constexpr int RenQiResetRefreshID = 1435;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The rows of the value table that hold the dungeon's tuning values, by key. The client reads them into its Values,
-// the server reads the same rows, so that both count with the same numbers.
+// the server reads the same rows, so that both count with the same numbers. Beside a row that both read stands the
+// value that serves while the value table has none.
 
 namespace game::dungeon::rows {
 
@@ -11,10 +12,13 @@ inline constexpr int ChallengeBossDemond = 1102;
 inline constexpr int RefreshCD = 1103;
 /// Rooms that may be entered within the counting window; one more starts the punishment.
 inline constexpr int ExitWatchRoomCountLimit = 1104;
+inline constexpr int EntriesOtherwise = 5;
 /// Seconds after the last counted entry at which the count goes back to 0.
 inline constexpr int ExitWatchRoomLimitTime = 1105;
+inline constexpr int EntryLapseOtherwise = 300;
 /// Seconds the entry punishment lasts.
 inline constexpr int PunishEnterWatchRoomTimes = 1106;
+inline constexpr int PunishmentOtherwise = 300;
 inline constexpr int Refresh_id = 1107;
 inline constexpr int PlayerCreateRoomTimeOut = 1108;
 /// Seconds of the team editor's count-down in a matched room, and in the tutorial.

@@ -11,9 +11,12 @@ inline constexpr int Front_Hero_Count = 5322;
 inline constexpr int Attact_Assist_Hero_Count = 5323;
 inline constexpr int Defend_Assist_Hero_Count = 5324;
 inline constexpr int Magic_Hero_Count = 5325;
-/// The fewest heroes of a pool that opens a run, and the most heroes of a pool.
+/// The fewest heroes of a pool that opens a run, and the most heroes of a pool, with the counts that serve while the
+/// value table has none.
 inline constexpr int Battle_Min_Hero_Count = 5326;
 inline constexpr int Max_Select_Hero_Count = 5327;
+inline constexpr int FewestHeroesOtherwise = 9;
+inline constexpr int MostHeroesOtherwise = 15;
 /// The jobs of each of those kinds.
 inline constexpr int Front_Hero_Joblist = 5328;
 inline constexpr int Attact_Assist_Joblist = 5329;
@@ -27,9 +30,11 @@ inline constexpr int Active_Day_Num = 5335;
 inline constexpr int Base_Score_Param = 5352;
 inline constexpr int Min_Base_Score = 5360;
 inline constexpr int RankMaxCount = 5361;
-/// The mode's system: its open state and its week's start.
+/// The mode's system: its open state and its week's start; and the one that serves while the value table has none.
 inline constexpr int MenuId = 5364;
-/// Challenges of a run above the easiest difficulty.
+inline constexpr int MenuIdOtherwise = 40;
+/// Challenges of a run above the easiest difficulty, and the count that serves while the value table has none.
 inline constexpr int ChallengeCount = 6004;
+inline constexpr int ChallengesOtherwise = 15;
 
 } // namespace game::wheel_war::rows
