@@ -6,9 +6,12 @@
 #include "net/streams/CRC.h"
 #include "resources/download/LZMA_Coder.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 namespace game {
 
@@ -35,11 +38,14 @@ int64_t FileSystemFreeSpace(const std::string& folder) {
     return static_cast<int64_t>(std::min<uintmax_t>(space.available, INT64_MAX));
 }
 
-/// The room that the files being written now will take, and where the free space is learnt.
+/// The room that the files being written now have still to take, and where the free space is learnt. A claim is made
+/// with `lock` held alone, and bytes are written with it shared, each piece leaving its claim as it reaches the file:
+/// so the free space that a claim learns and what the others still claim never both count a byte, nor both miss one.
 struct Disk {
-    std::mutex lock;
-    int64_t claimed = 0;
+    std::shared_mutex lock;
+    std::atomic<int64_t> claimed = 0;
     BundleFiles::FreeSpaceQuery query;
+    std::shared_ptr<const BundleFiles::WriteGate> gate;
 };
 
 Disk& TheDisk() {
@@ -48,28 +54,44 @@ Disk& TheDisk() {
 }
 
 /// Room on the disk for a file that is about to be written, held until it is in place or given up. Claims are made one
-/// at a time, each against the free space less the reserve and less the others.
+/// at a time, each against the free space less the reserve and less what the others have still to write.
 class Claim {
 public:
-    Claim(const std::string& folder, int64_t size) : size(size) {
+    Claim(const std::string& folder, int64_t size) : size(size), left(size) {
         Disk& disk = TheDisk();
         const std::lock_guard hold(disk.lock);
         const int64_t free = disk.query ? disk.query(folder) : FileSystemFreeSpace(folder);
-        if (size > free - BundleFiles::DiskReserve - disk.claimed)
+        const int64_t claimed = disk.claimed;
+        if (size > free - BundleFiles::DiskReserve - claimed)
             Throw(ErrorKind::Io, Format("the file needs {0} bytes on disk and {1} are free, of which {2} are kept in "
                                         "reserve and {3} are claimed by files being written",
-                                        size, free, BundleFiles::DiskReserve, disk.claimed));
+                                        size, free, BundleFiles::DiskReserve, claimed));
         disk.claimed += size;
     }
     Claim(const Claim&) = delete;
-    ~Claim() {
+    ~Claim() { TheDisk().claimed -= left; }
+
+    /// Puts `bytes` more of the file on the disk with `write`, which has them there when it returns. Throws an Io
+    /// Error, before writing, for bytes past the claim.
+    void Write(int64_t bytes, const std::function<void()>& write) {
         Disk& disk = TheDisk();
-        const std::lock_guard hold(disk.lock);
-        disk.claimed -= size;
+        std::shared_ptr<const BundleFiles::WriteGate> gate;
+        {
+            const std::shared_lock hold(disk.lock);
+            if (bytes > left)
+                Throw(ErrorKind::Io, Format("the file passes the {0} bytes claimed for it on disk", size));
+            write();
+            left -= bytes;
+            disk.claimed -= bytes;
+            gate = disk.gate;
+        }
+        if (gate)
+            (*gate)(size, size - left);
     }
 
 private:
     const int64_t size;
+    int64_t left;
 };
 
 /// The size of the file that a delivered one makes, within the bound for any bundle.
@@ -82,17 +104,19 @@ int64_t UnpackedSize(const AssetBundleData& bundle, ByteView delivered) {
     return std::ssize(delivered);
 }
 
-/// A file that is removed again unless it is given its final name.
+/// A file that is removed again unless it is given its final name, and whose bytes leave `room` as they are written.
 class PartialFile {
 public:
-    explicit PartialFile(std::string target)
-        : target(std::move(target)), path(this->target + "." + Guid::NewGuid().ToString("N") + ".part") {
+    PartialFile(std::string target, Claim& room)
+        : target(std::move(target)), path(this->target + "." + Guid::NewGuid().ToString("N") + ".part"), room(room) {
         Directory::Create(Path::Folder(path));
         file.open(path, std::ios::binary);
     }
     ~PartialFile() { std::remove(path.c_str()); }
 
-    void Write(ByteView piece) { file << AsText(piece); }
+    void Write(ByteView piece) {
+        room.Write(std::ssize(piece), [&] { file.write(AsText(piece).data(), std::ssize(piece)).flush(); });
+    }
     void Commit() {
         file.close();
         if (!file)
@@ -103,6 +127,7 @@ public:
 private:
     const std::string target;
     const std::string path;
+    Claim& room;
     std::ofstream file;
 };
 
@@ -128,9 +153,15 @@ void BundleFiles::SetFreeSpaceQuery(FreeSpaceQuery query) {
     disk.query = std::move(query);
 }
 
+void BundleFiles::SetWriteGate(WriteGate gate) {
+    Disk& disk = TheDisk();
+    const std::lock_guard hold(disk.lock);
+    disk.gate = gate ? std::make_shared<const WriteGate>(std::move(gate)) : nullptr;
+}
+
 void BundleFiles::WriteWithinDisk(const std::string& path, ByteView bytes) {
-    const Claim room(Path::Folder(path), std::ssize(bytes));
-    File::WriteBytes(path, bytes);
+    Claim room(Path::Folder(path), std::ssize(bytes));
+    room.Write(std::ssize(bytes), [&] { File::WriteBytes(path, bytes); });
 }
 
 std::string BundleFiles::RelativePath(const AssetBundleData& bundle) {
@@ -152,8 +183,8 @@ uint32_t BundleFiles::Install(IWorker& worker, const AssetBundleData& bundle, By
         Throw(ErrorKind::Argument, RelativePath(bundle) + " leaves the bundle root");
     const std::string target = bundleRoot + RelativePath(bundle);
     const int64_t size = UnpackedSize(bundle, delivered);
-    const Claim room(Path::Folder(target), size);
-    PartialFile file(target);
+    Claim room(Path::Folder(target), size);
+    PartialFile file(target, room);
     CRC checksum;
     const auto write = [&](ByteView piece) {
         checksum.write(piece);

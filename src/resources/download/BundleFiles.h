@@ -40,10 +40,14 @@ constexpr int64_t DiskReserve = int64_t{128} << 20;
 using FreeSpaceQuery = std::function<int64_t(const std::string& folder)>;
 /// Replaces the file system's answer, for a test; an empty query restores it.
 void SetFreeSpaceQuery(FreeSpaceQuery query);
+/// Called on the writing thread after each piece of a file is on the disk, with the bytes claimed for the file and
+/// those written so far; a test holds a writer there. An empty gate removes it.
+using WriteGate = std::function<void(int64_t size, int64_t written)>;
+void SetWriteGate(WriteGate gate);
 
 /// Writes a whole file downloaded for the game, such as a picture, where it fits in the free space less `DiskReserve`
-/// and less what the files being written at the same time claim, as a bundle must. Throws an Io Error, naming the
-/// bytes needed and the bytes free, before a byte is written where it does not; and for a failed write.
+/// and less what the files being written at the same time have still to write, as a bundle must. Throws an Io Error,
+/// naming the bytes needed and the bytes free, before a byte is written where it does not; and for a failed write.
 void WriteWithinDisk(const std::string& path, ByteView bytes);
 
 /// Below the bundle root.
@@ -53,10 +57,10 @@ std::optional<std::string> FindEscapingPath(const std::string& version, const As
 
 /// Unpacks a delivered file if need be, and gives its checksum. Only a file whose checksum is the record's takes its
 /// place under `bundleRoot`, in one step. Before a byte is written, the file's size, as a packed one states it, must
-/// fit in the free space less `DiskReserve` and less what the files being written at the same time claim; so the files
-/// written at once never add up to more than that. Throws an Io Error, naming the bytes needed and the bytes free,
-/// where it does not fit; a format Error for damaged LZMA data, for a header that does not state its size, and for a
-/// size past `MaxBundleSize`; and an Io Error for a failed write.
+/// fit in the free space less `DiskReserve` and less what the files being written at the same time have still to write,
+/// their bytes on the disk counted once; so the files written at once never add up to more than that. Throws an Io
+/// Error, naming the bytes needed and the bytes free, where it does not fit; a format Error for damaged LZMA data, for
+/// a header that does not state its size, and for a size past `MaxBundleSize`; and an Io Error for a failed write.
 uint32_t Install(IWorker& worker, const AssetBundleData& bundle, ByteView delivered, const std::string& bundleRoot);
 
 } // namespace BundleFiles

@@ -16,7 +16,9 @@
 #include "tests/resources/support/ResourceTest.h"
 #include "tools/pack/Packer.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 namespace game {
@@ -47,7 +49,10 @@ protected:
         index = tool::Pack({content, served, "1.0.0.1"});
     }
 
-    ~Update() override { BundleFiles::SetFreeSpaceQuery({}); }
+    ~Update() override {
+        BundleFiles::SetFreeSpaceQuery({});
+        BundleFiles::SetWriteGate({});
+    }
 
     /// A disk of `capacity` bytes that holds the bundle root alone, and that may be slow to say how full it is.
     void UseDisk(int64_t capacity, std::chrono::milliseconds answerTime = {}) {
@@ -365,6 +370,69 @@ TEST_F(Update, BundlesWrittenAtOnceNeverTogetherPassTheFreeSpace) {
     log.ExpectError("the file needs 4194304 bytes on disk");
     EXPECT_LE(Used(), room);
     EXPECT_EQ(installed(), 2);
+}
+
+TEST_F(Update, ABundleBeingWrittenCountsOnceAgainstTheOthersWhereverItsWriterIs) {
+    // One bundle's writer is held half way, its bytes so far already off the free space: the rest of the room is the
+    // others' to the byte, and nothing of the reserve.
+    constexpr int64_t each = 4 << 20;
+    constexpr int64_t room = 10 << 20;
+    UseDisk(BundleFiles::DiskReserve + room);
+    const auto bundle = [&](const std::string& name, int64_t size) {
+        const auto record = New<AssetBundleData>();
+        std::tie(record->ver, record->name, record->extension, record->needCompress) =
+            std::tuple(Record("pages").ver, name, Record("pages").extension, true);
+        tool::Deliver(*record, Bytes(size, 7), served);
+        return std::pair(record,
+                         File::ReadBytes(Format("{0}/{1}/{2}{3}", served, record->ver, name, record->Extension())));
+    };
+    const auto [held, heldBody] = bundle("held", each);
+    std::mutex lock;
+    std::condition_variable changed;
+    bool holding = false, released = false;
+    BundleFiles::SetWriteGate([&](int64_t size, int64_t written) {
+        if (size != each || written < each / 2)
+            return;
+        std::unique_lock hold(lock);
+        holding = true;
+        changed.notify_all();
+        changed.wait(hold, [&] { return released; });
+    });
+    const auto release = [&] {
+        const std::lock_guard hold(lock);
+        released = true;
+        changed.notify_all();
+    };
+    uint32_t heldCrc = 0;
+    std::thread writer([&] {
+        IWorker worker;
+        heldCrc = BundleFiles::Install(worker, *held, heldBody, root);
+    });
+    bool reached = false;
+    {
+        std::unique_lock hold(lock);
+        reached = changed.wait_for(hold, std::chrono::seconds(30), [&] { return holding; });
+    }
+    if (!reached) {
+        release();
+        writer.join();
+        FAIL() << "the writer never reached half way";
+    }
+    IWorker worker;
+    const auto [over, overBody] = bundle("over", room - each + 1);
+    EXPECT_THAT([&] { BundleFiles::Install(worker, *over, overBody, root); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(Format("needs {0} bytes on disk", room - each + 1))));
+    EXPECT_FALSE(std::ranges::any_of(Directory::Files(root + held->ver),
+                                     [](const std::string& name) { return name.starts_with("over"); }));
+    const auto [fits, fitsBody] = bundle("fits", room - each);
+    uint32_t fitsCrc = 0;
+    EXPECT_NO_THROW(fitsCrc = BundleFiles::Install(worker, *fits, fitsBody, root));
+    EXPECT_EQ(fitsCrc, fits->crc);
+    release();
+    writer.join();
+    BundleFiles::SetWriteGate({});
+    EXPECT_EQ(heldCrc, held->crc);
+    EXPECT_EQ(Used(), room);
 }
 
 TEST_F(Update, AVersionIndexIsBoundedAsItArrivesAndAsItUnpacks) {
