@@ -2,8 +2,8 @@
 
 // The board's request rules: whether a chapter is open to a run, where the avatar may walk, whether a merchant offers
 // a trade and at what price, whether a diviner divines, what the run's money buys and which star rewards may be
-// fetched. Each is a function of the state it reads and the values, so
-// that the board's windows ask it to offer or hide, and the server with the state it keeps to refuse:
+// fetched. Each is a function of the state it reads and the values, so that the board's windows ask it to offer or
+// hide, and the server with the state it keeps to refuse:
 //
 //     if (!ChapterOpen(superPlayer, row->unlock_id, row->openStarCount, starsOfTheChapterBefore))
 //         ...                                      // the chapter is drawn faint, or the server answers Error
