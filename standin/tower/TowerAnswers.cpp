@@ -234,10 +234,6 @@ Guid TowerAnswers::Hero(char name) const {
     return hero ? hero->dbhero->guid : Guid();
 }
 
-Guid TowerAnswers::PlayerAt(int place) const {
-    return server.Get<OtherPlayers>()->Ranked(place)->guid;
-}
-
 Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
     const auto pros = New<hero::HeroPercentPros>();
     pros->UpdatePercent(Hero('A'), EPercentType::HP, 0.5);
@@ -385,23 +381,35 @@ bool TowerAnswers::Cure() {
 
 Ref<RankingDataResult> TowerAnswers::ServerSince(uint64_t version) {
     const auto reply = New<RankingDataResult>();
-    if (version == 0) {
-        reply->version = ServerVersion;
+    const uint64_t latest = ServerVersion + climbs.Count();
+    reply->version = latest;
+    if (version < ServerVersion || version > latest) {
         reply->rankingList = serverRanking;
         return reply;
     }
-    // One batch of changes after the whole list: the 100th climbs past everyone.
-    reply->version = version + 1;
+    // The climbs made since the version held, each as it was made.
     reply->isChange = true;
-    if (version == ServerVersion) {
-        const auto change = New<RankingPlayerChangeValue>();
-        change->plyGuid = PlayerAt(100);
-        change->levelCount = 80;
-        change->Score = 100;
-        change->cureCount = 0;
-        reply->changeList.Add(change);
-    }
+    for (uint64_t n = version - ServerVersion; n < static_cast<uint64_t>(climbs.Count()); ++n)
+        reply->changeList.Add(climbs[static_cast<int>(n)]);
     return reply;
+}
+
+void TowerAnswers::Climb(int place, int levels, int score) {
+    if (place < 1 || place > serverRanking.Count())
+        return;
+    const Ref<RankingPlayer> climber = serverRanking[place - 1];
+    climber->levelCount = levels;
+    climber->Score = score;
+    // The list stands by levels, then score; of equals the one who stood higher stays higher.
+    serverRanking.Sort([](const Ref<RankingPlayer>& a, const Ref<RankingPlayer>& b) {
+        return a->levelCount != b->levelCount ? a->levelCount > b->levelCount : a->Score > b->Score;
+    });
+    const auto change = New<RankingPlayerChangeValue>();
+    change->plyGuid = climber->player->guid;
+    change->levelCount = levels;
+    change->Score = score;
+    change->cureCount = climber->cureCount;
+    climbs.Add(change);
 }
 
 Ref<RankingDataResult> TowerAnswers::ZoneSince(uint64_t version) const {

@@ -14,7 +14,7 @@ namespace game::standin {
 /// fewer heroes fell (the level's row). Only the current level is fought, within the round's limit, below the last
 /// level, which is reached and not fought, and with a hero who has not fallen; a level once won is not fought again;
 /// a refused fight has no result. A level's reward is paid once, when it is collected. The server ranking holds 150
-/// players (version 7, then one batch of changes), the zone's 40; the ranking centre is application 5.
+/// players (version 7, then a version for each climb made since), the zone's 40; the ranking centre is application 5.
 ///
 /// The tower's week opens at its refresh row: the week's levels, score and cures start again, the team is whole, and a
 /// player whose best climb passes the jump's count starts past the first six levels, whose reward the first entry of
@@ -33,7 +33,9 @@ public:
 
     /// A, B and C of the tower team.
     Guid Hero(char name) const;
-    Guid PlayerAt(int place) const;
+    /// For tests: the server ranking's player of that place has climbed to that many levels with that score; the list
+    /// stands by the new figures, and a request from an earlier version gets the change.
+    void Climb(int place, int levels, int score);
     /// Pushes the state again as a full one.
     void PushAll();
 
@@ -48,6 +50,8 @@ public:
     Dict<int, Dict<int, double>> monsterHp;
     List<Ref<tower::RankingPlayer>> serverRanking;
     List<Ref<tower::RankingPlayer>> zoneRanking;
+    /// The server ranking's climbs since its first version, one version each.
+    List<Ref<tower::RankingPlayerChangeValue>> climbs;
     /// The levels won this week.
     List<int> cleared;
 

@@ -116,6 +116,7 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     EXPECT_EQ(TextOf("BabelUI/mine/place"), "5");
 
     // The 100th has climbed past everyone since version 7.
+    answers->Climb(100, answers->serverRanking[0]->levelCount + 1, 100);
     Tap("BabelUI/ServerTab");
     Step(5);
     EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList),
@@ -132,6 +133,44 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     Tap("BabelUI/ranking/Close");
     EXPECT_FALSE(IsShown("BabelUI/ranking"));
     EXPECT_TRUE(Scene()->curLevelMonsterCallBack);
+}
+
+// A change that the server tab takes is a climb that was made: without one the list stays as it came, and after one
+// the list, a whole list asked afresh and the strip's top player all stand by it.
+TEST_F(TowerRankingTest, TheServerTabTakesOnlyTheClimbsMadeAndEveryLaterAnswerAgrees) {
+    OpenPastJump();
+    Tap("BabelUI/Ranking");
+    Step(5);
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_EQ(Logic()->rankingListMgr->Version(), 7u);
+    EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(1));
+    EXPECT_EQ(Names()[99], standin::OtherPlayers::RosterName(100));
+
+    const int top = Panel()->mTowerRankingItemUIDataList[0]->player->levelCount;
+    answers->Climb(100, top + 1, 100);
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_EQ(Logic()->rankingListMgr->Version(), 8u);
+    ASSERT_EQ(Names()[0], standin::OtherPlayers::RosterName(100));
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[0]->player->levelCount, top + 1);
+    EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
+
+    Tap("BabelUI/ranking/Close");
+    UIMgr::singleton()->Close(BabelName);
+    Step(5);
+    // As a client that has no list yet, which asks for the whole one.
+    Logic()->rankingListMgr = New<TowerRankingListMgr>();
+    OpenPastJump();
+    EXPECT_EQ(TextOf("BabelUI/topName"), standin::OtherPlayers::RosterName(100));
+    Tap("BabelUI/Ranking");
+    Step(5);
+    EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(100));
+    EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
 }
 
 // Each tab reads as a ladder: a player's level falls or stays with his place; the server's hundred fall from the top's
