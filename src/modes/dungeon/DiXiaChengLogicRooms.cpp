@@ -45,7 +45,7 @@ EGoToBattleState DiXiaChengLogic::GetGoToBattleState(Guid roomGuid) const {
         LogTemp("GetGoToBattleState challengeRoomsSet is null");
         return EGoToBattleState::Fail_UnkownError;
     }
-    if (challengeRoomsSet->GetChallengeRoomCount() >= OnHookLimit()) {
+    if (OnHookFull(challengeRoomsSet->GetChallengeRoomCount(), OnHookLimit())) {
         LogTemp("GetGoToBattleState AllChallengeRooms Count >= MaxChallengeTeamCount");
         return EGoToBattleState::Fail_UnkownError;
     }
@@ -131,7 +131,7 @@ Task<> DiXiaChengLogic::C_Apply(Guid roomGuid) {
         co_return;
     }
     const int limit = OnHookLimit();
-    if (challengeRoomsSet->GetChallengeRoomCount() >= limit) {
+    if (OnHookFull(challengeRoomsSet->GetChallengeRoomCount(), limit)) {
         LogTemp("C_Apply, roomGuid{0}", roomGuid);
         ShowTip(TeamLimitTip, limit);
         co_return;

@@ -90,6 +90,11 @@ inline bool StageOpen(int system, bool systemOpen) {
     return system < 1 || systemOpen;
 }
 
+/// Whether a player with so many rooms on hook may take no more to battle, at his limit of them.
+inline bool OnHookFull(int onHook, int limit) {
+    return onHook >= limit;
+}
+
 /// Whether so many challenges left allow a team to be readied, which spends one as the room goes on hook.
 inline bool HasChallengesLeft(int challenges) {
     return challenges > 0;

@@ -17,6 +17,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -239,7 +240,7 @@ void DiXiaChengMainUI::OnStageClick(const Ref<offstage_ITEM>& row) {
         ShowTip(StageOnHookTip);
         return;
     }
-    if (logic->challengeRoomsSet->GetChallengeRoomCount() >= logic->OnHookLimit()) {
+    if (OnHookFull(logic->challengeRoomsSet->GetChallengeRoomCount(), logic->OnHookLimit())) {
         ShowTip(NoFreeTeamTip);
         return;
     }
@@ -256,7 +257,7 @@ void DiXiaChengMainUI::OnStageClick(const Ref<offstage_ITEM>& row) {
 bool DiXiaChengMainUI::CanEnter(int stageid, bool tips) {
     const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const int limit = logic->OnHookLimit();
-    if (logic->challengeRoomsSet->GetChallengeRoomCount() >= limit) {
+    if (OnHookFull(logic->challengeRoomsSet->GetChallengeRoomCount(), limit)) {
         GetPlayerLogic<DiXiaChengLogic>()->LogTemp("EnterStage, stageID{0}", stageid);
         if (tips)
             ShowTip(TeamLimitTip, limit);
