@@ -186,10 +186,10 @@ int WheelWarAnswers::Score(int difficulty, int special, int first, int standing)
     const SampleTable& difficulties = server.Table("wheelDifficulty");
     const SampleTable& values = server.Table("value");
     const auto factor = [&](const char* column) { return std::stof(difficulties.Text(difficulty, column)); };
-    const float param =
-        values.HasRow(rows::Base_Score_Param) ? std::stof(values.Text(rows::Base_Score_Param, "value")) : 10000;
-    const float least =
-        values.HasRow(rows::Min_Base_Score) ? std::stof(values.Text(rows::Min_Base_Score, "value")) : 10;
+    const float param = values.HasRow(rows::Base_Score_Param) ? std::stof(values.Text(rows::Base_Score_Param, "value"))
+                                                              : rows::BaseScoreParamOtherwise;
+    const float least = values.HasRow(rows::Min_Base_Score) ? std::stof(values.Text(rows::Min_Base_Score, "value"))
+                                                            : rows::MinBaseScoreOtherwise;
     const auto term =
         static_cast<int>(std::max(static_cast<float>(server.player->baseInfo->battleValue) / param, least));
     const int base = Rounded((factor("integralFac") + 1) * static_cast<float>(term));

@@ -30,9 +30,9 @@ struct Values : TuningValues<Values> {
     int Active_Day_Num = Int(rows::Active_Day_Num, 14);
     int Default_Max_Level = 100;
     /// The battle value is divided by this for the base score.
-    float Base_Score_Param = Float(rows::Base_Score_Param, 10000);
+    float Base_Score_Param = Float(rows::Base_Score_Param, rows::BaseScoreParamOtherwise);
     /// The base score's battle term is at least this.
-    float Min_Base_Score = Float(rows::Min_Base_Score, 10);
+    float Min_Base_Score = Float(rows::Min_Base_Score, rows::MinBaseScoreOtherwise);
     int RankMaxCount = Int(rows::RankMaxCount, 100);
     /// The mode's system: its open state and its week's start.
     int MenuId = Int(rows::MenuId, rows::MenuIdOtherwise);

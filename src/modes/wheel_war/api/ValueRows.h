@@ -28,7 +28,9 @@ inline constexpr int Match_Level_MaxPlayer = 5334;
 inline constexpr int Active_Day_Num = 5335;
 /// The battle value is divided by this for the base score, whose battle term is at least Min_Base_Score.
 inline constexpr int Base_Score_Param = 5352;
+inline constexpr float BaseScoreParamOtherwise = 10000;
 inline constexpr int Min_Base_Score = 5360;
+inline constexpr float MinBaseScoreOtherwise = 10;
 inline constexpr int RankMaxCount = 5361;
 /// The mode's system: its open state and its week's start; and the one that serves while the value table has none.
 inline constexpr int MenuId = 5364;
