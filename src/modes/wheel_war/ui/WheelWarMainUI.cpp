@@ -267,7 +267,10 @@ void WheelWarMainUI::OnHeadCardClick(const Ref<IHeroHeadCard>& card) {
     case PickRefusal::Chosen:
         return;
     case PickRefusal::Full:
-        return ShowTip(PoolFullMsg);
+        // A card without a hero offers nothing to choose, even to a full pool.
+        if (hero)
+            ShowTip(PoolFullMsg);
+        return;
     }
     if (!hero)
         return;
