@@ -75,7 +75,6 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     AddPlayer("Fern", Lowmere, true, now.AddHours(-1));
     AddPlayer("Heath", Lowmere, false, now.AddHours(-5));
     AddPlayer("Gale", Highcairn, true, now.AddDays(-1));
-    AddRankingChanges();
 
     // Two from today, one from yesterday of a guild that has been disbanded since.
     const auto invite = [&](int n, const std::string& from, Ref<UnionSimpleData> simple, DateTime at) {
@@ -580,17 +579,21 @@ Ref<RankingDataResult> GuildAnswers::Ranking(uint64_t version) {
     return result;
 }
 
-void GuildAnswers::AddRankingChanges() {
-    // JadeRiver is renamed and its level shown higher, KiteHill gains members, LumenWay is disbanded.
+void GuildAnswers::ChangeRanking() {
+    const Ref<UnionData> jade = Guild("JadeRiver");
+    jade->name = "Jade_Delta";
+    jade->level += 1;
     const auto renamed = New<RankingUnionOtherInfoChange>();
-    renamed->simpleData = Simple(*Guild("JadeRiver"));
-    renamed->simpleData->name = "Jade_Delta";
-    renamed->simpleData->level += 1;
+    renamed->simpleData = Simple(*jade);
+    // The eight who join are of the server's roster, whom no other guild holds.
+    const Ref<UnionData> kite = Guild("KiteHill");
+    for (int rank = OtherPlayers::RosterSize - 8; rank < OtherPlayers::RosterSize; ++rank)
+        AddMember(*kite, server.Get<OtherPlayers>()->Ranked(rank)->guid, EMemberPosition::Member);
     const auto moved = New<RankingUnionRankingInfoChange>();
-    moved->simpleData = Simple(*Guild("KiteHill"));
-    moved->simpleData->memberCount += 8;
+    moved->simpleData = Simple(*kite);
     const auto dropped = New<RankingUnionRemoveChange>();
     dropped->unionGuid = Guild("LumenWay")->guid;
+    guilds.Remove(dropped->unionGuid);
     rankingChanges = {renamed, moved, dropped};
 }
 

@@ -46,6 +46,9 @@ public:
     const Ref<guild::UnionPublicDatas> db;
     Dict<Guid, Ref<guild::UnionData>> guilds;
     Dict<Guid, List<Ref<guild::PlayerApplyData>>> applicants;
+    /// For tests: JadeRiver is renamed Jade_Delta and rises a level, KiteHill takes in eight players, LumenWay is
+    /// disbanded; the ranking's next version brings these changes.
+    void ChangeRanking();
     /// The changes that the ranking's second version brings.
     List<Ref<guild::RankingUnionChangeBase>> rankingChanges;
     uint64_t rankingVersion = 1;
@@ -61,7 +64,6 @@ private:
     guild::ECheckOperMemberResult OnMember(Guid target, const std::string& column);
     guild::ECheckOperResult OnGuild(const std::string& column);
     Ref<guild::RankingDataResult> Ranking(uint64_t version);
-    void AddRankingChanges();
     int SelfPlace();
     /// Sends the push at the next poll, after the answer of the call being handled.
     void PushLater(Ref<guild::UnionDataChangeBase> change);

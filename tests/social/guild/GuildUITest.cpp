@@ -384,6 +384,7 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     EXPECT_FALSE(IsShown("ranking/mine"));
 
     const Ref<RankingClient> copy = Logic()->ranking;
+    const Guid jadeGuid = GuildOf("JadeRiver"), lumenGuid = GuildOf("LumenWay");
     EXPECT_GT(copy->ranking->GetPos(GuildOf("KiteHill")), copy->ranking->GetPos(GuildOf("SilverOaks")));
     // The order of the guilds that the changes do not move or drop.
     const auto steady = [&] {
@@ -391,7 +392,7 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
         for (int pos = 0; pos < copy->ranking->count(); ++pos) {
             Ref<UnionSimpleData> record;
             if (copy->ranking->TryGetObjectByPos(pos, record) && record->guid != GuildOf("KiteHill") &&
-                record->guid != GuildOf("LumenWay"))
+                record->guid != lumenGuid)
                 order.push_back(record->guid);
         }
         return order;
@@ -400,20 +401,30 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     Ref<UnionSimpleData> jade;
     ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("JadeRiver"), jade));
     const int jadeLevel = jade->level;
+    Ref<UnionSimpleData> kite;
+    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("KiteHill"), kite));
+    const int kiteMembers = kite->memberCount;
+    answers->ChangeRanking();
     Tap("UnionUI/tabs/Tab0");
     Tap("UnionUI/tabs/Tab1");
     Settle();
     Step(5);
     EXPECT_EQ(gate.CallsOf(IUnionCenter::GetUnionRankingList).Last(), std::tuple{uint64_t{1}});
     Ref<UnionSimpleData> renamed;
-    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("JadeRiver"), renamed));
+    ASSERT_TRUE(copy->ranking->TryGetObject(jadeGuid, renamed));
     EXPECT_EQ(renamed->name.str(), "Jade_Delta");
     EXPECT_EQ(renamed->level, jadeLevel + 1);
     EXPECT_EQ(steady(), orderBefore);
-    EXPECT_FALSE(copy->ranking->HasObject(GuildOf("LumenWay")));
+    EXPECT_FALSE(copy->ranking->HasObject(lumenGuid));
     EXPECT_LT(copy->ranking->GetPos(GuildOf("KiteHill")), copy->ranking->GetPos(GuildOf("SilverOaks")));
-    EXPECT_GT(copy->ranking->GetPos(GuildOf("JadeRiver")), copy->ranking->GetPos(GuildOf("SilverOaks")));
+    EXPECT_GT(copy->ranking->GetPos(jadeGuid), copy->ranking->GetPos(GuildOf("SilverOaks")));
     EXPECT_EQ(copy->Version(), 2u);
+
+    // What the changes said has happened: the guilds themselves say the same.
+    EXPECT_EQ(answers->Guild("Jade_Delta")->guid, jadeGuid);
+    EXPECT_EQ(answers->Guild("Jade_Delta")->level, jadeLevel + 1);
+    EXPECT_EQ(answers->Guild("KiteHill")->members.Count(), kiteMembers + 8);
+    EXPECT_FALSE(answers->guilds.ContainsKey(lumenGuid));
 
     gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(150));
     EXPECT_EQ(Await(Logic()->GetUnionRankingList())->allUnions.Count(), 100);
