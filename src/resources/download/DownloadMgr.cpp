@@ -86,8 +86,7 @@ Routine DownloadMgr::StartDownloadBundles(std::string version, Ref<AssetBundleDa
     };
     for (const Ref<AssetBundleData>& bundle : allDownloadBundles) {
         const auto onFinish = [this, bundle] {
-            transfer.Log(Format("download url:[{0}].downloadCount:{1}",
-                                LogQuote(bundle->ver + "/" + bundle->name + bundle->extension),
+            transfer.Log(Format("download url:[{0}].downloadCount:{1}", LogQuote(BundleFiles::RelativePath(*bundle)),
                                 ++allDownloadFilesCount));
         };
         if (bundle->download)
