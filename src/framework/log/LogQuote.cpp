@@ -1,5 +1,6 @@
 #include "framework/log/LogQuote.h"
 
+#include "base/Error.h"
 #include "base/Excerpt.h"
 #include "base/Text.h"
 
@@ -62,6 +63,14 @@ std::string LogQuote(std::string_view text, size_t maxBytes) {
         back = start;
     }
     return headHalf + "..." + tail + " (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string LogQuote(const std::exception& error, size_t maxBytes) {
+    return LogQuote(ErrorText(error), maxBytes);
+}
+
+std::string LogQuote(const std::exception_ptr& error, size_t maxBytes) {
+    return LogQuote(ErrorText(error), maxBytes);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,8 @@ constexpr size_t LogQuoteBytes = 240;
 /// UTF-8, and, when that is longer than `maxBytes`, its head and its tail (an address's host and its file) with
 /// "..." between them and the whole's length after them, as in "http://host/a...b/name.ab (5120 bytes)".
 std::string LogQuote(std::string_view text, size_t maxBytes = LogQuoteBytes);
+/// An exception's log text (ErrorText), quoted so: its message may hold what a peer sent.
+std::string LogQuote(const std::exception& error, size_t maxBytes = LogQuoteBytes);
+std::string LogQuote(const std::exception_ptr& error, size_t maxBytes = LogQuoteBytes);
 
 } // namespace game

@@ -55,7 +55,7 @@ void ChannelSink::LoadMessage(ByteView body, std::string_view source,
             message->method()->AddReciveSize(static_cast<int64_t>(MessageHeder::Size + body.size()));
         onReciveMessage(message.ref());
     } catch (const std::exception& error) {
-        MyLog::LogError("{0} {1} , {2}", source, *message, LogQuote(ErrorText(error)));
+        MyLog::LogError("{0} {1} , {2}", source, *message, LogQuote(error));
         throw;
     }
 }

@@ -158,7 +158,7 @@ void DownloadMgr::DownloadEnd(const std::string& version, const AssetBundleDatas
         CheckCode(allFileData);
         PersonalFile::singleton()->ProcessDownloadEnd(version, needRebootApp || needUpdateCode);
     } catch (const Error& error) {
-        MyLog::LogError("download end error! version:{0},msg:{1}", LogQuote(version), LogQuote(ErrorText(error)));
+        MyLog::LogError("download end error! version:{0},msg:{1}", LogQuote(version), LogQuote(error));
         OnDownloadError.Raise();
         return;
     }

@@ -31,7 +31,7 @@ Ref<Texture> WebResourceInfo::GetResource() const {
     try {
         return TextureFromFile(resArray);
     } catch (const Error& error) {
-        MyLog::LogWarning("web picture {0} error:{1}", LogQuote(path), LogQuote(ErrorText(error)));
+        MyLog::LogWarning("web picture {0} error:{1}", LogQuote(path), LogQuote(error));
         return nullptr;
     }
 }

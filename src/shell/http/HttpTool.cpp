@@ -38,7 +38,7 @@ Task<std::string> FetchText(HttpRequest request, std::string errorMsg) {
         .accept = [resultTask](const std::string& reply) -> Action<> { return [=] { resultTask.SetResult(reply); }; },
         .onFailure =
             [resultTask, errorMsg](const std::exception_ptr& error, size_t) {
-                MyLog::LogError("HttpTool GetAsyncCallback e={0},msg={1}", LogQuote(ErrorText(error)), errorMsg);
+                MyLog::LogError("HttpTool GetAsyncCallback e={0},msg={1}", LogQuote(error), errorMsg);
                 resultTask.SetResult("");
             },
     });
@@ -60,7 +60,7 @@ void detail::RequestGet(const std::string& url, Attempts attempts, size_t maxRep
         .onFailure =
             [origin = Http::Origin(url)](const std::exception_ptr& error, size_t replyLength) {
                 MyLog::LogWarning(" connect url:[{0}] result:[{1}].error!msg:{2}", LogQuote(origin), replyLength,
-                                  LogQuote(ErrorText(error)));
+                                  LogQuote(error));
             },
         .retryPause = attempts == Attempts::One ? -1 : RetryPause,
         .outlivesRelogin = attempts == Attempts::UntilAnswered,
@@ -100,7 +100,7 @@ Task<std::string> HttpGetAsync(const std::string& url, int timeOut) {
     try {
         return FetchText(request, Format("HttpTool HttpGetAsync url={0},timeOut={1}", LogQuote(url), request.timeOut));
     } catch (const std::exception& error) {
-        MyLog::LogError("HttpTool HttpGetAsync url={0},e={1},timeOut={2}", LogQuote(url), LogQuote(ErrorText(error)),
+        MyLog::LogError("HttpTool HttpGetAsync url={0},e={1},timeOut={2}", LogQuote(url), LogQuote(error),
                         request.timeOut);
         return {};
     }
@@ -114,7 +114,7 @@ Task<std::string> HttpPostAsync(const std::string& url, const Fields& postparm, 
             request.headers.Add(name, value);
         return FetchText(request, "HttpTool HttpPostAsync url=" + LogQuote(request.url));
     } catch (const std::exception& error) {
-        MyLog::LogError("HttpTool HttpPostAsync url={0},e={1}", LogQuote(request.url), LogQuote(ErrorText(error)));
+        MyLog::LogError("HttpTool HttpPostAsync url={0},e={1}", LogQuote(request.url), LogQuote(error));
         return {};
     }
 }
@@ -123,7 +123,7 @@ std::string HttpGet(const std::string& url) {
     try {
         return Http::Fetch(MakeRequest(url));
     } catch (const Error& error) {
-        MyLog::LogError("HttpTool HttpGet error url={0},e={1}", LogQuote(url), LogQuote(ErrorText(error)));
+        MyLog::LogError("HttpTool HttpGet error url={0},e={1}", LogQuote(url), LogQuote(error));
         return {};
     }
 }
