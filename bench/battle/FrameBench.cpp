@@ -8,10 +8,10 @@
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "bench/Allocations.h"
 #include "bench/RasterThreads.h"
+#include "bench/battle/KeptKinds.h"
 #include "engine/Setup.h"
 #include "engine/assets/Assets.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
-#include "engine/backend/desktop/gl/KeptPictures.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Device.h"
@@ -204,12 +204,8 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with each kind of kept picture on or off, to weigh what it saves against what it costs.
 void BattleFrameKept(benchmark::State& state) {
-    const gl::KeptPictures::Kinds kept = gl::KeptPictures::kinds;
-    gl::KeptPictures::kinds = {.backdrops = state.range(0) != 0, .layers = state.range(1) != 0};
-    BattleFrame(state);
-    gl::KeptPictures::kinds = kept;
+    bench::WithKeptKinds(state, BattleFrame);
 }
 BENCHMARK(BattleFrameKept)
     ->Name("Battle/Frame/Kept")

@@ -3,8 +3,8 @@
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/api/Windows.h"
 #include "bench/RasterThreads.h"
+#include "bench/battle/KeptKinds.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
-#include "engine/backend/desktop/gl/KeptPictures.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
@@ -81,12 +81,8 @@ void HudFrame(benchmark::State& state) {
 }
 BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with each kind of kept picture on or off, to weigh what it saves against what it costs.
 void HudFrameKept(benchmark::State& state) {
-    const gl::KeptPictures::Kinds kept = gl::KeptPictures::kinds;
-    gl::KeptPictures::kinds = {.backdrops = state.range(0) != 0, .layers = state.range(1) != 0};
-    HudFrame(state);
-    gl::KeptPictures::kinds = kept;
+    bench::WithKeptKinds(state, HudFrame);
 }
 BENCHMARK(HudFrameKept)
     ->Name("Battle/Frame/Hud/Kept")
