@@ -3,12 +3,15 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
+#include "tests/ui/support/ScreenUser.h"
 
 namespace game::dungeon {
 namespace {
@@ -178,6 +181,55 @@ INSTANTIATE_TEST_SUITE_P(Requests, DungeonEditorAnswersTest,
                          testing::Values(Editing{"IntoTheOwnLane", 4, true}, Editing{"IntoAnotherPlayersLane", 3},
                                          Editing{"AfterConfirming", 4, false, true}),
                          [](const testing::TestParamInfo<Editing>& info) { return std::string(info.param.name); });
+
+// The rows that go through the map tap a stage's card and the create button of its room list, where the card offers
+// them: the stand-in makes the room the button asks for, and refuses, sent directly, one on the locked vault, whose
+// card does nothing.
+
+struct Creating {
+    const char* name;
+    int stage;
+    bool created = false;
+};
+
+class DungeonStageAnswersTest : public DungeonTest, public testing::WithParamInterface<Creating> {};
+
+TEST_P(DungeonStageAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Creating& c = GetParam();
+    EnterGame();
+    const Ref<DiXiaChengMainUI> main = OpenHub();
+    ASSERT_TRUE(main);
+    const Ref<StageUI> card =
+        main->Stages().Find([&](const Ref<StageUI>& stage) { return stage->StageID() == c.stage; });
+    ASSERT_TRUE(card);
+    const int rooms = answers->rooms.Count();
+    Ledger ledger(*this);
+    card->OnClickSelectStageBtn();
+    if (c.created) {
+        StepUntil([] { return IsShown("rooms/Create"); });
+        Tap("rooms/Create");
+        StepUntil([] { return IsOpen(RoomMainUIName); });
+    }
+    Settle();
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::CreateRoom), c.created ? 1 : 0);
+    if (c.created) {
+        ASSERT_EQ(answers->rooms.Count(), rooms + 1);
+        EXPECT_EQ(answers->rooms.Last()->tid, c.stage);
+        return;
+    }
+    // The figure would have reached the stage by now, had the card sent it.
+    StepSeconds(10);
+    EXPECT_FALSE(IsShown("rooms/Create"));
+    EXPECT_FALSE(Await<Ref<RoomData>>(Player::Me()->SendR(IDiXiaChengService::CreateRoom, c.stage)));
+    EXPECT_EQ(answers->rooms.Count(), rooms);
+    ledger.ExpectChanged();
+}
+
+// Stage 2, the vault, waits for its system; stage 3, the Ash Gate, is open.
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonStageAnswersTest,
+                         testing::Values(Creating{"OnAnOpenStageFromTheMap", 3, true},
+                                         Creating{"OnAStageNotOpenFromTheMap", 2}),
+                         [](const testing::TestParamInfo<Creating>& info) { return std::string(info.param.name); });
 
 // The stand-in counts the system rooms entered as the client does: the count starts again once the punishment has
 // passed and 300 s after the last counted entry, and the entry past five within it starts the punishment.
