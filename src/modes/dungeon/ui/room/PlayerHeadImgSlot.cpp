@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -134,7 +135,7 @@ void PlayerHeadImgSlot::Init(Guid player) {
         return;
     }
     SetActive(ConfirmIcon, record->state == eState::Apply || record->state == eState::Confirm);
-    SetActive(deleteMark, owner && player != logic->ownGuid());
+    SetActive(deleteMark, MaySendOut(owner, player == logic->ownGuid()));
     SetActive(InviteImg, false);
     if (!playerHead)
         return;
