@@ -5,6 +5,8 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+#include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
@@ -230,6 +232,65 @@ INSTANTIATE_TEST_SUITE_P(Requests, DungeonStageAnswersTest,
                          testing::Values(Creating{"OnAnOpenStageFromTheMap", 3, true},
                                          Creating{"OnAStageNotOpenFromTheMap", 2}),
                          [](const testing::TestParamInfo<Creating>& info) { return std::string(info.param.name); });
+
+// The rows that go through the room editor look for the remove mark of the player at place 2: the owner of a room he
+// made on the Ash Gate is offered it, and the stand-in sends Guard Bot out when he taps it, while in Oren's room 102
+// the mark on Tamsin is hidden, and the stand-in refuses the request sent directly.
+
+struct SendingOut {
+    const char* name;
+    bool owner = false;
+};
+
+class DungeonSendOutAnswersTest : public DungeonTest, public testing::WithParamInterface<SendingOut> {};
+
+TEST_P(DungeonSendOutAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const SendingOut& c = GetParam();
+    EnterGame();
+    const Ref<DiXiaChengMainUI> main = OpenHub();
+    ASSERT_TRUE(main);
+    Guid room;
+    if (c.owner) {
+        main->EnterStage(3);
+        StepUntil([] { return IsShown("rooms/Create"); });
+        Tap("rooms/Create");
+        StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
+        room = Logic()->EditRoomID;
+    } else {
+        ASSERT_TRUE(EnterRoom102());
+        room = RoomOf(102);
+    }
+    // The first hero brings the room's others: Guard Bot to the made room, Tamsin to room 102.
+    ASSERT_TRUE(Await(Logic()->C_AddHero(room, OwnHeroes()[0], c.owner ? 0 : 1)));
+    Settle();
+    const Ref<TeamEditorUI_DiXiaCheng> editor = UIMgr::singleton()->FindView<TeamEditorUI_DiXiaCheng>();
+    ASSERT_TRUE(editor);
+    const Guid other = Logic()->allRoomsSet->GetPlayerAtPosInRoom(room, 2);
+    ASSERT_FALSE(other.IsEmpty());
+    EXPECT_EQ(editor->playerHeads[2]->deleteMark->active(), c.owner);
+    const int players = Logic()->allRoomsSet->GetPlayersCountInRoom(room);
+    Ledger ledger(*this);
+    if (c.owner) {
+        editor->OnClickKickPlayerByPos2();
+        Settle();
+        Tap("MessageBox/OK");
+        Settle();
+        EXPECT_EQ(gate.CountOf(IRoomCenter::Kickout), 1);
+        EXPECT_EQ(Logic()->allRoomsSet->GetPlayersCountInRoom(room), players - 1);
+        return;
+    }
+    const Ref<PlayerRoomData> seat = Logic()->allRoomsSet->GetPlayer(room, other);
+    ASSERT_TRUE(seat);
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(IRoomCenter::Kickout, room, seat->netID())));
+    Settle();
+    EXPECT_EQ(Logic()->allRoomsSet->GetPlayersCountInRoom(room), players);
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonSendOutAnswersTest,
+                         testing::Values(SendingOut{"FromTheOwnRoomsEditor", true},
+                                         SendingOut{"FromAnotherPlayersRoomsEditor"}),
+                         [](const testing::TestParamInfo<SendingOut>& info) { return std::string(info.param.name); });
 
 // The stand-in counts the system rooms entered as the client does: the count starts again once the punishment has
 // passed and 300 s after the last counted entry, and the entry past five within it starts the punishment.
