@@ -144,12 +144,12 @@ void ArenaAnswers::OnNewDay(DateTime) {
 
 Ref<DianZanResult> ArenaAnswers::Like(Guid plyGuid) {
     const auto result = New<DianZanResult>();
-    const SampleTable& values = server.Table("value");
     const int place = PlaceOf(plyGuid);
     // As the ranking offers them: a like left today, to another player of the first places, a few times each.
-    if (!MayBeLiked(place, place == ownPlace, values.Int(rows::CanDianZanMaxRanking, "value")) ||
+    if (!MayBeLiked(place, place == ownPlace, Value(rows::CanDianZanMaxRanking, rows::LastLikedPlaceOtherwise)) ||
         !HasLikesLeft(db->leftDianZanCount) ||
-        !MayLikeAgain(db->DianZanDic.Get(plyGuid, 0), values.Int(rows::MaxDianZanNumForOnePlayer, "value")))
+        !MayLikeAgain(db->DianZanDic.Get(plyGuid, 0),
+                      Value(rows::MaxDianZanNumForOnePlayer, rows::LikesForOnePlayerOtherwise)))
         return result;
     result->isSuccess = true;
     --db->leftDianZanCount;

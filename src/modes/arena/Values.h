@@ -44,10 +44,10 @@ struct Values : TuningValues<Values> {
     /// The daily reward time, as a row of the refresh table.
     int arendRewardSend_id = Int(rows::arendRewardSend_id, 1);
     /// Only places up to this one can be liked.
-    int CanDianZanMaxRanking = Int(rows::CanDianZanMaxRanking, 10);
+    int CanDianZanMaxRanking = Int(rows::CanDianZanMaxRanking, rows::LastLikedPlaceOtherwise);
     int QianMingMaxLength = Int(rows::QianMingMaxLength, rows::LongestMottoOtherwise);
     int DiZanMaxCount = Int(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
-    int MaxDianZanNumForOnePlayer = Int(rows::MaxDianZanNumForOnePlayer, 3);
+    int MaxDianZanNumForOnePlayer = Int(rows::MaxDianZanNumForOnePlayer, rows::LikesForOnePlayerOtherwise);
     int RemovePlayerMaxTime = Int(rows::RemovePlayerMaxTime, 7);
 
     /// The rates of the search bands, read in key order.

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/canvas/controls/InputField.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/ranking/RankingListUI.h"
@@ -8,6 +9,7 @@
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::arena {
@@ -66,11 +68,20 @@ struct Asking {
     int given = 0;
     /// The motto's length.
     int length = 0;
+    /// Whether the value table lacks the rows of the last place that may be liked and of the likes for one player.
+    bool withoutLikeRows = false;
 };
 
 class ArenaAnswersTest : public ArenaTest, public testing::WithParamInterface<Asking> {
 protected:
     void Arrange(const Asking& c) {
+        if (c.withoutLikeRows) {
+            std::string table;
+            for (const std::string& line : SplitLines(SampleWith("value", {})))
+                if (!line.starts_with("1430|") && !line.starts_with("1433|"))
+                    table += line + "\n";
+            SetTable("value", table);
+        }
         SetChallenges(c.challenges);
         answers->challengeLimitSecond = c.waitFor < 0 ? -1 : standin::ArenaAnswers::Now() + c.waitFor;
         answers->db->leftDianZanCount = c.likesLeft;
@@ -195,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{.name = "ALikeOfTheOwnPlaceFromTheWindow", .ask = Ask::Like, .viaWindow = true, .place = 12},
         Asking{.name = "ALikeWithoutOneLeftFromTheWindow", .ask = Ask::Like, .viaWindow = true, .likesLeft = 0},
         Asking{.name = "AFourthLikeOfOnePlayerFromTheWindow", .ask = Ask::Like, .viaWindow = true, .given = 3},
+        Asking{.name = "ALikeFromTheWindowWithoutItsRows",
+               .ask = Ask::Like,
+               .granted = true,
+               .viaWindow = true,
+               .place = 10,
+               .withoutLikeRows = true},
         Asking{.name = "AMottoAtItsLongest", .ask = Ask::Motto, .granted = true, .length = 40},
         Asking{.name = "AMottoTooLong", .ask = Ask::Motto, .length = 41},
         Asking{.name = "AMottoAtItsLongestFromTheWindow",

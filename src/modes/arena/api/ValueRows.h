@@ -26,6 +26,7 @@ inline constexpr int serchRates[] = {1417, 1418, 1419, 1420};
 inline constexpr int arendRewardSend_id = 1427;
 /// Only places up to this one can be liked.
 inline constexpr int CanDianZanMaxRanking = 1430;
+inline constexpr int LastLikedPlaceOtherwise = 10;
 /// The longest motto, in 16-bit units, and the length that serves while the value table has none.
 inline constexpr int QianMingMaxLength = 1431;
 inline constexpr int LongestMottoOtherwise = 40;
@@ -34,6 +35,7 @@ inline constexpr int LongestMottoOtherwise = 40;
 inline constexpr int DiZanMaxCount = 1432;
 inline constexpr int DailyLikesOtherwise = 20;
 inline constexpr int MaxDianZanNumForOnePlayer = 1433;
+inline constexpr int LikesForOnePlayerOtherwise = 3;
 inline constexpr int RemovePlayerMaxTime = 1434;
 inline constexpr int RenQiResetRefreshID = 1435;
 /// The rewards of a lost and of a won challenge.
