@@ -18,6 +18,7 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -443,7 +444,7 @@ bool TeamEditorUI_DiXiaCheng::ShowPlaced(const Ref<BoxUI_2>& box, const Ref<hero
 Task<> TeamEditorUI_DiXiaCheng::BoxClick(Ref<BoxUI_2> box) {
     if (!box || !specialTeamData)
         co_return;
-    if (GetTeamRowByPos(box->GetBoxID()) != specialTeamData->myPos) {
+    if (!InOwnLane(box->GetBoxID(), specialTeamData->myPos)) {
         ShowTip(OtherLaneTip);
         co_return;
     }
@@ -493,8 +494,7 @@ void TeamEditorUI_DiXiaCheng::ExchangeHero(int from, int to) {
 }
 
 bool TeamEditorUI_DiXiaCheng::CanDragDown(int fromPos, int toPos) {
-    if (!specialTeamData || GetTeamRowByPos(fromPos) != specialTeamData->myPos ||
-        GetTeamRowByPos(toPos) != specialTeamData->myPos)
+    if (!specialTeamData || !InOwnLane(fromPos, specialTeamData->myPos) || !InOwnLane(toPos, specialTeamData->myPos))
         return false;
     Ref<hero::IHero> hero;
     Ref<hero::IHero> heroTo;

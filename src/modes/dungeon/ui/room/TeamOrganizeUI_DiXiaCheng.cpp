@@ -8,6 +8,7 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/DungeonRules.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
@@ -174,7 +175,7 @@ bool TeamOrganizeUI_DiXiaCheng::TakesPress(BoxUI_2& box) {
         MyLog::LogError("teamEditUI  is null");
         return false;
     }
-    return GetTeamRowByPos(box.GetBoxID()) == MyPos() && editor->GetHero(box.GetBoxID());
+    return InOwnLane(box.GetBoxID(), MyPos()) && editor->GetHero(box.GetBoxID());
 }
 
 bool TeamOrganizeUI_DiXiaCheng::StartsDrag(BoxUI_2&) {
