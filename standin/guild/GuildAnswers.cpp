@@ -27,6 +27,8 @@ constexpr int RenamePriceValue = 4303;
 // amount and the fund added follow one another.
 constexpr int FirstContributionValue = 4316;
 constexpr int ContributionValues = 6;
+/// The roster's rank of the guilds' first member after the chairmen; those after it follow, one each.
+constexpr int FirstRosterMember = 200;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -56,9 +58,10 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     AddMember(*ember, AddPlayer("Juno", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Chairman);
     const Ref<UnionData> tide = AddGuild("HighTide", 1003, 1, EApproveType::NeedApprove, 40);
     AddMember(*tide, AddPlayer("Lark", Lowmere, false, now.AddDays(-2))->guid, EMemberPosition::Chairman);
+    // The guilds' other members are players of the server's roster, each in one guild.
+    int rank = FirstRosterMember;
     for (int n = 2; n <= Cap(1); ++n)
-        AddMember(*tide, AddPlayer(Format("Tide_{0}", n), Lowmere, false, now.AddDays(-n))->guid,
-                  EMemberPosition::Member);
+        AddMember(*tide, FromRoster(rank++, now.AddDays(-n))->guid, EMemberPosition::Member);
     // Twelve more, from level 5 down, for the ranking.
     const char* names[] = {"AmberVale", "BirchHall",    "CinderKeep", "DawnRiders", "ElmCourt", "FrostGate",
                            "GlenWatch", "HarborLights", "IronPine",   "JadeRiver",  "KiteHill", "LumenWay"};
@@ -69,8 +72,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         other->notice = Format("{0} welcomes steady fighters.", names[n]);
         AddMember(*other, AddPlayer(chairs[n], Lowmere, n % 2 == 0, now.AddHours(-n))->guid, EMemberPosition::Chairman);
         for (int m = 0; m < n % 4; ++m)
-            AddMember(*other, AddPlayer(Format("{0}_{1}", chairs[n], m + 2), Lowmere, false, now.AddDays(-1))->guid,
-                      EMemberPosition::Member);
+            AddMember(*other, FromRoster(rank++, now.AddDays(-1))->guid, EMemberPosition::Member);
     }
     AddPlayer("Fern", Lowmere, true, now.AddHours(-1));
     AddPlayer("Heath", Lowmere, false, now.AddHours(-5));
@@ -390,6 +392,12 @@ Ref<PlayerInfo> GuildAnswers::AddPlayer(const std::string& name, int appId, bool
                                                     .headImage = FirstHead + n % Heads,
                                                     .display = 1001 + n % 6,
                                                     .heroes = {.count = 3, .level = level}});
+}
+
+Ref<PlayerInfo> GuildAnswers::FromRoster(int rank, DateTime lastOffline) {
+    const Ref<PlayerInfo> player = server.Get<OtherPlayers>()->Ranked(rank);
+    player->lastOffLineTime = lastOffline;
+    return player;
 }
 
 Ref<UnionData> GuildAnswers::AddGuild(const std::string& name, int numID, int level, EApproveType approve,

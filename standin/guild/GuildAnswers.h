@@ -14,12 +14,13 @@ namespace game::standin {
 /// Cobalt, Dune, Heath and Gale are the player's friends' players too. The player starts without a guild and with three
 /// invitations over two days, one from a guild that is gone. "SilverOaks" (1001, level 2) has Aster the chairman,
 /// Briar, Cobalt and Dune; "EmberWatch" (1002) takes anyone at once; "HighTide" (1003) is full and wants level 40;
-/// twelve more guilds fill the ranking. A guild the player founds has Fern and Gale applying. The centre refuses by
-/// the position rows it reads, and acts only on members below the actor; it answers first and pushes nothing to the
-/// actor about the actor's own changes. Briar's boss damages add up to 520; the player's first boss is at level 1 with
-/// no damage, the second has taken 50. A boss fight is the guild boss team (at first the main line's heroes) against
-/// the waves of the boss's stage at the player's level of it: its damage is the best of the day when higher, a
-/// victory raises the boss a level, and the damage levels it passes pay their personal rewards.
+/// twelve more guilds fill the ranking; their members besides the chairmen are the server's roster's. A guild the
+/// player founds has Fern and Gale applying. The centre refuses by the position rows it reads, and acts only on members
+/// below the actor; it answers first and pushes nothing to the actor about the actor's own changes. Briar's boss
+/// damages add up to 520; the player's first boss is at level 1 with no damage, the second has taken 50. A boss fight
+/// is the guild boss team (at first the main line's heroes) against the waves of the boss's stage at the player's level
+/// of it: its damage is the best of the day when higher, a victory raises the boss a level, and the damage levels it
+/// passes pay their personal rewards.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);
@@ -55,6 +56,8 @@ public:
 
 private:
     Ref<PlayerInfo> AddPlayer(const std::string& name, int appId, bool online, DateTime lastOffline);
+    /// The roster's player of that rank, last online then.
+    Ref<PlayerInfo> FromRoster(int rank, DateTime lastOffline);
     Ref<guild::UnionData> AddGuild(const std::string& name, int numID, int level, guild::EApproveType approve,
                                    int applyNeedLevel);
     void AddMember(guild::UnionData& data, Guid player, guild::EMemberPosition position);

@@ -99,6 +99,34 @@ TEST_F(PowerRankingTest, ANameOfTheRankingsTheFriendsAndTheGuildsIsOnePlayer) {
         EXPECT_EQ(guids.size(), 1u) << name;
 }
 
+// The guilds' members are people of the server, ranked as themselves, and nobody the ranking lists is a numbered
+// stand-in: every name is a name.
+TEST_F(PowerRankingTest, TheGuildsMembersAreRankedAsThemselvesAndNoNameIsNumbered) {
+    Logic()->RefreshRanking({});
+    Settle();
+    std::map<Guid, Ref<PlayerInfo>> listed;
+    for (const Ref<RankingPlayer>& player : *Logic()->rankingMgr->rankingPlayers) {
+        const std::string name = player->info->name.str();
+        EXPECT_EQ(name.find_first_of("0123456789_"), std::string::npos) << name;
+        listed[player->info->guid] = player->info;
+    }
+    const Ref<standin::GuildAnswers> guilds = server.Get<standin::GuildAnswers>();
+    int found = 0;
+    for (const char* guild : {"HighTide", "ElmCourt"})
+        for (const Ref<guild::UnionMemberData>& member : guilds->Guild(guild)->members) {
+            const Ref<PlayerInfo> record = server.Get<standin::OtherPlayers>()->Find(member->plyNetID.guid);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->name.str().find_first_of("0123456789_"), std::string::npos) << record->name.str();
+            if (const auto at = listed.find(member->plyNetID.guid); at != listed.end()) {
+                EXPECT_EQ(at->second->name.str(), record->name.str());
+                EXPECT_EQ(at->second->level, record->level);
+                EXPECT_EQ(at->second->rankingBattleValue.maxBattleValue, record->rankingBattleValue.maxBattleValue);
+                ++found;
+            }
+        }
+    EXPECT_GT(found, 0);
+}
+
 // Every other player whom a ranking names is the roster's, with one name, level and battle value on every list; the
 // ranking by battle value orders them all by it, the arena's strongest where their values put them; nobody's figures
 // move with the player's.
