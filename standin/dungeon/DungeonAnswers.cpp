@@ -49,6 +49,8 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
     const Ref<PlayerInfo> nia = AddPlayer("Nia", true);
     for (const char* name : {"Oren", "Lio", "Tamsin", "Mara", "Guard Bot", "Bram", "Cora", "Dax", "Edda", "Finn"})
         AddPlayer(name, true);
+    // The guard is a robot that sits in rooms, no player of the server.
+    server.Get<OtherPlayers>()->MarkRobot(Player("Guard Bot")->guid);
 
     // Those who sit in a room have placed their heroes in their lane, so that its power is theirs.
     const Ref<RoomData> full = AddRoom(101, Mine, {});

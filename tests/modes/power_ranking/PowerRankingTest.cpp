@@ -100,14 +100,15 @@ TEST_F(PowerRankingTest, ANameOfTheRankingsTheFriendsAndTheGuildsIsOnePlayer) {
 }
 
 // The guilds' members are people of the server, ranked as themselves, and nobody the ranking lists is a numbered
-// stand-in: every name is a name.
-TEST_F(PowerRankingTest, TheGuildsMembersAreRankedAsThemselvesAndNoNameIsNumbered) {
+// stand-in or a robot: every name is a person's.
+TEST_F(PowerRankingTest, TheGuildsMembersAreRankedAsThemselvesAndNoNameIsNumberedOrARobots) {
     Logic()->RefreshRanking({});
     Settle();
     std::map<Guid, Ref<PlayerInfo>> listed;
     for (const Ref<RankingPlayer>& player : *Logic()->rankingMgr->rankingPlayers) {
         const std::string name = player->info->name.str();
         EXPECT_EQ(name.find_first_of("0123456789_"), std::string::npos) << name;
+        EXPECT_NE(name, "Guard Bot");
         listed[player->info->guid] = player->info;
     }
     const Ref<standin::GuildAnswers> guilds = server.Get<standin::GuildAnswers>();
