@@ -226,7 +226,7 @@ TEST_F(DispatchLogicTest, TheLevelChangesOnlyWithMoreThanFourMissions) {
 TEST_F(DispatchLogicTest, ResetsAskFirstAndNeedACount) {
     EnterGame();
     Open(AppointMissionName);
-    EXPECT_EQ(TextOf("AppointMissionUI/times"), "Resets: 2/10");
+    EXPECT_EQ(TextOf("AppointMissionUI/times"), "Resets: 2/2");
     ClearMissions();
     PushState();
     Logic()->leftCount = 0;
@@ -242,7 +242,7 @@ TEST_F(DispatchLogicTest, ResetsAskFirstAndNeedACount) {
     Tap("MessageBox/OK");
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::ResetMissions), 1);
     EXPECT_EQ(Logic()->data.Count(), 5);
-    EXPECT_EQ(TextOf("AppointMissionUI/times"), "Resets: 1/10");
+    EXPECT_EQ(TextOf("AppointMissionUI/times"), "Resets: 1/2");
 
     server.Get<standin::MoneyAnswers>()->Add(TypeEnum::AppointMissionResetNum, -1);
     ClearMissions();
@@ -252,6 +252,19 @@ TEST_F(DispatchLogicTest, ResetsAskFirstAndNeedACount) {
     Tap("AppointMissionUI/Reset");
     EXPECT_THAT(Tips(), Contains("No resets are left today."));
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::ResetMissions), 1);
+}
+
+TEST_F(DispatchLogicTest, MidnightRestoresTheResetsUpToTheCapTheCountShows) {
+    EnterGame();
+    Open(AppointMissionName);
+    server.Get<standin::MoneyAnswers>()->Add(TypeEnum::AppointMissionResetNum, -2);
+    Settle();
+    UIMgr::singleton()->FindView<AppointMissionUI>()->RefreshAppointMission();
+    EXPECT_EQ(TextOf("AppointMissionUI/times"), "Resets: 0/2");
+    SetClock(ManualClock::DefaultStart().date().AddDays(1).AddMinutes(1));
+    Settle();
+    UIMgr::singleton()->FindView<AppointMissionUI>()->RefreshAppointMission();
+    EXPECT_EQ(TextOf("AppointMissionUI/times"), "Resets: 2/2");
 }
 
 TEST_F(DispatchLogicTest, FinishingNowCostsAWholeDiamondPerBlockBegun) {
