@@ -292,6 +292,56 @@ INSTANTIATE_TEST_SUITE_P(Requests, DungeonSendOutAnswersTest,
                                          SendingOut{"FromAnotherPlayersRoomsEditor"}),
                          [](const testing::TestParamInfo<SendingOut>& info) { return std::string(info.param.name); });
 
+// The rows that go through the room editor drag the back hero 1006, placed from the editor in slot 4, where the editor
+// lets it down: the stand-in moves it to slot 7 of the player's row when the editor sends it, and refuses, sent
+// directly, the move into Oren's back slot 3, where the editor does not let it down.
+
+struct Moving {
+    const char* name;
+    int to;
+    bool moved = false;
+};
+
+class DungeonMoveAnswersTest : public DungeonTest, public testing::WithParamInterface<Moving> {};
+
+TEST_P(DungeonMoveAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Moving& c = GetParam();
+    EnterGame();
+    OpenHub();
+    const Ref<TeamEditorUI_DiXiaCheng> editor = EnterRoom102();
+    ASSERT_TRUE(editor);
+    const Ref<hero::IHero> back = Logic()->heroes()->FindHeroByResID(1006);
+    ASSERT_TRUE(back);
+    const Guid hero = back->guid();
+    editor->SetHighLightCard(editor->heroBackPack->FindCard(hero));
+    editor->BoxClick(editor->teamOrganizeUI->GetBox(4));
+    Settle();
+    ASSERT_TRUE(answers->Room(102)->heroes[4].hero);
+    EXPECT_EQ(editor->CanDragDown(4, c.to), c.moved);
+    Ledger ledger(*this);
+    if (c.moved) {
+        editor->ModelDragScussess(4, c.to);
+        Settle();
+        EXPECT_EQ(gate.CountOf(IRoomCenter::ChangeCardPos), 1);
+        ASSERT_TRUE(answers->Room(102)->heroes[c.to].hero);
+        EXPECT_EQ(answers->Room(102)->heroes[c.to].hero->guid(), hero);
+        EXPECT_FALSE(answers->Room(102)->heroes[4].hero);
+        return;
+    }
+    const auto there = answers->Room(102)->heroes[c.to].hero;
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(IRoomCenter::ChangeCardPos, RoomOf(102), 4, c.to)));
+    Settle();
+    ASSERT_TRUE(answers->Room(102)->heroes[4].hero);
+    EXPECT_EQ(answers->Room(102)->heroes[4].hero->guid(), hero);
+    EXPECT_EQ(answers->Room(102)->heroes[c.to].hero, there);
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonMoveAnswersTest,
+                         testing::Values(Moving{"InTheOwnRowFromTheEditor", 7, true},
+                                         Moving{"IntoAnotherPlayersRowFromTheEditor", 3}),
+                         [](const testing::TestParamInfo<Moving>& info) { return std::string(info.param.name); });
+
 // The stand-in counts the system rooms entered as the client does: the count starts again once the punishment has
 // passed and 300 s after the last counted entry, and the entry past five within it starts the punishment.
 
