@@ -208,6 +208,16 @@ TEST_F(OracleMainUITest, AHeroPutOnTheTeamSinceTheRunBeganEntersItWithTheHealthO
     EXPECT_FALSE(Run()->HeroIsDead(newcomer));
     // The heroes that the run held keep what it left them, and the stand-in's run is the board's.
     EXPECT_EQ(board->allHeroHeads.Get(fighter)->hpPrcent(), 0.25);
+    // The low-health overlay lies on the HP bar's first quarter, not beside the card; the MP bar has its span.
+    const Ref<Node> head = board->allHeroHeads.Get(fighter)->node();
+    const Ref<Node> low = head->FindBelow("lowHp");
+    const Ref<Node> bar = head->FindBelow("mp");
+    ASSERT_TRUE(low && bar && low->activeInTree());
+    const std::optional<Rect> lowDrawn = DrawnRectOf(*low);
+    const std::optional<Rect> span = DrawnRectOf(*bar);
+    ASSERT_TRUE(lowDrawn && span);
+    EXPECT_NEAR(lowDrawn->x, span->x, 1);
+    EXPECT_LE(lowDrawn->right(), span->x + span->width * 0.25f + 1);
     EXPECT_EQ(run->GetHeroHp(newcomer), 1.0);
     EXPECT_EQ(run->GetHeroMp(newcomer), 0.5);
 }
