@@ -1,10 +1,18 @@
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/input/Autopilot.h"
+#include "engine/input/Input.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/panels/AllHerosSurportUI.h"
+#include "modes/dungeon/ui/panels/DiXiaChengTeamEditorUI.h"
+#include "modes/dungeon/ui/panels/HeadCardSlots.h"
+#include "modes/dungeon/ui/panels/MatchRoomSlotUI.h"
+#include "modes/dungeon/ui/panels/TeamItemUI.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
@@ -341,6 +349,67 @@ INSTANTIATE_TEST_SUITE_P(Requests, DungeonMoveAnswersTest,
                          testing::Values(Moving{"InTheOwnRowFromTheEditor", 7, true},
                                          Moving{"IntoAnotherPlayersRowFromTheEditor", 3}),
                          [](const testing::TestParamInfo<Moving>& info) { return std::string(info.param.name); });
+
+// The rows that go through the room's team list take a card out of it, where the list lets it go: the stand-in takes
+// back the hero 1006 that the player placed in slot 4 when the card is dragged out of the list, and refuses, sent
+// directly, Oren's hero in slot 0, whose card the list holds.
+
+struct TakingBack {
+    const char* name;
+    int slot;
+    bool taken = false;
+};
+
+class DungeonTakeBackAnswersTest : public DungeonTest, public testing::WithParamInterface<TakingBack> {};
+
+TEST_P(DungeonTakeBackAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const TakingBack& c = GetParam();
+    EnterGame();
+    OpenHub();
+    const Ref<TeamEditorUI_DiXiaCheng> room = EnterRoom102();
+    ASSERT_TRUE(room);
+    const Ref<Node> made = room->AddGameInstance("UI/DiXiaCheng/DiXiaChengTeamEditorUI", room->node());
+    ASSERT_TRUE(made);
+    const Ref<DiXiaChengTeamEditorUI> list = made->Get<DiXiaChengTeamEditorUI>();
+    ASSERT_TRUE(list);
+    Settle();
+    const auto drag = [this](const Ref<hero_widgets::IHeroHeadCard>& card, Vector2 to) {
+        const std::optional<Vector2> from = autopilot::TapPoint(As<Component>(card)->node());
+        ASSERT_TRUE(from);
+        autopilot::Drag(*from, to);
+        StepUntil([] { return !Input::Current().HasPendingEvents(); });
+        Settle();
+    };
+    const Guid hero = Logic()->heroes()->FindHeroByResID(1006)->guid();
+    drag(list->surportUI->myHeros.Find([&](const Ref<hero_widgets::IHeroHeadCard>& card) {
+        return card->hero() && card->hero()->guid() == hero;
+    }),
+         *autopilot::TapPoint(list->slotsArr[4]->node()));
+    ASSERT_TRUE(answers->Room(102)->heroes[4].hero);
+    const Ref<hero_widgets::IHeroHeadCard> card = CardAmongChildren(list->slotsArr[c.slot]->node());
+    ASSERT_TRUE(card);
+    const auto before = answers->Room(102)->heroes[c.slot].hero;
+    ASSERT_TRUE(before);
+    EXPECT_EQ(list->teams[c.slot % RoomPlayers]->CanDragUP(As<IDragItem>(card)), c.taken);
+    Ledger ledger(*this);
+    if (c.taken) {
+        // Out of the list, on the title bar above it.
+        const Rect shown = ScreenRectOf(*list->node());
+        drag(card, {shown.center().x, shown.top() + 24});
+        EXPECT_EQ(gate.CountOf(IRoomCenter::RemoveCard), 1);
+        EXPECT_FALSE(answers->Room(102)->heroes[c.slot].hero);
+        return;
+    }
+    Player::Me()->SendR(IRoomCenter::RemoveCard, RoomOf(102), c.slot);
+    Settle();
+    EXPECT_EQ(answers->Room(102)->heroes[c.slot].hero, before);
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DungeonTakeBackAnswersTest,
+                         testing::Values(TakingBack{"TheOwnHeroFromTheTeamList", 4, true},
+                                         TakingBack{"AnotherPlayersHeroFromTheTeamList", 0}),
+                         [](const testing::TestParamInfo<TakingBack>& info) { return std::string(info.param.name); });
 
 // The stand-in counts the system rooms entered as the client does: the count starts again once the punishment has
 // passed and 300 s after the last counted entry, and the entry past five within it starts the punishment.
