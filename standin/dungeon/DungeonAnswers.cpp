@@ -227,20 +227,35 @@ Ref<ApplyResult> DungeonAnswers::Apply(ObjectNetGuid roomNetID) {
     const Ref<ApplyResult> reply = New<ApplyResult>();
     const Ref<RoomData> room = ByGuid(roomNetID.guid);
     const Guid me = server.player->baseInfo->guid;
-    // A player readies a team only with a challenge left, which the room spends as it goes on hook.
-    if (!room || !HasChallengesLeft(static_cast<int>(server.Get<MoneyAnswers>()->Record(Challenges)->count)))
+    if (!room)
+        return reply;
+    // A player readies a team only with a challenge left beyond those promised to the other rooms where he waits
+    // readied, as each room spends one as it goes on hook.
+    int promised = 0;
+    for (const Ref<RoomData>& other : rooms)
+        if (other != room && other->players.Exists([&](const Ref<PlayerRoomData>& p) {
+                return p->plyInfo->guid == me && p->state != eState::Enter;
+            }))
+            ++promised;
+    if (!HasChallengesLeft(static_cast<int>(server.Get<MoneyAnswers>()->Record(Challenges)->count) - promised))
         return reply;
     const bool owner = room->owner == me;
     const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
-    for (const Ref<PlayerRoomData>& player : room->players)
-        if (player->plyInfo->guid == me)
-            player->state = state;
-    reply->result = true;
-    reply->applyState = state;
+    const Ref<PlayerRoomData> seat =
+        room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
+    const eState before = seat ? seat->state : state;
+    if (seat)
+        seat->state = state;
     const bool allReady = room->players.Count() == 3 &&
                           !room->players.Exists([](const Ref<PlayerRoomData>& p) { return p->state == eState::Enter; });
-    if (allReady || (room->isCreateRoom() && owner))
-        GoOnHook(*room);
+    // A room whose challenge cannot be spent does not start, and the player stays as he was.
+    if ((allReady || (room->isCreateRoom() && owner)) && !GoOnHook(*room)) {
+        if (seat)
+            seat->state = before;
+        return reply;
+    }
+    reply->result = true;
+    reply->applyState = state;
     return reply;
 }
 
@@ -735,9 +750,10 @@ void DungeonAnswers::AfterFirstHero(RoomData& room) {
     }
 }
 
-void DungeonAnswers::GoOnHook(RoomData& room) {
-    // Its waves start with one of the player's challenges.
-    server.Get<MoneyAnswers>()->Spend(Challenges, 1);
+bool DungeonAnswers::GoOnHook(RoomData& room) {
+    // Its waves start with one of the player's challenges, and without one they do not.
+    if (!server.Get<MoneyAnswers>()->Spend(Challenges, 1))
+        return false;
     const Ref<ChallengeRoomSimpleData> simple = New<ChallengeRoomSimpleData>();
     simple->netGuid = room.netGuid;
     simple->tid = room.tid;
@@ -763,6 +779,7 @@ void DungeonAnswers::GoOnHook(RoomData& room) {
     if (room.isCreateRoom())
         gate.Push(IDiXiaChengClient::ExitRoom, room.netGuid.guid, me, ExitRoomType::Normal);
     rooms.Remove(Ref<RoomData>(&room));
+    return true;
 }
 
 } // namespace game::standin

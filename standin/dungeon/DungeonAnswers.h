@@ -96,7 +96,7 @@ private:
     List<Ref<dungeon::RoomData>> StageRooms(int stage) const;
     void OnClock();
     void AfterFirstHero(dungeon::RoomData& room);
-    void GoOnHook(dungeon::RoomData& room);
+    bool GoOnHook(dungeon::RoomData& room);
     Ref<dungeon::ChallengeRoomSimpleData> Started(Guid roomGuid) const;
     void EndRoom(Guid roomGuid);
 

@@ -285,6 +285,38 @@ TEST_F(RoomEditorUITest, WithoutAChallengeLeftTheTeamIsNotReadied) {
     ledger.ExpectChanged();
 }
 
+TEST_F(RoomEditorUITest, AChallengePromisedToAWaitingRoomIsNotPromisedAgain) {
+    Pick(1006);
+    ClickBox(4);
+    Pick(1007);
+    ClickBox(7);
+    Pick(1009);
+    ClickBox(1);
+    server.Get<standin::MoneyAnswers>()->Add(money::MoneyEnum::TypeEnum::DiXiaChengChallengeCount, -2);
+    // The player also sits in the room of two who have not readied, and readies there with his only challenge.
+    const Ref<RoomData> waiting = answers->Room(103);
+    const Ref<PlayerRoomData> seat = New<PlayerRoomData>();
+    seat->plyInfo = server.player->baseInfo;
+    seat->PosInRoom = 1;
+    seat->state = eState::Enter;
+    waiting->players.Add(seat);
+    Settle();
+    Ledger ledger(*this);
+    const Ref<ApplyResult> readied =
+        Await<Ref<ApplyResult>>(Player::Me()->SendR(IDiXiaChengService::Applay, waiting->netGuid));
+    ASSERT_TRUE(readied);
+    EXPECT_TRUE(readied->result);
+    // This room would start at once, with the challenge that the waiting room holds.
+    const Ref<ApplyResult> refused =
+        Await<Ref<ApplyResult>>(Player::Me()->SendR(IDiXiaChengService::Applay, answers->Room(102)->netGuid));
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->result);
+    Settle();
+    EXPECT_FALSE(Logic()->isStageOnHook(1));
+    EXPECT_TRUE(answers->Room(102));
+    ledger.ExpectChanged();
+}
+
 TEST_F(RoomEditorUITest, AKickOutClosesTheEditorWithATip) {
     gate.Push(IDiXiaChengClient::ExitRoom, RoomOf(102), server.player->baseInfo->guid, ExitRoomType::KickOut);
     StepUntil([] { return IsOpen(DiXiaChengMainName) && !IsOpen(RoomMainUIName); });
