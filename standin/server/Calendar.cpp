@@ -40,7 +40,7 @@ bool RowOpen(GameServer& server, const SampleTable& periods, int periodId, const
 bool IsPeriodOpen(GameServer& server, int periodId, DateTime now) {
     const SampleTable& periods = server.Table("period");
     const TimeInfo at(now);
-    for (int asked = 0, rows = periods.ids().Count(); asked < rows; ++asked) {
+    for (int asked = 0, rows = periods.Count(); asked < rows; ++asked) {
         if (!periods.HasRow(periodId) || !RowOpen(server, periods, periodId, at))
             return false;
         periodId = periods.Int(periodId, "depend_id");

@@ -17,6 +17,8 @@ public:
 
     /// In file order.
     List<int> ids() const { return rows.Keys(); }
+    /// How many rows it has, without making the list of their ids.
+    int Count() const { return rows.Count(); }
     bool HasRow(int id) const { return rows.ContainsKey(id); }
     bool HasColumn(const std::string& column) const { return titles.Contains(column); }
 

@@ -1,3 +1,4 @@
+#include "base/KeptBlocks.h"
 #include "economy/growth_target/GrowthTargetClientLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "records/growth_target/Remote.h"
@@ -88,6 +89,21 @@ TEST_F(GrowthTargetLogicTest, AFinishedStatisticsTargetCompletesOnItsFirstQueryW
     EXPECT_TRUE(logic()->IsGrowthTargetComplete(Shares));
     EXPECT_FALSE(logic()->IsGrowthTargetComplete(99));
     log.ExpectError("IsGrowthTargetComplete config is null, targetID:99");
+}
+
+// Every poll of the stand-in asks whether the periods of the targets not yet seen open have opened, here on a weekday
+// evening: the day's evening row is open and the chain is walked to the weekend row that holds it closed. A still game
+// polls twice a frame, so asking takes no room.
+TEST_F(GrowthTargetLogicTest, WatchingAPeriodNotYetOpenTakesNoRoomAPoll) {
+    constexpr int WeekendEvenings = 6;
+    SetClock({2024, 3, 13, 19, 30, 0}); // a Wednesday
+    EnterGame();
+    Step(3);
+    const std::int64_t taken = kept::TakenCount();
+    for (int poll = 0; poll < 20; ++poll)
+        gate.Poll(0);
+    EXPECT_EQ(kept::TakenCount() - taken, 0);
+    EXPECT_FALSE(Await(logic()->RequestFatchReward(WeekendEvenings)));
 }
 
 } // namespace
