@@ -242,6 +242,9 @@ TEST_F(HttpTest, AnAnswerPastItsBoundFailsAtThatByte) {
         {"one byte too many", [&](auto& peer) { peer.Send(Ok), peer.Send(exact + "a"); }, "100000 bytes allowed"},
         {"a header byte too many", [&](auto& peer) { peer.Send(HeadOf(HeaderBound + 1)), peer.Send(exact); },
          "131072 bytes allowed"},
+        {"one endless header line",
+         [](auto& peer) { Endlessly(peer, "HTTP/1.1 200 OK\r\nX-A: ", std::string(1000, 'a')); },
+         "a header line passes the 102400 bytes that the HTTP library takes"},
         {"the bounds", [&](auto& peer) { peer.Send(HeadOf(HeaderBound)), peer.Send(exact); }, nullptr},
     };
     for (const auto& [name, serve, error] : cases) {
@@ -294,6 +297,46 @@ TEST_F(HttpTest, ATricklingAnswerFailsAtTheDeadlineOfItsAttemptAndADownloadOnlyW
     Http::Fetch(
         {.url = slow.origin + "/a.bundle", .timeOut = 1000, .onData = [&](ByteView piece) { body += AsText(piece); }});
     EXPECT_EQ(body, "bbbbbb");
+}
+
+TEST_F(HttpTest, AnAnswerBelowItsPaceFailsAtTheEndOfAWindow) {
+    // Half a window after the headers, `first` bytes; a quarter after the window, before the silence runs out, the
+    // rest.
+    constexpr int Window = 1200;
+    const struct {
+        const char* name;
+        size_t stated;
+        size_t first;
+        const char* error; // none when the answer is taken
+    } cases[] = {
+        {"a byte short of the pace", 1100, 1023, "the server sent 1023 bytes in 1.2 s, fewer than the 1024 needed"},
+        {"the pace", 1100, 1024, nullptr},
+        {"a byte short of a rest below the pace", 600, 599,
+         "the server sent 599 bytes in 1.2 s, fewer than the 600 needed"},
+    };
+    for (const auto& [name, stated, first, error] : cases) {
+        SCOPED_TRACE(name);
+        const RawServer raw([&](auto& peer) {
+            peer.Send(Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n", stated));
+            peer.Wait(std::chrono::milliseconds(Window / 2));
+            peer.Send(std::string(first, 'b'));
+            peer.Wait(std::chrono::milliseconds(Window * 3 / 4));
+            peer.Send(std::string(stated - first, 'b'));
+        });
+        std::string body;
+        const auto fetch = [&] {
+            Http::Fetch(
+                {.url = raw.origin + "/", .timeOut = Window, .minBytesPerTimeOut = 1024, .onData = [&](ByteView piece) {
+                     body += AsText(piece);
+                 }});
+        };
+        if (error) {
+            EXPECT_THAT(fetch, testing::ThrowsMessage<Error>(HasSubstr(error)));
+        } else {
+            fetch();
+            EXPECT_EQ(body.size(), stated);
+        }
+    }
 }
 
 TEST(HttpRedirectTest, ARequestBegunOverHttpsStaysOnIt) {

@@ -93,6 +93,10 @@ public:
             std::rethrow_exception(failure);
         if (code == CURLE_UNSUPPORTED_PROTOCOL && RedirectSchemes(request.url) == std::string_view("https"))
             Throw(ErrorKind::Io, "a redirection leaves https, which is not followed");
+        // The library gives up on a single header line past its own buffer, and calls that running out of memory.
+        if (code == CURLE_OUT_OF_MEMORY && !bodyBegun)
+            Throw(ErrorKind::Io,
+                  Format("a header line passes the {0} bytes that the HTTP library takes", CURL_MAX_HTTP_HEADER));
         if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
             Throw(ErrorKind::Io, curl_easy_strerror(code));
         long status = 0;
@@ -146,6 +150,8 @@ private:
             const steady_clock::time_point now = steady_clock::now();
             if (now - lastHeard > milliseconds(request.timeOut))
                 Throw(ErrorKind::Timeout, "the server did not answer in time");
+            if (request.minBytesPerTimeOut > 0 && headersEnded && now - windowBegun >= milliseconds(request.timeOut))
+                CheckPace(now);
             if (request.deadline > 0 && now - begun > milliseconds(request.deadline))
                 Throw(ErrorKind::Timeout,
                       Format("the exchange took longer than the {0} ms allowed for it", request.deadline));
@@ -153,8 +159,26 @@ private:
         }
     }
 
+    /// At the end of each window of `timeOut`: the bytes that it brought against those that it had to.
+    void CheckPace(steady_clock::time_point now) {
+        size_t needed = request.minBytesPerTimeOut;
+        curl_off_t stated = -1;
+        if (curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated) == CURLE_OK && stated >= 0) {
+            const auto before = static_cast<curl_off_t>(received - windowBytes);
+            needed = std::min(needed, static_cast<size_t>(std::max<curl_off_t>(stated - before, 0)));
+        }
+        if (windowBytes < needed)
+            Throw(ErrorKind::Timeout, Format("the server sent {0} bytes in {1} s, fewer than the {2} needed",
+                                             windowBytes, request.timeOut / 1000.0, needed));
+        windowBegun = now;
+        windowBytes = 0;
+    }
+
     static size_t Receive(char* data, size_t, size_t size, void* context) noexcept {
         Transfer& self = *static_cast<Transfer*>(context);
+        self.bodyBegun = true;
+        self.received += size;
+        self.windowBytes += size;
         try {
             if (self.request.onData)
                 self.request.onData(AsBytes({data, size}));
@@ -171,8 +195,15 @@ private:
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* context) noexcept {
         Transfer& self = *static_cast<Transfer*>(context);
         self.headerBytes += size;
-        if (self.headerBytes <= MaxHeaderBytes)
+        if (self.headerBytes <= MaxHeaderBytes) {
+            // The blank line that ends the headers of an answer, the last of them that of the answer which counts.
+            if (size <= 2 && (data[0] == '\r' || data[0] == '\n')) {
+                self.headersEnded = true;
+                self.windowBegun = steady_clock::now();
+                self.received = self.windowBytes = 0;
+            }
             return size;
+        }
         self.failure = std::make_exception_ptr(
             Error(ErrorKind::Io, Format("the headers pass the {0} bytes allowed for them", MaxHeaderBytes)));
         return CURL_WRITEFUNC_ERROR;
@@ -199,6 +230,12 @@ private:
     const steady_clock::time_point begun = steady_clock::now();
     steady_clock::time_point lastHeard = begun;
     size_t headerBytes = 0;
+    bool headersEnded = false;
+    bool bodyBegun = false;
+    /// Of the present answer's body, and of the window of its pace that runs now.
+    size_t received = 0;
+    size_t windowBytes = 0;
+    steady_clock::time_point windowBegun;
     std::string body;
     std::exception_ptr failure;
 };

@@ -33,6 +33,10 @@ struct HttpRequest {
     /// Bytes of body that the result may hold: the request fails at the byte past them, having held no more. Not for
     /// `onData`, whose taker bounds what it keeps.
     size_t maxBody = DefaultMaxBody;
+    /// Bytes of body that each `timeOut` has to bring from the end of the headers on, or the rest of the body that the
+    /// answer states where that is less; an answer that keeps the exchange alive more slowly fails as a time-out. None
+    /// when 0.
+    size_t minBytesPerTimeOut = 0;
     bool useHttp10 = false;
     /// Takes the body piece by piece, in place of the result. If it throws, so does the request.
     std::function<void(ByteView piece)> onData = {};
