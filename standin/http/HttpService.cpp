@@ -25,11 +25,13 @@ struct HttpService::Server {
         std::string text;
         Fault fault;
         int times;
+        int bytesPerSecond = 0;
     };
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const std::string target = request.target.substr(1);
         std::optional<Fault> fault;
+        int bytesPerSecond = 0;
         Route route;
         {
             const std::lock_guard lock(mutex);
@@ -40,6 +42,7 @@ struct HttpService::Server {
             if (planned >= 0) {
                 --faults[planned].times;
                 fault = faults[planned].fault;
+                bytesPerSecond = faults[planned].bytesPerSecond;
             }
         }
         std::optional<std::string> body =
@@ -51,6 +54,8 @@ struct HttpService::Server {
             return SendHalf(std::move(*body), fault == Fault::Stall, response);
         if (fault == Fault::Endless)
             return SendWithoutEnd(std::move(*body), response);
+        if (fault == Fault::Trickle)
+            return SendSlowly(std::move(*body), bytesPerSecond, response);
         if (fault == Fault::Garbage)
             for (size_t i = body->size() / 2; i < body->size(); ++i)
                 (*body)[i] ^= 0x5A;
@@ -76,6 +81,23 @@ struct HttpService::Server {
             return !stopping && sink.write(zeros.data(), zeros.size());
         };
         response.set_chunked_content_provider(BodyType, provide);
+    }
+
+    /// In pieces of about a fiftieth of a second's bytes, one a piece's time.
+    void SendSlowly(std::string body, int bytesPerSecond, httplib::Response& response) const {
+        const size_t piece = std::max(bytesPerSecond / 50, 1);
+        const auto pause = std::chrono::microseconds(1'000'000 * piece / std::max(bytesPerSecond, 1));
+        const size_t length = body.size();
+        response.set_content_provider(
+            length, BodyType,
+            [this, body = std::move(body), piece, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                if (!sink.write(body.data() + offset, std::min(piece, body.size() - offset)))
+                    return false;
+                for (const auto end = std::chrono::steady_clock::now() + pause;
+                     !stopping && std::chrono::steady_clock::now() < end;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return !stopping.load();
+            });
     }
 
     httplib::Server http;
@@ -133,6 +155,11 @@ void HttpService::ServeFolder(std::string prefix, std::string folder) {
 void HttpService::Inject(std::string text, Fault fault, int times) {
     const std::lock_guard lock(server->mutex);
     server->faults.Add({std::move(text), fault, times});
+}
+
+void HttpService::Trickle(std::string text, int bytesPerSecond, int times) {
+    const std::lock_guard lock(server->mutex);
+    server->faults.Add({std::move(text), Fault::Trickle, times, bytesPerSecond});
 }
 
 List<std::string> HttpService::Requests(const std::string& text) const {

@@ -23,6 +23,7 @@ public:
         Stall,   // half of the body, then silence until the client gives up
         Garbage, // the right length, with the second half damaged
         Endless, // the body, then zeros until the client hangs up
+        Trickle, // the body at the pace that `Trickle` gives
     };
 
     /// Port 0 lets the system choose. Throws when the port is taken.
@@ -38,6 +39,8 @@ public:
 
     /// Spoils the answers to the next `times` requests whose target contains `text`. Faults apply in the order given.
     void Inject(std::string text, Fault fault, int times = 1);
+    /// Sends the answers to the next `times` requests whose target contains `text` at `bytesPerSecond`.
+    void Trickle(std::string text, int bytesPerSecond, int times = 1);
     /// The targets of all requests so far that contain `text`.
     List<std::string> Requests(const std::string& text = {}) const;
 

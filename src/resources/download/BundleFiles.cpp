@@ -60,13 +60,22 @@ public:
     Claim(const std::string& folder, int64_t size) : size(size), left(size) {
         Disk& disk = TheDisk();
         const std::lock_guard hold(disk.lock);
-        const int64_t free = disk.query ? disk.query(folder) : FileSystemFreeSpace(folder);
+        const int64_t free = FreeSpace(disk, folder);
         const int64_t claimed = disk.claimed;
-        if (size > free - BundleFiles::DiskReserve - claimed)
-            Throw(ErrorKind::Io, Format("the file needs {0} bytes on disk and {1} are free, of which {2} are kept in "
-                                        "reserve and {3} are claimed by files being written",
-                                        size, free, BundleFiles::DiskReserve, claimed));
+        if (const int64_t shortfall = Shortfall(size, free, claimed); shortfall > 0)
+            throw BundleFiles::NoRoom(size, shortfall,
+                                      Format("the file needs {0} bytes on disk and {1} are free, of which {2} are kept "
+                                             "in reserve and {3} are claimed by files being written",
+                                             size, free, BundleFiles::DiskReserve, claimed));
         disk.claimed += size;
+    }
+
+    /// With the disk's lock held.
+    static int64_t FreeSpace(const Disk& disk, const std::string& folder) {
+        return disk.query ? disk.query(folder) : FileSystemFreeSpace(folder);
+    }
+    static int64_t Shortfall(int64_t size, int64_t free, int64_t claimed) {
+        return std::max<int64_t>(size - (free - BundleFiles::DiskReserve - claimed), 0);
     }
     Claim(const Claim&) = delete;
     ~Claim() { TheDisk().claimed -= left; }
@@ -159,6 +168,12 @@ void BundleFiles::SetWriteGate(WriteGate gate) {
     disk.gate = gate ? std::make_shared<const WriteGate>(std::move(gate)) : nullptr;
 }
 
+int64_t BundleFiles::Shortfall(const std::string& folder, int64_t size) {
+    Disk& disk = TheDisk();
+    const std::lock_guard hold(disk.lock);
+    return Claim::Shortfall(size, Claim::FreeSpace(disk, folder), disk.claimed);
+}
+
 void BundleFiles::WriteWithinDisk(const std::string& path, ByteView bytes) {
     Claim room(Path::Folder(path), std::ssize(bytes));
     room.Write(std::ssize(bytes), [&] { File::WriteBytes(path, bytes); });
@@ -178,22 +193,32 @@ std::optional<std::string> BundleFiles::FindEscapingPath(const std::string& vers
 }
 
 uint32_t BundleFiles::Install(IWorker& worker, const AssetBundleData& bundle, ByteView delivered,
-                              const std::string& bundleRoot) {
+                              const std::string& bundleRoot, bool checkFirst, const std::function<void()>& onClaimed) {
     if (!Path::StaysInside(RelativePath(bundle)))
         Throw(ErrorKind::Argument, RelativePath(bundle) + " leaves the bundle root");
     const std::string target = bundleRoot + RelativePath(bundle);
     const int64_t size = UnpackedSize(bundle, delivered);
+    const auto unpack = [&](const ByteSink& output) {
+        if (bundle.needCompress)
+            LZMA_Coder::Of(worker)->DecompressFileLZMA(delivered, output, static_cast<uint64_t>(size));
+        else
+            output(delivered);
+    };
+    if (checkFirst) {
+        CRC checksum;
+        unpack([&](ByteView piece) { checksum.write(piece); });
+        if (checksum.crc() != bundle.crc)
+            return checksum.crc();
+    }
     Claim room(Path::Folder(target), size);
+    if (onClaimed)
+        onClaimed();
     PartialFile file(target, room);
     CRC checksum;
-    const auto write = [&](ByteView piece) {
+    unpack([&](ByteView piece) {
         checksum.write(piece);
         file.Write(piece);
-    };
-    if (bundle.needCompress)
-        LZMA_Coder::Of(worker)->DecompressFileLZMA(delivered, write, static_cast<uint64_t>(size));
-    else
-        write(delivered);
+    });
     if (checksum.crc() == bundle.crc)
         file.Commit();
     return checksum.crc();

@@ -4,6 +4,7 @@
 
 #include "base/Bytes.h"
 #include "base/Dict.h"
+#include "base/Error.h"
 #include "resources/index/AssetBundleDatas.h"
 
 #include <functional>
@@ -45,6 +46,21 @@ void SetFreeSpaceQuery(FreeSpaceQuery query);
 using WriteGate = std::function<void(int64_t size, int64_t written)>;
 void SetWriteGate(WriteGate gate);
 
+/// A file refused for want of room, before a byte of it was written: an Io Error that says how much room was missing.
+class NoRoom final : public Error {
+public:
+    NoRoom(int64_t size, int64_t shortfall, std::string message)
+        : Error(ErrorKind::Io, std::move(message)), size(size), shortfall(shortfall) {}
+
+    /// The file's bytes, and those of them that did not fit.
+    const int64_t size;
+    const int64_t shortfall;
+};
+
+/// The bytes that a file of `size` would lack under `folder` now, as a claim would count them; 0 where it fits. The
+/// room is only looked at, not taken. Throws an Io Error when the file system cannot tell.
+int64_t Shortfall(const std::string& folder, int64_t size);
+
 /// Writes a whole file downloaded for the game, such as a picture, where it fits in the free space less `DiskReserve`
 /// and less what the files being written at the same time have still to write, as a bundle must. Throws an Io Error,
 /// naming the bytes needed and the bytes free, before a byte is written where it does not; and for a failed write.
@@ -61,7 +77,13 @@ std::optional<std::string> FindEscapingPath(const std::string& version, const As
 /// their bytes on the disk counted once; so the files written at once never add up to more than that. Throws an Io
 /// Error, naming the bytes needed and the bytes free, where it does not fit; a format Error for damaged LZMA data, for
 /// a header that does not state its size, and for a size past `MaxBundleSize`; and an Io Error for a failed write.
-uint32_t Install(IWorker& worker, const AssetBundleData& bundle, ByteView delivered, const std::string& bundleRoot);
+/// The room missing is a NoRoom. `onClaimed` hears that the file's room was taken.
+///
+/// A file is unpacked and checked on its way to the disk, in one pass. With `checkFirst`, as for a delivery that once
+/// failed its unpacking or its checksum, it is unpacked into the checksum alone first, and claims and writes nothing
+/// unless that is the record's.
+uint32_t Install(IWorker& worker, const AssetBundleData& bundle, ByteView delivered, const std::string& bundleRoot,
+                 bool checkFirst = false, const std::function<void()>& onClaimed = {});
 
 } // namespace BundleFiles
 

@@ -26,6 +26,16 @@ constexpr double UpdateInterval = 3;
 
 } // namespace
 
+/// What the attempts at one bundle have learnt, for those that follow.
+struct BundleAttempts final : Object {
+    /// The unpacked size that was last refused for want of room, until a claim succeeds; and the room that it lacked
+    /// when it was last tried.
+    std::atomic<int64_t> refusedSize = 0;
+    std::atomic<int64_t> shortfall = 0;
+    /// A delivery failed its unpacking or its checksum, so the next is checked before it is written.
+    std::atomic<bool> checkFirst = false;
+};
+
 DownloadMgr::DownloadMgr() : speed(TableMgr::globalValues().default_speed), mainThread(MainThreadLogic::singleton()) {}
 
 void DownloadMgr::OnMainThread(Action<> action) {
@@ -98,35 +108,70 @@ Routine DownloadMgr::StartDownloadBundles(std::string version, Ref<AssetBundleDa
 
 void DownloadMgr::DownloadToFile(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError,
                                  Action<int64_t> onProgress) {
-    DownloadTransfer::Job job = BundleJob(bundle, std::move(onFinish), std::move(onError));
+    const Ref<BundleAttempts> attempts = bundleAttempts.Add(New<BundleAttempts>());
+    DownloadTransfer::Job job = BundleJob(bundle, attempts, std::move(onFinish), std::move(onError));
     job.onProgress = std::move(onProgress);
     transfer.Add(std::move(job));
 }
 
 void DownloadMgr::SPStartDownloadBundles(TaskMgr& pool, const Ref<AssetBundleData>& data, Action<> onFinish) {
-    DownloadTransfer::AddTo(pool, BundleJob(data, std::move(onFinish), {}));
+    DownloadTransfer::AddTo(pool, BundleJob(data, New<BundleAttempts>(), std::move(onFinish), {}));
 }
 
-DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError) {
+DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle, const Ref<BundleAttempts>& attempts,
+                                             Action<> onFinish, Action<> onError) {
     const std::string url = Format("{0}{1}/{2}{3}", PersonalFile::singleton()->personalData.serverDownloadUrl,
                                    bundle->ver, bundle->name, bundle->Extension());
     const std::string root = _ResourceMgr::singleton()->bundleRootPath();
     const Action<> announce = Bind(this, [this, bundle] { OnDownloadBundle.Raise(bundle); });
-    const auto check = [bundle, url, root, announce, mainThread = mainThread](IWorker& worker, ByteView body) {
-        const uint32_t crc = BundleFiles::Install(worker, *bundle, body, root);
-        if (crc == bundle->crc)
+    const auto claimed = [attempts] {
+        attempts->refusedSize = 0;
+        attempts->shortfall = 0;
+    };
+    const auto check = [=, mainThread = mainThread](IWorker& worker, ByteView body) {
+        uint32_t crc = 0;
+        try {
+            crc = BundleFiles::Install(worker, *bundle, body, root, attempts->checkFirst, claimed);
+        } catch (const BundleFiles::NoRoom& refusal) {
+            attempts->shortfall = refusal.shortfall;
+            attempts->refusedSize = refusal.size;
+            throw;
+        } catch (const Error& error) {
+            if (error.kind() == ErrorKind::Format)
+                attempts->checkFirst = true;
+            throw;
+        }
+        if (crc == bundle->crc) {
             mainThread->AddRun(announce);
-        else
-            MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc,
-                       LogQuote(url), body.size());
-        return crc == bundle->crc;
+            return true;
+        }
+        attempts->checkFirst = true;
+        MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc,
+                   LogQuote(url), body.size());
+        return false;
+    };
+    // After a refusal for room, no body is fetched while the file would still not fit.
+    const auto holdBack = [attempts, folder = Path::Folder(root + BundleFiles::RelativePath(*bundle))] {
+        const int64_t size = attempts->refusedSize;
+        if (size == 0)
+            return false;
+        int64_t shortfall = 0;
+        try {
+            shortfall = BundleFiles::Shortfall(folder, size);
+        } catch (const Error&) {
+            return false; // the claim will tell
+        }
+        if (shortfall > 0)
+            attempts->shortfall = shortfall;
+        return shortfall > 0;
     };
     const auto onEnd = [=](DownloadError outcome) {
         Invoke(outcome == DownloadError::Downloaded ? onFinish : onError);
     };
     // The body is what the index counts towards the total, so the progress never passes it; and no bundle is larger.
     const int64_t maxBody = std::clamp<int64_t>(bundle->size, 0, BundleFiles::MaxBundleSize);
-    return {.url = url, .onDownload = check, .onEnd = onEnd, .maxBody = maxBody};
+    return {
+        .url = url, .onDownload = check, .onEnd = onEnd, .maxBody = maxBody, .sizeStated = true, .holdBack = holdBack};
 }
 
 Routine DownloadMgr::WaitDownload(std::string version, Ref<AssetBundleDatas> allFileData, Action<> updateCallBack,
@@ -143,12 +188,21 @@ Routine DownloadMgr::WaitDownload(std::string version, Ref<AssetBundleDatas> all
 
 void DownloadMgr::Update() {
     transfer.Update();
+    ShowStorage();
     const double now = GameTime::real();
     if (!updateSpeedAction || now <= _lastInterval + UpdateInterval)
         return;
     const double seconds = now - std::exchange(_lastInterval, now);
     const auto downloadSpeed = static_cast<float>(static_cast<double>(downloadUpdateSize.exchange(0)) / seconds);
     Invoke(updateSpeedAction, downloadSpeed);
+}
+
+void DownloadMgr::ShowStorage() {
+    int64_t lacking = 0;
+    for (const Ref<BundleAttempts>& attempts : bundleAttempts)
+        lacking = std::max(lacking, attempts->shortfall.load());
+    if (lacking != std::exchange(storageShort, lacking))
+        OnStorageShort.Raise(lacking);
 }
 
 void DownloadMgr::DownloadEnd(const std::string& version, const AssetBundleDatas& allFileData) {

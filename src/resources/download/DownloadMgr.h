@@ -18,6 +18,7 @@
 namespace game {
 
 class ThreadLogic;
+struct BundleAttempts;
 
 class DownloadMgr final : public Object {
 public:
@@ -48,6 +49,9 @@ public:
     Event<Ref<AssetBundleData>> OnDownloadBundle{this};
     Event<> OnDownloadError{this};
     Event<> OnEnd{this};
+    /// The most room that a bundle lacks, while its files are refused for want of it; 0 once none is. Raised when that
+    /// changes.
+    Event<int64_t> OnStorageShort{this};
 
     int TotolDownloadFileCount = 0;
     int64_t TotolDownloadSize = 0;
@@ -64,7 +68,9 @@ public:
 private:
     void _StartDownload(const std::string& version, const Ref<AssetBundleDatas>& allFileData);
     /// It does not need the manager to stay alive.
-    DownloadTransfer::Job BundleJob(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError);
+    DownloadTransfer::Job BundleJob(const Ref<AssetBundleData>& bundle, const Ref<BundleAttempts>& attempts,
+                                    Action<> onFinish, Action<> onError);
+    void ShowStorage();
     void DownloadEnd(const std::string& version, const AssetBundleDatas& allFileData);
     void CheckCode(const AssetBundleDatas& allFileData);
     /// From any thread.
@@ -79,6 +85,9 @@ private:
     Action<float> updateSpeedAction;
     std::atomic<int64_t> downloadUpdateSize = 0;
     double _lastInterval = 0;
+    /// Of the bundles queued here, for the room that they lack.
+    List<Ref<BundleAttempts>> bundleAttempts;
+    int64_t storageShort = 0;
 
     DownloadTransfer transfer; // last: its workers use the members above
 };

@@ -31,11 +31,16 @@ private:
     DownloadError _downloadToFileLoop(IWorker& worker) const {
         const std::string label = "_downloadToFileLoop " + LogQuote(job.url);
         DownloadError result = DownloadError::None;
-        Bytes body;
         for (bool again = true; again; Pause(worker)) {
+            if (job.holdBack && job.holdBack()) {
+                if (worker.willExit)
+                    return WillExit(label);
+                continue;
+            }
             MyLog::Log(label + " start");
             again = !job.conditionFunc || job.conditionFunc(job.url);
-            body.clear();
+            // One attempt's: its memory goes back when the attempt ends.
+            Bytes body;
             try {
                 if (_download(worker, body)) {
                     if (job.onDownload(worker, body))
@@ -47,12 +52,15 @@ private:
                 MyLog::LogError("download process error![{0}],msg:{1}", LogQuote(job.url), LogQuote(error.what()));
             }
             Invoke(job.onProgress, -std::ssize(body));
-            if (worker.willExit) {
-                MyLog::Log(label + " worker.willExit");
-                return DownloadError::WorkerWillExit;
-            }
+            if (worker.willExit)
+                return WillExit(label);
         }
         return result;
+    }
+
+    static DownloadError WillExit(const std::string& label) {
+        MyLog::Log(label + " worker.willExit");
+        return DownloadError::WorkerWillExit;
     }
 
     bool _download(const IWorker& worker, Bytes& body) const {
@@ -60,12 +68,10 @@ private:
         try {
             Http::Fetch({.url = Http::EscapeUri(job.url),
                          .timeOut = timeOut,
+                         .minBytesPerTimeOut = DownloadTransfer::MinBytesPerTimeOut,
                          .onData =
                              [&](ByteView piece) {
-                                 if (std::ssize(body) + std::ssize(piece) > job.maxBody)
-                                     Throw(ErrorKind::Format,
-                                           Format("the body passes the {0} bytes allowed for it", job.maxBody));
-                                 Append(body, piece);
+                                 DownloadTransfer::Keep(body, piece, job);
                                  Invoke(job.onProgress, std::ssize(piece));
                              },
                          .cancelled = [&] { return worker.willExit.load(); }});
@@ -146,6 +152,17 @@ void DownloadTransfer::UnpackStream(LZMA_Coder& coder, std::string_view url, Byt
         Invoke(onFinish, coder.DecompressFileLZMA(body, static_cast<uint64_t>(limit)));
     else
         Invoke(onFinish, body);
+}
+
+void DownloadTransfer::Keep(Bytes& body, ByteView piece, const Job& job) {
+    const auto bound = static_cast<size_t>(std::max<int64_t>(job.maxBody, 0));
+    if (piece.size() > bound - body.size())
+        Throw(ErrorKind::Format, Format("the body passes the {0} bytes allowed for it", job.maxBody));
+    // A vector's own growth doubles past the bound; and a body that is fetched again starts from nothing.
+    if (body.size() + piece.size() > body.capacity())
+        body.reserve(job.sizeStated ? bound
+                                    : std::min(std::max(body.capacity() * 2, body.size() + piece.size()), bound));
+    Append(body, piece);
 }
 
 void DownloadTransfer::Start() {

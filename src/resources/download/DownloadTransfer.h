@@ -23,6 +23,11 @@ public:
     /// A stream download is held in memory whole: its body, and what a packed one unpacks to, are refused past this.
     /// It is far above the largest version index.
     static constexpr int64_t MaxStreamSize = int64_t{32} << 20;
+    /// Bytes that each `downloadTimeOut` of an attempt has to bring once the answer's headers are in, or the rest of
+    /// the body that the answer states where that is less: about 51 bytes a second at the default of 20 s, far below
+    /// the weakest line that can take an update. A server that keeps an attempt alive with a byte now and then is given
+    /// up like a silent one.
+    static constexpr int MinBytesPerTimeOut = 1024;
 
     /// Asked before each attempt whether another may follow it.
     using RetryCondition = std::function<bool(const std::string& url)>;
@@ -37,6 +42,11 @@ public:
         RetryCondition conditionFunc = {};
         /// A longer body is refused at its first byte past this, and the attempt fails.
         int64_t maxBody = MaxStreamSize;
+        /// The body is expected to be `maxBody` long, as its record says: its room is taken whole at its first byte.
+        /// Otherwise it grows, never past `maxBody`.
+        bool sizeStated = false;
+        /// Asked before each attempt: true makes no request this time, and the attempt counts as failed.
+        std::function<bool()> holdBack = {};
     };
 
     DownloadTransfer();
@@ -58,6 +68,10 @@ public:
     /// Error for either above `limit`.
     static void UnpackStream(LZMA_Coder& coder, std::string_view url, ByteView body, const Action<ByteView>& onFinish,
                              int64_t limit = MaxStreamSize);
+
+    /// Adds a piece to a body as it arrives, within the job's bound. The body holds no more room than that: with a
+    /// stated size, exactly that from its first byte. Throws a format Error at the first byte past the bound.
+    static void Keep(Bytes& body, ByteView piece, const Job& job);
 
     /// Starts the first worker without waiting for Update.
     void Start();

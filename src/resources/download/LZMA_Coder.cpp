@@ -72,7 +72,9 @@ void LZMA_Coder::DecompressFileLZMA(ByteView input, const ByteSink& output, uint
 }
 
 Bytes LZMA_Coder::DecompressFileLZMA(ByteView input, uint64_t limit) {
+    // Taken once from the size that the header states, which the output never passes, rather than by doubling.
     Bytes unpacked;
+    unpacked.reserve(static_cast<size_t>(StatedSize(input, limit)));
     DecompressFileLZMA(input, [&](ByteView piece) { Append(unpacked, piece); }, limit);
     return unpacked;
 }

@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/device/Device.h"
 #include "framework/threads/TaskMgr.h"
 #include "resources/_ResourceMgr.h"
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace game {
@@ -56,9 +58,11 @@ protected:
 
     /// A disk of `capacity` bytes that holds the bundle root alone, and that may be slow to say how full it is.
     void UseDisk(int64_t capacity, std::chrono::milliseconds answerTime = {}) {
-        BundleFiles::SetFreeSpaceQuery([this, capacity, answerTime](const std::string& folder) {
+        diskCapacity = capacity;
+        BundleFiles::SetFreeSpaceQuery([this, answerTime](const std::string& folder) {
             EXPECT_TRUE(folder.starts_with(root)) << folder;
-            const int64_t free = capacity - Used();
+            ++diskQueries;
+            const int64_t free = diskCapacity - Used();
             std::this_thread::sleep_for(answerTime);
             return free;
         });
@@ -81,6 +85,14 @@ protected:
         return *index->bundles.Find([&](const Ref<AssetBundleData>& record) { return record->name == name; });
     }
 
+    /// The size of the file that a record's delivery makes.
+    int64_t Unpacked(const std::string& name) const {
+        const AssetBundleData& record = Record(name);
+        const Bytes body =
+            File::ReadBytes(Format("{0}/{1}/{2}{3}", served, record.ver, record.name, record.Extension()));
+        return record.needCompress ? static_cast<int64_t>(LZMA_Coder::StatedSize(body)) : std::ssize(body);
+    }
+
     /// Retries fast, so that a test sees a file refused more than once.
     void RetryFast() {
         LoadTables();
@@ -94,6 +106,7 @@ protected:
         update = New<DownloadMgr>();
         update->OnEnd.Add(driver, [&] { outcome = Outcome::Ended; });
         update->OnDownloadError.Add(driver, [&] { outcome = Outcome::Failed; });
+        update->OnStorageShort.Add(driver, [&](int64_t lacking) { shortages.Add(lacking); });
         update->OnDownloadConfigEnd.Add(driver, [&](auto name, auto files, auto needed) {
             driver->StartRoutine(update->StartDownloadBundles(name, files, needed));
             driver->StartRoutine(update->WaitDownload(name, files, {}, {}));
@@ -120,7 +133,18 @@ protected:
     Ref<PersonalFile> personal = (_ResourceMgr::singleton()->SetBigVersionName("alpha"), New<PersonalFile>());
     Ref<AssetBundleDatas> index;
     Ref<DownloadMgr> update;
+    std::atomic<int64_t> diskCapacity = 0;
+    std::atomic<int> diskQueries = 0;
+    /// What the update raised of the room it lacked.
+    List<int64_t> shortages;
 };
+
+/// The error lines that contain `text`, taken from the log.
+int CountErrors(LogWatch& log, std::string_view text) {
+    const std::vector<std::string> errors = log.TakeErrors();
+    return static_cast<int>(
+        std::ranges::count_if(errors, [&](const std::string& line) { return Contains(line, text); }));
+}
 
 TEST_F(Update, ADownloadedTemplateReplacesTheBuiltInOne) {
     EXPECT_EQ(Page(), "built in");
@@ -298,15 +322,19 @@ TEST_F(Update, ABundleThatWouldEatIntoTheReserveIsRefusedBeforeAByteIsWrittenAnd
             pages.crc = realCrc;
         tool::DeliverIndex(*index, served);
         const int asked = host.Requests("pages").Count();
+        const int looked = diskQueries;
         int64_t peak = 0;
+        // After the refusal, the room is looked at again each pause, and nothing is fetched while it stays short.
         EXPECT_EQ(Run("1.0.0.1",
                       [&] {
                           peak = std::max(peak, Used());
-                          return host.Requests("pages").Count() >= asked + 3;
+                          return diskQueries >= looked + 6;
                       }),
                   Outcome::Running);
         EXPECT_TRUE(log.Saw(Format("are free, of which {0} are kept in reserve", BundleFiles::DiskReserve)));
-        log.ExpectError(Format("the file needs {0} bytes on disk and ", bomb));
+        EXPECT_EQ(CountErrors(log, Format("the file needs {0} bytes on disk and ", bomb)), 1);
+        EXPECT_EQ(host.Requests("pages").Count(), asked + 1);
+        EXPECT_EQ(shortages.Last(), bomb - (room - Used()));
         EXPECT_LE(peak, room);
         EXPECT_FALSE(File::Exists(root + "1.0.0.1/pages.abdat"));
     }
@@ -319,12 +347,7 @@ TEST_F(Update, ABundleThatWouldEatIntoTheReserveIsRefusedBeforeAByteIsWrittenAnd
 
 TEST_F(Update, BundlesInstallWhereTheyFitTheFreeSpaceLessTheReserveToTheByte) {
     RetryFast();
-    int64_t unpacked = 0;
-    for (const Ref<AssetBundleData>& record : index->bundles) {
-        const Bytes body =
-            File::ReadBytes(Format("{0}/{1}/{2}{3}", served, record->ver, record->name, record->Extension()));
-        unpacked += record->needCompress ? static_cast<int64_t>(LZMA_Coder::StatedSize(body)) : std::ssize(body);
-    }
+    const int64_t unpacked = Unpacked("pages") + Unpacked("parts");
     UseDisk(BundleFiles::DiskReserve + unpacked - 1);
     EXPECT_EQ(Run("1.0.0.1", [&] { return log.Saw("are kept in reserve"); }), Outcome::Running);
     log.ExpectError("the file needs");
@@ -333,6 +356,113 @@ TEST_F(Update, BundlesInstallWhereTheyFitTheFreeSpaceLessTheReserveToTheByte) {
     UseDisk(BundleFiles::DiskReserve + unpacked);
     EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
     EXPECT_EQ(Page(), "first");
+}
+
+TEST_F(Update, ABundleRefusedForRoomIsFetchedAgainOnlyOnceItFitsAndTheShortfallIsRaisedUntilThen) {
+    RetryFast();
+    // The second bundle to claim its room lacks one byte of it.
+    UseDisk(BundleFiles::DiskReserve + Unpacked("pages") + Unpacked("parts") - 1);
+    int fetchedWhileShort = -1;
+    EXPECT_EQ(Run("1.0.0.1",
+                  [&] {
+                      // Two claims, and then the refused one looks at the room each pause.
+                      if (fetchedWhileShort < 0 && diskQueries >= 2 + 5) {
+                          fetchedWhileShort = host.Requests("1.0.0.1/p").Count();
+                          ++diskCapacity;
+                      }
+                      return false;
+                  }),
+              Outcome::Ended);
+    EXPECT_EQ(fetchedWhileShort, 2);
+    EXPECT_EQ(host.Requests("1.0.0.1/p").Count(), 3);
+    EXPECT_THAT(shortages, ElementsAre(1, 0));
+    EXPECT_EQ(CountErrors(log, "the file needs"), 1);
+    EXPECT_EQ(Page(), "first");
+}
+
+TEST_F(Update, AfterABodyFailsItsChecksumOrItsUnpackingTheNextAreCheckedBeforeAByteIsWritten) {
+    RetryFast();
+    const Bytes real = File::ReadBytes(served + "/1.0.0.1/parts.zip");
+    const struct {
+        const char* name;
+        Bytes wrong;
+    } cases[] = {
+        {"another file", tool::CompressLzma(AsBytes("another file"))},
+        {"cut short", Bytes(real.begin(), real.end() - 4)},
+    };
+    const Set<int64_t> sizes{12, Unpacked("parts")};
+    ASSERT_FALSE(sizes.Contains(Unpacked("pages")));
+    for (const auto& [name, wrong] : cases) {
+        SCOPED_TRACE(name);
+        Directory::Remove(data + "/alpha");
+        const auto served = std::make_shared<std::atomic<int>>(0);
+        host.Serve("alpha/Android/1.0.0.1/parts.zip",
+                   [wrong, real, served](auto) { return std::string(AsText(++*served <= 3 ? wrong : real)); });
+        // The bodies of the attempts at this bundle that wrote to the disk.
+        std::mutex lock;
+        Set<int> writing;
+        BundleFiles::SetWriteGate([&, served](int64_t size, int64_t) {
+            if (sizes.Contains(size)) {
+                const std::lock_guard hold(lock);
+                writing.Add(*served);
+            }
+        });
+        EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+        BundleFiles::SetWriteGate({});
+        EXPECT_EQ(*served, 4);
+        EXPECT_THAT(writing.ToList(), ElementsAre(1, 4)) << "only the first attempt and the good one write";
+        log.TakeErrors();
+        EXPECT_EQ(Page(), "first");
+    }
+}
+
+TEST_F(Update, AnAttemptSlowerThanItsFloorFailsAsATimeOutAndOneAtFiveKilobytesASecondFinishes) {
+    RetryFast();
+    TableMgr::singleton()->values->downloadTimeOut = 500;
+    // Noise, which does not pack: at 5 KB/s it takes three windows.
+    AssetBundleData& pages = Record("pages");
+    pages.needCompress = false;
+    Bytes noise(6000);
+    std::ranges::generate(noise, std::mt19937(7));
+    tool::Deliver(pages, noise, served);
+    tool::DeliverIndex(*index, served);
+    const int64_t indexSize = std::ssize(File::ReadBytes(served + "/1.0.0.1/AllFileList.zip"));
+    // A byte every seventh of a second: well inside the silence that each byte resets.
+    host.Trickle("AllFileList", 7);
+    host.Trickle("pages", 7);
+    host.Trickle("pages", 5000);
+
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+    EXPECT_EQ(host.Requests("AllFileList").Count(), 2);
+    EXPECT_EQ(host.Requests("pages").Count(), 2);
+    for (const int64_t needed : {std::min<int64_t>(indexSize, 1024), int64_t{1024}})
+        EXPECT_TRUE(log.Saw(Format(" bytes in 0.5 s, fewer than the {0} needed", needed))) << needed;
+    EXPECT_TRUE(log.Saw("/pages.abdat],time:")) << "in the line of a failed attempt";
+    EXPECT_TRUE(log.Saw("msg:the server sent "));
+    EXPECT_EQ(update->downloadSize, update->TotolDownloadSize);
+    EXPECT_EQ(File::ReadBytes(root + "1.0.0.1/pages.abdat"), noise);
+}
+
+TEST_F(Update, ABodyTakesItsRoomOnceWithinItsBoundAndAnUnpackedIndexTheSizeItStates) {
+    constexpr size_t bound = 100'000;
+    const Bytes piece(4096, 'a');
+    for (const bool stated : {true, false}) {
+        SCOPED_TRACE(stated ? "a bundle, whose record states its size" : "a stream");
+        const DownloadTransfer::Job job{.maxBody = bound, .sizeStated = stated};
+        Bytes body;
+        const uint8_t* first = nullptr;
+        while (body.size() < bound) {
+            DownloadTransfer::Keep(body, ByteView(piece).first(std::min(piece.size(), bound - body.size())), job);
+            first = first ? first : body.data();
+            ASSERT_LE(body.capacity(), bound);
+        }
+        if (stated)
+            EXPECT_EQ(body.data(), first) << "taken again";
+        EXPECT_THAT([&] { DownloadTransfer::Keep(body, ByteView(piece).first(1), job); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("the body passes the 100000 bytes allowed")));
+    }
+    const Bytes plain(300'000, 'x');
+    EXPECT_EQ(LZMA_Coder().DecompressFileLZMA(tool::CompressLzma(plain)).capacity(), plain.size());
 }
 
 TEST_F(Update, ABundleIsNeverLargerThanTheBoundWhateverItsIndexStates) {
@@ -365,11 +495,13 @@ TEST_F(Update, BundlesWrittenAtOnceNeverTogetherPassTheFreeSpace) {
             return name.ends_with(".abdat") && name.starts_with("bomb");
         });
     };
-    EXPECT_EQ(Run("1.0.0.1", [&] { return installed() == 2 && host.Requests("bomb").Count() >= 10; }),
-              Outcome::Running);
+    EXPECT_EQ(Run("1.0.0.1", [&] { return installed() == 2 && diskQueries >= 20; }), Outcome::Running);
     log.ExpectError("the file needs 4194304 bytes on disk");
     EXPECT_LE(Used(), room);
     EXPECT_EQ(installed(), 2);
+    Set<std::string> distinct;
+    for (const std::string& target : host.Requests("bomb"))
+        EXPECT_TRUE(distinct.Add(target)) << target << " was fetched again while it could not fit";
 }
 
 TEST_F(Update, ABundleBeingWrittenCountsOnceAgainstTheOthersWhereverItsWriterIs) {
