@@ -3,6 +3,8 @@
 #include "engine/device/Device.h"
 #include "net/streams/CRC.h"
 #include "resources/_ResourceMgr.h"
+#include "resources/download/BundleFiles.h"
+#include "resources/download/LZMA_Coder.h"
 #include "shell/login/start/GameDownload.h"
 #include "tests/paths/Paths.h"
 #include "tests/resources/download/SignedCode.h"
@@ -130,6 +132,44 @@ TEST_F(LoginDownloadTest, PackagedBundlesAreInstalledBeforeTheVersionCheck) {
     EXPECT_TRUE(shownWhileInstalling);
     EXPECT_EQ(installedAtCheck, "pictures");
     EXPECT_TRUE(IsShown("obj_enter"));
+}
+
+TEST_F(LoginDownloadTest, ADiskTooFullForABundleSaysSoOnTheStartFaceAndNothingIsFetchedUntilItFits) {
+    const Ref<AssetBundleDatas> index = Publish("1.0.0.1");
+    int64_t largest = 0;
+    for (const Ref<AssetBundleData>& record : index->bundles) {
+        const Bytes body =
+            File::ReadBytes(Format("{0}/served/{1}/{2}{3}", data, record->ver, record->name, record->Extension()));
+        largest = std::max(largest, record->needCompress ? static_cast<int64_t>(LZMA_Coder::StatedSize(body))
+                                                         : std::ssize(body));
+    }
+    // Ten bytes beside the reserve.
+    std::atomic<int64_t> free = BundleFiles::DiskReserve + 10;
+    std::atomic<int> looked = 0;
+    BundleFiles::SetFreeSpaceQuery([&](const std::string&) { return ++looked, free.load(); });
+    const struct Restore {
+        ~Restore() { BundleFiles::SetFreeSpaceQuery({}); }
+    } restore;
+
+    StepToBox(28);
+    Tap("MessageBox/OK");
+    const std::string shortage = Format("Not enough free storage for the update: {0}B more is needed.", largest - 10);
+    StepUntil([&] { return IsShown("txt_gameStartMsg") && TextOf("txt_gameStartMsg") == shortage; });
+    log.ExpectError("the file needs");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("storage-short-{0}", size.x));
+    }
+    const int asked = http.Requests("1.0.0.1/").Count();
+    const int lookedThen = looked;
+    StepUntil([&] { return looked >= lookedThen + 3; });
+    EXPECT_EQ(http.Requests("1.0.0.1/").Count(), asked) << "fetched while it could not fit";
+    EXPECT_TRUE(IsShown("txt_gameStartMsg"));
+
+    free = int64_t{1} << 40;
+    StepUntil([&] { return !IsShown("txt_gameStartMsg"); });
+    StepTo(LoginState::GameLogin);
+    EXPECT_EQ(GameMain::personalData().mVersion, "1.0.0.1");
 }
 
 TEST_F(LoginDownloadTest, TheBarNeverMovesBack) {

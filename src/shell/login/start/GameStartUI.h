@@ -19,11 +19,13 @@ private:
     void OnCreate() override;
     void SetLoginState(LoginState state, const Value& param);
     void ShowGameStartMsg(const std::string& msg);
+    void ShowStorageShort(int64_t lacking);
 
     Ref<UIDownload> downLoad;
     Ref<UIGameLoad> gameLoad;
     Ref<Node> obj_gameStartMsg;
     Ref<Label> txt_gameStartMsg;
+    bool showsStorage = false;
 };
 
 } // namespace game

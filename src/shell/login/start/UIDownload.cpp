@@ -71,6 +71,7 @@ void UIDownload::LoadGameDownload() {
 void UIDownload::UnloadGameDownload() {
     if (const Ref<GameDownload> widget = std::exchange(uidownLoad, nullptr))
         DeleteInstance(widget->node(), true);
+    OnStorageShort.Raise(0);
 }
 
 void UIDownload::ShowProgress(bool show) {
@@ -148,6 +149,7 @@ bool UIDownload::DownloadConfig(const DownLoadData& offer) {
     downloadMgr->OnEnd.Add<&UIDownload::OnDownloadFinished>(this);
     downloadMgr->OnDownloadError.Add<&LoginPlugin::OnDownloadError>(login);
     downloadMgr->OnDownloadConfigEnd.Add<&UIDownload::OfferDownload>(this);
+    downloadMgr->OnStorageShort.Add(this, [this](int64_t lacking) { OnStorageShort.Raise(lacking); });
     downloadMgr->DownloadConfig(offer.resUrl, GameConfig::Current().BigVersionName, offer.resVersion);
     return true;
 }

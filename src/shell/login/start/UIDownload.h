@@ -23,7 +23,11 @@ public:
     /// Acts on the version service's answer. True when a download has begun.
     bool CheckDownload(const Ref<GetVersionData>& data);
     void LoadGameDownload();
+    /// Also ends the word about storage.
     void UnloadGameDownload();
+
+    /// The most room that the download lacks on the disk, while it lacks any; then 0.
+    Event<int64_t> OnStorageShort{this};
 
 private:
     using Index = Ref<AssetBundleDatas>;
