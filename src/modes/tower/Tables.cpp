@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "framework/log/MyLog.h"
+#include "modes/tower/api/TowerRules.h"
 #include "tables/AssertContont.h"
 #include "tables/binding/Columns.h"
 
@@ -55,10 +56,8 @@ void Tower_rank_Table::CheckImp(AssertContont& check) {
 }
 
 Ref<Tower_rank_ITEM> Tower_rank_Table::FindRewardByPlace(int place) const {
-    if (const auto tier = babelRankingsRewards.lower_bound(place); tier != babelRankingsRewards.end())
+    if (const auto tier = TierOfPlace(babelRankingsRewards, place); tier != babelRankingsRewards.end())
         return tier->second;
-    if (!babelRankingsRewards.empty())
-        return babelRankingsRewards.rbegin()->second;
     MyLog::LogError("Tower_rank_Table.FindRewardByPlace not find place :{0}", place);
     return nullptr;
 }

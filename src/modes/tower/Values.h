@@ -13,9 +13,9 @@ struct Values : TuningValues<Values> {
     static constexpr int teamID = 10001;
     static constexpr const char* teamName = "通天塔队伍";
 
-    int dayRefreshID = Int(rows::dayRefreshID, 8);
-    int endRefreshID = Int(rows::endRefreshID, 7);
-    int startRefreshID = Int(rows::startRefreshID, 6);
+    int dayRefreshID = Int(rows::dayRefreshID, rows::DayRefreshOtherwise);
+    int endRefreshID = Int(rows::endRefreshID, rows::EndRefreshOtherwise);
+    int startRefreshID = Int(rows::startRefreshID, rows::StartRefreshOtherwise);
     /// Rows that the ranking screens show.
     int ranking_show_top_count = Int(rows::ranking_show_top_count, 100);
     /// The capacity of each held ranking.
@@ -23,7 +23,7 @@ struct Values : TuningValues<Values> {
     /// The zones of the level list.
     int TowerZonesCount = Int(rows::TowerZonesCount, 8);
     /// The jump panel shows on a first entry above this many levels climbed.
-    int jumpLevelCount = Int(rows::jumpLevelCount, 20);
+    int jumpLevelCount = Int(rows::jumpLevelCount, rows::JumpLevelCountOtherwise);
     int activityID = Int(rows::activityID, 2);
     /// The tower's system for every opening check.
     int systemOpenID = Int(rows::systemOpenID, 2);

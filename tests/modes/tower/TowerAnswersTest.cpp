@@ -1,5 +1,8 @@
+#include "base/Format.h"
 #include "battle/team/api/ITeam.h"
 #include "battle/team/api/ITeamLogic.h"
+#include "modes/tower/api/TowerRules.h"
+#include "modes/tower/api/ValueRows.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/team/DBTeam.h"
@@ -94,6 +97,49 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{.name = "WithEveryHeroFallenFromTheScreen", .allFallen = true, .viaScreen = true},
         Asking{.name = "WithAnEmptyTeamFromTheScreen", .emptyTeam = true, .viaScreen = true}),
     [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
+
+// A week's first entry jumps past the first levels when the best climb of a week lies above the jump's count (20):
+// the stand-in starts the week there and pays the levels skipped, and the tower's window shows them on its panel. Each
+// row turns the week and opens the tower from the hub, so that what the window shows is what the stand-in paid.
+struct WeekStart {
+    const char* name;
+    int best = 0;
+    bool jumps = false;
+};
+
+class TowerWeekJumpTest : public TowerTest, public testing::WithParamInterface<WeekStart> {};
+
+TEST_P(TowerWeekJumpTest, StartsPastTheFirstLevelsOnlyAboveTheJumpsCount) {
+    const WeekStart& c = GetParam();
+    EXPECT_EQ(WeekJumps(c.best, rows::JumpLevelCountOtherwise), c.jumps);
+    answers->state->HighTowerLevelCount = c.best;
+    EnterGame();
+    answers->OnRefresh(rows::StartRefreshOtherwise);
+    Settle();
+    Ledger ledger(*this);
+    Tap("MainUI/Trials");
+    StepUntil([] { return IsOpen("MainUI_LiLian"); });
+    Tap("MainUI_LiLian/Tower");
+    StepUntil([] { return IsOpen(BabelName); });
+    Step(10);
+    EXPECT_EQ(gate.CountOf(IBabelServer::IsFirstEnterBabel), 1);
+    EXPECT_EQ(IsShown("BabelUI/jump"), c.jumps);
+    EXPECT_EQ(Logic()->towerData->LevelID, c.jumps ? 7 : 1);
+    EXPECT_EQ(Logic()->towerData->myRankingMsg->levelCount, c.jumps ? 6 : 0);
+    if (c.jumps) {
+        EXPECT_EQ(TextOf("BabelUI/best"), Format("{0}", c.best));
+        EXPECT_FALSE(Ledger::Shown("BabelUI/jump").empty());
+        ledger.ExpectChanged(Ledger::Shown("BabelUI/jump"));
+    } else {
+        ledger.ExpectChanged();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, TowerWeekJumpTest,
+                         testing::Values(WeekStart{.name = "AboveTheCount", .best = 21, .jumps = true},
+                                         WeekStart{.name = "AtTheCount", .best = 20},
+                                         WeekStart{.name = "BelowIt", .best = 6}),
+                         [](const testing::TestParamInfo<WeekStart>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::tower

@@ -4,6 +4,7 @@
 // version held; the reply is the whole list or the changes since then (VersionedRanking). The servers decide the
 // places; the sort here only orders the rows shown.
 
+#include "modes/tower/api/TowerRules.h"
 #include "records/tower/Ranking.h"
 #include "shell/helpers/ranking/RankingTemplate.h"
 #include "shell/helpers/ranking/VersionedRanking.h"
@@ -17,11 +18,7 @@ struct SortKey {
     int score = 0;
 
     int CompareTo(const SortKey& other) const {
-        if (levelCount != other.levelCount)
-            return levelCount > other.levelCount ? -1 : 1;
-        if (score != other.score)
-            return score > other.score ? -1 : 1;
-        return 0;
+        return CompareClimbs(levelCount, score, other.levelCount, other.score);
     }
 };
 

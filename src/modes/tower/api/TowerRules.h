@@ -1,8 +1,9 @@
 #pragma once
 
-// The tower's request rules: whether the current level may be fought, and whether the tower team may fight it. Each
-// is a function of the state it reads and the values, so that the tower's screen and scene ask it to offer or hide
-// the fight, the tower's logic in its checks, and the server with the state it keeps:
+// The tower's rules: whether the current level may be fought, whether the tower team may fight it, whether a week's
+// first entry jumps, how climbers rank, and which tier pays a place. Each is a function of the state it reads and the
+// values, so that the tower's screen and scene ask it to offer or hide the fight, the tower's logic in its checks, and
+// the server with the state it keeps:
 //
 //     const LevelFight asked{.levelID = current, .towerMax = levels, .roundMaxLevel = ..., ...};
 //     if (RefusalOf(asked) != LevelRefusal::None)
@@ -10,6 +11,8 @@
 //
 // What only the server can tell (which level is the player's now, the levels won, whose heroes the team holds) it
 // checks beside them.
+
+#include <iterator>
 
 namespace game::tower {
 
@@ -74,6 +77,35 @@ inline TowerTeamRefusal RefusalOf(const TowerTeam& t) {
     if (t.fallen >= t.filled)
         return TowerTeamRefusal::AllFallen;
     return TowerTeamRefusal::None;
+}
+
+// The week.
+
+/// Whether a week's first entry jumps past the first levels: the player's best climb of a week lies above the jump's
+/// count. The screen then shows what the skipped levels paid.
+inline bool WeekJumps(int highLevelCount, int jumpLevelCount) {
+    return highLevelCount > jumpLevelCount;
+}
+
+// The rankings.
+
+/// How two climbers of a ranking stand: below 0 when the first ranks higher, 0 when their figures do not part them.
+/// More levels climbed rank first, then the higher score; cures are not compared.
+inline int CompareClimbs(int levelCount, int score, int otherLevelCount, int otherScore) {
+    if (levelCount != otherLevelCount)
+        return levelCount > otherLevelCount ? -1 : 1;
+    if (score != otherScore)
+        return score > otherScore ? -1 : 1;
+    return 0;
+}
+
+/// The tier that pays a place of a ranking, of tiers held by their last place (a sorted map): the first whose last
+/// place is at or after it, and past every tier the last one; `end()` when there is none.
+template <class ByLastPlace>
+auto TierOfPlace(const ByLastPlace& tiers, int place) {
+    if (const auto tier = tiers.lower_bound(place); tier != tiers.end())
+        return tier;
+    return tiers.empty() ? tiers.end() : std::prev(tiers.end());
 }
 
 } // namespace game::tower

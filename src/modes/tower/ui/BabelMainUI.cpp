@@ -8,6 +8,7 @@
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
 #include "modes/tower/api/IBabelPublicLogic.h"
+#include "modes/tower/api/TowerRules.h"
 #include "modes/tower/api/Windows.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerSceneManager.h"
@@ -135,7 +136,7 @@ Task<> BabelMainUI::AskFirstEnter() {
     const Ref<FirstEnterBabelData> reply = co_await Player::Me()->SendR(IBabelServer::IsFirstEnterBabel);
     if (IsDestroyed() || !reply || !reply->isFirstEnter || !jumpUI || !logic->towerData)
         co_return;
-    if (Values::Get().jumpLevelCount < logic->towerData->HighLevelCount) {
+    if (WeekJumps(logic->towerData->HighLevelCount, Values::Get().jumpLevelCount)) {
         SetActive(jumpUI, true);
         jumpUI->InitMsg(reply->rewardSet);
     }
