@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
 
 namespace game::standin {
 namespace {
@@ -36,13 +38,25 @@ constexpr int BestClimb = 21;
 constexpr int WaitingReward = 5;
 constexpr int ServerPlayers = 150;
 constexpr int ZonePlayers = 40;
-constexpr int OwnPlace = 12;
-constexpr int OwnZonePlace = 5;
+/// The sample's climbers stand in bands of equal levels climbed, this many to a band of the server's and the zone's.
+constexpr int ServerBand = 15;
+constexpr int ZoneBand = 4;
+constexpr int TopClimb = 11;
 constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
 /// The levels that the jump of a week's first entry skips.
 constexpr int JumpedLevels = StartLevel - 1;
 constexpr const char* RankRewards = "Tower_rank";
+
+/// A row of the value table as the client reads it: its number, or the one that serves without it.
+int ValueOr(const SampleTable& values, int row, int otherwise) {
+    if (!values.HasRow(row))
+        return otherwise;
+    const std::string& text = values.Text(row, "value");
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : otherwise;
+}
 
 /// The id of a monster in a stage's preview, as the battle rules make it: the low byte of each number.
 Guid MonsterGuid(int stage, int group, int wave, int id, int camp, int pos) {
@@ -82,10 +96,25 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     state->babelData->heroPros = Pros();
     // The current level's first monster was hurt in an earlier climb.
     monsterHp.Set(StartLevel, {{1, ScoutedHp}});
-    for (int place = 1; place <= ServerPlayers; ++place)
-        serverRanking.Add(Ranked(place, false, 60 - place / 3, 9000 - place * 40));
-    for (int place = 1; place <= ZonePlayers; ++place)
-        zoneRanking.Add(Ranked(place, true, 70 - place, 12000 - place * 100));
+    // The roster climbs as it ranks, in bands of equal levels whose scores part them; the player stands among them by
+    // his own figures.
+    const auto climber = [this](int rank, bool zone, int band) {
+        const int levels = TopClimb - (rank - 1) / band;
+        const int step = zone ? 17 : 7;
+        const Ref<RankingPlayer> made = Ranked(rank, zone, levels, levels * 130 + (band - (rank - 1) % band) * step);
+        bestClimbs.Set(made->player->guid, levels);
+        return made;
+    };
+    for (int rank = 1; rank <= ServerPlayers; ++rank)
+        serverClimbers.Add(climber(rank, false, ServerBand));
+    for (int rank = 1; rank <= ZonePlayers; ++rank)
+        zoneClimbers.Add(climber(rank, true, ZoneBand));
+    StartRankings();
+    // Last week's, as the sample has them.
+    for (int place = 1; place <= 20; ++place)
+        lastServerRanking.Add(Ranked(place, false, TopClimb - place / 3, 1500 - place * 40));
+    for (int place = 1; place <= 10; ++place)
+        lastZoneRanking.Add(Ranked(place, true, TopClimb - place / 2, 1800 - place * 60));
 
     // The tower plays with a team of its own, which the first check fills.
     if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
@@ -138,25 +167,15 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
         tipToday = false;
         return true;
     });
-    gate.On(IBabelServer::GetRegionRankingList, [this](uint64_t version) { return ServerSince(version); });
-    gate.On(IBabelServer::GetMyRank, [] { return OwnPlace; });
+    gate.On(IBabelServer::GetRegionRankingList, [this](uint64_t version) { return serverRanking.Since(version); });
+    gate.On(IBabelServer::GetMyRank, [this] { return OwnPlace(); });
     gate.On(IBabelServer::GetRankingPlayer, [this](int rank) {
         return rank >= 1 && rank <= serverRanking.Count() ? serverRanking[rank - 1] : Ref<RankingPlayer>();
     });
-    gate.On(IBabelServer::GetHitoryRankingList, [this] {
-        List<Ref<RankingPlayer>> lastWeek;
-        for (int place = 1; place <= 20; ++place)
-            lastWeek.Add(Ranked(place, false, 40 - place, 5000 - place * 50));
-        return lastWeek;
-    });
-    gate.On(IBabelCenterRanking::GetRegionRankingList, [this](uint64_t version) { return ZoneSince(version); });
-    gate.On(IBabelCenterRanking::GetRankingPos, [] { return OwnZonePlace; });
-    gate.On(IBabelCenterRanking::GetHitoryRankingList, [this] {
-        List<Ref<RankingPlayer>> lastWeek;
-        for (int place = 1; place <= 10; ++place)
-            lastWeek.Add(Ranked(place, true, 50 - place, 8000 - place * 90));
-        return lastWeek;
-    });
+    gate.On(IBabelServer::GetHitoryRankingList, [this] { return lastServerRanking; });
+    gate.On(IBabelCenterRanking::GetRegionRankingList, [this](uint64_t version) { return zoneRanking.Since(version); });
+    gate.On(IBabelCenterRanking::GetRankingPos, [this] { return OwnZonePlace(); });
+    gate.On(IBabelCenterRanking::GetHitoryRankingList, [this] { return lastZoneRanking; });
 }
 
 void TowerAnswers::PushOnSelection() {
@@ -166,31 +185,39 @@ void TowerAnswers::PushOnSelection() {
 
 void TowerAnswers::OnRefresh(int refreshId) {
     const SampleTable& values = server.Table("value");
-    if (refreshId == values.Int(rows::endRefreshID, "value"))
+    if (refreshId == ValueOr(values, rows::endRefreshID, rows::EndRefreshOtherwise))
         CloseWeek();
-    if (refreshId == values.Int(rows::startRefreshID, "value"))
+    if (refreshId == ValueOr(values, rows::startRefreshID, rows::StartRefreshOtherwise))
         OpenWeek();
-    if (refreshId == values.Int(rows::dayRefreshID, "value"))
+    if (refreshId == ValueOr(values, rows::dayRefreshID, rows::DayRefreshOtherwise))
         NewDay();
 }
 
+List<Reward> TowerAnswers::RankReward(int place, bool zone) const {
+    const SampleTable& tiers = server.Table(RankRewards);
+    std::map<int, int> byLastPlace;
+    for (const int id : tiers.ids())
+        byLastPlace.emplace(tiers.Int(id, "rank_max"), id);
+    const auto tier = TierOfPlace(byLastPlace, place);
+    if (tier == byLastPlace.end())
+        return {};
+    const int rewardID = tiers.Int(tier->second, zone ? "zone_rank_reward" : "tower_rank_reward");
+    return rewardID == -1 ? List<Reward>() : server.Get<RewardAnswers>()->RewardsOf(rewardID);
+}
+
 void TowerAnswers::CloseWeek() {
-    // The tier of a place: the first whose last place is at or after it, or the last tier.
-    const auto rewardOf = [this](int place, const char* column) {
-        const SampleTable& tiers = server.Table(RankRewards);
-        int tier = 0;
-        for (const int id : tiers.ids())
-            if (!tier || tiers.Int(tier, "rank_max") < place)
-                tier = id;
-        return tier ? tiers.Int(tier, column) : 0;
-    };
-    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    // The places held are settled; a player who has not ranked gets nothing.
     const Ref<MailAnswers> mail = server.Get<MailAnswers>();
-    mail->Send("The tower's week", Format("The week's climb is over: you stand {0} in the server's ranking.", OwnPlace),
-               rewards->RewardsOf(rewardOf(OwnPlace, "tower_rank_reward")));
-    mail->Send("The tower's week in the zone",
-               Format("The week's climb is over: you stand {0} in the zone's ranking.", OwnZonePlace),
-               rewards->RewardsOf(rewardOf(OwnZonePlace, "zone_rank_reward")));
+    if (const int place = OwnPlace(); place != -1)
+        mail->Send("The tower's week",
+                   Format("The week's climb is over: you stand {0} in the server's ranking.", place),
+                   RankReward(place, false));
+    if (const int place = OwnZonePlace(); place != -1)
+        mail->Send("The tower's week in the zone",
+                   Format("The week's climb is over: you stand {0} in the zone's ranking.", place),
+                   RankReward(place, true));
+    lastServerRanking = serverRanking.Snapshot();
+    lastZoneRanking = zoneRanking.Snapshot();
 }
 
 void TowerAnswers::OpenWeek() {
@@ -205,8 +232,8 @@ void TowerAnswers::OpenWeek() {
     state->notReceiveRewardLevels.Clear();
 
     state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
-    jumped = state->HighTowerLevelCount > server.Table("value").Int(rows::jumpLevelCount, "value");
-    const int skipped = jumped ? Skipped() : 0;
+    const int skipped = WeekStart(state->HighTowerLevelCount);
+    jumped = skipped > 0;
     cleared.Clear();
     for (int level = 1; level <= skipped; ++level)
         cleared.Add(level);
@@ -217,7 +244,40 @@ void TowerAnswers::OpenWeek() {
     state->babelData->heroPros = New<hero::HeroPercentPros>();
     monsterHp.Clear();
     firstEnter = true;
+    // The roster's climbers start their week as the jump leaves them, and the rankings with them.
+    for (const List<Ref<RankingPlayer>>* roster : {&serverClimbers, &zoneClimbers})
+        for (const Ref<RankingPlayer>& climber : *roster) {
+            int& best = bestClimbs.GetOrAdd(climber->player->guid);
+            best = std::max(best, climber->levelCount);
+            climber->levelCount = WeekStart(best);
+            climber->Score = 0;
+            climber->cureCount = 0;
+        }
+    StartRankings();
     PushAll();
+}
+
+void TowerAnswers::StartRankings() {
+    List<Ref<RankingPlayer>> ofServer = serverClimbers;
+    ofServer.Add(state->myRanking);
+    serverRanking.Start(ofServer);
+    List<Ref<RankingPlayer>> ofZone = zoneClimbers;
+    ofZone.Add(state->myRanking);
+    zoneRanking.Start(ofZone);
+}
+
+int TowerAnswers::WeekStart(int bestClimb) {
+    const int jumpCount = ValueOr(server.Table("value"), rows::jumpLevelCount, rows::JumpLevelCountOtherwise);
+    return WeekJumps(bestClimb, jumpCount) ? Skipped() : 0;
+}
+
+void TowerAnswers::Moved(const Ref<RankingPlayer>& climber) {
+    // The player is in both; another climber only in his server's.
+    const bool own = climber == state->myRanking;
+    if (own || serverClimbers.Contains(climber))
+        serverRanking.Moved(climber);
+    if (own || zoneClimbers.Contains(climber))
+        zoneRanking.Moved(climber);
 }
 
 int TowerAnswers::Skipped() {
@@ -367,6 +427,7 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
         ++state->myRanking->levelCount;
         state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
         state->myRanking->Score += result->currentBattleScore;
+        Moved(state->myRanking);
     } else if (!result->fightData->monsters.IsEmpty()) {
         Dict<int, double> hurt;
         for (const Ref<battle::PlaceRoleData>& monster : result->fightData->monsters[0]->monsters)
@@ -383,22 +444,8 @@ bool TowerAnswers::Cure() {
         return false;
     state->babelData->heroPros->UpdateAllHeroPros(EPercentType::HP, 1);
     ++state->myRanking->cureCount;
+    Moved(state->myRanking);
     return true;
-}
-
-Ref<RankingDataResult> TowerAnswers::ServerSince(uint64_t version) {
-    const auto reply = New<RankingDataResult>();
-    const uint64_t latest = ServerVersion + climbs.Count();
-    reply->version = latest;
-    if (version < ServerVersion || version > latest) {
-        reply->rankingList = serverRanking;
-        return reply;
-    }
-    // The climbs made since the version held, each as it was made.
-    reply->isChange = true;
-    for (uint64_t n = version - ServerVersion; n < static_cast<uint64_t>(climbs.Count()); ++n)
-        reply->changeList.Add(climbs[static_cast<int>(n)]);
-    return reply;
 }
 
 void TowerAnswers::Climb(int place, int levels, int score) {
@@ -407,25 +454,7 @@ void TowerAnswers::Climb(int place, int levels, int score) {
     const Ref<RankingPlayer> climber = serverRanking[place - 1];
     climber->levelCount = levels;
     climber->Score = score;
-    // The list stands by levels, then score; of equals the one who stood higher stays higher.
-    serverRanking.Sort([](const Ref<RankingPlayer>& a, const Ref<RankingPlayer>& b) {
-        return a->levelCount != b->levelCount ? a->levelCount > b->levelCount : a->Score > b->Score;
-    });
-    const auto change = New<RankingPlayerChangeValue>();
-    change->plyGuid = climber->player->guid;
-    change->levelCount = levels;
-    change->Score = score;
-    change->cureCount = climber->cureCount;
-    climbs.Add(change);
-}
-
-Ref<RankingDataResult> TowerAnswers::ZoneSince(uint64_t version) const {
-    const auto reply = New<RankingDataResult>();
-    reply->version = version + 1;
-    reply->isChange = version != 0;
-    if (version == 0)
-        reply->rankingList = zoneRanking;
-    return reply;
+    Moved(climber);
 }
 
 } // namespace game::standin

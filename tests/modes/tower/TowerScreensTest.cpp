@@ -1,7 +1,11 @@
+#include "modes/tower/api/ValueRows.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerMap.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/TowerRankingUI.h"
+#include "records/mail/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -103,7 +107,9 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 7u);
     // Places 1 to 3 are pictures; the own row has this floor less one.
     EXPECT_EQ(TextOf("BabelUI/rankingList/place"), "");
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "12");
+    // The player stands where his six levels and 840 points put him among the roster's climbers.
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "83");
+    EXPECT_EQ(Names()[82], Player::Me()->baseInfo()->name.str());
     EXPECT_EQ(TextOf("BabelUI/mine/levels"), "6");
     EXPECT_EQ(TextOf("BabelUI/mine/score"), "840");
     Screenshot("TowerRanking");
@@ -112,17 +118,20 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     Step(5);
     EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRegionRankingList), 1);
     EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRankingPos), 1);
-    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 40);
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "5");
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 41);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "22");
 
     // The 100th has climbed past everyone since version 7.
+    const std::string climber = answers->serverRanking[99]->player->name.str();
     answers->Climb(100, answers->serverRanking[0]->levelCount + 1, 100);
     Tap("BabelUI/ServerTab");
     Step(5);
     EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList),
                 ElementsAre(std::tuple{uint64_t{0}}, std::tuple{uint64_t{7}}));
-    EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(100));
+    EXPECT_EQ(Names()[0], climber);
     EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
+    // He passed the player too.
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "84");
 
     Tap("BabelUI/ServerLastTab");
     Step(5);
@@ -147,7 +156,7 @@ TEST_F(TowerRankingTest, TheServerTabTakesOnlyTheClimbsMadeAndEveryLaterAnswerAg
     Step(5);
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 7u);
     EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(1));
-    EXPECT_EQ(Names()[99], standin::OtherPlayers::RosterName(100));
+    const std::string climber = Names()[99];
 
     const int top = Panel()->mTowerRankingItemUIDataList[0]->player->levelCount;
     answers->Climb(100, top + 1, 100);
@@ -156,7 +165,7 @@ TEST_F(TowerRankingTest, TheServerTabTakesOnlyTheClimbsMadeAndEveryLaterAnswerAg
     Tap("BabelUI/ServerTab");
     Step(5);
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 8u);
-    ASSERT_EQ(Names()[0], standin::OtherPlayers::RosterName(100));
+    ASSERT_EQ(Names()[0], climber);
     EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[0]->player->levelCount, top + 1);
     EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
 
@@ -166,15 +175,148 @@ TEST_F(TowerRankingTest, TheServerTabTakesOnlyTheClimbsMadeAndEveryLaterAnswerAg
     // As a client that has no list yet, which asks for the whole one.
     Logic()->rankingListMgr = New<TowerRankingListMgr>();
     OpenPastJump();
-    EXPECT_EQ(TextOf("BabelUI/topName"), standin::OtherPlayers::RosterName(100));
+    EXPECT_EQ(TextOf("BabelUI/topName"), climber);
     Tap("BabelUI/Ranking");
     Step(5);
-    EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(100));
+    EXPECT_EQ(Names()[0], climber);
     EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
 }
 
-// Each tab reads as a ladder: a player's level falls or stays with his place; the server's hundred fall from the top's
-// level to a lower one.
+// The player's own record is one of the server's ranking: a won floor puts him where his levels and score now stand,
+// goes out as a change, and the place that GetMyRank answers is the row that the list shows; the zone's likewise.
+TEST_F(TowerRankingTest, AWonFloorMovesTheOwnPlaceAmongTheRosterAndGoesOutAsAChange) {
+    answers->state->babelData->heroPros->UpdateAllHeroPros(hero::EPercentType::HP, 1);
+    OpenPastJump();
+    const std::string me = Player::Me()->baseInfo()->name.str();
+    Tap("BabelUI/Ranking");
+    Step(5);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "83");
+    EXPECT_EQ(Names()[82], me);
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "22");
+    Tap("BabelUI/ranking/Close");
+
+    Tap("BabelUI/Fight");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    Tap("MessageBox/Cancel");
+    Settle();
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(BabelName) && Scene() && Scene()->CanClickModel(); });
+    ASSERT_EQ(Logic()->towerData->myRankingMsg->levelCount, 7);
+
+    // Seven levels pass every climber of six, below the fifteen others of seven.
+    EXPECT_EQ(TextOf("BabelUI/myPlace"), "76");
+    Tap("BabelUI/Ranking");
+    Step(5);
+    EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList),
+                ElementsAre(std::tuple{uint64_t{0}}, std::tuple{uint64_t{7}}));
+    EXPECT_EQ(Logic()->rankingListMgr->Version(), 8u);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "76");
+    ASSERT_EQ(Names()[75], me);
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[75]->player->levelCount, 7);
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[75]->player->Score, answers->state->myRanking->Score);
+    const List<std::string> changed = Names();
+    Screenshot("TowerRankingClimbed");
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "21");
+    EXPECT_EQ(Names()[20], me);
+
+    // A whole list asked afresh is the one that the change made.
+    Logic()->rankingListMgr = New<TowerRankingListMgr>();
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_EQ(Names(), changed);
+}
+
+// Of equal figures the lower GUID stands higher, on both ends: the place answered is the row that the list shows.
+TEST_F(TowerRankingTest, AClimberWhoTiesThePlayerStandsWhereTheListShowsHim) {
+    OpenPastJump();
+    answers->Climb(84, 6, 840);
+    Tap("BabelUI/Ranking");
+    Step(5);
+    const int place = Names().IndexOf(Player::Me()->baseInfo()->name.str()) + 1;
+    EXPECT_TRUE(place == 83 || place == 84) << place;
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), Format("{0}", place));
+    EXPECT_EQ(answers->OwnPlace(), place);
+}
+
+// At the week's turn this week's lists become last week's, the rank rewards of the places held come by mail, exactly
+// what the own row showed for them, and this week's start again as the jump leaves the climbers: the roster's best
+// climbs lie below the jump's count, the player's above it. A week that nobody starts past the jump ranks nobody.
+TEST_F(TowerRankingTest, TheWeeksTurnMakesThisWeekLastWeeksAndMailsTheRewardsOfThePlacesHeld) {
+    OpenPastJump();
+    Tap("BabelUI/Ranking");
+    Step(5);
+    const List<std::string> thisWeek = Names();
+    ASSERT_EQ(TextOf("BabelUI/mine/place"), "83");
+    const Ledger::Changes serverShown = Ledger::Shown("BabelUI/mine");
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    ASSERT_EQ(TextOf("BabelUI/mine/place"), "22");
+    const Ledger::Changes zoneShown = Ledger::Shown("BabelUI/mine");
+    EXPECT_FALSE(serverShown.empty());
+    EXPECT_FALSE(zoneShown.empty());
+
+    // The latest of that title.
+    const auto mailed = [this](const std::string& title) {
+        Ref<mail::SendClientMail> found;
+        for (const auto& [guid, mail] : server.Get<standin::MailAnswers>()->mails)
+            if (mail->data->title.str() == title)
+                found = mail;
+        return found;
+    };
+    answers->OnRefresh(rows::EndRefreshOtherwise);
+    answers->OnRefresh(rows::StartRefreshOtherwise);
+    Settle();
+    for (const auto& [title, place, shown] : {std::tuple{"The tower's week", "83", serverShown},
+                                              std::tuple{"The tower's week in the zone", "22", zoneShown}}) {
+        SCOPED_TRACE(title);
+        const Ref<mail::SendClientMail> mail = mailed(title);
+        ASSERT_TRUE(mail);
+        EXPECT_THAT(mail->data->content.str(), testing::HasSubstr(Format("you stand {0} in", place)));
+        Ledger ledger(*this);
+        EXPECT_EQ(Await<int>(Player::Me()->SendR(mail::IMailServer::GetEmailReward, mail->guid)), 0);
+        ledger.ExpectChanged(shown);
+        Tap("RewardUI/Close");
+    }
+
+    Tap("BabelUI/ServerLastTab");
+    Step(5);
+    EXPECT_EQ(Names(), thisWeek);
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_EQ(Names(), List<std::string>{Player::Me()->baseInfo()->name.str()});
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(IBabelServer::GetMyRank)), 1);
+    EXPECT_EQ(TextOf("BabelUI/mine/levels"), "6");
+    EXPECT_EQ(answers->OwnZonePlace(), 1);
+
+    // Last week's best was six levels, which the jump's count does not pass.
+    answers->state->HighTowerLevelCount = 0;
+    answers->OnRefresh(rows::EndRefreshOtherwise);
+    answers->OnRefresh(rows::StartRefreshOtherwise);
+    Settle();
+    EXPECT_EQ(Logic()->towerData->LevelID, 1);
+    EXPECT_THAT(mailed("The tower's week")->data->content.str(), testing::HasSubstr("you stand 1 in"));
+    Tap("BabelUI/ZoneTab");
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_TRUE(Panel()->mTowerRankingItemUIDataList.IsEmpty());
+    EXPECT_TRUE(IsShown("BabelUI/nobody"));
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(IBabelServer::GetMyRank)), -1);
+    EXPECT_TRUE(IsShown("BabelUI/mine/unranked"));
+    EXPECT_FALSE(IsShown("BabelUI/mine/place"));
+    log.TakeErrors();
+}
+
+// Each tab reads as a ladder: another player's level falls or stays with his place; the server's hundred fall from the
+// top's level to a lower one.
 TEST_F(TowerRankingTest, ARankedPlayersLevelFallsOrStaysWithHisPlaceOnEveryTab) {
     OpenPastJump();
     Tap("BabelUI/Ranking");
@@ -184,7 +326,8 @@ TEST_F(TowerRankingTest, ARankedPlayersLevelFallsOrStaysWithHisPlaceOnEveryTab) 
         Step(5);
         List<int> levels;
         for (const Ref<TowerRankingItemUIData>& row : Panel()->mTowerRankingItemUIDataList)
-            levels.Add(row->player->player->level);
+            if (row->player->player->guid != Player::Me()->guid())
+                levels.Add(row->player->player->level);
         ASSERT_GT(levels.Count(), 1);
         for (int place = 1; place < levels.Count(); ++place)
             EXPECT_LE(levels[place], levels[place - 1]) << "place " << place + 1;
