@@ -30,9 +30,13 @@ struct ResourceItem : Object {
     const std::string assetFullName;
 };
 
+/// The most lines that one build writes of each kind of fault in the index (a name listed twice, a dependency that is
+/// missing, one that closes a cycle); one more line then says how many others there were.
+constexpr int MaxIndexLinesOfAKind = 50;
+
 class AssetIndex {
 public:
-    /// Replaces the index by the downloadable files of a version.
+    /// Replaces the index by the downloadable files of a version, in a time linear in its size.
     void Build(const AssetBundleDatas& fileListTable);
 
     /// Null for a key that is not known.
