@@ -1,6 +1,7 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "framework/log/FileLog.h"
+#include "framework/log/LogFolder.h"
 #include "framework/log/LogQuote.h"
 #include "framework/log/Logger.h"
 #include "framework/log/MyLog.h"
@@ -8,6 +9,7 @@
 #include "tests/framework/support/FrameworkTest.h"
 #include "tests/framework/support/Trace.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace game {
@@ -74,6 +76,66 @@ TEST_F(LogTest, ASlowEntryIsMarked) {
     slow.step = 501;
     MyLog::Log("b");
     EXPECT_EQ(AfterFirstLine(), "log:a\nlog:b\n:flush logs use time:501\n");
+}
+
+TEST_F(LogTest, ARunsFileStopsWithOneLastEntryJustPastItsBound) {
+    // A new file and one appended to that already holds most of the bound: both end just within it.
+    const std::string line(1000, 'x');
+    for (const int64_t held : {int64_t{0}, RunLogBytes - 5000}) {
+        SCOPED_TRACE(held);
+        File::WriteText(path, std::string(held, 'o'));
+        const auto file = New<FileLog>(path, held > 0);
+        int seen = 0;
+        file->onLog().Add(file, [&](eLogLevel, std::string_view) { ++seen; });
+        const int64_t entries = (RunLogBytes - held) / 1000 + 10;
+        for (int64_t i = 0; i < entries; ++i)
+            file->LogError(line);
+        EXPECT_EQ(seen, entries);
+        file->Dispose();
+
+        const int64_t size = File::Size(path);
+        EXPECT_LE(size, RunLogBytes);
+        EXPECT_GT(size, RunLogBytes - FileLog::StopEntryRoom - 1100);
+        const std::string text = File::ReadText(path);
+        const std::string lastLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
+        EXPECT_THAT(lastLine, testing::EndsWith("]warning:the log stops here: the file of this run has reached its "
+                                                "bound of 16777216 bytes\n"));
+        EXPECT_EQ(text.substr(text.size() - lastLine.size() - 2, 2), "x\n"); // the entry before it is whole
+    }
+}
+
+TEST_F(LogTest, AFileAlreadyFullTakesNothingMore) {
+    File::WriteText(path, std::string(4096, 'o'));
+    const auto file = New<FileLog>(path, true, 4096);
+    file->LogError("more");
+    file->Dispose();
+    EXPECT_EQ(File::Size(path), 4096);
+}
+
+TEST_F(LogTest, AtStartTheOldestKeptFilesGoUntilTheNewRunsBoundFits) {
+    // Today's and yesterday's files together with the new run's bound may take KeptLogBytes; one byte more and the
+    // oldest goes. The new run's file counts in its bound, and files named with "Download" stay.
+    constexpr int64_t MiB = int64_t{1} << 20;
+    const std::string logs = folder + "/log/";
+    for (const int64_t over : {0, 1}) {
+        SCOPED_TRACE(over);
+        Directory::Remove(logs);
+        const std::pair<const char*, int64_t> files[] = {
+            {"20240308_235959.txt", 1},        {"20240309_000000.txt", 10 * MiB},
+            {"20240310_080000.txt", 12 * MiB}, {"20240310_090000.txt", 10 * MiB + over},
+            {"20240310_120000.txt", 15 * MiB}, {"Download.txt", 40 * MiB},
+        };
+        for (const auto& [name, size] : files) {
+            File::WriteText(logs + name, "");
+            std::filesystem::resize_file(logs + name, static_cast<uintmax_t>(size));
+        }
+        LogFolder::Clean(logs, Clock::Current().LocalNow(), "20240310_120000.txt");
+        EXPECT_EQ(RunLogBytes + 32 * MiB, KeptLogBytes);
+        List<std::string> kept = {"20240310_080000.txt", "20240310_090000.txt", "20240310_120000.txt", "Download.txt"};
+        if (!over)
+            kept.Insert(0, "20240309_000000.txt");
+        EXPECT_EQ(Directory::Files(logs), kept);
+    }
 }
 
 TEST_F(LogTest, AnEntryGoesToItsSinkOrTheDefaultLogOrTheConsole) {

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "framework/threads/TaskMgr.h"
 #include "net/connection/ClientNet.h"
 #include "records/chat/Remote.h"
@@ -113,6 +114,27 @@ TEST_F(ConnectionTest, TenDistinctErrorsReachTheServerFromAnyThread) {
     ASSERT_EQ(sent.Count(), 10);
     EXPECT_EQ(sent[0], std::tuple(LogLevel::Error, "Account:traveller,log:fault on a worker;\nstack:"));
     EXPECT_THAT(std::get<1>(sent[9]), HasSubstr("fault 8"));
+}
+
+TEST_F(ConnectionTest, AClientLogIsCutToItsBound) {
+    const std::string long_ = "fault " + std::string(100'000, 'x');
+    std::string wide = "fault " + std::string(1501, 'x');
+    for (int i = 0; i < 2000; ++i)
+        wide += "\xC3\xA9";
+    MyLog::LogError(long_);
+    MyLog::LogError(wide);
+    Settle();
+    log.ExpectError("fault");
+    const auto sent = gate.CallsOf(IGateServer::ClientLog);
+    ASSERT_EQ(sent.Count(), 2);
+    EXPECT_THAT(std::get<1>(sent[0]), testing::EndsWith("xxx... (100006 bytes);\nstack:"));
+    for (const auto& [level, text] : sent) {
+        EXPECT_LE(text.size(), AccountNet::MaxClientLogBytes);
+        EXPECT_FALSE(Contains(text, "\uFFFD")) << "the cut split a character";
+    }
+    const std::string past = std::string(AccountNet::MaxClientLogBytes + 1, 'y');
+    EXPECT_EQ(AccountNet::BoundedClientLog(past), std::string(4080, 'y') + "... (4097 bytes)");
+    EXPECT_EQ(AccountNet::BoundedClientLog(past.substr(1)), past.substr(1));
 }
 
 TEST_F(ConnectionTest, WhileTheLinkIsDownTheTextsOfferedAreKeptUpToABound) {

@@ -10,6 +10,7 @@
 #include "resources/config/GameConfig.h"
 #include "resources/config/PersonalFile.h"
 #include "resources/index/AssetBundleDatas.h"
+#include "resources/index/AssetIndex.h"
 #include "shell/main/GameMain.h"
 #include "shell/plugins/FeaturePlugin.h"
 #include "tests/paths/Paths.h"
@@ -361,6 +362,44 @@ TEST_F(StartUpTest, OldLogsGo) {
     StartClient();
     EXPECT_THAT(Directory::Files(data + "/log"),
                 testing::ElementsAre("20240309_1.txt", "20240310_120000.txt", "Download.txt"));
+}
+
+TEST_F(StartUpTest, ACraftedIndexWritesItsFirstFaultsAtEachStart) {
+    // Installed version indexes that list one name 1.7 million times, and 2.5 million missing dependencies: each
+    // start wrote a line for each.
+    const auto crafted = [](std::string_view element, std::string_view item, int count) {
+        std::string xml = "<AssetBundleDatas><allVersions><AssetBundleVersion><version>1.0.0.0</version>"
+                          "</AssetBundleVersion><AssetBundleVersion><version>2</version></AssetBundleVersion>"
+                          "</allVersions><bundles><AssetBundleData><id>1</id><name>flood</name>"
+                          "<download>true</download><" +
+                          std::string(element) + ">";
+        xml.reserve(xml.size() + item.size() * count + 100);
+        for (int i = 0; i < count; ++i)
+            xml += item;
+        return xml + "</" + std::string(element) + "></AssetBundleData></bundles></AssetBundleDatas>";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {crafted("Assets", "<string>x</string>", 1'700'000), "asset add error!"},
+        {crafted("depends", "<int>9</int>", 2'500'000), "depend error!"},
+    };
+    for (const auto& [xml, line] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(xml.size(), size_t{32} << 20);
+        File::WriteText(data + "/alpha/Android/2/AllFileList.xml", xml);
+        for (int start = 0; start < 2; ++start) {
+            File::WriteText(personalPath, R"({"mVersion":"2","BigVersionName":"alpha"})");
+            Directory::Remove(data + "/log");
+            Restart();
+            ASSERT_EQ(GameMain::personalData().mVersion, "2");
+            const std::string text = LogFiles(data);
+            EXPECT_LT(text.size(), size_t{200'000});
+            const List<std::string> lines = SplitLines(text);
+            EXPECT_EQ(lines.FindAll([&](const auto& each) { return game::Contains(each, line); }).Count(),
+                      MaxIndexLinesOfAKind + 1);
+            if (line.starts_with("depend"))
+                log.ExpectError(line);
+        }
+    }
 }
 
 /// The program itself, with its own engine and clock.

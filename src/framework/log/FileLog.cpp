@@ -5,6 +5,8 @@
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -33,13 +35,16 @@ std::string Prefix() {
     return Format("{0}.{1}[{2}]", now, now.millisecond(), time ? time->total_frames.load() : 0);
 }
 
-void Put(std::FILE* file, std::string_view text) {
+void PutText(std::FILE* file, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), file);
 }
 
+constexpr std::string_view StopEntry =
+    "warning:the log stops here: the file of this run has reached its bound of {0} bytes\n";
+
 } // namespace
 
-FileLog::FileLog(const std::string& path, bool app) {
+FileLog::FileLog(const std::string& path, bool app, int64_t maxBytes) : maxBytes(maxBytes) {
     try {
         if (const std::string folder = Path::Folder(path); !folder.empty())
             Directory::Create(folder);
@@ -54,6 +59,9 @@ void FileLog::Open(const std::string& path, bool append) {
     writer.reset(std::fopen(path.c_str(), append ? "abe" : "wbe"));
     if (!writer)
         Throw(ErrorKind::Io, "cannot open the log file " + path);
+    // An appended file counts what it holds; the position of a file opened to append is only at its end once written.
+    std::fseek(writer.get(), 0, SEEK_END);
+    written = std::max<int64_t>(std::ftell(writer.get()), 0);
 }
 
 UnShowLogBlock FileLog::BeginUnShowBlock() {
@@ -68,23 +76,39 @@ void FileLog::Write(eLogLevel level, std::string_view text) {
     if (writer)
         entryWritten.Raise(level, text);
     // Asked again, since an observer may have closed the log.
-    if (!writer)
+    if (!writer || stopped)
         return;
-
     const TimeSpan began = Clock::Current().Elapsed();
     const LevelStyle style = StyleOf(level);
     const std::string line = Format("{0}{1}\n", style.word, text);
     if (echo)
-        Put(stdout, line);
-    if (out_time)
-        Put(writer.get(), Prefix());
-    Put(writer.get(), line);
+        PutText(stdout, line);
+    if (!Put(out_time ? Prefix() + line : line))
+        return;
     if (flushLevel.load() >= style.flushedFrom)
         std::fflush(writer.get());
 
     const int64_t milliseconds = (Clock::Current().Elapsed() - began).ticks() / TimeSpan::TicksPerMillisecond;
     if (milliseconds >= SlowEntryMilliseconds)
-        Put(writer.get(), Format(":flush logs use time:{0}\n", milliseconds));
+        Put(Format(":flush logs use time:{0}\n", milliseconds));
+}
+
+bool FileLog::Put(const std::string& entry) {
+    if (stopped)
+        return false;
+    if (written + static_cast<int64_t>(entry.size()) <= maxBytes - StopEntryRoom) {
+        PutText(writer.get(), entry);
+        written += static_cast<int64_t>(entry.size());
+        return true;
+    }
+    stopped = true;
+    const std::string last = (out_time ? Prefix() : "") + Format(StopEntry, maxBytes);
+    if (written + static_cast<int64_t>(last.size()) <= maxBytes) {
+        PutText(writer.get(), last);
+        written += static_cast<int64_t>(last.size());
+    }
+    std::fflush(writer.get());
+    return false;
 }
 
 void FileLog::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/log/ILog.h"
+#include "framework/log/LogBounds.h"
 
 #include <cstdio>
 #include <memory>
@@ -11,11 +12,15 @@ namespace game {
 /// A log in a text file, one entry to a line: "03/10/2024 14:20:07.5[1234]warning:text", with the milliseconds after
 /// the point and the frame in brackets. The game files all its named logs in one of these, so it always takes its own
 /// lock and is its own thread-safe form.
+///
+/// The file takes at most `maxBytes`, counting what it held when it was opened to append. The entry that would pass
+/// that is not written: one last entry says that the log stops, and nothing more reaches the file, though observers
+/// of `onLog` still see every entry.
 class FileLog : public Object, public ILog {
 public:
     /// Makes the folder if need be. When the file cannot be opened, uses one named after it and the time; when that
     /// fails too, throws.
-    FileLog(const std::string& path, bool app);
+    FileLog(const std::string& path, bool app, int64_t maxBytes = RunLogBytes);
 
     bool console() const override { return echo; }
     void SetConsole(bool on) override { echo = on; }
@@ -34,6 +39,9 @@ public:
     /// Whether entries start with the time and the frame.
     std::atomic<bool> out_time = true;
 
+    /// Room kept for the entry that says the log stops.
+    static constexpr int64_t StopEntryRoom = 256;
+
 private:
     struct Close {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -41,9 +49,14 @@ private:
 
     void Open(const std::string& path, bool append);
     void Write(eLogLevel level, std::string_view text);
+    /// Puts one entry within the bound; past it, the last entry instead. False once the log has stopped.
+    bool Put(const std::string& entry);
 
     std::recursive_mutex mutex;
     std::unique_ptr<std::FILE, Close> writer;
+    const int64_t maxBytes;
+    int64_t written = 0; // in the file, with what it held at opening
+    bool stopped = false;
     std::atomic<bool> echo = false;
     std::atomic<eLogFlushLevel> flushLevel = eLogFlushLevel::eError;
     Ref<UnShowLogBlockSource> blockSource;

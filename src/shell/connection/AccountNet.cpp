@@ -24,6 +24,9 @@
 namespace game {
 namespace {
 
+/// The calls waiting when the link timed out, each with its arguments: a few lines, for one entry of the log.
+constexpr size_t PendingQuoteBytes = 4096;
+
 // Rows of the message table.
 constexpr int ConnectionLost = 8;
 constexpr int KickedOut = 24;
@@ -109,11 +112,22 @@ bool AccountNet::NeedOpen(const MessageCall& call) {
     return &method.owner != &INet::info && !method.settings.dontOpenConnection;
 }
 
+std::string AccountNet::BoundedClientLog(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return std::string(text);
+    const std::string length = Format("... ({0} bytes)", text.size());
+    size_t end = maxBytes > length.size() ? maxBytes - length.size() : 0;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + length;
+}
+
 bool AccountNet::SendClientLog(LogLevel level, const std::string& text) {
-    if (!clientNet || !clientNet->IsConnected() || text == lastSendLog)
+    std::string bounded = BoundedClientLog(text);
+    if (!clientNet || !clientNet->IsConnected() || bounded == lastSendLog)
         return false;
-    clientNet->Send(IGateServer::ClientLog, level, text);
-    lastSendLog = text;
+    clientNet->Send(IGateServer::ClientLog, level, bounded);
+    lastSendLog = std::move(bounded);
     return true;
 }
 
@@ -172,7 +186,7 @@ void AccountNet::OnTimedOut() {
     std::string pending = "msgs:";
     for (const MessageRef<>& msg : clientNet->messageQueue()->allMsgs())
         pending += msg->ToString() + "\n";
-    MyLog::Log("msgs :" + pending);
+    MyLog::Log("msgs :" + LogQuote(pending, PendingQuoteBytes));
     CloseForGood();
 
     msgBox = New<MessgeBoxRequest>(ConnectionLost, false);

@@ -38,7 +38,14 @@ public:
     /// Whether the player is shown that this call is waiting.
     static bool NeedOpen(const MessageCall& call);
 
-    /// False while there is no link, and for the text that was sent last.
+    /// The most bytes of one client log. A report is an error line, whose quotes of outside texts are cut already,
+    /// with the account and the device: a few hundred bytes, which this keeps whole, while a longer one is cut to its
+    /// head and its length. Ten leave in a process, so the server gets at most 40 KB of them.
+    static constexpr size_t MaxClientLogBytes = 4096;
+    /// The text as a client log takes it: cut at a character's end to `maxBytes`, with "... (N bytes)".
+    static std::string BoundedClientLog(std::string_view text, size_t maxBytes = MaxClientLogBytes);
+
+    /// False while there is no link, and for the text that was sent last. The text is bounded first.
     bool SendClientLog(LogLevel level, const std::string& text);
 
     static std::string GetRegAccount();

@@ -6,11 +6,14 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
 #include "framework/log/FileLog.h"
+#include "framework/log/LogFolder.h"
 #include "framework/log/Logger.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/time/Clock.h"
 #include "resources/config/GameConfig.h"
+#include "resources/download/BundleFiles.h"
+#include "resources/download/DownloadTransfer.h"
 #include "shell/connection/AccountNet.h"
 #include "shell/main/DeviceSummary.h"
 #include "shell/main/GameMain.h"
@@ -24,15 +27,11 @@ namespace {
 /// Tells the game's own error lines from the exceptions that the engine's boundaries report.
 thread_local bool comesFromMyLog = false;
 
-void DeleteOldLogs(const std::string& folder, DateTime now) {
-    const std::string today = now.ToString("yyyyMMdd");
-    const std::string yesterday = now.AddDays(-1).ToString("yyyyMMdd");
-    for (const std::string& name : Directory::Files(folder)) {
-        const std::string path = folder + name;
-        if (!Contains(path, "Download") && !Contains(path, today) && !Contains(path, yesterday))
-            File::Remove(path);
-    }
-}
+constexpr size_t OfferedTextBytes = AccountNet::MaxClientLogBytes - 1024;
+
+// The kept log files and the copy of the version's index take at most 80 MiB of what an update leaves free on the disk;
+// the rest is for the saves, a few KB, and for the device.
+static_assert(KeptLogBytes + DownloadTransfer::MaxStreamSize <= BundleFiles::DiskReserve - (int64_t{48} << 20));
 
 } // namespace
 
@@ -52,11 +51,11 @@ void GameLog::InitLog() {
     const std::string stamp = now.ToString("yyyyMMdd_HHmmss");
     try {
         // The file exists only after a relogin within the same second, whose first start is not to be wiped.
-        const Ref<ILog> file = New<FileLog>(folder + stamp + ".txt", true);
+        const Ref<ILog> file = New<FileLog>(folder + stamp + ".txt", true, RunLogBytes);
         file->SetFlushLevel(eLogFlushLevel::eAll);
         Logger::SetLogCreater([file](const std::string&) { return file; });
         MyLog::SetDefaultLog(Logger::Get("Mylog")->ToThreadSafe());
-        DeleteOldLogs(folder, now);
+        LogFolder::Clean(folder, now, stamp + ".txt");
     } catch (const std::exception& error) {
         console::Error(Format("create log:{0},msg:{1}", stamp, error));
     }
@@ -119,7 +118,9 @@ void GameLog::Offer(LogLevel level, std::string_view condition) {
     const Ref<MainThreadLogic> mainThread = MainThreadLogic::singleton();
     if (!mainThread || !AccountNet::singleton())
         return;
-    const auto send = [self = Weak(this), level, text = std::string(condition)] {
+    // Cut here already, so that the texts kept as offered are bounded too, with room left for the account and the
+    // device in the report.
+    const auto send = [self = Weak(this), level, text = AccountNet::BoundedClientLog(condition, OfferedTextBytes)] {
         if (const Ref<GameLog> log = self.Lock())
             log->SendToServer(level, text);
     };
