@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/TestSpeed.h"
 #include "framework/time/TimeMgr.h"
@@ -90,7 +91,7 @@ Task<> _ResourceMgr::GetStreamingResAbsolutePath(std::string relativePath, Actio
     co_await TimeMgr::singleton()->NextFrameAsync();
     const bool exists = File::Exists(Path::Combine(ProductLocalBundleRootPathByBigVersionName(), relativePath));
     const std::string result = exists ? relativePath : "";
-    MyLog::Log("GetStreamingResAbsolutePath result path is " + result);
+    MyLog::Log("GetStreamingResAbsolutePath result path is " + LogQuote(result));
     Invoke(callback, false, result);
 }
 

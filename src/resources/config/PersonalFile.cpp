@@ -4,6 +4,7 @@
 #include "base/File.h"
 #include "base/Json.h"
 #include "engine/device/Device.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/config/ClientLocalUtil.h"
@@ -97,9 +98,9 @@ void PersonalFile::UseInstalledVersion() {
         if (File::Exists(listPath))
             list = AssetBundleDatas::FromXml(File::ReadText(listPath));
         else
-            MyLog::LogError("Use resources not find:" + listPath);
+            MyLog::LogError("Use resources not find:" + LogQuote(listPath));
     } catch (const Error& error) {
-        MyLog::LogError("Use resources can't read:{0},{1}", listPath, error);
+        MyLog::LogError("Use resources can't read:{0},{1}", LogQuote(listPath), LogQuote(error));
     }
     if (!list)
         return ResetPersonalFile();
@@ -107,12 +108,12 @@ void PersonalFile::UseInstalledVersion() {
     const std::string& minVersion = GameConfig::Current().MinResourceVersion;
     const int oldestAllowed = list->GetVertionIndex(minVersion);
     if (oldestAllowed < 0 || list->GetVertionIndex(version) < oldestAllowed) {
-        MyLog::LogError("CurResVersion too lower ,will use exe res init , curVertion:{0},minVersion:{1}", version,
-                        minVersion);
+        MyLog::LogError("CurResVersion too lower ,will use exe res init , curVertion:{0},minVersion:{1}",
+                        LogQuote(version), LogQuote(minVersion));
         return ResetPersonalFile();
     }
     resources->Init(*list);
-    MyLog::Log("Use Resource in download Path :" + listPath);
+    MyLog::Log("Use Resource in download Path :" + LogQuote(listPath));
 }
 
 void PersonalFile::ProcessDownloadEnd(const std::string& version, bool updateCode) {

@@ -250,7 +250,7 @@ std::string DownloadMgr::GetDLLBundlePath(const AssetBundleDatas& allFileData) c
     if (!bundle)
         return "";
     const std::string path = targetPath + BundleFiles::RelativePath(*bundle);
-    console::Info(Format("logic dll update: {0}", path));
+    console::Info(Format("logic dll update: {0}", LogQuote(path)));
     return path;
 }
 

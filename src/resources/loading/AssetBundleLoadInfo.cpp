@@ -2,6 +2,7 @@
 
 #include "base/File.h"
 #include "engine/assets/Bundle.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/config/GameConfig.h"
@@ -31,13 +32,13 @@ Ref<Asset> AssetBundleLoadInfo::LoadNow() {
     const Ref<AssetBundleRes> holder = mBundle;
     holder->TryWaitAsync();
     if (!holder->bundle()) {
-        MyLog::Log("Not Exist AssetBundle File : " + resItem->assetFullName);
+        MyLog::Log("Not Exist AssetBundle File : " + LogQuote(resItem->assetFullName));
         return nullptr;
     }
     const SpeedCheck timing("bundle load " + NameInBundle());
     Ref<Asset> asset = holder->bundle()->Load(NameInBundle());
     if (!asset)
-        MyLog::Log("load asset error! " + NameInBundle());
+        MyLog::Log("load asset error! " + LogQuote(NameInBundle()));
     return asset;
 }
 
@@ -57,11 +58,12 @@ Task<> AssetBundleLoadInfo::async_loadBundle() {
         const Ref<AssetRequest> request = mBundle->bundle()->LoadAsync(NameInBundle());
         co_await request->Finished();
         if (hasDestroy())
-            MyLog::LogError("_loadAsync error!: load " + path());
+            MyLog::LogError("_loadAsync error!: load " + LogQuote(path()));
         else if (!(asset = request->asset) && !mAssetObj)
-            MyLog::LogError("_loadAsync error!: " + path());
+            MyLog::LogError("_loadAsync error!: " + LogQuote(path()));
     } else {
-        MyLog::LogError("{0}.LoadAsync:{1} Async Load AssetBundle Fail!", ClassName(), resItem->assetFullName);
+        MyLog::LogError("{0}.LoadAsync:{1} Async Load AssetBundle Fail!", ClassName(),
+                        LogQuote(resItem->assetFullName));
     }
     Settle(asset);
     NotifyWaiters();

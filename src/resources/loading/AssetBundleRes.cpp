@@ -1,6 +1,7 @@
 #include "resources/loading/AssetBundleRes.h"
 
 #include "engine/assets/Bundle.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/_ResourceMgr.h"
@@ -29,10 +30,10 @@ Ref<AssetBundleRes> AssetBundleRes::Create(const Ref<AssetBundleItem>& item) {
     made->LoadDepend();
     const SpeedCheck timing(Format("bundle load {0}", made));
     const Ref<Bundle> bundle = Bundle::Open(made->FilePath());
-    LogDetail("bundle Create:{0},success:{1}", made, !bundle.IsNull());
+    LogDetail("bundle Create:{0},success:{1}", LogQuote(made->ToString()), !bundle.IsNull());
     made->LoadEnd("Load", bundle);
     if (!made->opened)
-        MyLog::LogError("load bundle error!var:" + item->data->ver + ",name:" + item->name());
+        MyLog::LogError("load bundle error!var:" + LogQuote(item->data->ver) + ",name:" + LogQuote(item->name()));
     return made;
 }
 
@@ -45,13 +46,13 @@ Ref<AssetBundleRes> AssetBundleRes::CreateAsync(const Ref<AssetBundleItem>& item
 Ref<AssetBundleRes> AssetBundleRes::CreateFromAttach(const Ref<AssetBundleItem>& item, const Ref<Bundle>& assetBundle) {
     const auto made = New<AssetBundleRes>(item);
     if (assetBundle.IsNull()) {
-        MyLog::LogError("bundle is null,{0}", item);
+        MyLog::LogError("bundle is null,{0}", LogQuote(item->ToString()));
         return made;
     }
     made->LoadDepend();
     made->LoadEnd("Load", assetBundle);
     if (!made->opened)
-        MyLog::LogError("bundle error!var:" + item->data->ver + ",name:" + item->name());
+        MyLog::LogError("bundle error!var:" + LogQuote(item->data->ver) + ",name:" + LogQuote(item->name()));
     return made;
 }
 
@@ -91,21 +92,21 @@ Task<> AssetBundleRes::_LoadFromFileAsync() {
         if (request->bundle && request->bundle != opened)
             request->bundle->Close();
         SubRef();
-        MyLog::LogError("bundle has loaded  ToComplate:" + name() + " , bundleCreateRequest is null");
+        MyLog::LogError("bundle has loaded  ToComplate:" + LogQuote(name()) + " , bundleCreateRequest is null");
         co_return;
     }
     co_await dependencies;
 
     if (const auto time = TimeMgr::singleton())
         time->NextFrame([self = Ref(this)] { self->SubRef(); });
-    LogDetail("bundle LoadFromFileAsync ToComplate:{0} , {1}", name(), !request->bundle.IsNull());
+    LogDetail("bundle LoadFromFileAsync ToComplate:{0} , {1}", LogQuote(name()), !request->bundle.IsNull());
     if (hasDestoy) {
         HandOver(request->bundle);
         bundleCreateRequest = nullptr;
         co_return;
     }
     if (AssetBundleMgr::singleton()->Find(resItem) != this)
-        MyLog::LogError("bundle LoadFromFileAsync error:" + name() + " not in mgr");
+        MyLog::LogError("bundle LoadFromFileAsync error:" + LogQuote(name()) + " not in mgr");
     LoadEnd("LoadFromFileAsync", request->bundle);
 }
 
@@ -116,10 +117,11 @@ void AssetBundleRes::HandOver(const Ref<Bundle>& orphan) const {
     const Ref<AssetBundleMgr> registry = AssetBundleMgr::singleton();
     const Ref<AssetBundleRes> successor = registry ? registry->Find(resItem) : nullptr;
     if (successor) {
-        LogDetail("bundle LoadFromFileAsync ToComplate:" + name() + " , but hasDestoy ,will destroy but reuse");
+        LogDetail("bundle LoadFromFileAsync ToComplate:" + LogQuote(name()) +
+                  " , but hasDestoy ,will destroy but reuse");
         successor->LoadEnd("LoadFromFileAsync", orphan);
     } else {
-        LogDetail("bundle LoadFromFileAsync ToComplate:" + name() + " , but hasDestoy");
+        LogDetail("bundle LoadFromFileAsync ToComplate:" + LogQuote(name()) + " , but hasDestoy");
     }
     if (!successor || successor->opened != orphan)
         orphan->Close();
@@ -137,25 +139,25 @@ void AssetBundleRes::TryWaitAsync() {
     const bool verbose = GameConfig::Current().isOutPutResourceLog;
     Ref<Bundle> bundle = request->bundle;
     if (verbose)
-        MyLog::Log("bundle TryWaitAsync {0} {1}", name(), !bundle.IsNull());
+        MyLog::Log("bundle TryWaitAsync {0} {1}", LogQuote(name()), !bundle.IsNull());
     if (!bundle) {
         const SpeedCheck timing("bundle TryWaitAsync load " + name());
         bundle = Bundle::Open(FilePath());
         if (verbose)
-            MyLog::Log("bundle TryWaitAsync load {0} {1}", name(), !bundle.IsNull());
+            MyLog::Log("bundle TryWaitAsync load {0} {1}", LogQuote(name()), !bundle.IsNull());
     }
     LoadEnd("TryWaitAsync", bundle);
 }
 
 void AssetBundleRes::LoadEnd(std::string_view content, const Ref<Bundle>& bundle) {
     if (opened) {
-        MyLog::LogWarning("bundle has complete {0}:{1}", content, *this);
+        MyLog::LogWarning("bundle has complete {0}:{1}", content, LogQuote(ToString()));
         return;
     }
     if (bundle)
-        LogDetail("bundle {0} ToComplate:{1},success", content, *this);
+        LogDetail("bundle {0} ToComplate:{1},success", content, LogQuote(ToString()));
     else
-        MyLog::Log("bundle {0} ToComplate:{1},faild", content, *this);
+        MyLog::Log("bundle {0} ToComplate:{1},faild", content, LogQuote(ToString()));
     opened = bundle;
     bundleCreateRequest = nullptr;
     taskCompletionSource.TrySetResult(true);

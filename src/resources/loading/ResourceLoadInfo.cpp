@@ -1,6 +1,7 @@
 #include "resources/loading/ResourceLoadInfo.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "resources/index/AssetIndex.h"
 
@@ -13,7 +14,7 @@ float ResourceLoadInfo::Progress() const {
 bool ResourceLoadInfo::Load() {
     Settle(Assets::Get().Load(resItem->assetFullName));
     if (!mAssetObj)
-        MyLog::LogWarning("Not Exist Resource File :[" + resItem->assetFullName + "]");
+        MyLog::LogWarning("Not Exist Resource File :[" + LogQuote(resItem->assetFullName) + "]");
     return !mAssetObj.IsNull();
 }
 
@@ -26,7 +27,7 @@ Task<> ResourceLoadInfo::AwaitRequest() {
     const Ref<AssetRequest> request = std::exchange(mRequest, nullptr);
     Settle(request ? request->asset : nullptr);
     if (request && !mAssetObj)
-        MyLog::LogWarning("LoadAsync Not Exist Resource File :[" + resItem->assetFullName + "]");
+        MyLog::LogWarning("LoadAsync Not Exist Resource File :[" + LogQuote(resItem->assetFullName) + "]");
     NotifyWaiters();
 }
 

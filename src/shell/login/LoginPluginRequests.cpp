@@ -1,6 +1,7 @@
 // The two requests to the login and version service. HttpTool repeats each until something that parses comes back.
 
 #include "base/Excerpt.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
@@ -84,7 +85,7 @@ void LoginPlugin::CurSDK_onLoginInitCallback(const Ref<PlatformSDK>& sdk) {
         return MyLog::LogError("LoginCallBack account=,token=");
 
     const std::string service = LoginServerUrl.empty() ? GameConfig::Current().LoginUrl : LoginServerUrl;
-    MyLog::Log("Login:" + service); // the rest of the address holds the token
+    MyLog::Log("Login:" + LogQuote(service)); // the rest of the address holds the token
     Channel::WriteDeviceLog("requestLogin");
     ConnectLogin(ServiceRequests::LoginUrl(service, Channel::Id(), Channel::Login()->loginParams));
     model->onClearAccount.Add(this, ClearLastLoginPlat);

@@ -1,6 +1,7 @@
 #include "shell/main/StartUpFiles.h"
 
 #include "base/Text.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/TestSpeed.h"
 #include "framework/threads/TaskMgr.h"
@@ -10,6 +11,10 @@
 
 namespace game {
 namespace {
+
+/// Both files take a few hundred bytes, which their lines at each start keep whole, while a damaged or a crafted one
+/// (a served configuration up to its 1 MiB) is cut.
+constexpr size_t StartUpFileQuoteBytes = 4096;
 
 /// Neither file can hold an escape.
 std::string Stripped(std::string text) {
@@ -35,17 +40,17 @@ void ParseStartUpFiles(const FetchResult& config, const FetchResult& personal, T
     const Ref<GameConfig> gameConfig = GameConfig::singleton();
     const Ref<PersonalFile> personalFile = PersonalFile::singleton();
 
-    MyLog::Log("txtConfig:" + WithoutSecrets(Stripped(config.text)));
+    MyLog::Log("txtConfig:" + LogQuote(WithoutSecrets(Stripped(config.text)), StartUpFileQuoteBytes));
     workers.AddTask([&](IWorker&) {
         const TestSpeed speed("init GameConfig", 0.01);
         try {
             gameConfig->InitJson(Stripped(config.text));
         } catch (const Error& error) {
-            MyLog::LogWarning("Config.txt is not used: {0}", config.error.value_or(error.message()));
+            MyLog::LogWarning("Config.txt is not used: {0}", LogQuote(config.error.value_or(error.message())));
         }
     });
 
-    MyLog::Log("txtPersonal:" + personal.text);
+    MyLog::Log("txtPersonal:" + LogQuote(personal.text, StartUpFileQuoteBytes));
     bool hasPersonalData = false;
     if (!personal.error)
         workers.AddTask([&](IWorker&) {
@@ -54,7 +59,7 @@ void ParseStartUpFiles(const FetchResult& config, const FetchResult& personal, T
                 personalFile->LoadPersonalFile(Stripped(personal.text));
                 hasPersonalData = true;
             } catch (const Error& error) {
-                MyLog::LogWarning("PersonalData.txt is not used: {0}", error.message());
+                MyLog::LogWarning("PersonalData.txt is not used: {0}", LogQuote(error.message()));
             }
         });
 
