@@ -2,6 +2,7 @@
 
 #include "base/File.h"
 #include "engine/device/Device.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/config/GameConfig.h"
@@ -29,7 +30,7 @@ void GenerateCodePathFiles() {
     if (!personal)
         return MyLog::Log("GenerateCodePathFiles personalData is null");
     const std::string version = personal->personalData.mCodeVersion;
-    MyLog::Log("GenerateCodePathFiles mCodeVersion:" + version);
+    MyLog::Log("GenerateCodePathFiles mCodeVersion:" + LogQuote(version));
     SetCodeFile(version);
 }
 
@@ -38,7 +39,7 @@ void SetCodeFile(const std::string& v) {
         return PersonalFile::singleton()->ResetCodeFile();
     const std::string folder = _ResourceMgr::singleton()->ProductBundlePathByVersion(v);
     if (!HasSignedLibrary(folder)) {
-        MyLog::LogError("code signature error! version:" + v);
+        MyLog::LogError("code signature error! version:" + LogQuote(v));
         return PersonalFile::singleton()->ResetCodeFile();
     }
     const std::string& dataFolder = Device::Current().dataFolder();

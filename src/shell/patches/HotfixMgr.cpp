@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/config/GameConfig.h"
@@ -40,7 +41,7 @@ std::optional<Bytes> SignedCode(const Ref<Asset>& asset, const std::string& path
     const Ref<BytesAsset> signature = As<BytesAsset>(LoadQuietly(path + Signature::Extension));
     if (signature && Signature::Verify(code->bytes, signature->bytes, GameConfig::Current().patchPublicKey))
         return code->bytes;
-    MyLog::LogError("patch signature error! patch:" + path);
+    MyLog::LogError("patch signature error! patch:" + LogQuote(path));
     return std::nullopt;
 }
 
@@ -67,10 +68,11 @@ void HotfixMgr::LoadMethodPatch(const std::string& name) {
     const std::optional<Bytes> patch = SignedCode(LoadQuietly(path), path);
     if (!patch)
         return;
-    MyLog::Log("loading " + name + ".patch ...");
+    MyLog::Log("loading " + LogQuote(name) + ".patch ...");
     const auto start = steady_clock::now();
     PatchRuntime::Current().LoadMethodPatch(*patch);
-    MyLog::Log("patch {0}, using {1} ms", name, duration_cast<milliseconds>(steady_clock::now() - start).count());
+    MyLog::Log("patch {0}, using {1} ms", LogQuote(name),
+               duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
 void HotfixMgr::LoadInterpretedPatch() {

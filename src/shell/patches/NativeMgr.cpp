@@ -4,6 +4,7 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/threads/TaskMgr.h"
@@ -35,10 +36,11 @@ bool InstallPackaged(IWorker& worker, const AssetBundleData& bundle, const std::
     try {
         const uint32_t crc = BundleFiles::Install(worker, bundle, File::ReadBytes(source), bundleRoot);
         if (crc != bundle.crc)
-            MyLog::LogError("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2}", crc, bundle.crc, source);
+            MyLog::LogError("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2}", crc, bundle.crc,
+                            LogQuote(source));
         return crc == bundle.crc;
     } catch (const std::exception& error) {
-        MyLog::LogError("install local bundle error {0},{1}", source, error);
+        MyLog::LogError("install local bundle error {0},{1}", LogQuote(source), LogQuote(error));
         return false;
     }
 }
@@ -93,7 +95,7 @@ Ref<AssetBundleDatas> NativeMgr::ReadPackagedList() {
             Throw(ErrorKind::Format, "a name leaves its folder");
         return list;
     } catch (const Error& error) {
-        MyLog::LogError("read local config error {0},{1}", sourcePath, error.message());
+        MyLog::LogError("read local config error {0},{1}", sourcePath, LogQuote(error.message()));
         return nullptr;
     }
 }

@@ -252,7 +252,7 @@ void ChatMgr::JoinRoomCallback(ImCode code, const std::string& roomId) {
     if (room)
         room->status = true;
     OnJoinRoom.Raise(roomId);
-    MyLog::Log("Join room " + roomId);
+    MyLog::Log("Join room " + LogQuote(roomId));
 }
 
 Task<> ChatMgr::ProcessJoinResult() {
@@ -405,7 +405,7 @@ void ChatMgr::GetContactCallback(const List<std::string>& contacts) {
     for (const std::string& contact : contacts) {
         service->QueryHistoryMessage(contact, ImChatType::Private, 0, 10, 0);
         // A normal answer, so it is no error.
-        MyLog::Log("GetContactCallback" + contact);
+        MyLog::Log("GetContactCallback" + LogQuote(contact));
     }
 }
 
