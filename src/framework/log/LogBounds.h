@@ -8,9 +8,9 @@
 
 namespace game {
 
-/// The most bytes that one run's file holds, with what it held already when it was opened to append. A long session
-/// of play writes well under 1 MiB (a start about 60 KB, then a few KB a minute), so this keeps every line of a normal
-/// run many times over and cuts only a flood.
+/// The most bytes that one run's file holds, with what it held already when it was opened to append. A start writes
+/// about 7 KB up to the login, a tour of every screen 16 KB, and sixty rounds of the screens that load the most 44 KB
+/// in five minutes: at that pace a whole day of play stays within this, which cuts only a flood.
 constexpr int64_t RunLogBytes = int64_t{16} << 20;
 
 /// The most bytes that the kept files take, the new run's bound among them: the oldest go at start until the rest and
