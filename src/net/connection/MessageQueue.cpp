@@ -1,6 +1,7 @@
 #include "net/connection/MessageQueue.h"
 
 #include "base/Guid.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/StackText.h"
 #include "net/arguments/TransformContext.h"
@@ -154,7 +155,8 @@ void MessageQueue::ProcessCall(NetQueueBaseObject& net, NetTargetSet& targetSet,
 }
 
 void MessageQueue::OnMessageError(bool isRecive, const IMessage& msg, const std::exception& error) {
-    MyLog::LogError("{0} OnMessageError {1} message {2}.error:{3}", *this, isRecive ? "recive" : "send", msg, error);
+    MyLog::LogError("{0} OnMessageError {1} message {2}.error:{3}", *this, isRecive ? "recive" : "send", msg,
+                    LogQuote(error));
     onMessageError.Raise(isRecive, msg, error);
 }
 
