@@ -64,6 +64,17 @@ TEST_F(IndexLog, ANameListedMillionsOfTimesLogsItsFirstLinesAndHowManyMore) {
     EXPECT_TRUE(assets.Find("x")->bundle == assets.Find("x")->bundle);
 }
 
+TEST_F(IndexLog, TheLineOfHowManyMoreComesJustPastTheBound) {
+    const auto record = Add(7, "twice");
+    for (int i = 0; i <= MaxIndexLinesOfAKind; ++i)
+        record->Assets.Add("x");
+    EXPECT_EQ(Build().Count(), MaxIndexLinesOfAKind);
+    record->Assets.Add("x");
+    const List<std::string> lines = Build();
+    EXPECT_EQ(lines.Count(), 2 * MaxIndexLinesOfAKind + 1);
+    EXPECT_EQ(lines.Last(), "warning:asset add error! 1 more were not logged");
+}
+
 TEST_F(IndexLog, MillionsOfMissingDependenciesAndCyclesLogTheirFirstLinesEach) {
     auto& missing = Add(1, "a")->depends;
     auto& back = Add(2, std::string(5000, 'b'))->depends;
