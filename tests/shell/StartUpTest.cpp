@@ -2,6 +2,7 @@
 #include "base/Excerpt.h"
 #include "base/File.h"
 #include "base/Text.h"
+#include "economy/backpack/api/Windows.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
@@ -15,6 +16,8 @@
 #include "shell/plugins/FeaturePlugin.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
 
 #include <atomic>
 #include <chrono>
@@ -354,6 +357,33 @@ TEST_F(StartUpTest, AReloginMayComeInAnyFrameOfStartUp) {
         engine.RunFrame();
     }
     EnterGame();
+}
+
+/// Counts the steps that went on after the window closed.
+Task<> GoOnWhenClosed(Ref<View> window, std::shared_ptr<int> wentOn) {
+    const TaskSource<> closed;
+    window->OnClose.Add(window, [closed](const Ref<View>&) { closed.TrySetResult(); });
+    co_await closed.task();
+    ++*wentOn;
+}
+
+// The teardown closes every window; a step that waited for one of them is ended with the game, not carried on.
+TEST_F(StartUpTest, AStepWaitingOnAWindowEndsUnresumedWhenTheGameIsTakenDownUnderIt) {
+    const auto wentOn = std::make_shared<int>(0);
+    EnterGame();
+    GoOnWhenClosed(Open(backpack::BackPackUIName), wentOn);
+    Relogin();
+    EXPECT_EQ(*wentOn, 0);
+
+    EnterGame();
+    const Ref<View> window = Open(backpack::BackPackUIName);
+    GoOnWhenClosed(window, wentOn);
+    window->Close();
+    EXPECT_EQ(*wentOn, 1) << "a window closed in play carries the step on";
+    GoOnWhenClosed(Open(backpack::BackPackUIName), wentOn);
+    engine.Quit();
+    engine.RunFrame();
+    EXPECT_EQ(*wentOn, 1);
 }
 
 TEST_F(StartUpTest, OldLogsGo) {

@@ -140,6 +140,9 @@ void GameMain::Clear() {
     if (!std::exchange(needsClear, false))
         return;
     const Ref<GameMain> self(this);
+    // First, so that no window's or logic's pending step goes on as the game is taken down under it: a box taken away
+    // or a window closed by the teardown would otherwise carry on a step whose player and windows are going.
+    DestroyWaitingTasks();
     for (const auto& handler : OnClear.Handlers())
         RunLogged("GameMain.OnClear error:{0}", handler);
     RunLogged("GameMain.Clear 1 error:{0}", [this] { ExitPlugins(); });

@@ -127,7 +127,9 @@ void MessageBox::OnAppFocus(bool focused) {
 
 void MessageBox::DestroyImp() {
     View::DestroyImp();
-    if (!std::exchange(HasOpraterEvent, true))
+    // A box that the game's teardown takes away answers nothing: whatever its Cancel would start has lost its player.
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    if (!std::exchange(HasOpraterEvent, true) && ui && !ui->IsTakingDown())
         onCancel.Raise();
 }
 

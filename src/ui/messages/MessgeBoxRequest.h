@@ -11,7 +11,7 @@ class MessageBox;
 enum class eEvent { eEventOK, eEventCancel, eEventTimeOut };
 
 /// One box to show, from its place in MessageBoxMgr's queue to its answer. A box that is closed in any other way than
-/// by its buttons answers Cancel; one that could not be shown gives no answer.
+/// by its buttons answers Cancel; one that could not be shown, or that a quit or a relogin takes away, gives no answer.
 class MessgeBoxRequest : public Object {
 public:
     explicit MessgeBoxRequest(int MessgeboxResID, bool NeedCancel = false);

@@ -120,7 +120,10 @@ public:
     void HideOtherUI(Set<std::string> names);
     /// These two spare the never-remove windows, which the second only drops from the list.
     void HideAllWindows();
+    /// Also marks the manager as taken down with the game, by a quit or a relogin.
     void DestroyAllWindows();
+    /// From DestroyAllWindows on: the windows that go now are taken away unanswered.
+    bool IsTakingDown() const { return takingDown; }
 
     /// Covers the screen while the client goes back to the login, at most until this manager is cleared.
     void CreateReloginLoading();
@@ -208,6 +211,7 @@ private:
     Ref<Material> glassMaterial;
     int64_t MaxOpenOrder = 0;
     bool mNeedRefresh = false;
+    bool takingDown = false;
     unsigned seenCameraChanges = 0;
 };
 

@@ -57,6 +57,7 @@ void UIMgr::HideAllWindows() {
 }
 
 void UIMgr::DestroyAllWindows() {
+    takingDown = true;
     CloseWhere([](const Window& window) { return !window.res()->bNeverRemove; });
     mWindows.Clear();
     NoteChange();

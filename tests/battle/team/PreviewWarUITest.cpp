@@ -182,6 +182,28 @@ TEST_F(PreviewWarUITest, FightingShortOfTheLimitAsksFirstThenSavesAndFightsOnce)
     EXPECT_EQ(preview->fights, 2);
 }
 
+// The question's Cancel is "Fight": a relogin or a quit that takes the box away must not be taken for it.
+TEST_F(PreviewWarUITest, ALoginAgainOrAQuitOverTheQuestionNeitherSavesNorFights) {
+    const auto standAtTheQuestion = [this] {
+        StartTeam0({{1001, 0}});
+        EnterGame();
+        OpenPve(TwoWaveStage);
+        Tap("PreviewWarUI/FightBtn");
+        ASSERT_TRUE(IsShown("MessageBox"));
+    };
+    standAtTheQuestion();
+    Relogin();
+    EXPECT_EQ(preview->fights, 0);
+    EXPECT_EQ(gate.CountOf(ITeamServer::UpdateHeros), 0);
+
+    standAtTheQuestion();
+    engine.Quit();
+    engine.RunFrame();
+    ASSERT_TRUE(engine.hasQuit());
+    EXPECT_EQ(preview->fights, 0);
+    EXPECT_EQ(gate.CountOf(ITeamServer::UpdateHeros), 0);
+}
+
 TEST_F(PreviewWarUITest, OkOnTheQuestionSavesAndEdits) {
     StartTeam0({{1001, 0}});
     EnterGame();

@@ -102,6 +102,15 @@ TEST_F(MessagesTest, AQuitBoxThatIsTakenAwayLetsTimeGoOn) {
     EXPECT_EQ(GameTime::scale(), 2);
 }
 
+TEST_F(MessagesTest, ABoxThatTheTeardownTakesAwayAnswersNothing) {
+    Ask("a");
+    Step(3);
+    ui->DestroyAllWindows();
+    Step(3);
+    EXPECT_FALSE(IsOpen("MessageBox"));
+    EXPECT_EQ(trace.Take(), "");
+}
+
 TEST_F(MessagesTest, BoxesAndTipsShowInlinePictures) {
     Ask("Buy 60 energy for /gems50?");
     ShowTip("You got /gold200");
