@@ -270,7 +270,7 @@ TEST_F(HttpTest, AStartUpFileIsRefusedPastItsBound) {
     EXPECT_THAT(result->error.value_or(""), HasSubstr("the answer passes the 1048576 bytes allowed for it"));
 }
 
-TEST_F(HttpTest, ATricklingAnswerFailsAtTheDeadlineOfItsAttemptAndADownloadOnlyWhenSilent) {
+TEST_F(HttpTest, ATricklingAnswerFailsAtTheDeadlineOfItsAttemptAndOneWithoutDeadlineOrPaceOnlyWhenSilent) {
     using namespace std::chrono_literals;
     using std::chrono::steady_clock;
     StartClient();
@@ -287,7 +287,7 @@ TEST_F(HttpTest, ATricklingAnswerFailsAtTheDeadlineOfItsAttemptAndADownloadOnlyW
     EXPECT_LT(took, 12s);
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("the exchange took longer than the 10000 ms allowed")));
 
-    // A bundle may come slowly, so long as it keeps coming.
+    // Without a deadline or a pace, an answer may come slowly, so long as it keeps coming.
     const RawServer slow([](auto& peer) {
         peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n");
         for (int i = 0; i < 6; ++i, peer.Wait(300ms))

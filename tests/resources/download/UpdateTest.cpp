@@ -418,8 +418,8 @@ TEST_F(Update, AfterABodyFailsItsChecksumOrItsUnpackingTheNextAreCheckedBeforeAB
 
 TEST_F(Update, AnAttemptSlowerThanItsFloorFailsAsATimeOutAndOneAtFiveKilobytesASecondFinishes) {
     RetryFast();
-    TableMgr::singleton()->values->downloadTimeOut = 500;
-    // Noise, which does not pack: at 5 KB/s it takes three windows.
+    TableMgr::singleton()->values->downloadTimeOut = 1000;
+    // Noise, which does not pack: at 5 KB/s it takes more than a window.
     AssetBundleData& pages = Record("pages");
     pages.needCompress = false;
     Bytes noise(6000);
@@ -436,7 +436,7 @@ TEST_F(Update, AnAttemptSlowerThanItsFloorFailsAsATimeOutAndOneAtFiveKilobytesAS
     EXPECT_EQ(host.Requests("AllFileList").Count(), 2);
     EXPECT_EQ(host.Requests("pages").Count(), 2);
     for (const int64_t needed : {std::min<int64_t>(indexSize, 1024), int64_t{1024}})
-        EXPECT_TRUE(log.Saw(Format(" bytes in 0.5 s, fewer than the {0} needed", needed))) << needed;
+        EXPECT_TRUE(log.Saw(Format(" bytes in 1 s, fewer than the {0} needed", needed))) << needed;
     EXPECT_TRUE(log.Saw("/pages.abdat],time:")) << "in the line of a failed attempt";
     EXPECT_TRUE(log.Saw("msg:the server sent "));
     EXPECT_EQ(update->downloadSize, update->TotolDownloadSize);
