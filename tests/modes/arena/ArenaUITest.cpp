@@ -1,6 +1,9 @@
 #include "battle/stage/api/DisplayModels.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
@@ -445,6 +448,46 @@ TEST_F(ArenaUITest, TheRulesListTheRewardsOfEveryBand) {
         EXPECT_THAT(bands, ElementsAre("1", "2", "3", "4-10", "11-50", "51-300"));
     }
     Screenshot("ArenaRules");
+}
+
+TEST_F(ArenaUITest, TheRulesScrollToTheLastBandOfBothTablesAtEitherSize) {
+    OpenArena();
+    Tap("ArenaMainUI/Help");
+    Step(20);
+    const Ref<Node> box = UIMgr::singleton()->FindView<View>("DescriptionBox")->node();
+    const Ref<ScrollView> scroll = box->GetBelow<ScrollView>();
+    ASSERT_TRUE(scroll);
+    const List<Ref<ArenaRegularRewardItemUI>> rows = box->GetAllBelow<ArenaRegularRewardItemUI>();
+    ASSERT_EQ(rows.Count(), 12);
+    const Ref<Node> last = rows[rows.Count() - 1]->node();
+    const auto inView = [&](const Ref<Node>& node) {
+        const Rect view = ScreenRectOf(*scroll->viewport);
+        const Rect row = ScreenRectOf(*node);
+        return row.y >= view.y - 0.5f && row.top() <= view.top() + 0.5f;
+    };
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        scroll->SetNormalizedPosition({0, 1});
+        Step(4);
+        ASSERT_FALSE(inView(last));
+        // A finger pulls the tables up, a stroke at a time, until the popularity table's last band is whole.
+        for (int stroke = 0; stroke < 12 && !inView(last); ++stroke) {
+            const Rect view = ScreenRectOf(*scroll->viewport);
+            DragThrough({view.center().x, view.y + 40}, {{0, 60}, {0, 60}, {0, 60}});
+            StepSeconds(1);
+        }
+        EXPECT_TRUE(inView(last));
+        EXPECT_EQ(last->FindBelow("band")->Get<Label>()->text(), "51-300");
+        Screenshot(Format("ArenaRulesEnd-{0}", size.x));
+        // The wheel comes back to the first band of the ranking table.
+        Input::Current().FeedHover(ScreenRectOf(*scroll->viewport).center());
+        for (int notch = 0; notch < 40 && !inView(rows[0]->node()); ++notch) {
+            Input::Current().FeedWheel({0, 1});
+            Step(2);
+        }
+        EXPECT_TRUE(inView(rows[0]->node()));
+    }
 }
 
 TEST_F(ArenaUITest, TheDaysMailBringsThePopularityRewardOfTheBandThatThePlayersLikesReach) {
