@@ -43,10 +43,16 @@ protected:
     bool HasModel(int slot) const { return formation->GetBox(slot)->IsHaveHero(); }
 };
 
-TEST_F(RoomEditorUITest, TheStagePanelNamesTheRoomsBattleValueAsTheFormationDoes) {
+TEST_F(RoomEditorUITest, TheRoomShowsItsPowerOnceOnItsStagePanel) {
+    const std::string power =
+        std::to_string(Logic()->allRoomsSet->GetAllBattleValueByRoomID(answers->Room(102)->netGuid.guid));
     EXPECT_EQ(TextOf("roomValueName"), "Room power");
-    EXPECT_EQ(TextOf("roomValue"),
-              std::to_string(Logic()->allRoomsSet->GetAllBattleValueByRoomID(answers->Room(102)->netGuid.guid)));
+    EXPECT_EQ(TextOf("roomValue"), power);
+    // The formation draws no second figure of the same sum beside the heads.
+    const std::vector<std::string> texts = TextsOf("TeamEditor_DiXiaCheng");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Room power"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), power), 1);
+    EXPECT_TRUE(NodeAt("TeamEditor_DiXiaCheng")->GetAllBelow<ANumberImgUI>().IsEmpty());
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(2);
@@ -109,10 +115,7 @@ TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
 }
 
 TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
-    const auto digits = [this] {
-        const Ref<ANumberImgUI> shown = formation->SumBattleValue->GetBelow<ANumberImgUI>(Search::All);
-        return shown ? shown->NowNum() : -1;
-    };
+    const auto panelSum = [this] { return editor->teamMsgShow->sumBattleValue->text(); };
     const auto roomSum = [this] {
         int64_t sum = 0;
         for (const RoomData::Slot& slot : Logic()->allRoomsSet->GetRoomByID(RoomOf(102))->heroes)
@@ -121,7 +124,7 @@ TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
         return sum;
     };
     const int64_t before = roomSum(); // Oren's three
-    EXPECT_EQ(digits(), before);
+    EXPECT_EQ(panelSum(), Format("{0}", static_cast<double>(before)));
     EXPECT_EQ(editor->teamMsgShow->nowBattleValue->text(), "0");
     Pick(1006);
     EXPECT_TRUE(Lit(4));
@@ -135,10 +138,9 @@ TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::AddHero),
                 ElementsAre(std::tuple{answers->Room(102)->netGuid, Own(1006)->guid(), 4}));
     EXPECT_TRUE(HasModel(4));
-    // The formation's digits and the stage panel follow: the room's sum, and the player's own share.
+    // The stage panel follows: the room's sum, and the player's own share.
     EXPECT_GT(roomSum(), before);
-    EXPECT_EQ(digits(), roomSum());
-    EXPECT_EQ(editor->teamMsgShow->sumBattleValue->text(), Format("{0}", static_cast<double>(roomSum())));
+    EXPECT_EQ(panelSum(), Format("{0}", static_cast<double>(roomSum())));
     EXPECT_EQ(editor->teamMsgShow->nowBattleValue->text(), ToText(Own(1006)->BattleValue()));
     // Tamsin came with the first hero: her three stand in lane 2.
     for (int slot : {2, 5, 8})
