@@ -2,6 +2,7 @@
 
 #include "base/File.h"
 #include "base/Text.h"
+#include "economy/backpack/Tables.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Template.h"
@@ -68,6 +69,29 @@ TEST_F(SampleTablesTest, EveryHeroSkillThatIsShownHasItsIcon) {
                 EXPECT_TRUE(Assets::Get().Contains("UI/Dynamic/SkillIcon/" + std::to_string(skill)))
                     << "hero " << hero->id << ", skill " << skill;
     }
+}
+
+// Two stacks in the backpack that read and look the same would be two items that the player cannot tell apart.
+TEST_F(SampleTablesTest, NoTwoItemsShareBothANameAndAPicture) {
+    StartClient();
+    Dict<std::string, int> seen;
+    const auto note = [&](const backpack::ItemTemplateRow& row, const backpack::ItemTextRow* text) {
+        ASSERT_TRUE(text) << "item " << row.id << " has no name";
+        const std::string key = text->name + " / " + row.iconset + "/" + row.iconimg;
+        if (const int* other = seen.Find(key))
+            ADD_FAILURE() << "items " << *other << " and " << row.id << " are both " << key;
+        else
+            seen.Add(key, row.id);
+    };
+    const Ref<backpack::item_s_Table> names = backpack::item_s_Table::singleton();
+    const Ref<backpack::item_use_s_Table> useNames = backpack::item_use_s_Table::singleton();
+    const List<Ref<backpack::item_ITEM>>& items = backpack::itemTable::singleton()->items();
+    const List<Ref<backpack::item_use_ITEM>>& used = backpack::item_use_Table::singleton()->items();
+    ASSERT_FALSE(items.IsEmpty() || used.IsEmpty());
+    for (const Ref<backpack::item_ITEM>& row : items)
+        note(*row, names->GetItemByID(row->id).get());
+    for (const Ref<backpack::item_use_ITEM>& row : used)
+        note(*row, useNames->GetItemByID(row->id).get());
 }
 
 // Screens outside a fight play "stand" on any figure, and a fight the clips that its prefab names.

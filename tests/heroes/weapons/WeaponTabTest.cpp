@@ -143,7 +143,7 @@ TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
     Screenshot("weapon-evolve");
 
     Tap("WeaponUpgradeUI/funcUp");
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Iron Ore x3, Star Ore x2. Go on?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Forge Iron x3, Star Ore x2. Go on?");
     Tap("MessageBox/Cancel");
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestEnvolveWeapon), 0);
     Tap("WeaponUpgradeUI/funcUp");
@@ -172,7 +172,7 @@ TEST_F(WeaponTabTest, ALevelCostsTheGoldAndItemsShownAndAnEvolutionTheItemsItsBo
     ledger.ExpectChanged(price);
 
     Tap("WeaponUpgradeUI/funcUp");
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Iron Ore x3, Star Ore x2. Go on?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Forge Iron x3, Star Ore x2. Go on?");
     Tap("MessageBox/OK");
     ledger.ExpectChanged({{"Item_Normal 30101", -3}, {"Item_Normal 30102", -2}, {level, -10}, {step, +1}});
     ledger.ExpectSameAfterRelogin();
