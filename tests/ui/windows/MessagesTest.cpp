@@ -1,4 +1,9 @@
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/layout/LinearLayout.h"
+#include "engine/canvas/layout/SizeFitter.h"
 #include "tables/TableMgrClient.h"
 #include "tables/rows/texts/Msgbox_TableItem.h"
 #include "tests/ui/windows/WindowsTest.h"
@@ -198,6 +203,33 @@ TEST_F(MessagesTest, ExplanationsStayOnTheScreenAndCloseOnATap) {
     Screenshot("DescriptionBox");
     Tap("DescriptionBox_1/Close");
     EXPECT_FALSE(IsOpen("DescriptionBox_1"));
+}
+
+TEST_F(MessagesTest, ADescriptionBoxScrollsToTheEndOfWhatIsAddedAndKeepsItsWidthInside) {
+    const Ref<DescriptionBox> box = boxes->ShowDescriptionBox_2("Rules", "Energy", std::string(600, 'x'));
+    // Wider than the box's column and taller than its frame, as a mode's reward tables are.
+    const Ref<Node> table = Node::Create("table");
+    table->SetSize({620, 0});
+    table->Add<ColumnLayout>()->SetControlWidth(true);
+    table->Add<SizeFitter>()->SetFitHeight(true);
+    for (const char* name : {"first", "last"})
+        Node::Create(name, table)->SetSize({620, 400});
+    box->AddChild(table);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(4);
+        const Ref<ScrollView> scroll = box->node()->GetBelow<ScrollView>();
+        scroll->SetNormalizedPosition({0, 0});
+        Step(4);
+        const Rect view = ScreenRectOf(*scroll->viewport);
+        const Rect last = ScreenRectOf(*table->FindBelow("last"));
+        EXPECT_GE(last.x, view.x - 0.5f);
+        EXPECT_LE(last.right(), view.right() + 0.5f);
+        EXPECT_NEAR(last.y, view.y, 0.5f);
+        EXPECT_GT(ScreenRectOf(*box->node()->FindBelow("ContentText")).height, 40); // the long text has its lines
+    }
+    Screenshot("DescriptionBoxEnd");
 }
 
 } // namespace
