@@ -10,6 +10,7 @@
 #include "standin/team/TeamAnswers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::tower {
 namespace {
@@ -98,20 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{.name = "WithAnEmptyTeamFromTheScreen", .emptyTeam = true, .viaScreen = true}),
     [](const testing::TestParamInfo<Asking>& info) { return std::string(info.param.name); });
 
-// A week's first entry jumps past the first levels when the best climb of a week lies above the jump's count (20):
-// the stand-in starts the week there and pays the levels skipped, and the tower's window shows them on its panel. Each
-// row turns the week and opens the tower from the hub, so that what the window shows is what the stand-in paid.
+// A week's first entry jumps past the first levels when the best climb of a week lies above the jump's count (20, or
+// the value row's): the stand-in starts the week there and pays the levels skipped, and the tower's window shows them
+// on its panel. Each row turns the week and opens the tower from the hub, so that what the window shows is what the
+// stand-in paid; a value row that is no number leaves 20 on both ends.
 struct WeekStart {
     const char* name;
     int best = 0;
     bool jumps = false;
+    /// The value row's cell, where it is not the sample's 20, and the count then in force.
+    const char* countCell = nullptr;
+    int count = 20;
 };
 
 class TowerWeekJumpTest : public TowerTest, public testing::WithParamInterface<WeekStart> {};
 
 TEST_P(TowerWeekJumpTest, StartsPastTheFirstLevelsOnlyAboveTheJumpsCount) {
     const WeekStart& c = GetParam();
-    EXPECT_EQ(WeekJumps(c.best, rows::JumpLevelCountOtherwise), c.jumps);
+    EXPECT_EQ(WeekJumps(c.best, c.count), c.jumps);
+    if (c.countCell)
+        SetTable("value", SampleWith("value", {{rows::jumpLevelCount, {{"value", c.countCell}}}}));
     answers->state->HighTowerLevelCount = c.best;
     EnterGame();
     answers->OnRefresh(rows::StartRefreshOtherwise);
@@ -133,13 +140,17 @@ TEST_P(TowerWeekJumpTest, StartsPastTheFirstLevelsOnlyAboveTheJumpsCount) {
     } else {
         ledger.ExpectChanged();
     }
+    log.TakeErrors(); // a value row that is no number
 }
 
-INSTANTIATE_TEST_SUITE_P(Weeks, TowerWeekJumpTest,
-                         testing::Values(WeekStart{.name = "AboveTheCount", .best = 21, .jumps = true},
-                                         WeekStart{.name = "AtTheCount", .best = 20},
-                                         WeekStart{.name = "BelowIt", .best = 6}),
-                         [](const testing::TestParamInfo<WeekStart>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, TowerWeekJumpTest,
+    testing::Values(WeekStart{.name = "AboveTheCount", .best = 21, .jumps = true},
+                    WeekStart{.name = "AtTheCount", .best = 20}, WeekStart{.name = "BelowIt", .best = 6},
+                    WeekStart{.name = "AboveTheRowsCount", .best = 6, .jumps = true, .countCell = "5", .count = 5},
+                    WeekStart{.name = "AtTheCountOfAnUnreadableRow", .best = 20, .countCell = "x"},
+                    WeekStart{.name = "AboveTheCountOfAnUnreadableRow", .best = 21, .jumps = true, .countCell = "x"}),
+    [](const testing::TestParamInfo<WeekStart>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::tower

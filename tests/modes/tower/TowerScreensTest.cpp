@@ -247,6 +247,29 @@ TEST_F(TowerRankingTest, AClimberWhoTiesThePlayerStandsWhereTheListShowsHim) {
     EXPECT_EQ(answers->OwnPlace(), place);
 }
 
+// A version that the ranking never had, one past its latest or one before its first, is answered with the whole list;
+// the latest with no change. A place past either end names nobody.
+TEST_F(TowerRankingTest, AskedPastItsEndsTheServerRankingAnswersWholeOrWithNobody) {
+    EnterGame();
+    answers->Climb(5, 11, 2000);
+    const uint64_t latest = standin::TowerAnswers::ServerVersion + 1;
+    for (const uint64_t version : {latest + 1, standin::TowerAnswers::ServerVersion - 1}) {
+        const Ref<RankingDataResult> whole =
+            Await<Ref<RankingDataResult>>(Player::Me()->SendR(IBabelServer::GetRegionRankingList, version));
+        ASSERT_TRUE(whole);
+        EXPECT_FALSE(whole->isChange) << version;
+        EXPECT_EQ(whole->rankingList.Count(), 151) << version;
+        EXPECT_EQ(whole->version, latest);
+    }
+    const Ref<RankingDataResult> none =
+        Await<Ref<RankingDataResult>>(Player::Me()->SendR(IBabelServer::GetRegionRankingList, latest));
+    EXPECT_TRUE(none->isChange);
+    EXPECT_TRUE(none->changeList.IsEmpty());
+    for (const int rank : {0, 152})
+        EXPECT_FALSE(Await<Ref<RankingPlayer>>(Player::Me()->SendR(IBabelServer::GetRankingPlayer, rank))) << rank;
+    EXPECT_TRUE(Await<Ref<RankingPlayer>>(Player::Me()->SendR(IBabelServer::GetRankingPlayer, 151)));
+}
+
 // At the week's turn this week's lists become last week's, the rank rewards of the places held come by mail, exactly
 // what the own row showed for them, and this week's start again as the jump leaves the climbers: the roster's best
 // climbs lie below the jump's count, the player's above it. A week that nobody starts past the jump ranks nobody.
