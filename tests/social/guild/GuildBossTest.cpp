@@ -85,6 +85,35 @@ TEST_F(GuildBossTest, TheBossesShowThePlayersLevelsAndTheDaysStar) {
     EXPECT_EQ(TextOf("UnionStarOfKillTip/damage"), "520");
 }
 
+// The page keeps the day that it was opened on, and its star's details are that star's, after the reset has cleared
+// the day's records; opened again, the page has the new day's.
+TEST_F(GuildBossTest, OverMidnightTheStarsDetailsShowTheStarThePageShows) {
+    clock.Set({2024, 3, 10, 23, 59, 50});
+    OpenBosses();
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    Step(2);
+    ASSERT_FALSE(Logic()->selfUnion->GetMaxDamageMember()) << "the reset has cleared the day's records";
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starName"), "Briar");
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starDamage"), "520");
+    Tap("UnionPersonBattleBossUI/StarDetails");
+    StepUntil([] { return IsOpen(UnionStarOfKillTipUIName); });
+    Settle();
+    Step(3);
+    Screenshot("UnionStarOfKillTipUI.afterMidnight");
+    EXPECT_EQ(TextOf("UnionStarOfKillTip/name"), "Briar");
+    EXPECT_EQ(TextOf("UnionStarOfKillTip/damage"), "520");
+    EXPECT_GT(NodeAt("UnionStarOfKillTip/rewards")->children().Count(), 0);
+    UIMgr::singleton()->Close(UnionStarOfKillTipUIName);
+    UIMgr::singleton()->Close(UnionPersonBattleBossUIName);
+    Step(2);
+
+    OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
+    Step(10);
+    EXPECT_TRUE(IsShown("UnionPersonBattleBossUI/noStar"));
+    EXPECT_FALSE(IsShown("UnionPersonBattleBossUI/StarDetails"));
+}
+
 // The window is not a full-screen one, so the guild's home is drawn under it: its backdrop hides that and keeps the
 // pointer from it, and the bosses' models are drawn by the window's own camera, after its canvas.
 TEST_F(GuildBossTest, TheBossWindowHidesTheGuildsHome) {

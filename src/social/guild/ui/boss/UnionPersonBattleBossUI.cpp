@@ -222,7 +222,7 @@ void UnionPersonBattleBossUI::EditTeam() {
 }
 
 void UnionPersonBattleBossUI::ShowTodayStar() {
-    UIMgr::singleton()->OpenAsync(UnionStarOfKillTipUIName);
+    UIMgr::singleton()->OpenAsync(UnionStarOfKillTipUIName, shownStar);
 }
 
 void UnionPersonBattleBossUI::ShowRanking() {
@@ -292,6 +292,11 @@ Task<> UnionPersonBattleBossUI::RefreshTodayStar() {
     SetActive(NoTodayStarObj, star == nullptr);
     if (!star)
         co_return;
+    // Kept as shown: the daily reset clears the member's records under a page that shows the day it was opened on.
+    shownStar = New<UnionStarOfKillTipData>();
+    shownStar->star = star;
+    shownStar->sumDamage = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
+    const double total = shownStar->sumDamage;
     const PlayerInfoState state = co_await logic->GetPlayerInfo(star->plyNetID);
     if (IsDestroyed() || !state.info)
         co_return;
@@ -301,7 +306,7 @@ Task<> UnionPersonBattleBossUI::RefreshTodayStar() {
                                                             profile::PlayerUserUIFlag_All);
     }
     SetText(todayStarName, state.info->name.str());
-    SetText(DamageTxt, Million(star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0));
+    SetText(DamageTxt, Million(total));
 }
 
 void UnionPersonBattleBossUI::RefreshSlider() {

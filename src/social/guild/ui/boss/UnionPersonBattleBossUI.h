@@ -18,6 +18,7 @@ namespace game::guild {
 class UnionBattleSceneUI;
 class UnionPersonBattleData;
 class UnionPersonBattleUIData;
+class UnionStarOfKillTipData;
 
 /// The guild bosses: one model per boss type at the player's level for it, a tap on which opens the pre-battle
 /// window; the bar of the day's total damage with its reward level; the current level's rewards; and the guild's star
@@ -71,6 +72,8 @@ private:
 
     Ref<UnionPersonBattleUIData> uiData;
     Ref<UnionPersonBattleData> bossData;
+    /// The star that the page shows, for its details.
+    Ref<UnionStarOfKillTipData> shownStar;
     int nowShowLevel = -1;
     Dict<int, Ref<Node>> TypeModelRootDic;
     Dict<int, Task<Ref<stage::RoleSimple>>> TypeModelDic;

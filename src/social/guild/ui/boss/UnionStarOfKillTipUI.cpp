@@ -6,6 +6,7 @@
 #include "shell/player/Player.h"
 #include "social/guild/Tables.h"
 #include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/api/Windows.h"
 #include "social/guild/model/ClientUnion.h"
 #include "ui/widgets/text/MillionText.h"
 
@@ -22,7 +23,17 @@ void UnionStarOfKillTipUI::Describe(Class<UnionStarOfKillTipUI>& c) {
 
 void UnionStarOfKillTipUI::CreateImp() {
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
-    todayStar = logic->selfUnion ? logic->selfUnion->GetMaxDamageMember() : nullptr;
+    if (!logic->selfUnion) {
+        Close();
+        return;
+    }
+    if (const Ref<UnionStarOfKillTipData> shown = Data<UnionStarOfKillTipData>(); shown && shown->star) {
+        todayStar = shown->star;
+        sumDamage = shown->sumDamage;
+    } else {
+        todayStar = logic->selfUnion->GetMaxDamageMember();
+        sumDamage = todayStar && todayStar->PersonBattleData ? todayStar->PersonBattleData->GetSumDamage() : 0;
+    }
     if (!todayStar) {
         Close();
         return;
@@ -39,7 +50,7 @@ Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
     if (headRoot)
         profile::PlayerUserClientPlugin::CreatePlayerUserUI(headRoot, state.info, profile::PlayerUserUIFlag_Icon);
     SetText(nameTxt, state.info->name.str());
-    const double total = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
+    const double total = sumDamage;
     SetText(SumDamageTxt, MillionText::GetMillionValue(static_cast<int64_t>(total)));
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
     const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByDamage(total) : nullptr;
