@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "social/chat/manager/ChatImMessageManager.h"
+#include "social/chat/manager/VoiceCache.h"
 #include "social/chat/ui/AlertPanel.h"
 #include "social/chat/ui/MessageList.h"
 #include "social/chat/ui/RoomViews.h"
@@ -14,6 +15,8 @@
 #include "social/chat/ui/VoiceMsgBehaviour.h"
 #include "tests/social/chat/ChatTest.h"
 
+#include <chrono>
+#include <filesystem>
 #include <regex>
 
 namespace game::chat {
@@ -138,6 +141,75 @@ TEST_F(ChatVoiceTest, AReceivedVoiceIsSavedInTheCacheFolderAndShown) {
     EXPECT_EQ(im->gate.CountOf(IImServer::Download), 1);
     // Auto-play is off on every tab: nothing played.
     EXPECT_FALSE(room->audioSource->isPlaying());
+}
+
+// The folder holds voices up to its total, the oldest going first, on both roads that write one: a voice received and
+// a voice recorded.
+TEST_F(ChatVoiceTest, TheVoicesKeptStayWithinTheirTotalTheOldestGoingFirst) {
+    namespace fs = std::filesystem;
+    constexpr int Old = 32;
+    static_assert(Old * (int64_t{1} << 20) == VoiceCache::MaxTotalBytes);
+    List<std::string> old;
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int i = 0; i < Old; ++i) {
+        old.Add(VoiceCache::NewPath());
+        File::WriteBytes(old.Last(), {});
+        fs::resize_file(old.Last(), int64_t{1} << 20);
+        fs::last_write_time(old.Last(), longAgo + std::chrono::minutes(i));
+    }
+    File::WriteText(VoiceCache::Folder() + "/notes.txt",
+                    std::string(4096, 'x')); // not a voice: neither counted nor deleted
+    const auto kept = [&] {
+        std::vector<bool> exists;
+        for (const std::string& path : old)
+            exists.push_back(File::Exists(path));
+        return exists;
+    };
+    std::vector<bool> expected(Old, true);
+
+    // At its total when the window opens, the folder keeps everything; the world's voice of a second then passes it.
+    const Ref<UIChatRoom> room = OpenChat();
+    ASSERT_EQ(Voices(room).Count(), 1);
+    EXPECT_TRUE(File::Exists(Voices(room)[0]->audioPath));
+    expected[0] = false;
+    EXPECT_EQ(kept(), expected);
+
+    // Filled to its total again, two seconds recorded pass it.
+    int64_t total = 0;
+    for (const std::string& name : Directory::Files(VoiceCache::Folder()))
+        if (name.ends_with(".wav"))
+            total += File::Size(VoiceCache::Folder() + "/" + name);
+    const std::string filler = VoiceCache::NewPath();
+    File::WriteBytes(filler, {});
+    fs::resize_file(filler, VoiceCache::MaxTotalBytes - total);
+    const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
+    hold->OnRecButtonDown();
+    StepSeconds(2);
+    hold->OnRecButtonUp();
+    Pass(0.5);
+    EXPECT_TRUE(File::Exists(Voices(room).Last()->audioPath));
+    expected[1] = false;
+    EXPECT_EQ(kept(), expected);
+    EXPECT_TRUE(File::Exists(filler));
+    EXPECT_TRUE(File::Exists(VoiceCache::Folder() + "/notes.txt"));
+}
+
+// A received voice is at most the longest that can be recorded: one byte past it is refused unwritten and unshown.
+TEST_F(ChatVoiceTest, AReceivedVoicePastTheLongestIsRefused) {
+    const Ref<UIChatRoom> room = OpenChat();
+    const int before = Voices(room).Count();
+    // Two senders: one sender's two voices of the same length would be one message twice.
+    for (const auto& [sender, size] :
+         {std::pair{"Briar", VoiceCache::MaxVoiceBytes}, std::pair{"Cobalt", VoiceCache::MaxVoiceBytes + 1}}) {
+        Bytes wav = SampleWav();
+        wav.resize(size);
+        im->PostVoice(ImChatType::Room, answers->IdOf(sender), "0_1", wav, 59);
+        Pass(0.5);
+    }
+    ASSERT_EQ(Voices(room).Count(), before + 1);
+    EXPECT_EQ(File::Size(Voices(room).Last()->audioPath), VoiceCache::MaxVoiceBytes);
+    EXPECT_EQ(Directory::Files(VoiceCache::Folder()).Count(), before + 1);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("a voice of 2097153 bytes")));
 }
 
 TEST_F(ChatVoiceTest, WithoutADataFolderTheWindowOpensAndAVoiceIsNotSent) {

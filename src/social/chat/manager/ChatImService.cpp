@@ -2,9 +2,7 @@
 
 #include "base/Class.h"
 #include "base/File.h"
-#include "base/Guid.h"
 #include "engine/audio/Microphone.h"
-#include "engine/device/Device.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "framework/log/LogQuote.h"
@@ -17,6 +15,7 @@
 #include "social/chat/ChatValues.h"
 #include "social/chat/manager/ChatImMessageManager.h"
 #include "social/chat/manager/ChatMgr.h"
+#include "social/chat/manager/VoiceCache.h"
 #include "social/chat/ui/AlertPanel.h"
 
 namespace game::chat {
@@ -28,7 +27,8 @@ Weak<ChatImService> current;
 
 constexpr int VoiceRate = 16000;
 constexpr double MaxRecordSeconds = 60;
-constexpr const char* VoiceFolder = "VantreIMAudioCache";
+static_assert(44 + int64_t{2} * VoiceRate * MaxRecordSeconds <= VoiceCache::MaxVoiceBytes,
+              "the longest recording is a voice that may be received");
 
 std::string NameOf(ImCode code) {
     return EnumName(code);
@@ -273,10 +273,9 @@ ImCode ChatImService::StopRecordAudioMessageAndSend() {
     const Bytes wav = EncodeWav(samples, VoiceRate);
     std::string path;
     try {
-        const std::string folder = Device::Current().temporaryCacheFolder() + "/" + VoiceFolder;
-        Directory::Create(folder);
-        path = folder + "/" + Guid::NewGuid().ToString("N") + ".wav";
+        path = VoiceCache::NewPath();
         File::WriteBytes(path, wav);
+        VoiceCache::Trim(path);
     } catch (const Error& error) {
         MyLog::LogWarning("ChatImService-StopRecordAudioMessageAndSend: {0}", error);
         return ImCode::Failed;
@@ -481,9 +480,15 @@ void ChatImService::DownloadVoice(uint64_t requestId, const std::string& savePat
     answer.Then([this, keep = Ref<ChatImService>(this), answer, requestId, savePath] {
         const Ref<ImVoice> voice = answer.Result();
         ImCode code = voice ? voice->code : ImCode::Timeout;
+        if (code == ImCode::Success && std::ssize(voice->wav) > VoiceCache::MaxVoiceBytes) {
+            MyLog::LogWarning("ChatImService-DownloadVoice: a voice of {0} bytes, more than the {1} of the longest",
+                              std::ssize(voice->wav), VoiceCache::MaxVoiceBytes);
+            code = ImCode::Failed;
+        }
         if (code == ImCode::Success) {
             try {
                 File::WriteBytes(savePath, voice->wav);
+                VoiceCache::Trim(savePath);
             } catch (const Error& error) {
                 MyLog::LogWarning("ChatImService-DownloadVoice: {0}", error);
                 code = ImCode::Failed;

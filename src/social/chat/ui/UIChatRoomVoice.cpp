@@ -4,12 +4,12 @@
 #include "base/Guid.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/device/Device.h"
 #include "framework/log/MyLog.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImMessageManager.h"
 #include "social/chat/manager/ChatImService.h"
 #include "social/chat/manager/ChatMgr.h"
+#include "social/chat/manager/VoiceCache.h"
 #include "social/chat/ui/AlertPanel.h"
 #include "social/chat/ui/MessageList.h"
 #include "social/chat/ui/RoomViews.h"
@@ -23,7 +23,6 @@ using namespace im;
 
 constexpr int NoPartnerText = 7205;
 constexpr float QueueGapSeconds = 0.3f;
-constexpr const char* AudioFolder = "VantreIMAudioCache";
 
 /// The first recording start of a run shows no failure.
 bool first = true;
@@ -33,8 +32,8 @@ bool first = true;
 void UIChatRoom::SetUpAudioFolder() {
     // A full disk leaves the voices unsaved, not the window unopened.
     try {
-        audioDownloadPath = Device::Current().temporaryCacheFolder() + "/" + AudioFolder;
-        Directory::Create(audioDownloadPath);
+        audioDownloadPath = VoiceCache::Folder();
+        VoiceCache::Trim(); // what earlier runs left
     } catch (const Error& error) {
         MyLog::LogWarning("UIChatRoom-SetUpAudioFolder: {0}", error);
     }
