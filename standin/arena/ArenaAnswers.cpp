@@ -28,7 +28,7 @@ constexpr int DefenceHeroes = 3;
 // The robots' names, which no player bears.
 constexpr const char* RobotNames[] = {"Cedar", "Iris", "Thistle", "Bracken", "Heather"};
 
-/// A robot's, or a player's whom no list holds.
+/// A robot's.
 Guid MadeUpGuid(int place) {
     return Guid::Parse(Format("A7E0A000-0000-4000-8000-{0:D12}", place));
 }
@@ -57,18 +57,6 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     me.talkContent = extra->talkContent;
     me.likeCount_Sum = extra->likeCountSum;
     At(4).talkContent = "The tide turns for the patient";
-    // The roster's last, whom the arena has not listed yet.
-    newcomer = server.Get<OtherPlayers>()->Ranked(OtherPlayers::RosterSize);
-
-    summaries = {Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000001"), 9, true, true, 3, 7200),
-                 Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000002"), 14, false, false, -5, 3600),
-                 Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000003"), 7, true, false, 0, 600)};
-    replays.Set(summaries[0]->guid, true);
-    replays.Set(summaries[1]->guid, true);
-    replays.Set(summaries[2]->guid, false);
-
-    ListOthersMoves();
-
     gate.On(IArenaServer::RefreshChallengePlayers, [this] { return Opponents(); });
     gate.On(IArenaServer::StartBattleLockPlayer, [this](int pos, Guid plyGuid) { return Lock(pos, plyGuid); });
     gate.On(IArenaServer::StartBattlePlayerConfirm, [this](Guid plyGuid) { return Fight(plyGuid); });
@@ -106,20 +94,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         video->guid = guid;
         const auto record = New<DBBattleRecordData>();
         record->guid = guid;
-        const Ref<BattleAnswers> battles = this->server.Get<BattleAnswers>();
-        // The replay of a record of the list: the player's arena team against the defence of its other side.
-        const auto found = std::find_if(summaries.begin(), summaries.end(),
-                                        [&](const auto& summary) { return summary->guid == guid; });
-        const PlayerTeam team = battles->Team(team::TeamMapType::ArenaMain);
-        if (const Ref<battle::PlaceFightData> fight = fought.Get(guid))
-            record->fightData = fight;
-        else if (found != summaries.end() && team.refusal == TeamRefusal::None) {
-            const ArenaPlayerData& other =
-                (*found)->Attacker.info->guid == own->guid ? (*found)->Defenser : (*found)->Attacker;
-            record->fightData =
-                FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(other.info->guid))),
-                           battle::PlaceSceneType::JJC, this->server.Table("value").Int(rows::Stage_ID, "value"));
-        }
+        // The replay is the fight that the challenge fought; a record kept without one has none.
+        record->fightData = fought.Get(guid);
         video->buffer = Serializer::ToBuff(record);
         return video;
     });
@@ -219,16 +195,6 @@ int ArenaAnswers::Now() {
     return TimeInfo(Clock::Current().LocalNow()).totalSecond;
 }
 
-Guid ArenaAnswers::Named(const std::string& name) const {
-    if (name == "A")
-        return GuidAt(8);
-    if (name == "B")
-        return newcomer->guid;
-    if (name == "C")
-        return GuidAt(5);
-    return own->guid;
-}
-
 void ArenaAnswers::FollowPower() {
     // What is listed keeps the values that it was given until the player's, the others' or what is listed changes.
     const Followed now{own->battleValue, server.Get<OtherPlayers>()->Valuations(), ranking.Count(), summaries.Count(),
@@ -240,16 +206,26 @@ void ArenaAnswers::FollowPower() {
         if (entry.info)
             entry.battleValue = entry.info->battleValue;
     };
-    for (ArenaPlayerData& entry : ranking)
+    // The list's values that changed go out as the next batch.
+    List<Ref<AsyncArenaChangeBaseValue>> changed;
+    for (ArenaPlayerData& entry : ranking) {
+        if (!entry.info || entry.battleValue == entry.info->battleValue)
+            continue;
         follow(entry);
+        const auto value = New<AsyncArenaChangeValue>();
+        value->plyGuid = entry.info->guid;
+        value->type = eArenaValue::BattleValue;
+        value->changeV = AsyncValueInt64::make(entry.battleValue);
+        changed.Add(value);
+    }
     for (const Ref<DBBattleRecordSimpleData>& summary : summaries) {
         follow(summary->Attacker);
         follow(summary->Defenser);
     }
-    for (const List<Ref<AsyncArenaChangeBaseValue>>& batch : changes)
-        for (const Ref<AsyncArenaChangeBaseValue>& change : batch)
-            if (const Ref<AsyncArenaAddPlayer> added = As<AsyncArenaAddPlayer>(change))
-                follow(added->player);
+    if (!changed.IsEmpty()) {
+        changes.Add(changed);
+        followed.changes = changes.Count();
+    }
 }
 
 ArenaPlayerData ArenaAnswers::Player(int place) const {
@@ -320,25 +296,18 @@ void ArenaAnswers::ChooseOpponents() {
 
 StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
     StartBattleResult result;
-    if (plyGuid == GuidAt(11)) {
-        // 11 has fallen: the player from below takes place 11, and 11 stands where that one stood.
-        result.isChange = true;
-        ArenaPlayerData risen = StartedAt(fallenPlace);
-        risen.ranking = 11;
-        ArenaPlayerData fallen = StartedAt(11);
-        fallen.ranking = fallenPlace;
-        result.changePlayerDatas = {risen, fallen};
+    // The place as the client's list shows it, which is one of the ranking's.
+    if (pos < 1 || pos > ranking.Count()) {
+        result.error = true;
         return result;
     }
-    if (plyGuid == GuidAt(10)) {
+    if (const int place = PlaceOf(plyGuid); place != pos) {
+        // Moved since the list was fetched: who stands at that place now, and where the chosen one stands, or, for
+        // one who has left the ranking, only the former.
         result.isChange = true;
-        result.changePlayerDatas = {StartedAt(10)};
-        return result;
-    }
-    if (PlaceOf(plyGuid) == 0) {
-        // Gone from the ranking since the list was fetched: the opponents as they stand now.
-        result.isChange = true;
-        result.changePlayerDatas = Opponents();
+        result.changePlayerDatas = {At(pos)};
+        if (place != 0)
+            result.changePlayerDatas.Add(At(place));
         return result;
     }
     const StartBattleByPosResult fight = Fight(plyGuid);
@@ -409,7 +378,7 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
     summary->rankingOffset = rises ? defender - ownPlace : 0;
     summary->time = Now();
     if (rises) {
-        TakePlace(defender);
+        Swap(defender, ownPlace);
         summary->Attacker.ranking = At(ownPlace).ranking;
         summary->Defenser.ranking = At(PlaceOf(plyGuid)).ranking;
     }
@@ -425,11 +394,10 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
     return result;
 }
 
-void ArenaAnswers::TakePlace(int place) {
-    const int former = ownPlace;
-    std::swap(ranking[former - 1], ranking[place - 1]);
+void ArenaAnswers::Swap(int upper, int lower) {
+    std::swap(ranking[lower - 1], ranking[upper - 1]);
     List<Ref<AsyncArenaChangeBaseValue>> moves;
-    for (const int at : {place, former}) {
+    for (const int at : {upper, lower}) {
         ArenaPlayerData& entry = At(at);
         entry.ranking = at;
         entry.historicHighRanking = std::min(entry.historicHighRanking, at);
@@ -439,19 +407,53 @@ void ArenaAnswers::TakePlace(int place) {
         move->changeV = AsyncValueInt::make(at);
         moves.Add(move);
     }
-    ownPlace = place;
-    ChooseOpponents();
     changes.Add(moves);
+    if (ownPlace != upper && ownPlace != lower)
+        return;
+    ownPlace = ownPlace == upper ? lower : upper;
+    ChooseOpponents();
     gate.Push(IArenaClient::RaningChange, ownPlace);
 }
 
+bool ArenaAnswers::Overtake(int from, int to) {
+    // The player's own challenges are fought.
+    if (to < 1 || from <= to || from > ranking.Count() || from == ownPlace)
+        return false;
+    const ArenaPlayerData attacker = At(from);
+    const bool beatsPlayer = to == ownPlace;
+    Swap(to, from);
+    if (beatsPlayer)
+        RecordDefence(attacker, true, to - from);
+    return true;
+}
+
+bool ArenaAnswers::Held(int from) {
+    if (from < 1 || from > ranking.Count() || from == ownPlace)
+        return false;
+    RecordDefence(At(from), false, 0);
+    return true;
+}
+
+void ArenaAnswers::RecordDefence(const ArenaPlayerData& attacker, bool won, int offset) {
+    const auto summary = New<DBBattleRecordSimpleData>();
+    summary->guid = Guid::NewGuid();
+    summary->Attacker = attacker;
+    summary->Attacker.ranking = PlaceOf(attacker.info->guid);
+    summary->Defenser = At(ownPlace);
+    summary->isChallengeSuccess = won;
+    summary->rankingOffset = offset;
+    summary->time = Now();
+    summaries.Add(summary);
+    replays.Set(summary->guid, false);
+}
+
 Ref<RequestRankingListResult> ArenaAnswers::RankingSince(uint64_t version) {
-    // The whole list is version 1; each batch of changes leads to the next. A change applied to a list that has it
-    // already changes nothing, so the whole list may already hold the player's moves.
+    // The list as first made is version 1; each batch of changes leads to the next. The whole list holds them all,
+    // and so is the latest version; a version the list never had gets it too.
     const auto result = New<RequestRankingListResult>();
     const uint64_t latest = 1 + changes.Count();
     if (version == 0 || version > latest) {
-        result->version = 1;
+        result->version = latest;
         result->players = ranking;
         return result;
     }
@@ -460,26 +462,6 @@ Ref<RequestRankingListResult> ArenaAnswers::RankingSince(uint64_t version) {
     for (int batch = static_cast<int>(version) - 1; batch < changes.Count(); ++batch)
         result->changes.AddRange(changes[batch]);
     return result;
-}
-
-void ArenaAnswers::ListOthersMoves() {
-    const auto rank = New<AsyncArenaChangeValue>();
-    rank->plyGuid = Named("A");
-    rank->type = eArenaValue::Ranking;
-    rank->changeV = AsyncValueInt::make(5);
-    const auto unknown = New<AsyncArenaChangeValue>();
-    unknown->plyGuid = MadeUpGuid(Places + 50);
-    unknown->type = eArenaValue::BattleValue;
-    unknown->changeV = AsyncValueInt64::make(1);
-    const auto added = New<AsyncArenaAddPlayer>();
-    added->player = Player(Places);
-    added->player.info = newcomer;
-    added->player.battleValue = newcomer->battleValue;
-    // C has one more like of today, which the whole list has too.
-    ArenaPlayerData& liked = At(PlaceOf(Named("C")));
-    ++liked.likeCount_today;
-    ++liked.likeCount_Sum;
-    changes.Add({rank, unknown, added, LikesOf(liked)});
 }
 
 List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Team(int firstCard) const {
@@ -496,20 +478,6 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Team(int firstCard) const {
         heroes.Add(hero);
     }
     return heroes;
-}
-
-Ref<DBBattleRecordSimpleData> ArenaAnswers::Summary(Guid guid, int otherPlace, bool attacked, bool won, int offset,
-                                                    int agoSeconds) const {
-    const auto summary = New<DBBattleRecordSimpleData>();
-    summary->guid = guid;
-    const ArenaPlayerData me = ranking[OwnPlace - 1];
-    const ArenaPlayerData other = ranking[otherPlace - 1];
-    summary->Attacker = attacked ? me : other;
-    summary->Defenser = attacked ? other : me;
-    summary->isChallengeSuccess = won;
-    summary->rankingOffset = offset;
-    summary->time = Now() - agoSeconds;
-    return summary;
 }
 
 Ref<ClientBattleRecordSimpleData> ArenaAnswers::Records() const {

@@ -13,10 +13,13 @@ namespace game::standin {
 /// so that 7 beats the player's arena team; a robot with three of the level that the robot row of its place gives,
 /// worth at least that row's least battle value, which the player's arena team beats. The defence is led by the
 /// player's figure, and its battle value is the one listed. A challenge is fought, the player's arena team against the
-/// defence that the pre-battle window showed; challenging 10 and 11 finds the opponents changed (11 has fallen to 15,
-/// 10 has not), and one who has left the ranking finds the opponents as they are now. The records hold an attack, a
-/// defence and a lost attack without a replay; each challenge adds its own, whose replay is the fight fought. The first
-/// ranking request gets the whole list, the next one a batch of changes, later ones none but the player's own moves.
+/// defence that the pre-battle window showed. A challenge of a place that its player no longer holds finds the
+/// opponents changed, and is told who stands at that place now and where the chosen one stands. The records start
+/// empty; each challenge adds its own, whose replay is the fight fought.
+///
+/// The ranking is asked for whole, or as the changes since a version. Each change is made to the list before it is
+/// kept as the next version's batch: the places that a won challenge swaps, a like, the likes of today that midnight
+/// clears and the battle values that follow the players' heroes. Nobody else moves unless a test makes them.
 ///
 /// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
@@ -51,8 +54,6 @@ public:
     arena::ArenaPlayerData& At(int place) { return ranking[place - 1]; }
     /// The player who stood at that place at the start.
     Guid GuidAt(int place) const { return StartedAt(place).info->guid; }
-    /// The player, "A", "B" (not listed until the changes add it) and "C" of the change batch.
-    Guid Named(const std::string& name) const;
     /// The records' summaries, newest last.
     Ref<arena::ClientBattleRecordSimpleData> Records() const;
     /// On the game's clock.
@@ -69,8 +70,13 @@ public:
     /// The opponents, by the places they held at the start.
     List<int> opponents{3, 9, 7, 10, 11};
     List<int> robots{3, 9};
-    /// Where 11 stands when the changed opponents are sent.
-    int fallenPlace = 15;
+    /// For tests: the player at `from` beats the one at the higher place `to`, and the two change places, as a won
+    /// challenge does. Where the beaten one is the player, the records list the defence lost. False, and nothing
+    /// changes, for a place out of the ranking, one not above the other or the player's own at `from`.
+    bool Overtake(int from, int to);
+    /// For tests: the player at `from` challenges the player and loses, which the records list as a defence held.
+    /// False for a place out of the ranking or the player's own.
+    bool Held(int from);
     /// What the server answers to a new motto and to clearing the wait.
     bool talkAccepted = true;
     bool clearAccepted = true;
@@ -103,8 +109,10 @@ private:
     /// The heroes of the player who started at that place, as the pre-battle window shows them and as they fight.
     List<Ref<hero::HeroBattleDataExt>> Defence(int place) const;
     Ref<arena::RequestRankingListResult> RankingSince(uint64_t version);
-    /// The first batch of changes: one player moves up, one unknown changes, one joins and one is liked.
-    void ListOthersMoves();
+    /// The players at those places change places; the player's new place is pushed and offered new opponents.
+    void Swap(int upper, int lower);
+    /// Lists a challenge of the player that another made, which keeps no replay.
+    void RecordDefence(const arena::ArenaPlayerData& attacker, bool won, int offset);
     Ref<arena::DianZanResult> Like(Guid plyGuid);
     /// The change that gives a player's likes of today.
     static Ref<arena::AsyncArenaChangeValue> LikesOf(const arena::ArenaPlayerData& entry);
@@ -116,21 +124,15 @@ private:
     bool MayChallenge() const;
     /// The value of that row, or the one that stands without it.
     int Value(int row, int otherwise) const;
-    /// The player, who has beaten the one at that higher place, takes it, and that one the player's.
-    void TakePlace(int place);
     /// Offers the players nearest the player's place now, above it first.
     void ChooseOpponents();
     /// The entry of the player who held that place at the start.
     const arena::ArenaPlayerData& StartedAt(int place) const;
     List<Ref<hero::HeroBattleDataExt>> Team(int firstCard) const;
-    Ref<arena::DBBattleRecordSimpleData> Summary(Guid guid, int otherPlace, bool attacked, bool won, int offset,
-                                                 int agoSeconds) const;
 
     Ref<PlayerInfo> own;
-    Ref<PlayerInfo> newcomer;
     List<Ref<arena::DBBattleRecordSimpleData>> summaries;
-    /// The changes of the ranking since the whole list, each from one version to the next: first the others' moves,
-    /// then the player's.
+    /// The changes of the ranking, each batch from one version to the next; the list as first made is version 1.
     List<List<Ref<arena::AsyncArenaChangeBaseValue>>> changes;
     Dict<Guid, bool> replays;
     /// The fights of the player's challenges, by their records.

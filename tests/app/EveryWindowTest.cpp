@@ -39,6 +39,7 @@
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/ui/board/OracleTeamUI.h"
 #include "records/activity_stage/ActivityStageActivity.h"
+#include "records/arena/Remote.h"
 #include "resources/_ResourceMgr.h"
 #include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
@@ -157,10 +158,12 @@ protected:
             UIMgr::singleton()->OpenAsync(name);
         };
 
-        // The arena's face-off shows the battle that was just fought.
+        // The arena's face-off shows the battle that was just fought: a challenge of the best opponent, fought once.
         const Opening showFaceOff = [this](const std::string& name) {
-            arena::ArenaLogic::singleton()->currentBattleRecordData =
-                server.Get<standin::ArenaAnswers>()->Records()->simpleDatas[0];
+            const Ref<standin::ArenaAnswers> arena = server.Get<standin::ArenaAnswers>();
+            if (arena->Records()->simpleDatas.IsEmpty())
+                Await(Player::Me()->SendR(arena::IArenaServer::StartBattlePlayerConfirm, arena->GuidAt(3)).task());
+            arena::ArenaLogic::singleton()->currentBattleRecordData = arena->Records()->simpleDatas[0];
             UIMgr::singleton()->OpenAsync(name);
         };
 

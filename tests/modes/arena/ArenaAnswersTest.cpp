@@ -70,6 +70,10 @@ struct Asking {
     int length = 0;
     /// Whether the value table lacks the rows of the last place that may be liked and of the likes for one player.
     bool withoutLikeRows = false;
+    /// The place that the challenge names, and a win of one player over another since the opponents came: the one
+    /// at the first place of the pair takes the second's.
+    int pos = 3;
+    std::pair<int, int> overtaken = {0, 0};
 };
 
 class ArenaAnswersTest : public ArenaTest, public testing::WithParamInterface<Asking> {
@@ -96,20 +100,25 @@ protected:
         return server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count;
     }
     bool Challenge(const Asking& c) {
+        // The client's list still shows the one who stood at 3 there.
+        const bool moved = c.overtaken.second == 3;
         if (c.viaWindow) {
             Tap("ArenaMainUI/opp0");
-            if (c.granted) {
+            if (c.granted || moved) {
                 StepUntil([] { return IsOpen("BattlePreview"); });
                 Step(10);
                 Tap("PreviewWarUI/FightBtn");
             }
             Settle();
-            EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), c.granted ? 1 : 0);
+            EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), c.granted || moved ? 1 : 0);
             if (c.granted)
                 return true;
+            if (moved)
+                EXPECT_EQ(BoxShown(), 503);
         }
         const StartBattleResult result =
-            Await(Player::Me()->SendR(IArenaServer::StartBattleLockPlayer, 3, At(3)).task());
+            Await(Player::Me()->SendR(IArenaServer::StartBattleLockPlayer, c.pos, At(3)).task());
+        EXPECT_EQ(result.isChange, moved);
         return !result.error && result.fightData;
     }
     bool Like(const Asking& c) {
@@ -165,6 +174,8 @@ protected:
 TEST_P(ArenaAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Asking& c = GetParam();
     Arrange(c);
+    if (c.overtaken.first)
+        ASSERT_TRUE(answers->Overtake(c.overtaken.first, c.overtaken.second));
     likedBefore = answers->At(c.place).likeCount_today;
     const int challenges = ChallengesLeft();
     Ledger ledger(*this);
@@ -185,7 +196,7 @@ TEST_P(ArenaAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     log.TakeErrors();
 }
 
-// A lost challenge waits 754 seconds; the player stands at 12, and 4 has had three likes today.
+// A lost challenge waits 754 seconds; the player stands at 12 of 300, and 4 has had three likes today.
 INSTANTIATE_TEST_SUITE_P(
     Requests, ArenaAnswersTest,
     testing::Values(
@@ -195,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
         Asking{.name = "AChallengeFromTheWindow", .granted = true, .viaWindow = true},
         Asking{.name = "AChallengeWithoutOneLeftFromTheWindow", .viaWindow = true, .challenges = 0},
         Asking{.name = "AChallengeDuringTheWaitFromTheWindow", .viaWindow = true, .waitFor = 60},
+        Asking{.name = "AChallengeOfAPlaceBeforeTheFirst", .pos = 0},
+        Asking{.name = "AChallengeOfAPlacePastTheLast", .pos = 301},
+        Asking{.name = "AChallengeOfOneWhoMoved", .overtaken = {4, 3}},
+        Asking{.name = "AChallengeWhileOthersMoved", .granted = true, .overtaken = {20, 15}},
+        Asking{.name = "AChallengeOfOneWhoMovedFromTheWindow", .viaWindow = true, .overtaken = {4, 3}},
         Asking{.name = "ALike", .ask = Ask::Like, .granted = true, .place = 10},
         Asking{.name = "ALikeBeyondTheTenthPlace", .ask = Ask::Like, .place = 11},
         Asking{.name = "ALikeOfTheOwnPlace", .ask = Ask::Like, .place = 12},

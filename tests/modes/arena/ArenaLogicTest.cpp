@@ -10,6 +10,8 @@
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
 
+#include <set>
+
 namespace game::arena {
 namespace {
 
@@ -115,6 +117,7 @@ TEST_F(ArenaLogicTest, AChallengeAtTheLimitSecondProceedsAndALossSetsTheNewLimit
     EXPECT_FALSE(Logic()->currentBattleRecordData->isChallengeSuccess);
 }
 
+// Since the opponents came, 15 has beaten 11, who stands at 15 now, and 10 has beaten 8.
 TEST_F(ArenaLogicTest, ChangedOpponentsBelowThePlayerOnlyOfferToGoBackAndThoseAboveAskToConfirm) {
     answers->opponents = {3, 9, 7, 10, 11, 15};
     Logic()->C_RefreshChallengePlayers();
@@ -122,6 +125,7 @@ TEST_F(ArenaLogicTest, ChangedOpponentsBelowThePlayerOnlyOfferToGoBackAndThoseAb
     int returns = 0;
     Logic()->ChallengeReturm.Add(owner, [&] { ++returns; });
 
+    ASSERT_TRUE(answers->Overtake(15, 11));
     Logic()->C_StartBattleLockedPlayer(11, At(11));
     Settle();
     EXPECT_EQ(BoxShown(), 503);
@@ -135,6 +139,7 @@ TEST_F(ArenaLogicTest, ChangedOpponentsBelowThePlayerOnlyOfferToGoBackAndThoseAb
     Tap("MessageBox/Cancel");
     EXPECT_EQ(returns, 1);
 
+    ASSERT_TRUE(answers->Overtake(10, 8));
     Logic()->C_StartBattleLockedPlayer(10, At(10));
     Settle();
     EXPECT_EQ(BoxShown(), 503);
@@ -156,28 +161,149 @@ TEST_F(ArenaLogicTest, UpdatedOpponentsReplaceTheEntryOfTheirPlaceOnly) {
     EXPECT_EQ(set.challengePlayers.Count(), 2);
 }
 
-TEST_F(ArenaLogicTest, TheRankingTakesTheWholeListThenAppliesChangesPastAnUnknownPlayer) {
-    bool done = false;
-    Logic()->RequestRankingList([&] { done = true; });
-    Settle();
-    ASSERT_TRUE(done);
-    const Ref<RankingListSet> set = Logic()->rankingListSet;
-    EXPECT_EQ(set->Version(), 1u);
-    ASSERT_EQ(set->rankingPlayers->Count(), 300);
-    EXPECT_EQ((*set->rankingPlayers)[7].historicHighRanking, 6);
+// The lock names the place as the client's list shows it. Only where its player stands there no longer are the
+// opponents changed, and the answer holds who stands at that place now and the chosen one at his new place; a place
+// out of the ranking is refused. Nothing is spent unless a fight is fought.
+TEST_F(ArenaLogicTest, ALockFindsTheOpponentsChangedOnlyWhereThePlayerNoLongerStandsAtThatPlace) {
+    const Guid fallen = At(11), risen = At(15);
+    ASSERT_TRUE(answers->Overtake(15, 11));
+    EXPECT_FALSE(answers->Overtake(11, 15)) << "not above";
+    EXPECT_FALSE(answers->Overtake(301, 300)) << "past the last";
+    EXPECT_FALSE(answers->Overtake(12, 3)) << "the player's own challenges are fought";
+    const auto lock = [this](int pos, Guid guid) {
+        return Await(Player::Me()->SendR(IArenaServer::StartBattleLockPlayer, pos, guid).task());
+    };
+    const auto guidsAndPlaces = [](const List<ArenaPlayerData>& entries) {
+        std::vector<std::pair<Guid, int>> found;
+        for (const ArenaPlayerData& entry : entries)
+            found.emplace_back(entry.info->guid, entry.ranking);
+        return found;
+    };
+    const int challenges =
+        server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count;
+    const StartBattleResult changed = lock(11, fallen);
+    EXPECT_TRUE(changed.isChange);
+    EXPECT_FALSE(changed.error || changed.fightData);
+    EXPECT_THAT(guidsAndPlaces(changed.changePlayerDatas), ElementsAre(std::pair{risen, 11}, std::pair{fallen, 15}));
+    const StartBattleResult gone = lock(4, Guid::NewGuid());
+    EXPECT_TRUE(gone.isChange);
+    EXPECT_THAT(guidsAndPlaces(gone.changePlayerDatas), ElementsAre(std::pair{At(4), 4}));
+    for (const int pos : {0, 301}) {
+        const StartBattleResult refused = lock(pos, At(3));
+        EXPECT_TRUE(refused.error) << pos;
+        EXPECT_FALSE(refused.isChange || refused.fightData) << pos;
+    }
+    EXPECT_EQ(server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count,
+              challenges);
 
+    // Where each stands now, nobody has moved: the one risen to 11 and one whom nobody passed are fought.
+    for (const auto& [pos, guid] : {std::pair{11, risen}, std::pair{7, At(7)}}) {
+        answers->challengeLimitSecond = -1; // past the wait of a lost one
+        const StartBattleResult fought = lock(pos, guid);
+        EXPECT_FALSE(fought.isChange) << pos;
+        EXPECT_TRUE(fought.fightData) << pos;
+    }
+}
+
+// A ranking held by the client, once it has taken every batch since its version, is the one the server holds: after
+// the player's win and like, another player's win, a stronger team and the likes of today cleared at midnight.
+TEST_F(ArenaLogicTest, TheRankingAsChangesSinceItsVersionIsTheWholeListOfTheServer) {
     Logic()->RequestRankingList({});
     Settle();
-    EXPECT_THAT(gate.CallsOf(IArenaServer::RequestRankingList), ElementsAre(std::tuple{0u}, std::tuple{1u}));
-    EXPECT_EQ(set->Version(), 2u);
-    ArenaPlayerData a, c;
-    ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("A"), a));
-    EXPECT_EQ(a.ranking, 5);
-    EXPECT_EQ(a.historicHighRanking, 5);
-    EXPECT_EQ(set->rankingPlayers->Last().info->guid, answers->Named("B"));
-    ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("C"), c));
-    EXPECT_EQ(c.likeCount_today, 7); // one more than the six it had today
-    EXPECT_EQ(set->rankingPlayers->Count(), 301);
+    const Ref<RankingListSet> set = Logic()->rankingListSet;
+    ASSERT_EQ(set->rankingPlayers->Count(), 300);
+    const uint64_t first = set->Version();
+    const auto fetch = [this] {
+        Logic()->RequestRankingList({});
+        Settle();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"a won challenge", [this] { ASSERT_TRUE(Fought(3)->isChallengeSuccess); }},
+        {"a like",
+         [this] {
+             Logic()->DianZan(At(4));
+             Settle();
+         }},
+        {"another's won challenge", [this] { ASSERT_TRUE(answers->Overtake(20, 14)); }},
+        {"a stronger team", [this] { server.Get<standin::OtherPlayers>()->Strengthen(answers->At(5).info->guid); }},
+        {"a stronger own team",
+         [this] {
+             server.player->baseInfo->battleValue += 100;
+             Step();
+         }},
+        {"midnight", [this] { answers->OnNewDay(DateTime{}); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        Step();
+        fetch();
+        ASSERT_TRUE(set->rankingPlayers);
+        EXPECT_EQ(set->rankingPlayers->Count(), 300);
+    }
+    EXPECT_GT(set->Version(), first + steps.size() - 1) << "each step was a batch";
+    for (uint64_t version = first; version <= set->Version(); ++version)
+        EXPECT_TRUE(Await(Player::Me()->SendR(IArenaServer::RequestRankingList, version).task())->change) << version;
+
+    const auto whole = Await(Player::Me()->SendR(IArenaServer::RequestRankingList, uint64_t{0}).task());
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(whole->change);
+    EXPECT_EQ(whole->version, set->Version());
+    ASSERT_EQ(whole->players.Count(), set->rankingPlayers->Count());
+    std::set<int> places;
+    for (const ArenaPlayerData& expected : whole->players) {
+        ArenaPlayerData held;
+        ASSERT_TRUE(set->TryGetArenaPlayer(expected.info->guid, held)) << expected.ranking;
+        SCOPED_TRACE(expected.ranking);
+        EXPECT_EQ(held.ranking, expected.ranking);
+        EXPECT_EQ(held.historicHighRanking, expected.historicHighRanking);
+        EXPECT_EQ(held.battleValue, expected.battleValue);
+        EXPECT_EQ(held.likeCount_today, expected.likeCount_today);
+        EXPECT_EQ(held.likeCount_Sum, expected.likeCount_Sum);
+        EXPECT_EQ(held.talkContent.str(), expected.talkContent.str());
+        places.insert(held.ranking);
+    }
+    EXPECT_EQ(places.size(), 300u) << "one row at each place";
+    ArenaPlayerData strong;
+    ASSERT_TRUE(set->TryGetArenaPlayer(At(5), strong));
+    EXPECT_EQ(strong.battleValue, answers->At(5).info->battleValue);
+    ArenaPlayerData mine;
+    ASSERT_TRUE(set->TryGetArenaPlayer(Player::Me()->guid(), mine));
+    EXPECT_EQ(mine.ranking, 3);
+    EXPECT_EQ(mine.battleValue, server.player->baseInfo->battleValue);
+}
+
+// The deltas apply in order: a move to a better place raises the best too, a newcomer is added last, and one that
+// names a player whom the list does not hold is passed over, so that those after it still apply.
+TEST_F(ArenaLogicTest, RankingChangesPassOverAPlayerTheListDoesNotHold) {
+    const auto player = [](int place, int best) {
+        const auto info = New<PlayerInfo>();
+        info->guid = Guid::NewGuid();
+        return ArenaPlayerData{.info = info, .ranking = place, .likeCount_today = 6, .historicHighRanking = best};
+    };
+    const ArenaPlayerData a = player(8, 6), c = player(9, 9), b = player(300, 300);
+    RankingListSet set;
+    set.InitRankingList({a, c});
+    const auto change = [](Guid guid, eArenaValue type, int value) {
+        const auto made = New<AsyncArenaChangeValue>();
+        made->plyGuid = guid;
+        made->type = type;
+        made->changeV = AsyncValueInt::make(value);
+        return made;
+    };
+    const auto added = New<AsyncArenaAddPlayer>();
+    added->player = b;
+    set.ResetRankingList({change(a.info->guid, eArenaValue::Ranking, 5), added,
+                          change(Guid::NewGuid(), eArenaValue::LikeCount, 1),
+                          change(c.info->guid, eArenaValue::LikeCount, 7)});
+    ArenaPlayerData held;
+    ASSERT_TRUE(set.TryGetArenaPlayer(a.info->guid, held));
+    EXPECT_EQ(held.ranking, 5);
+    EXPECT_EQ(held.historicHighRanking, 5);
+    ASSERT_EQ(set.rankingPlayers->Count(), 3);
+    EXPECT_EQ(set.rankingPlayers->Last().info->guid, b.info->guid);
+    ASSERT_TRUE(set.TryGetArenaPlayer(c.info->guid, held));
+    EXPECT_EQ(held.likeCount_today, 7) << "past the unknown player";
 }
 
 // After the win over place 3, a ranking fetched as changes since its version, and one fetched whole, list the player
@@ -198,7 +324,6 @@ TEST_F(ArenaLogicTest, AWonChallengeMovesBothPlacesInTheRankingWholeOrAsChanges)
     };
     Logic()->RequestRankingList({});
     Settle();
-    EXPECT_EQ(Logic()->rankingListSet->Version(), 3u);
     EXPECT_EQ(placeIn(*Logic()->rankingListSet, Player::Me()->guid()), 3);
     EXPECT_EQ(placeIn(*Logic()->rankingListSet, beaten), 12);
 
@@ -260,6 +385,7 @@ TEST_F(ArenaLogicTest, TheOwnListedBattleValueFollowsThePlayersAndTheOthersAreTh
             sum += hero ? hero->battleValue : 0;
         return sum;
     };
+    ASSERT_TRUE(answers->Held(9));
     for (const int64_t power : {start, start * 3, start * 3 + 7, start}) {
         SCOPED_TRACE(power);
         own->battleValue = power;
@@ -270,7 +396,7 @@ TEST_F(ArenaLogicTest, TheOwnListedBattleValueFollowsThePlayersAndTheOthersAreTh
             EXPECT_EQ(answers->At(place).battleValue, teamOf(place)) << place;
             EXPECT_EQ(answers->At(place).info->battleValue, teamOf(place)) << place;
         }
-        // The first record is of the player and the one who started at 9.
+        // The record of the one who started at 9 and challenged the player.
         const Ref<DBBattleRecordSimpleData> record = answers->Records()->simpleDatas[0];
         EXPECT_EQ(record->Attacker.battleValue + record->Defenser.battleValue, power + teamOf(9));
     }
@@ -347,15 +473,21 @@ TEST_F(ArenaLogicTest, ALikeCountsForThePlayerAndTipsTheGoldOfTheOwnBand) {
     EXPECT_THAT(Tips(), ElementsAre("Liked! You earned 20 gold."));
 }
 
+// The records start empty. A challenge adds its record with its replay, a defence one without.
 TEST_F(ArenaLogicTest, RecordsAreFetchedAndAReplayIsAskedForOnceUntilTheNextFetch) {
-    List<Ref<DBBattleRecordSimpleData>> got;
+    List<Ref<DBBattleRecordSimpleData>> got{nullptr};
     Logic()->UpdateBattleSimpleRecordEvent.Add(owner, [&](const auto& records) { got = records; });
     Logic()->C_GetBattleRecordDatas();
     Settle();
-    ASSERT_EQ(got.Count(), 3);
+    EXPECT_TRUE(got.IsEmpty());
+    ASSERT_TRUE(Fought(3));
+    ASSERT_TRUE(answers->Held(14));
+    Logic()->C_GetBattleRecordDatas();
+    Settle();
+    ASSERT_EQ(got.Count(), 2);
     const Guid replayed = got[0]->guid;
     EXPECT_TRUE(Logic()->recordMgr->IsHaveRecordVideo(replayed));
-    EXPECT_FALSE(Logic()->recordMgr->IsHaveRecordVideo(got[2]->guid));
+    EXPECT_FALSE(Logic()->recordMgr->IsHaveRecordVideo(got[1]->guid));
     EXPECT_FALSE(Logic()->recordMgr->IsHaveRecordVideo(Guid::NewGuid()));
 
     Logic()->C_ViewBattleRecord(Guid::NewGuid());

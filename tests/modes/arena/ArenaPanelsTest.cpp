@@ -311,22 +311,43 @@ TEST_F(ArenaPanelsTest, APlayerWithoutATeamAnswerShowsTheEntrysValueAndTheRest) 
     EXPECT_EQ(TextOf("ArenaMainUI/cardSum"), std::to_string(player->PlayerMsg.likeCount_Sum));
 }
 
+// The records start empty; then the player beats 3 and loses to 7, holds against 14, and loses the place to the one
+// below.
 TEST_F(ArenaPanelsTest, RecordsListTheNewestFirstWithTheirMarksArrowsAndReplays) {
     OpenArena();
     Tap("ArenaMainUI/Records");
     Step(20);
+    EXPECT_TRUE(IsShown("ArenaMainUI/noRecords"));
+    EXPECT_TRUE(NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>().IsEmpty());
+    Tap("ArenaMainUI/records/Close");
+    Step(10);
+
+    const std::string won = answers->At(3).info->name.str(), lost = answers->At(7).info->name.str();
+    // A second apart, as the panel orders them by their time.
+    ASSERT_TRUE(Fought(3)->isChallengeSuccess);
+    StepSeconds(1);
+    ASSERT_FALSE(Fought(7)->isChallengeSuccess);
+    StepSeconds(1);
+    const std::string held = answers->At(14).info->name.str(), passed = answers->At(5).info->name.str();
+    ASSERT_TRUE(answers->Held(14));
+    StepSeconds(1);
+    ASSERT_TRUE(answers->Overtake(5, 3));
+    Tap("ArenaMainUI/Records");
+    Step(20);
     EXPECT_FALSE(IsShown("ArenaMainUI/noRecords"));
     const List<Ref<BattleRecoordItemUI>> rows = NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>();
-    ASSERT_EQ(rows.Count(), 3);
+    ASSERT_EQ(rows.Count(), 4);
     const struct {
-        const char *name, *kind, *result, *arrow, *change;
+        std::string name;
+        const char *kind, *result, *arrow, *change;
         bool replay;
     } cases[] = {
-        {"Gorse", "gong", "jjc_shibai", nullptr, "0", false},   // a lost attack 10 minutes ago
-        {"Nettle", "shou", "jjc_shnegli", "jjc_up", "5", true}, // a defence won, offset -5
-        {"Iris", "gong", "jjc_shnegli", "jjc_up", "3", true},   // a won attack 2 hours ago
+        {passed, "shou", "jjc_shibai", "jjc_down", "2", false}, // a defence lost, from 3 to 5
+        {held, "shou", "jjc_shnegli", nullptr, "0", false},     // a defence held
+        {lost, "gong", "jjc_shibai", nullptr, "0", true},       // a lost attack
+        {won, "gong", "jjc_shnegli", "jjc_up", "9", true},      // a won attack, from 12 to 3
     };
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < 4; ++index) {
         const auto& expected = cases[index];
         SCOPED_TRACE(expected.name);
         const Ref<BattleRecoordItemUI>& row = rows[index];
@@ -340,16 +361,18 @@ TEST_F(ArenaPanelsTest, RecordsListTheNewestFirstWithTheirMarksArrowsAndReplays)
         EXPECT_EQ(Part(row, "Replay")->active(), expected.replay);
         EXPECT_EQ(Part(row, "noReplay")->active(), !expected.replay);
     }
+    EXPECT_EQ(Logic()->Ranking(), 5) << "the push of the lost place";
     Screenshot("ArenaRecordRows");
 }
 
 TEST_F(ArenaPanelsTest, AReplayEndsStraightBackInTheArenaWithTheRecordsOpen) {
     OpenArena();
+    ASSERT_TRUE(Fought(3));
     Tap("ArenaMainUI/Records");
     Step(20);
-    const Ref<BattleRecoordItemUI> defence = NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>()[1];
-    const Guid replayed = defence->recordGuid;
-    defence->ViewBattle();
+    const Ref<BattleRecoordItemUI> won = NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>()[0];
+    const Guid replayed = won->recordGuid;
+    won->ViewBattle();
     Settle();
     EXPECT_THAT(gate.CallsOf(IArenaServer::ViewBattle), ElementsAre(std::tuple{replayed}));
     StepUntil([] { return !IsOpen(ArenaMainName); });
@@ -361,7 +384,7 @@ TEST_F(ArenaPanelsTest, AReplayEndsStraightBackInTheArenaWithTheRecordsOpen) {
     StepThroughFight(backInTheRecords);
     EXPECT_FALSE(resultShown);
     Step(20);
-    EXPECT_EQ(NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>().Count(), 3);
+    EXPECT_EQ(NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>().Count(), 1);
     EXPECT_EQ(gate.CountOf(IArenaServer::GetBattleRecordDatas), 2) << "the panel asks again as it opens";
 }
 

@@ -2,6 +2,7 @@
 
 #include "modes/arena/ArenaLogic.h"
 #include "records/arena/Remote.h"
+#include "shell/player/Player.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -23,6 +24,10 @@ protected:
         server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count = count;
     }
     Guid At(int place) { return answers->GuidAt(place); }
+    /// The server's fight of the player who started at that place, as a confirmed challenge asks it, and its record.
+    Ref<DBBattleRecordSimpleData> Fought(int place) {
+        return Await(Player::Me()->SendR(IArenaServer::StartBattlePlayerConfirm, At(place)).task()).recordData;
+    }
     /// Until `done`, through a fight's replay: teams of the opponents' levels fight for minutes of the game's time,
     /// longer than one wait.
     void StepThroughFight(const std::function<bool()>& done) {

@@ -354,10 +354,12 @@ TEST_F(ArenaUITest, AChallengeAtTheWaitsLastSecondGoesAhead) {
     EXPECT_EQ(gate.CountOf(IArenaServer::GetRobotHerosData), 1);
 }
 
-// 11 has fallen to 15 since the list came: the box offers only to go back. 10 has not, and may be fought.
+// 15 has beaten 11 since the list came, and 11 stands below the player: the box offers only to go back. 10 has
+// beaten 8 and stands above: the box asks to fight him there.
 TEST_F(ArenaUITest, ChangedOpponentsGoBackToTheArenaOrOnToTheFight) {
     answers->opponents = {10, 11, 15};
     OpenArena();
+    ASSERT_TRUE(answers->Overtake(15, 11));
     int shown = 0;
     const Ref<Object> owner = New<Object>();
     Logic()->UpdateChallengePlayerEvent.Add(owner, [&](const List<ArenaPlayerData>&) { ++shown; });
@@ -375,6 +377,7 @@ TEST_F(ArenaUITest, ChangedOpponentsGoBackToTheArenaOrOnToTheFight) {
     EXPECT_EQ(shown, 1) << "the window asks for the opponents again";
     EXPECT_EQ(gate.CountOf(IArenaServer::StartBattlePlayerConfirm), 0);
 
+    ASSERT_TRUE(answers->Overtake(10, 8));
     Tap("ArenaMainUI/opp0");
     StepUntil([] { return IsOpen("BattlePreview"); });
     Step(10);
@@ -419,6 +422,9 @@ TEST_F(ArenaUITest, TheRankingListsByPlaceLikesAndShowsThePlayersCard) {
 
 TEST_F(ArenaUITest, TheRecordsPanelListsTheNewestFirstWithTheirReplays) {
     OpenArena();
+    ASSERT_TRUE(Fought(3));
+    ASSERT_TRUE(answers->Held(14));
+    ASSERT_TRUE(answers->Overtake(5, 3));
     Tap("ArenaMainUI/Records");
     Step(20);
     EXPECT_FALSE(IsShown("ArenaMainUI/noRecords"));
