@@ -1,18 +1,24 @@
 #include "standin/profile/ProfileAnswers.h"
 
+#include "framework/time/Clock.h"
 #include "records/profile/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
 
 using namespace profile;
 
 ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
+    lastLoginDay = Clock::Current().LocalNow().date();
     const Ref<PlayerInfo> me = server.player->baseInfo;
     me->display_id = 1003;
     me->exp = 1200;
-    gate.onCallsRun.Add(this, [this] { FollowBattleValue(); });
+    gate.onCallsRun.Add(this, [this] {
+        FollowBattleValue();
+        FollowRank();
+    });
     // A reward of the player's properties is experience, as every window that shows one reads it.
     server.Get<RewardAnswers>()->OnGrant(eRewardType::PlayerProperty,
                                          [this](const Reward& reward) { GainExp(reward.count); });
@@ -59,9 +65,41 @@ void ProfileAnswers::PushOnSelection() {
     saved->display_id = me->display_id;
     gate.Push(IPlayerUserClient::SetInitData, saved);
     selectedLogin = gate.logins();
+    if (const DateTime today = Clock::Current().LocalNow().date(); today != lastLoginDay) {
+        lastLoginDay = today;
+        ++loginDays;
+    }
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
     gate.Push(IPlayerUserClient::SyncOnlineTime, onlineSeconds);
+    rank = Rank();
     gate.Push(IPlayerUserClient::OnRiskerChange, rank);
+}
+
+void ProfileAnswers::OnNewDay(DateTime today) {
+    if (today.date() == lastLoginDay)
+        return;
+    lastLoginDay = today.date();
+    ++loginDays;
+    gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
+}
+
+int ProfileAnswers::Rank() const {
+    // The ladder runs from the lowest rank to the highest.
+    const SampleTable& ladder = server.Table("risker");
+    int reached = 0;
+    for (const int id : ladder.ids())
+        if (server.Get<StatisticsAnswers>()->Finished(ladder.Int(id, "condition")))
+            reached = id;
+    return reached;
+}
+
+void ProfileAnswers::FollowRank() {
+    if (!selectedLogin || *selectedLogin != gate.logins())
+        return;
+    if (const int now = Rank(); now != rank) {
+        rank = now;
+        gate.Push(IPlayerUserClient::OnRiskerChange, rank);
+    }
 }
 
 void ProfileAnswers::Rename(const std::string& name) {

@@ -8,7 +8,8 @@
 namespace game::standin {
 
 /// Level, experience, name, display model and battle value are those of the server's player; the rest of the profile
-/// is in `saved`. Any name but one that is taken is accepted, and so is any portrait or frame.
+/// is in `saved`. Any name but one that is taken is accepted, and so is any portrait or frame. The risker rank is the
+/// highest of the ladder whose condition the player meets, pushed at the selection and whenever it moves.
 ///
 /// The player's battle value is that of the main line's team, as the client's team reckons it: each hero's from the
 /// attributes and skills with which it fights, with the fetter skills that the team gives it. It is reckoned again
@@ -21,6 +22,8 @@ public:
 
     void BeforeSelection() override;
     void PushOnSelection() override;
+    /// A day begun in the game is a day of logging in too.
+    void OnNewDay(DateTime today) override;
 
     /// The battle value of a stored team's places, the first place being slot 1; a place whose hero the player does
     /// not own counts nothing.
@@ -29,9 +32,14 @@ public:
     int64_t BattleValue() const;
     /// Adds to the player's experience, through as many levels as it reaches, and pushes the new level and the gain.
     void GainExp(int64_t exp);
+    /// The id of the last row of the risker ladder whose condition is met; 0 before the first.
+    int Rank() const;
 
     const Ref<profile::PlayerInitData> saved = New<profile::PlayerInitData>();
-    int rank = 3;
+    /// The risker rank last pushed.
+    int rank = 0;
+    /// The days on which the player has logged in, the stand-in's first among them; each new one counts as the
+    /// player is selected on it or plays into it.
     int loginDays = 2;
     int onlineSeconds = 1800;
 
@@ -39,11 +47,15 @@ private:
     void Rename(const std::string& name);
     /// Stores the battle value and pushes it when it moved.
     void FollowBattleValue();
+    /// Pushes the risker rank when it moved.
+    void FollowRank();
     bool Wear(int& worn, int id);
 
     /// The first login in which the player was last selected: the battle value follows the heroes once the player is
     /// in the game (and the client's tables with it), and is pushed only to the player of that login.
     std::optional<int> selectedLogin;
+    /// The last day counted in the login days.
+    DateTime lastLoginDay;
 };
 
 } // namespace game::standin

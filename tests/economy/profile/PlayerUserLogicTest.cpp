@@ -88,6 +88,49 @@ TEST_F(PlayerUserLogicTest, ConditionsReadThePlayersOwnState) {
     log.ExpectError("risker_Table_item 99 is null");
 }
 
+// The server's risker rank is the ladder's step that the player's level reaches: pushed with the selection, and again
+// when a level gained reaches the next one.
+TEST_F(PlayerUserLogicTest, TheRiskerRankIsTheStepThatThePlayersLevelReaches) {
+    const struct {
+        int level, rank;
+    } cases[] = {{30, 3}, {5, 1}, {40, 4}};
+    for (const auto& [level, rank] : cases) {
+        SCOPED_TRACE(level);
+        stored.level = level;
+        if (level != cases[0].level)
+            Relogin();
+        EnterGame();
+        ASSERT_TRUE(logic()->CheckRisk());
+        EXPECT_EQ(logic()->CheckRisk()->id, rank);
+    }
+    int raised = 0;
+    const Ref<Object> owner = New<Object>();
+    logic()->OnRiskerChangeEvent.Add(owner, [&](int) { ++raised; });
+    answers.GainExp(100'000'000);
+    Settle();
+    ASSERT_GE(me()->level, 60);
+    EXPECT_EQ(logic()->CheckRisk()->id, 5);
+    EXPECT_EQ(raised, 1);
+}
+
+// The login days count each day on which the player is in the game once: a relogin on the same day adds none, a day
+// played into adds one, as the conditions of days read them.
+TEST_F(PlayerUserLogicTest, TheLoginDaysCountEachDayInTheGameOnce) {
+    constexpr int SevenDays = 23011;
+    EnterGame();
+    const auto conditions = GetPlayerLogic<statistics::IStatisticsLogic>();
+    EXPECT_EQ(conditions->GetStatisticsData(SevenDays), 2);
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(SevenDays), 2);
+    Skip(24 * 3600);
+    Settle();
+    EXPECT_EQ(GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(SevenDays), 3);
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(SevenDays), 3);
+}
+
 TEST_F(PlayerUserLogicTest, ServesTheEconomy) {
     EnterGame();
     EXPECT_FLOAT_EQ(GetPlayerLogic<money::IMoneyLogic>()->GetPlayerLvGoldFixEvent.Raise(21), 2);

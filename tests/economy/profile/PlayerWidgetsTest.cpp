@@ -197,8 +197,8 @@ TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
 }
 
 TEST_F(PlayerWidgetsTest, TheRankBadgeFollowsTheRankAndListsThemAll) {
-    answers.rank = 0;
     EnterWithHost();
+    Push(IPlayerUserClient::OnRiskerChange, 0); // no rank yet
     logic()->CreatePlayerRisker(Slot("rank", {}));
     Step(2);
     EXPECT_FALSE(IsShown("Host/rank/root"));
