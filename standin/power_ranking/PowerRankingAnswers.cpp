@@ -18,7 +18,10 @@ using namespace power_ranking;
 } // namespace
 
 PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
-    gate.onPoll.Add(this, [this] { RewardTheEnded(); });
+    gate.onPoll.Add(this, [this] {
+        FollowBests();
+        RewardTheEnded();
+    });
     gate.On(IBattleValueRankingServer::RequestRankingList, [this](uint64_t version) { return Since(version); });
     gate.On(IBattleValueRankingServer::GetMyPosRanking, [this] {
         const auto own = New<RankingPlayerTemp>();
@@ -55,7 +58,26 @@ int PowerRankingAnswers::OwnPlace() {
 }
 
 uint64_t PowerRankingAnswers::Latest() const {
-    return FirstVersion + server.Get<OtherPlayers>()->NewBests().Count();
+    return FirstVersion + bests.Count();
+}
+
+void PowerRankingAnswers::PushOnSelection() {
+    const Ref<PlayerInfo> me = server.player->baseInfo;
+    ownBest = std::max(me->rankingBattleValue.maxBattleValue, me->battleValue);
+}
+
+void PowerRankingAnswers::FollowBests() {
+    const List<Guid>& others = server.Get<OtherPlayers>()->NewBests();
+    for (; othersTaken < others.Count(); ++othersTaken)
+        bests.Add(others[othersTaken]);
+    const Ref<PlayerInfo> me = server.player->baseInfo;
+    if (ownBest < 0)
+        return;
+    const int64_t best = std::max(me->rankingBattleValue.maxBattleValue, me->battleValue);
+    me->rankingBattleValue.maxBattleValue = best;
+    if (best > ownBest)
+        bests.Add(me->guid);
+    ownBest = best;
 }
 
 void PowerRankingAnswers::RewardTheEnded() {
@@ -80,6 +102,7 @@ void PowerRankingAnswers::RewardTheEnded() {
 }
 
 Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) {
+    FollowBests();
     const auto result = New<RankingDataResult>();
     const uint64_t latest = Latest();
     if (version < FirstVersion || version > latest) {
@@ -96,9 +119,9 @@ Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) {
     // Each new best since the version held, as it stands now.
     result->version = latest;
     result->isChange = true;
-    const List<Guid>& bests = server.Get<OtherPlayers>()->NewBests();
+    const Ref<PlayerInfo> me = server.player->baseInfo;
     for (int n = static_cast<int>(version - FirstVersion); n < bests.Count(); ++n) {
-        const Ref<PlayerInfo> player = server.Get<OtherPlayers>()->Find(bests[n]);
+        const Ref<PlayerInfo> player = bests[n] == me->guid ? me : server.Get<OtherPlayers>()->Find(bests[n]);
         const auto change = New<RankingPlayerInfoChange>();
         change->plyGuid = bests[n];
         change->stateType = eAsyncPlayerStateType::HistoryMaxBattleValue;

@@ -9,9 +9,9 @@ namespace game::standin {
 
 /// The ranking by battle value: the players of the player's server whom the answers name (the roster among them) and
 /// the player, by their best battle values, the first 300 of them listed. The first request gets the whole list, as
-/// their values stand then; a later one, from the version it holds, the new best values reached since (each a version
-/// of its own), without moving anybody. Once a ranking activity has ended, the reward of the band of the player's
-/// place comes by mail, once.
+/// their values stand then; a later one, from the version it holds, the new best values reached since, the others' and
+/// the player's own (each a version of its own), without moving anybody. Once a ranking activity has ended, the reward
+/// of the band of the player's place comes by mail, once.
 class PowerRankingAnswers final : public Answers {
 public:
     static constexpr int Places = 300;
@@ -19,6 +19,9 @@ public:
     static constexpr uint64_t FirstVersion = 7;
 
     explicit PowerRankingAnswers(GameServer& server);
+
+    /// A client selects the player with no list: the best it starts from is the player's now.
+    void PushOnSelection() override;
 
     /// How many places a whole list holds.
     int listed = Places;
@@ -35,9 +38,17 @@ private:
     List<Ref<PlayerInfo>> Ordered();
     uint64_t Latest() const;
     void RewardTheEnded();
+    /// Takes the new bests reached since the last poll, the others' and then the player's own.
+    void FollowBests();
 
     /// The ranking activities whose rewards have been sent.
     List<Guid> rewarded;
+    /// The players whose best rose, in order, one entry a new best: the versions after the first.
+    List<Guid> bests;
+    /// How many of the others' new bests are among them, and the player's own best when last taken (-1 until the
+    /// player is selected).
+    int othersTaken = 0;
+    int64_t ownBest = -1;
 };
 
 } // namespace game::standin

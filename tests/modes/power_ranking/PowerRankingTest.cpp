@@ -80,6 +80,29 @@ TEST_F(PowerRankingTest, TheWholeListTakesItsVersionAndChangesPatchPlayersInPlac
     EXPECT_EQ(mgr->GetPos(fifth->info->guid), 5);
 }
 
+// The player's own new best goes out as a change too, so that the list held is the one the server would send whole.
+TEST_F(PowerRankingTest, ThePlayersOwnNewBestIsAChangeOfTheList) {
+    const Ref<RankingMgr> mgr = Logic()->rankingMgr;
+    Logic()->RefreshRanking({});
+    Settle();
+    const uint64_t first = mgr->held.Version;
+    const Guid me = Player::Me()->guid();
+    const auto heldBest = [&] {
+        for (const Ref<RankingPlayer>& row : *mgr->rankingPlayers)
+            if (row->info->guid == me)
+                return row->info->rankingBattleValue.maxBattleValue;
+        return int64_t{-1};
+    };
+    ASSERT_GT(heldBest(), 0) << "the player is listed";
+    const int64_t best = server.player->baseInfo->rankingBattleValue.maxBattleValue + 1000;
+    server.player->baseInfo->rankingBattleValue.maxBattleValue = best;
+    Step();
+    Logic()->RefreshRanking({});
+    Settle();
+    EXPECT_EQ(mgr->held.Version, first + 1);
+    EXPECT_EQ(heldBest(), best);
+}
+
 // A name that the rankings, the friends and the guilds show is one player's, with one record.
 TEST_F(PowerRankingTest, ANameOfTheRankingsTheFriendsAndTheGuildsIsOnePlayer) {
     Logic()->RefreshRanking({});
