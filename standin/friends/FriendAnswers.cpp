@@ -60,16 +60,18 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IFriendServer::GetRecommandPlayerList, [this] {
         List<PlayerInfoState> shown;
+        // Nobody whom the player has befriended or asked already.
         for (const std::string& name : recommended)
-            shown.Add(State(name));
+            if (const Guid guid = Player(name)->guid; !IsFriend(guid) && !asked.Contains(guid))
+                shown.Add(State(name));
         return shown;
     });
     gate.On(IFriendServer::GetLastTeamList, [this] { return lastTeam; });
-    gate.On(IFriendServer::RequestFriendAsync, [](ObjectNetGuid) { return ERequestFriendState::Success_Send_Request; });
-    gate.On(IFriendServer::RequestAllFriendsAsync, [](const List<ObjectNetGuid>& asked) {
+    gate.On(IFriendServer::RequestFriendAsync, [this](ObjectNetGuid player) { return Ask(player); });
+    gate.On(IFriendServer::RequestAllFriendsAsync, [this](const List<ObjectNetGuid>& players) {
         Dict<Guid, ERequestFriendState> answer;
-        for (const ObjectNetGuid& player : asked)
-            answer.Set(player.guid, ERequestFriendState::Success_Send_Request);
+        for (const ObjectNetGuid& player : players)
+            answer.Set(player.guid, Ask(player));
         return answer;
     });
     gate.On(IFriendServer::PassRequest, [this](ObjectNetGuid player) {
@@ -193,6 +195,23 @@ PlayerInfoState FriendAnswers::State(const std::string& name) const {
 
 PlayerInfoState FriendAnswers::StateOf(Guid guid) const {
     return server.Get<OtherPlayers>()->StateOf(guid);
+}
+
+ERequestFriendState FriendAnswers::Ask(ObjectNetGuid player) {
+    if (player.guid == server.player->baseInfo->guid)
+        return ERequestFriendState::Fail_Target_Is_Self;
+    if (!server.Get<OtherPlayers>()->Find(player.guid))
+        return ERequestFriendState::Fail_Target_Guid_Error;
+    if (IsFriend(player.guid))
+        return ERequestFriendState::Fail_Already_In_Self_Friend_List;
+    if (state->requestList.Exists([&](const ObjectNetGuid& asking) { return asking.guid == player.guid; })) {
+        Befriend(player);
+        return ERequestFriendState::Success_Add_Friend;
+    }
+    if (asked.Contains(player.guid))
+        return ERequestFriendState::Fail_Already_In_Target_Request_List;
+    asked.Add(player.guid);
+    return ERequestFriendState::Success_Send_Request;
 }
 
 void FriendAnswers::Befriend(ObjectNetGuid player) {

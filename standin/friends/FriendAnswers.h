@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/friends/Enums.h"
 #include "records/friends/FriendData.h"
 #include "records/player/PlayerInfo.h"
 #include "records/profile/OtherPlayers.h"
@@ -9,9 +10,11 @@ namespace game::standin {
 
 /// The player's friends Aster (online), Briar (away for a day) and Cobalt (away for months), who sent a point; Dune
 /// and Elm who asked to be friends; Ember on the black list; three recommended players; Gale on another server; and two
-/// recent team mates, one of them a friend. Every call succeeds, but for friendship points: a point goes once a day to
-/// each friend and is collected once from each that sent one, each up to the day's limit of the value table; each
-/// point collected is one of the currency of friendship points. Midnight starts the day's points again.
+/// recent team mates, one of them a friend. Every call succeeds, but for friend requests and friendship points. A
+/// request goes once to another player whom the answers know and who is no friend yet; to one who has asked the
+/// player it makes them friends. A point goes once a day to each friend and is collected once from each that sent
+/// one, each up to the day's limit of the value table; each point collected is one of the currency of friendship
+/// points. Midnight starts the day's points again.
 class FriendAnswers final : public Answers {
 public:
     explicit FriendAnswers(GameServer& server);
@@ -35,10 +38,14 @@ public:
 
 private:
     void Befriend(ObjectNetGuid player);
+    /// The answer to a friend request of that player, which it sends or settles.
+    friends::ERequestFriendState Ask(ObjectNetGuid player);
     bool IsFriend(Guid guid) const;
     int Limit(int key) const;
 
     int added = 0;
+    /// The players asked to be friends, who have not answered.
+    List<Guid> asked;
 };
 
 } // namespace game::standin

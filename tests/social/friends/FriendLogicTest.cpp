@@ -1,4 +1,5 @@
 #include "records/player/Remote.h"
+#include "shell/player/Player.h"
 #include "tests/social/friends/FriendTest.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -121,6 +122,36 @@ TEST_F(FriendLogicTest, ACollectAtTheLimitIsRefusedBeforeAnyMarkIsLookedAt) {
     EXPECT_FALSE(Await(Logic()->FatchAllFriendDegreesAsync()));
     EXPECT_THAT(Tips(), ElementsAre("You have collected all the points you can today."));
     EXPECT_EQ(gate.CountOf(IFriendServer::FatchAllFriendDegrees), 0);
+}
+
+// The stand-in answers a request as the lists stand: it refuses the player himself, a stranger, a friend and one asked
+// already, makes friends of one who has asked the player, and sends the rest once.
+TEST_F(FriendLogicTest, TheServerAnswersARequestAsTheListsStand) {
+    Enter();
+    const struct {
+        const char* name;
+        std::function<ObjectNetGuid()> whom;
+        ERequestFriendState answer;
+        bool friends = false;
+    } cases[] = {
+        {"oneself", [] { return Player::Me()->netID(); }, ERequestFriendState::Fail_Target_Is_Self},
+        {"a stranger", [] { return ObjectNetGuid::make(1, Guid::NewGuid()); },
+         ERequestFriendState::Fail_Target_Guid_Error},
+        {"a friend", [this] { return NetOf("Aster"); }, ERequestFriendState::Fail_Already_In_Self_Friend_List, true},
+        {"one who asked", [this] { return NetOf("Dune"); }, ERequestFriendState::Success_Add_Friend, true},
+        {"another", [this] { return NetOf("Fennel"); }, ERequestFriendState::Success_Send_Request},
+        {"the same again", [this] { return NetOf("Fennel"); },
+         ERequestFriendState::Fail_Already_In_Target_Request_List},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ObjectNetGuid whom = c.whom();
+        EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(whom)), c.answer);
+        EXPECT_EQ(Logic()->IsInFriendList(whom.guid), c.friends);
+    }
+    EXPECT_THAT(Await(Logic()->RequestAddAllFriendsAsync({NetOf("Garnet"), NetOf("Briar")})),
+                ERequestFriendState::Success_Send_Request);
+    EXPECT_THAT(Tips(), testing::Contains("Friend request sent."));
 }
 
 TEST_F(FriendLogicTest, RequestsChangeTheListsOnlyOnSuccess) {

@@ -284,6 +284,24 @@ TEST_F(FriendUITest, PlayersAreFoundOnTheChosenServerAndLeaveOnceAsked) {
     EXPECT_EQ(TextOf("ChooseServer"), "Highcairn");
 }
 
+// A recommended player is asked once: the list offers him no more, and the stand-in refuses a second request as one
+// already sent.
+TEST_F(FriendUITest, ARecommendedPlayerIsAskedOnce) {
+    Enter();
+    OpenFriends();
+    Tap("TabAdd");
+    TapIn("addFriend", "Fennel", "Add");
+    Step(2);
+    EXPECT_THAT(Tips(), testing::Contains("Friend request sent."));
+    EXPECT_THAT(TextsOf("addFriend/FriendItemUI/name"), testing::Not(testing::Contains("Fennel")));
+    const List<PlayerInfoState> offered = Await(Logic()->GetRecommandListAsync());
+    EXPECT_FALSE(offered.Exists([&](const PlayerInfoState& p) { return p.info->guid == GuidOf("Fennel"); }))
+        << "the server recommends him no more";
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Fennel"))),
+              ERequestFriendState::Fail_Already_In_Target_Request_List);
+    EXPECT_THAT(Tips(), testing::Contains("You have already asked that player."));
+}
+
 TEST_F(FriendUITest, MoreRecommendedPlayersThanShownSayThatTheListGoesOn) {
     for (int n = 0; n < 31; ++n)
         answers->recommended.Add(answers->AddPlayer(Format("Walker{0}", n), 1, false, DateTime())->name.str());
