@@ -5,7 +5,9 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/guild/Remote.h"
 #include "records/player/Remote.h"
+#include "social/guild/api/GuildRules.h"
 #include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/money/MoneyAnswers.h"
@@ -21,8 +23,6 @@ constexpr int Lowmere = 1;
 constexpr int Highcairn = 2;
 constexpr int FirstHead = 26;
 constexpr int Heads = 10;
-constexpr int FoundingPrice = 300;
-constexpr int RenamePriceValue = 4303;
 // The first value of each kind of contribution: the currency paid, the amount, the points, the currency received, the
 // amount and the fund added follow one another.
 constexpr int FirstContributionValue = 4316;
@@ -32,6 +32,49 @@ constexpr int FirstRosterMember = 200;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
+}
+
+/// The position table's column that grants an operation on the guild, or on a member.
+const char* ColumnOf(EUnionOperPermission permission) {
+    using P = EUnionOperPermission;
+    switch (permission) {
+    case P::MofifyUnionName:
+        return "ModifyName";
+    case P::MofifyUnionNotice:
+        return "ModifyNotice";
+    case P::MofifyApproveType:
+        return "ModifyApprove";
+    case P::MofifyApplyNeedLevel:
+        return "ModifyApplyNeedLevel";
+    case P::ApproveRequestMember:
+        return "ApprovePlayer";
+    case P::Upgrade:
+        return "Upgrade";
+    case P::Contribute:
+        return "Donate";
+    case P::CheckContribute:
+        return "ViewDonate";
+    default:
+        return nullptr;
+    }
+}
+
+const char* ColumnOf(EUnionOperMemberPermission permission) {
+    using M = EUnionOperMemberPermission;
+    switch (permission) {
+    case M::TransferChairman:
+        return "TransferChairman";
+    case M::PositionDown:
+        return "LevelDownMember";
+    case M::PositionUp:
+        return "LevelUpMember";
+    case M::KickOut:
+        return "KickMember";
+    case M::InvitePlayer:
+        return "InvitePlayer";
+    default:
+        return nullptr;
+    }
 }
 
 Guid GuildGuid(int numID) {
@@ -104,7 +147,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         else if (guilds.Values().FindIndex([&](const Ref<UnionData>& data) { return data->name.str() == name; }) >= 0)
             result->state = ECheckCreateUnion::Error_NameIsUsed;
         else if (const auto money = this->server.Get<MoneyAnswers>();
-                 money && !money->Spend(MoneyAnswers::Currency::SystemYB, FoundingPrice))
+                 money && !money->Spend(MoneyAnswers::Currency::SystemYB,
+                                        Value(rows::CreateUnionCost, rows::CreateUnionCostOtherwise)))
             result->state = ECheckCreateUnion::Error_MoneyNotEnough;
         else {
             const Ref<UnionData> made = AddGuild(name, nextNumID++, 1, type, 1);
@@ -178,9 +222,9 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         const Ref<UnionMemberData> self = own ? MemberOf(*own, me) : nullptr;
         if (!self)
             result->state = ECheckOperResult::ExitUnionError_PlayerNotInUnion;
-        else if (self->position == EMemberPosition::Chairman && own->members.Count() > 1)
-            result->state = ECheckOperResult::ExitUnionError_PlayerIsChairman;
-        else {
+        else
+            result->state = OnGuild(EUnionOperPermission::ExitUnion);
+        if (result->state == ECheckOperResult::Success) {
             own->members.Remove(self);
             if (own->members.IsEmpty())
                 guilds.Remove(own->guid);
@@ -191,7 +235,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     });
     gate.On(IUnionServer::ModifyUnionName, [this](const std::string& name) {
         const auto result = New<ModifyUnionNameResult>();
-        result->state = OnGuild("ModifyName");
+        result->state = OnGuild(EUnionOperPermission::MofifyUnionName);
         const bool taken =
             guilds.Values().FindIndex([&](const Ref<UnionData>& data) { return data->name.str() == name; }) >= 0;
         const auto money = this->server.Get<MoneyAnswers>();
@@ -199,7 +243,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             result->state = ECheckOperResult::ModifyNameError_NameIsUsed;
         else if (result->state == ECheckOperResult::Success && money &&
                  !money->Spend(MoneyAnswers::Currency::SystemYB,
-                               this->server.Table("value").Int(RenamePriceValue, "value")))
+                               Value(rows::ModifyNameCost, rows::ModifyNameCostOtherwise)))
             result->state = ECheckOperResult::ModifyNameError_NotEnoughMoney;
         if (result->state == ECheckOperResult::Success) {
             OwnGuild()->name = name;
@@ -210,7 +254,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     gate.On(IUnionServer::contribute, [this](int type) {
         const Ref<UnionData> own = OwnGuild();
         const Ref<UnionMemberData> self = own ? MemberOf(*own, this->server.player->baseInfo->guid) : nullptr;
-        if (!self || self->TodayContributeNumber != 0 || !Allows(self->position, "Donate") || (type != 1 && type != 2))
+        if (!self || self->TodayContributeNumber != 0 || !Allows(self->position, EUnionOperPermission::Contribute) ||
+            (type != 1 && type != 2))
             return false;
         const SampleTable& values = this->server.Table("value");
         const int first = FirstContributionValue + (type - 1) * ContributionValues;
@@ -247,7 +292,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         return own ? applicants.Get(own->guid) : List<Ref<PlayerApplyData>>();
     });
     gate.On(IUnionCenter::ApproveAgreeApplyPlayerAsync, [this](ObjectNetGuid player) {
-        const ECheckOperResult state = OnGuild("ApprovePlayer");
+        const ECheckOperResult state = OnGuild(EUnionOperPermission::ApproveRequestMember);
         if (state != ECheckOperResult::Success)
             return state;
         const Ref<UnionData> own = OwnGuild();
@@ -258,7 +303,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         return state;
     });
     gate.On(IUnionCenter::ApproveRefuseApplyPlayer, [this](ObjectNetGuid player) {
-        const ECheckOperResult state = OnGuild("ApprovePlayer");
+        const ECheckOperResult state = OnGuild(EUnionOperPermission::ApproveRequestMember);
         if (state == ECheckOperResult::Success)
             applicants.GetOrAdd(OwnGuild()->guid).RemoveAll([&](const Ref<PlayerApplyData>& entry) {
                 return entry->applyPlyNetID == player;
@@ -266,41 +311,37 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         return state;
     });
     gate.On(IUnionCenter::ModifyUnionNotice, [this](const std::string& notice) {
-        const ECheckOperResult state = OnGuild("ModifyNotice");
+        const ECheckOperResult state = OnGuild(EUnionOperPermission::MofifyUnionNotice);
         if (state == ECheckOperResult::Success)
             OwnGuild()->notice = notice;
         return state;
     });
     gate.On(IUnionCenter::ModifyApproveType, [this](EApproveType type) {
-        const ECheckOperResult state = OnGuild("ModifyApprove");
+        const ECheckOperResult state = OnGuild(EUnionOperPermission::MofifyApproveType);
         if (state == ECheckOperResult::Success)
             OwnGuild()->approveType = type;
         return state;
     });
     gate.On(IUnionCenter::ModifyApplyNeedLevel, [this](int level) {
-        const ECheckOperResult state = OnGuild("ModifyApplyNeedLevel");
+        const ECheckOperResult state = OnGuild(EUnionOperPermission::MofifyApplyNeedLevel);
         if (state == ECheckOperResult::Success)
             OwnGuild()->applyNeedLevel = level;
         return state;
     });
-    gate.On(IUnionCenter::OperMemberPositionUp, [this](Guid target) {
-        const ECheckOperMemberResult state = OnMember(target, "LevelUpMember");
-        if (state == ECheckOperMemberResult::Success) {
-            const Ref<UnionMemberData> member = MemberOf(*OwnGuild(), target);
-            member->position = static_cast<EMemberPosition>(static_cast<int>(member->position) - 1);
-        }
-        return state;
-    });
-    gate.On(IUnionCenter::OperMemberPositionDown, [this](Guid target) {
-        const ECheckOperMemberResult state = OnMember(target, "LevelDownMember");
-        if (state == ECheckOperMemberResult::Success) {
-            const Ref<UnionMemberData> member = MemberOf(*OwnGuild(), target);
-            member->position = static_cast<EMemberPosition>(static_cast<int>(member->position) + 1);
-        }
-        return state;
-    });
+    const auto moveBy = [this](EUnionOperMemberPermission permission) {
+        return [this, permission](Guid target) {
+            const ECheckOperMemberResult state = OnMember(target, permission);
+            if (state == ECheckOperMemberResult::Success) {
+                const Ref<UnionMemberData> member = MemberOf(*OwnGuild(), target);
+                member->position = PositionAfter(permission, member->position);
+            }
+            return state;
+        };
+    };
+    gate.On(IUnionCenter::OperMemberPositionUp, moveBy(EUnionOperMemberPermission::PositionUp));
+    gate.On(IUnionCenter::OperMemberPositionDown, moveBy(EUnionOperMemberPermission::PositionDown));
     gate.On(IUnionCenter::TransferChairmanToMember, [this](Guid target) {
-        const ECheckOperMemberResult state = OnMember(target, "TransferChairman");
+        const ECheckOperMemberResult state = OnMember(target, EUnionOperMemberPermission::TransferChairman);
         if (state == ECheckOperMemberResult::Success) {
             const Ref<UnionData> own = OwnGuild();
             MemberOf(*own, this->server.player->baseInfo->guid)->position = EMemberPosition::Member;
@@ -309,22 +350,14 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         return state;
     });
     gate.On(IUnionCenter::KickOutMember, [this](Guid target) {
-        const ECheckOperMemberResult state = OnMember(target, "KickMember");
+        const ECheckOperMemberResult state = OnMember(target, EUnionOperMemberPermission::KickOut);
         if (state == ECheckOperMemberResult::Success)
             OwnGuild()->members.RemoveAll([&](const Ref<UnionMemberData>& m) { return m->plyNetID.guid == target; });
         return state;
     });
     gate.On(IUnionCenter::UpUnionLevel, [this] { return UpLevel(); });
-    gate.On(IUnionCenter::InvitePlayerToJoinUnion, [this](ObjectNetGuid player) {
-        const Ref<UnionData> own = OwnGuild();
-        if (!own)
-            return ECheckOperMemberResult::OperError_OperPlayerNotHaveUnion;
-        const Ref<UnionMemberData> self = MemberOf(*own, this->server.player->baseInfo->guid);
-        if (!Allows(self->position, "InvitePlayer"))
-            return ECheckOperMemberResult::OperError_NoPermission;
-        return MemberOf(*own, player.guid) ? ECheckOperMemberResult::InviteError_TargetPlayerIsInUnion
-                                           : ECheckOperMemberResult::Success;
-    });
+    gate.On(IUnionCenter::InvitePlayerToJoinUnion,
+            [this](ObjectNetGuid player) { return OnMember(player.guid, EUnionOperMemberPermission::InvitePlayer); });
 }
 
 void GuildAnswers::PushOnSelection() {
@@ -537,34 +570,65 @@ int GuildAnswers::Cap(int level) {
     return levels.HasRow(level) ? levels.Int(level, "people_num") : 0;
 }
 
-bool GuildAnswers::Allows(EMemberPosition position, const std::string& column) {
-    const SampleTable& rows = server.Table("UnionPosition");
-    const int id = static_cast<int>(position);
-    return rows.HasRow(id) && rows.Int(id, column) == 1;
+int GuildAnswers::Value(int row, int otherwise) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
 }
 
-ECheckOperResult GuildAnswers::OnGuild(const std::string& column) {
+bool GuildAnswers::Allows(EMemberPosition position, const char* column) const {
+    const SampleTable& positions = server.Table("UnionPosition");
+    const int id = static_cast<int>(position);
+    return positions.HasRow(id) && column && positions.Int(id, column) == 1;
+}
+
+bool GuildAnswers::Allows(EMemberPosition position, EUnionOperPermission permission) const {
+    // Every position that has a row may leave and read the log.
+    if (permission == EUnionOperPermission::ExitUnion || permission == EUnionOperPermission::LookUnionLog)
+        return server.Table("UnionPosition").HasRow(static_cast<int>(position));
+    return Allows(position, ColumnOf(permission));
+}
+
+bool GuildAnswers::IsPositionFull(const UnionData& data, EMemberPosition position) const {
+    const PositionCaps caps{.viceChairman = Value(rows::ViceChairmanCap, rows::ViceChairmanCapOtherwise),
+                            .elite = Value(rows::EliteCap, rows::EliteCapOtherwise),
+                            .member = Value(rows::MemberCap, rows::MemberCapOtherwise)};
+    int holders = 0;
+    for (const Ref<UnionMemberData>& member : data.members)
+        holders += member->position == position ? 1 : 0;
+    return guild::IsPositionFull(CapOf(position, caps), holders);
+}
+
+ECheckOperResult GuildAnswers::OnGuild(EUnionOperPermission permission) {
     const Ref<UnionData> own = OwnGuild();
     if (!own)
         return ECheckOperResult::OperError_PlayerNotHaveUnion;
-    return Allows(MemberOf(*own, server.player->baseInfo->guid)->position, column)
-               ? ECheckOperResult::Success
-               : ECheckOperResult::OperError_NotHavePermission;
+    const Ref<UnionMemberData> self = MemberOf(*own, server.player->baseInfo->guid);
+    return RefusalOf(GuildOperation{.permission = permission,
+                                    .isMember = true,
+                                    .position = self->position,
+                                    .granted = Allows(self->position, permission),
+                                    .memberNum = own->members.Count()});
 }
 
-ECheckOperMemberResult GuildAnswers::OnMember(Guid target, const std::string& column) {
+ECheckOperMemberResult GuildAnswers::OnMember(Guid target, EUnionOperMemberPermission permission) {
     const Ref<UnionData> own = OwnGuild();
     if (!own)
         return ECheckOperMemberResult::OperError_OperPlayerNotHaveUnion;
-    const Ref<UnionMemberData> self = MemberOf(*own, server.player->baseInfo->guid);
+    const Guid me = server.player->baseInfo->guid;
+    const Ref<UnionMemberData> self = MemberOf(*own, me);
     const Ref<UnionMemberData> other = MemberOf(*own, target);
-    if (!Allows(self->position, column))
-        return ECheckOperMemberResult::OperError_NoPermission;
-    if (!other)
-        return ECheckOperMemberResult::OperError_TargetPlayerIsNotInUnion;
-    if (other->position <= self->position)
-        return ECheckOperMemberResult::OperError_TargetIsHighPosition;
-    return ECheckOperMemberResult::Success;
+    MemberOperation asked{.permission = permission,
+                          .actorIsMember = true,
+                          .granted = Allows(self->position, ColumnOf(permission)),
+                          .samePlayer = target == me,
+                          .targetIsMember = other != nullptr,
+                          .actor = self->position};
+    if (other) {
+        asked.target = other->position;
+        asked.aboveFull = IsPositionFull(*own, Above(other->position));
+        asked.belowFull = IsPositionFull(*own, Below(other->position));
+    }
+    return RefusalOf(asked);
 }
 
 Ref<RankingDataResult> GuildAnswers::Ranking(uint64_t version) {
@@ -658,7 +722,8 @@ bool GuildAnswers::UpLevel() {
     const Ref<UnionData> own = OwnGuild();
     const Ref<UnionMemberData> self = own ? MemberOf(*own, server.player->baseInfo->guid) : nullptr;
     const SampleTable& levels = server.Table("UnionLevel");
-    if (!self || !Allows(self->position, "Upgrade") || !levels.HasRow(own->level) || !levels.HasRow(own->level + 1))
+    if (!self || !Allows(self->position, EUnionOperPermission::Upgrade) || !levels.HasRow(own->level) ||
+        !levels.HasRow(own->level + 1))
         return false;
     const int cost = levels.Int(own->level, "upgrade_money_num");
     if (own->UnionFund < cost)

@@ -63,9 +63,15 @@ private:
     void AddMember(guild::UnionData& data, Guid player, guild::EMemberPosition position);
     Ref<guild::UnionMemberData> MemberOf(const guild::UnionData& data, Guid player) const;
     int Cap(int level);
-    bool Allows(guild::EMemberPosition position, const std::string& column);
-    guild::ECheckOperMemberResult OnMember(Guid target, const std::string& column);
-    guild::ECheckOperResult OnGuild(const std::string& column);
+    /// The value table's row, or the value that serves without it.
+    int Value(int row, int otherwise) const;
+    /// Whether the position table grants that column, or that operation, to the position; nothing without a row.
+    bool Allows(guild::EMemberPosition position, const char* column) const;
+    bool Allows(guild::EMemberPosition position, guild::EUnionOperPermission permission) const;
+    bool IsPositionFull(const guild::UnionData& data, guild::EMemberPosition position) const;
+    /// The centre's answer to an operation of the player's: the guild's rules, on the guild he is a member of.
+    guild::ECheckOperMemberResult OnMember(Guid target, guild::EUnionOperMemberPermission permission);
+    guild::ECheckOperResult OnGuild(guild::EUnionOperPermission permission);
     Ref<guild::RankingDataResult> Ranking(uint64_t version);
     int SelfPlace();
     /// Sends the push at the next poll, after the answer of the call being handled.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "base/Dict.h"
 #include "economy/money/api/MoneyTemplates.h"
 #include "records/guild/Enums.h"
+#include "social/guild/api/GuildRules.h"
+#include "social/guild/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 #include <string>
@@ -14,16 +15,15 @@ constexpr int SecondsPerDay = 86400;
 /// The guild's tuning values. Those marked "server" are the shared set's and have no client use.
 struct Values : TuningValues<Values> {
     /// -1 for a position without a cap, and for a value that is not a position.
-    int GetPositionMemNum(EMemberPosition position) const { return positionMemNum.Get(position, -1); }
+    int GetPositionMemNum(EMemberPosition position) const { return CapOf(position, positionCaps); }
 
-    Dict<EMemberPosition, int> positionMemNum{{EMemberPosition::Chairman, 1},
-                                              {EMemberPosition::ViceChairman, Int(4309, 3)},
-                                              {EMemberPosition::Elite, Int(4310, 10)},
-                                              {EMemberPosition::Member, Int(4311, -1)}};
+    PositionCaps positionCaps{.viceChairman = Int(rows::ViceChairmanCap, rows::ViceChairmanCapOtherwise),
+                              .elite = Int(rows::EliteCap, rows::EliteCapOtherwise),
+                              .member = Int(rows::MemberCap, rows::MemberCapOtherwise)};
     money::Currency createUnionCostType = money::Currency::SystemYB;
-    int64_t createUnionCostAmount = Int(4302, 300);
+    int64_t createUnionCostAmount = Int(rows::CreateUnionCost, rows::CreateUnionCostOtherwise);
     money::Currency mondifyNameCostType = money::Currency::SystemYB;
-    int64_t mondifyNameCostAmount = Int(4303, 50);
+    int64_t mondifyNameCostAmount = Int(rows::ModifyNameCost, rows::ModifyNameCostOtherwise);
     int recommandUnionNum = Int(4313, 3); // server
     /// Seconds after leaving in which the player may not found, apply to or accept a guild.
     int exitUnionCoolDownTime = Int(4304, 1) * SecondsPerDay;

@@ -4,6 +4,7 @@
 #include "framework/time/TimeMgr.h"
 #include "social/guild/Tables.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/GuildRules.h"
 
 namespace game::guild {
 namespace {
@@ -38,8 +39,7 @@ ClientUnion::ClientUnion(const UnionData& unionData)
 }
 
 bool ClientUnion::IsPositionMembersFull(EMemberPosition position) const {
-    const int cap = Values::Get().GetPositionMemNum(position);
-    return cap != -1 && GetMemberPositionNum(position) >= cap;
+    return IsPositionFull(Values::Get().GetPositionMemNum(position), GetMemberPositionNum(position));
 }
 
 Ref<UnionPersonBattleData> ClientUnion::GetMemberBattleData(Guid plyGuid) const {

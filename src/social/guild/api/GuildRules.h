@@ -1,0 +1,169 @@
+#pragma once
+
+// The guild's permission rules: whether a member may act on the guild as a whole, and whether a member may act on
+// another player. Each is a function of what the guild says of the two players, the position table's answer for the
+// actor's position and the positions' caps, so that the client's UnionPublicCheckOper asks it on its copy of the guild
+// before it sends (and the player card to offer an action), and the guild centre with the guild it keeps:
+//
+//     const MemberOperation asked{.permission = ..., .actorIsMember = ..., .granted = row && row->..., ...};
+//     if (const ECheckOperMemberResult result = RefusalOf(asked); result != ECheckOperMemberResult::Success)
+//         ...                                      // the client's tip, or the centre's answer
+//
+// A smaller number is a higher position. What only the centre can tell (whether the player has a guild at all, who
+// applied, what a rename costs) it checks beside them.
+
+#include "records/guild/CheckResults.h"
+#include "records/guild/Enums.h"
+#include "social/guild/api/ValueRows.h"
+
+namespace game::guild {
+
+/// How many may hold each position below the chairman's, as the values give them; -1 for no cap.
+struct PositionCaps {
+    int viceChairman = rows::ViceChairmanCapOtherwise;
+    int elite = rows::EliteCapOtherwise;
+    int member = rows::MemberCapOtherwise;
+};
+
+/// The cap of a position: one chairman, the values' caps for the others, and -1 (none) for a value that is no position.
+inline int CapOf(EMemberPosition position, const PositionCaps& caps) {
+    switch (position) {
+    case EMemberPosition::Chairman:
+        return 1;
+    case EMemberPosition::ViceChairman:
+        return caps.viceChairman;
+    case EMemberPosition::Elite:
+        return caps.elite;
+    case EMemberPosition::Member:
+        return caps.member;
+    default:
+        return -1;
+    }
+}
+
+/// Whether a position of that cap is full with so many holders.
+inline bool IsPositionFull(int cap, int holders) {
+    return cap != -1 && holders >= cap;
+}
+
+/// The position one above, and one below; either may be a value that is no position.
+inline EMemberPosition Above(EMemberPosition position) {
+    return static_cast<EMemberPosition>(static_cast<int>(position) - 1);
+}
+inline EMemberPosition Below(EMemberPosition position) {
+    return static_cast<EMemberPosition>(static_cast<int>(position) + 1);
+}
+
+// An operation on the guild as a whole.
+
+struct GuildOperation {
+    EUnionOperPermission permission{};
+    /// The acting player is a member, in that position.
+    bool isMember = false;
+    EMemberPosition position{};
+    /// The position table's row of that position grants the permission; false without a row.
+    bool granted = false;
+    /// The guild's members, the actor among them.
+    int memberNum = 0;
+};
+
+/// Success when the member may; otherwise why not. Upgrades, contributions and the contribution list are not asked
+/// here: their windows read the position's permission alone.
+inline ECheckOperResult RefusalOf(const GuildOperation& o) {
+    using P = EUnionOperPermission;
+    if (!o.isMember)
+        return ECheckOperResult::OperError_PlayerNotInUnion;
+    switch (o.permission) {
+    case P::MofifyUnionName:
+    case P::MofifyUnionNotice:
+    case P::MofifyApproveType:
+    case P::MofifyApplyNeedLevel:
+    case P::LookUnionLog:
+    case P::ApproveRequestMember:
+        return o.granted ? ECheckOperResult::Success : ECheckOperResult::OperError_NotHavePermission;
+    case P::ExitUnion:
+        // A chairman leaves only a guild of his own; the others always may.
+        return o.position == EMemberPosition::Chairman && o.memberNum > 1
+                   ? ECheckOperResult::ExitUnionError_PlayerIsChairman
+                   : ECheckOperResult::Success;
+    default:
+        return ECheckOperResult::OperError_NotHavePermission;
+    }
+}
+
+// An operation of one member on another player.
+
+struct MemberOperation {
+    EUnionOperMemberPermission permission{};
+    /// The acting player is a member, and the position table's row of his position grants the permission (false
+    /// without a row).
+    bool actorIsMember = false;
+    bool granted = false;
+    /// The actor acts on himself.
+    bool samePlayer = false;
+    /// The target is a member; the two positions, the target's read only when he is.
+    bool targetIsMember = false;
+    EMemberPosition actor{};
+    EMemberPosition target{};
+    /// Whether the position above the target's, and the one below it, are full (IsPositionFull).
+    bool aboveFull = false;
+    bool belowFull = false;
+};
+
+/// Success when the member may, in the order in which they are asked; otherwise why not. A member acts only on members
+/// below himself; a promotion leaves the target at least one position below the actor and needs room in the position
+/// above the target's, a demotion room in the one below, and a plain member goes no lower.
+inline ECheckOperMemberResult RefusalOf(const MemberOperation& o) {
+    using R = ECheckOperMemberResult;
+    using M = EUnionOperMemberPermission;
+    if (!o.actorIsMember)
+        return R::OperError_OperPlayerIsNotInUnion;
+    if (!o.granted)
+        return R::OperError_NoPermission;
+    if (o.samePlayer)
+        return R::OperError_TwoPlayersAreSame;
+    const int actor = static_cast<int>(o.actor);
+    const int target = static_cast<int>(o.target);
+    const auto below = [&]() -> R {
+        if (!o.targetIsMember)
+            return R::OperError_TargetPlayerIsNotInUnion;
+        if (target < actor)
+            return R::OperError_TargetIsHighPosition;
+        if (target == actor)
+            return R::OperError_TargetIsSamePosition;
+        return R::Success;
+    };
+    switch (o.permission) {
+    case M::TransferChairman:
+        return o.targetIsMember ? R::Success : R::OperError_TargetPlayerIsNotInUnion;
+    case M::PositionDown:
+        if (const R refused = below(); refused != R::Success)
+            return refused;
+        if (o.target == EMemberPosition::Member)
+            return R::DownError_TargetIsMember;
+        return o.belowFull ? R::DownError_TargetPositionAreFull : R::Success;
+    case M::PositionUp:
+        if (const R refused = below(); refused != R::Success)
+            return refused;
+        if (target == actor + 1)
+            return R::UpError_TargetAtLeastLowTwoPosition;
+        return o.aboveFull ? R::UpError_TargetPositionAreFull : R::Success;
+    case M::KickOut:
+        return below();
+    case M::InvitePlayer:
+        return o.targetIsMember ? R::InviteError_TargetPlayerIsInUnion : R::Success;
+    default:
+        return R::OperError_NoPermission;
+    }
+}
+
+/// The target's position after a granted promotion or demotion; the same for any other operation.
+inline EMemberPosition PositionAfter(EUnionOperMemberPermission permission, EMemberPosition target) {
+    if (permission == EUnionOperMemberPermission::PositionUp)
+        return Above(target);
+    if (permission == EUnionOperMemberPermission::PositionDown)
+        return Below(target);
+    return target;
+}
+
+} // namespace game::guild

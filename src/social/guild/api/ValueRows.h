@@ -1,0 +1,21 @@
+#pragma once
+
+// The rows of the value table that hold the guild's tuning values that both ends count with, by key, and the value
+// that serves where the table lacks a row. The client reads them into its Values, the server reads the same rows.
+
+namespace game::guild::rows {
+
+/// Diamonds that found a guild, and that rename one.
+inline constexpr int CreateUnionCost = 4302;
+inline constexpr int CreateUnionCostOtherwise = 300;
+inline constexpr int ModifyNameCost = 4303;
+inline constexpr int ModifyNameCostOtherwise = 50;
+/// How many vice-chairmen, elites and plain members a guild may have; -1 for no cap.
+inline constexpr int ViceChairmanCap = 4309;
+inline constexpr int ViceChairmanCapOtherwise = 3;
+inline constexpr int EliteCap = 4310;
+inline constexpr int EliteCapOtherwise = 10;
+inline constexpr int MemberCap = 4311;
+inline constexpr int MemberCapOtherwise = -1;
+
+} // namespace game::guild::rows
