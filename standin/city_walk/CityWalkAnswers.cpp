@@ -8,6 +8,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <algorithm>
 #include <map>
 
 namespace game::standin {
@@ -116,6 +117,15 @@ void CityWalkAnswers::OnNewDay(DateTime) {
     gate.Push(ICityWalkClient::ResetTongXunCount);
     db->FigerEnergy = StartingEnergy;
     gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
+}
+
+void CityWalkAnswers::OnRefresh(int refreshId) {
+    // The refresh rows of the morning's, noon's and evening's recoveries, the points that each gives back and the
+    // limit that the window shows with them.
+    const int recoveries[] = {Value(2043, 9), Value(2044, 18), Value(2045, 10)};
+    if (std::ranges::find(recoveries, refreshId) != std::end(recoveries))
+        server.Get<MoneyAnswers>()->Refill(MoneyAnswers::Currency::CityWalkActionPoint, Value(2042, 4),
+                                           Value(2063, 48));
 }
 
 Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {

@@ -11,13 +11,16 @@ namespace game::standin {
 /// sample gifts in the backpack. An event is accepted while its hero is there and the kind is not over, for its action
 /// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would. A gift of the
 /// kind the hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each
-/// heart level that it completes, and of its last once full.
+/// heart level that it completes, and of its last once full. Action points come back at the three recoveries of the
+/// day that the values name.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
 
     /// Midnight gives back the day's calls and finger energy, and tells the client.
     void OnNewDay(DateTime) override;
+    /// The morning's, noon's and evening's recoveries give back action points, up to their limit.
+    void OnRefresh(int refreshId) override;
 
     /// A hero at a place, with its event rows and the place's choices, as the server would place it.
     Ref<city_walk::CityEventHeroData> Place(int heroID, int placeID);

@@ -1,6 +1,8 @@
 #include "standin/money/MoneyAnswers.h"
 
 #include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Text.h"
 #include "records/money/Remote.h"
 #include "records/player/Remote.h"
 #include "standin/profile/ProfileAnswers.h"
@@ -15,6 +17,17 @@ namespace {
 constexpr int NotEnoughTip = 1502;
 constexpr int TierCount = 8;
 
+/// Whether a row's "addDayReset" list names the refresh row: numbers between "#", spaces left out, a piece that is no
+/// number read as 0, as the client reads the column.
+bool NamesRefresh(const std::string& list, int refreshId) {
+    if (list.empty())
+        return false;
+    for (const std::string& piece : Split(Replace(list, " ", ""), '#'))
+        if (ParseIntOr(piece, 0) == refreshId)
+            return true;
+    return false;
+}
+
 } // namespace
 
 MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
@@ -24,6 +37,7 @@ MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
         record->mType = Currency{id};
         record->count = record->initValue = table.Int(id, "initValue");
         record->addLimit = table.Int(id, "addLimit");
+        record->addRefreshValue = table.Int(id, "addRefreshValue");
         record->buyMoneyMaxNum = table.Int(id, "buyMoneyMaxNum");
         record->buyTip = true;
     }
@@ -69,7 +83,17 @@ void MoneyAnswers::OnRefresh(int refreshId) {
             record->buyNum = 0;
         if (refills || rebuys)
             gate.Push(IMoneyClient::ChangeMoney, record);
+        if (record->addRefreshValue > 0 && NamesRefresh(table.Text(id, "addDayReset"), refreshId))
+            Refill(type, record->addRefreshValue, record->addLimit);
     }
+}
+
+void MoneyAnswers::Refill(Currency type, int64_t amount, int64_t limit) {
+    const Ref<SC_Money_Item>& record = Record(type);
+    if (amount <= 0 || record->count >= limit)
+        return;
+    record->count = std::min(record->count + amount, limit);
+    gate.Push(IMoneyClient::ChangeMoney, record);
 }
 
 void MoneyAnswers::Add(Currency type, int64_t count) {

@@ -40,6 +40,8 @@ using Currency = standin::MoneyAnswers::Currency;
 
 class ExploreTest : public GameTest {
 protected:
+    ExploreTest() = default;
+    explicit ExploreTest(DateTime start) : GameTest(start) {}
     static Ref<ExploreClientLogic> Logic() { return ExploreClientLogic::singleton(); }
     void SetPoints(Currency currency, int count) {
         const Ref<standin::MoneyAnswers> money = server.Get<standin::MoneyAnswers>();
@@ -209,6 +211,42 @@ TEST_F(ExploreTest, AnExplorationCostsTheChaptersPriceAndPaysWhatItsResultsShow)
     ASSERT_TRUE(locked);
     EXPECT_FALSE(locked->isScucess);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// The provisions that an exploration spends come back at each of their refreshes, by their row's amount and never
+// past their limit, and their counter shows them as they come. An ordinary Wednesday evening, so that the midnight
+// begins no week or month.
+class ExploreMidnightTest : public ExploreTest {
+protected:
+    ExploreMidnightTest() : ExploreTest(DateTime(2024, 3, 13, 23, 50)) {}
+};
+
+TEST_F(ExploreMidnightTest, SpentProvisionsComeBackAtTheirRefreshUpToTheirLimit) {
+    OpenMain();
+    SetPoints(Currency::ExplorePoint, 85);
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    Tap("ExploreMainUI/chapters/chapter1");
+    Ledger ledger(*this);
+    Tap("ExploreMainUI/Once");
+    StepUntil([&] { return window->exploreIng; });
+    StepUntil([&] { return !window->exploreIng; });
+    ledger.ExpectChanged(Ledger::Changes{{"ExplorePoint", -1}} + Ledger::Shown("ExploreMainUI/resultList"));
+    EXPECT_EQ(TextOf("ExploreMainUI/points/point300/count"), "84");
+
+    // A minute before midnight nothing comes; at midnight the row's 20, of which the limit takes only what it leaves.
+    const DateTime midnight = clock.LocalNow().date().AddDays(1);
+    // The wheel war's day closes at midnight as well, its best going to the week.
+    ledger.Ignore("wheel war today's best");
+    ledger.Ignore("wheel war week score");
+    SetClock(midnight.AddMinutes(-1));
+    Settle();
+    ledger.ExpectChanged();
+    SetClock(midnight.AddSeconds(1));
+    Settle();
+    ledger.ExpectChanged({{"ExplorePoint", +16}});
+    EXPECT_EQ(TextOf("ExploreMainUI/points/point300/count"), "100");
+    EXPECT_FALSE(IsShown("ExploreMainUI/points/point300/refill")) << "nothing is left to count down to";
     ledger.ExpectSameAfterRelogin();
 }
 

@@ -3,7 +3,8 @@
 // wheel war's day, the activities, dispatch's allowance and the day's counts of the city walk and the arena's likes),
 // and then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week)
 // and every period of the period table comes once, at its time, and so does what the client is told of them: the
-// arena's challenges, its likes, dispatch's resets and the day's summons given back, the tower's new week and day, and
+// arena's challenges, its likes, dispatch's resets, the exploration's provisions, the activity stages' tickets, the
+// city walk's action points and the day's summons given back, the tower's new week and day, and
 // the mails of the arena's day and the tower's week; the stand-in's day, week and month come with the midnight. A leap
 // of the clock tells what it passed in the order in which it fell.
 
@@ -134,6 +135,11 @@ const Told Tolds[] = {
     {"the arena's challenges come back", 21, Days::Every},
     {"dispatch's resets come back", 0, Days::Every},
     {"the day's free fast battle comes back", 0, Days::Every},
+    {"the exploration's provisions come back", 0, Days::Every},
+    {"the activity stages' tickets come back", 0, Days::Every},
+    {"the city walk's action points come back", 7, Days::Every},
+    {"the city walk's action points come back", 12, Days::Every},
+    {"the city walk's action points come back", 18, Days::Every},
     {"mail: The arena's day", 0, Days::Every},
     {"mail: The arena's popularity", 0, Days::Every},
     {"the tower's team is told", 0, Days::Every},
@@ -182,6 +188,11 @@ protected:
         purse->Record(Currency::AppointMissionResetNum)->buyNum = 1;
         purse->Record(Currency::MainLineFastBattleNumber)->count = 0;
         purse->Record(Currency::MainLineFastBattleNumber)->buyNum = 2;
+        // Provisions and tickets a little short of their limits, and the action points three recoveries short of
+        // theirs, so that the third fills only what is left.
+        purse->Record(Currency::ExplorePoint)->count = 90;
+        purse->Record(Currency::ActivityStageChallengeCount1)->count = 1;
+        purse->Record(Currency::CityWalkActionPoint)->count = 38;
         server.Get<standin::TowerAnswers>()->tipToday = false;
     }
 
@@ -316,6 +327,9 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
          [&] { return count(Currency::AppointMissionResetNum) * 100 + buys(Currency::AppointMissionResetNum); }},
         {"the day's free fast battle comes back",
          [&] { return count(Currency::MainLineFastBattleNumber) * 100 + buys(Currency::MainLineFastBattleNumber); }},
+        {"the exploration's provisions come back", [&] { return count(Currency::ExplorePoint); }},
+        {"the activity stages' tickets come back", [&] { return count(Currency::ActivityStageChallengeCount1); }},
+        {"the city walk's action points come back", [&] { return count(Currency::CityWalkActionPoint); }},
         {"the tower's team is told",
          [&] {
              if (tower->herosMgr->allHeroPros != pros) {
@@ -403,6 +417,10 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_EQ(count(Currency::AppointMissionResetNum), 2);
     EXPECT_EQ(count(Currency::MainLineFastBattleNumber), 1);
     EXPECT_EQ(buys(Currency::MainLineFastBattleNumber), 0);
+    // Each refill stops at its limit: 90 and 20 make 100, 1 fills to 5, and 38 and three times 4 make 48.
+    EXPECT_EQ(count(Currency::ExplorePoint), 100);
+    EXPECT_EQ(count(Currency::ActivityStageChallengeCount1), 5);
+    EXPECT_EQ(count(Currency::CityWalkActionPoint), 48);
     EXPECT_TRUE(server.Get<standin::TowerAnswers>()->tipToday);
     // The tower's new week: from the jump past six levels, with no score or cure yet, the team whole, the reward that
     // waited sent by mail.
