@@ -32,6 +32,8 @@ public:
     };
     /// Adds each, in turn.
     void Stock(std::span<const Stack> stacks);
+    /// Whether the item is unique, a stack of one, by its kind's table.
+    bool IsSingle(ItemType kind, int id) const { return Cell(kind, id, "stack") == 1; }
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
 

@@ -195,7 +195,7 @@ void AppointMissionAnswers::Finish(Guid guid) {
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     // The level scales the currencies of the base reward, as the mission's tip shows them; items stay as they are.
     const auto base = New<RewardSet>();
-    base->AddRewardList(rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1"))));
+    rewards->Combine(*base, rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1"))));
     rewards->Grant((*base * Cell("questlv", mission->level, "normalCount"))->rewards);
 
     db->allAppointMission.Remove(guid);

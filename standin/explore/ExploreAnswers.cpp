@@ -62,9 +62,9 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
         const auto set = New<RewardSetInfo>();
         for (const std::string& piece : Split(chapters.Text(chapter, "rewardShow"), '#'))
             if (const int id = std::atoi(piece.c_str()); id > 0)
-                set->normalReward->AddRewardList(rewards->RewardsOf(id));
+                rewards->Combine(*set->normalReward, rewards->RewardsOf(id));
         if (++results % SpecialEvery == 0)
-            set->specialRewards->AddRewardList(rewards->RewardsOf(3703));
+            rewards->Combine(*set->specialRewards, rewards->RewardsOf(3703));
         granted.AddRange(set->normalReward->rewards);
         granted.AddRange(set->specialRewards->rewards);
         result->Rewards.Add(set);

@@ -47,7 +47,8 @@ MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
         mail->data->content = std::move(text);
         mail->data->senderName = Sender;
         if (rewardId != 0)
-            mail->data->mRewards->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(rewardId));
+            server.Get<RewardAnswers>()->Combine(*mail->data->mRewards,
+                                                 server.Get<RewardAnswers>()->RewardsOf(rewardId));
         mails.Add(mail->guid, mail);
     };
     add(1, "Welcome gifts", "A few things for the road, with the compliments of the terrace.", now.AddDays(-1), Keeps,
@@ -112,7 +113,7 @@ Ref<SendClientMail> MailAnswers::Send(const std::string& title, const std::strin
     mail->data->title = title;
     mail->data->content = text;
     mail->data->senderName = Sender;
-    mail->data->mRewards->AddRewardList(rewards);
+    server.Get<RewardAnswers>()->Combine(*mail->data->mRewards, rewards);
     mails.Add(mail->guid, mail);
     gate.Push(IMailClient::updateNewEamil, {mail});
     return mail;

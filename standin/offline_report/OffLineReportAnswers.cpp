@@ -31,7 +31,7 @@ Ref<OffLineReportData> OffLineReportAnswers::Sample() {
     const auto entry = [](List<Reward> rewards) {
         const auto earned = New<StateReward>();
         earned->reward = New<RewardSet>();
-        earned->reward->AddRewardList(rewards);
+        earned->reward->rewards = std::move(rewards); // each of another kind
         return earned;
     };
     const auto report = New<OffLineReportData>();

@@ -1,7 +1,9 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include "base/Format.h"
+#include "economy/reward/api/RewardCombining.h"
 #include "records/reward/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
 
 namespace game::standin {
 
@@ -27,6 +29,31 @@ Ref<RewardSet> RewardAnswers::Book(const List<Reward>& rewards) {
     return booked;
 }
 
+bool RewardAnswers::Combines(const Reward& reward) const {
+    bool unique = false;
+    if (reward.mainType == eRewardType::BackPack)
+        if (const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>())
+            unique = bag->IsSingle(BackPackAnswers::ItemType{reward.subType}, reward.id);
+    return reward::RewardCombines(reward.mainType, unique);
+}
+
+void RewardAnswers::Combine(RewardSet& into, const List<Reward>& rewards) const {
+    // The rewards may be the set's own list.
+    for (const Reward& reward : List(rewards)) {
+        const int same = Combines(reward) ? into.rewards.IndexOf(reward) : -1;
+        if (same >= 0)
+            into.rewards[same] = into.rewards[same] + reward;
+        else
+            into.Add(reward);
+    }
+}
+
+List<Reward> RewardAnswers::Combined(const List<Reward>& rewards) const {
+    const auto combined = New<RewardSet>();
+    Combine(*combined, rewards);
+    return combined->rewards;
+}
+
 List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
     const SampleTable& table = server.Table("reward");
     List<Reward> rewards;
@@ -38,7 +65,7 @@ List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
         reward.quality = cell("r{0}_p3");
         reward.effect = table.Text(rewardId, Format("r{0}_p4", n));
     }
-    return rewards;
+    return Combined(rewards);
 }
 
 Reward RewardAnswers::MakeReward(int type, int id, int count) const {

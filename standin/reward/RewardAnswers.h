@@ -9,6 +9,10 @@
 //
 // The feature that owns a main type keeps its books, and says so once with OnGrant. One whose things are records of
 // their own (a holy mark, a rune) says with OnGrantRecords what it made, so that the answer names those records.
+//
+// A set that the stand-in builds merges its equal rewards by the rule that the client's handlers follow, through
+// Combine, never through the client's own combining: that is there only where the client's plugins run in this
+// process.
 
 #include "base/Callback.h"
 #include "records/reward/RewardSet.h"
@@ -41,7 +45,13 @@ public:
     /// Only books them, for a feature that shows them in its own way. A type without books is passed over.
     Ref<RewardSet> Book(const List<Reward>& rewards);
 
-    /// A row of the reward table. None for an unknown id.
+    /// Whether a reward merges with an equal one in a set: an item by its stack in the backpack's tables.
+    bool Combines(const Reward& reward) const;
+    /// Adds the rewards to the set in turn, each merged into an equal one where it combines.
+    void Combine(RewardSet& into, const List<Reward>& rewards) const;
+    List<Reward> Combined(const List<Reward>& rewards) const;
+
+    /// A row of the reward table, its equal cells merged as the client's row merges them. None for an unknown id.
     List<Reward> RewardsOf(int rewardId) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;

@@ -100,8 +100,9 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
         if (!Holding() || held->roomGuid != room || held->endTime <= Now())
             return drop;
-        drop->AddRewardList(this->server.Get<RewardAnswers>()->RewardsOf(DropReward));
-        waiting->AddRewardSet(drop);
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        rewards->Combine(*drop, rewards->RewardsOf(DropReward));
+        rewards->Combine(*waiting, drop->rewards);
         return drop;
     });
     gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {
@@ -417,8 +418,9 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     item->lastDropRewardTime->dropTime = now;
     item->lastDropRewardTime->dropTime2 = now;
     item->allRewardSet = New<RewardSet>();
-    item->allRewardSet->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(HourlyGold));
-    waiting->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(HourlyGold));
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    rewards->Combine(*item->allRewardSet, rewards->RewardsOf(HourlyGold));
+    rewards->Combine(*waiting, rewards->RewardsOf(HourlyGold));
     db->rewardItem = item;
     db->IsFirstChallenge = false;
     db->helpData->helpMePly = ObjectNetGuid::empty();

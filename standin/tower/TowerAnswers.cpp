@@ -134,19 +134,12 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
             const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
             const SampleTable& rows = this->server.Table(Levels);
             // Each level that the week's jump skipped pays its own reward, as a floor climbed would; the panel shows
-            // their sum, one cell a currency. The sum is made here rather than left to the set's combining, which
-            // only a client's reward rules turn on.
-            List<Reward> skipped;
+            // them merged, one cell a currency.
+            const auto skipped = New<RewardSet>();
             for (int level = 1; level <= Skipped(); ++level)
                 if (rows.HasRow(level))
-                    for (const Reward& reward : rewards->RewardsOf(rows.Int(level, "tower_reward"))) {
-                        const int same = reward.mainType == eRewardType::Money ? skipped.IndexOf(reward) : -1;
-                        if (same >= 0)
-                            skipped[same] = skipped[same] + reward;
-                        else
-                            skipped.Add(reward);
-                    }
-            reply->rewardSet = rewards->Book(skipped);
+                    rewards->Combine(*skipped, rewards->RewardsOf(rows.Int(level, "tower_reward")));
+            reply->rewardSet = rewards->Book(skipped->rewards);
         }
         return reply;
     });

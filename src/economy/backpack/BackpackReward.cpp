@@ -2,6 +2,7 @@
 
 #include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "economy/backpack/api/BackpackRewards.h"
+#include "economy/reward/api/RewardCombining.h"
 #include "framework/log/MyLog.h"
 
 namespace game::backpack {
@@ -17,7 +18,8 @@ int IndexOfExp(const RewardSet& rs) {
 } // namespace
 
 bool BackpackReward::CheckRewardCombined(const Reward& re) const {
-    return !BackPackPublicPlugin::singleton()->IsSingleItem(ItemType{re.subType}, re.id);
+    return reward::RewardCombines(re.mainType,
+                                  BackPackPublicPlugin::singleton()->IsSingleItem(ItemType{re.subType}, re.id));
 }
 
 void BackpackReward::CheckRewardVaild(const Reward& re, const Verdict& callback) const {

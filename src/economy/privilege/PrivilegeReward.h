@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/reward/api/RewardCombining.h"
 #include "economy/reward/api/RewardHandlers.h"
 
 namespace game::privilege {
@@ -7,7 +8,7 @@ namespace game::privilege {
 /// The rules of privilege rewards: they never merge, and all compare equal.
 class PrivilegeReward final : public Object, public reward::IRewardPublicPlugin {
 public:
-    bool CheckRewardCombined(const Reward&) const override { return false; }
+    bool CheckRewardCombined(const Reward& re) const override { return reward::RewardCombines(re.mainType); }
     void CheckRewardVaild(const Reward& re, const Verdict& callback) const override;
     std::string GetRewardName(const Reward&) const override { return {}; }
 };

@@ -3,6 +3,7 @@
 #include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "economy/profile/Portraits.h"
 #include "economy/profile/Tables.h"
+#include "economy/reward/api/RewardCombining.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 
 namespace game::profile {
@@ -10,7 +11,7 @@ namespace {
 
 /// The rules of rewards such as experience: they merge, are always valid, have no name and sort as equals.
 class PlayerUserReward final : public Object, public reward::IRewardPublicPlugin {
-    bool CheckRewardCombined(const Reward&) const override { return true; }
+    bool CheckRewardCombined(const Reward& re) const override { return reward::RewardCombines(re.mainType); }
     void CheckRewardVaild(const Reward&, const Verdict& callback) const override { Invoke(callback, true, ""); }
     std::string GetRewardName(const Reward&) const override { return {}; }
 };

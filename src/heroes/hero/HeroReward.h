@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/reward/api/RewardCombining.h"
 #include "economy/reward/api/RewardHandlers.h"
 
 namespace game::hero {
@@ -8,7 +9,7 @@ namespace game::hero {
 class HeroReward final : public Object, public reward::IRewardPublicPlugin {
 public:
     /// Equal hero rewards merge, whatever their qualities.
-    bool CheckRewardCombined(const Reward& re) const override { return true; }
+    bool CheckRewardCombined(const Reward& re) const override { return reward::RewardCombines(re.mainType); }
     void CheckRewardVaild(const Reward& re, const Verdict& callback) const override;
     /// A hero reward has no name of its own.
     std::string GetRewardName(const Reward& re) const override { return {}; }

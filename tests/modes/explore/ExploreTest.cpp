@@ -183,6 +183,19 @@ TEST_F(ExploreTest, FiveExplorationsNeedFivePointsAndTheAnswerUpdatesTheStorehou
     EXPECT_FALSE(GetItemState(*Logic()->publicData, 7, 301));
 }
 
+// Chapter 3's two rewards both give gold, which its result pays as one cell, beside the diamonds.
+TEST_F(ExploreTest, AResultMergesTheGoldOfItsRewardsIntoOneCell) {
+    EnterGame();
+    SetPoints(Currency::ExplorePoint2, 1);
+    const Ref<ExploreResultData> answer = Await(Logic()->Explore(3, ExploreTypeEnum::Onece));
+    ASSERT_TRUE(answer && answer->isScucess);
+    ASSERT_EQ(answer->Rewards.Count(), 1);
+    List<std::string> cells;
+    for (const Reward& reward : *answer->Rewards[0]->normalReward)
+        cells.Add(reward.ToString());
+    EXPECT_EQ(cells, (List<std::string>{"0,-1,1,510", "0,-1,3,5"}));
+}
+
 TEST_F(ExploreTest, AnExplorationCostsTheChaptersPriceAndPaysWhatItsResultsShow) {
     OpenMain();
     SetPoints(Currency::ExplorePoint2, 6);
