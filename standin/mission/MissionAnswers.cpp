@@ -1,6 +1,7 @@
 #include "standin/mission/MissionAnswers.h"
 
 #include "base/Text.h"
+#include "economy/mission/api/MissionRules.h"
 #include "records/mission/Remote.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -26,6 +27,11 @@ const char* FileOf(eMissionMainType type) {
     default:
         return "Daily";
     }
+}
+
+/// The conditions of a cell; none for an empty one.
+List<int> ConditionsOf(const std::string& cell) {
+    return cell.empty() ? List<int>() : CommonUtils::SplitArrayInt(cell, '#');
 }
 
 } // namespace
@@ -98,11 +104,13 @@ bool MissionAnswers::Done(eMissionMainType type, int id) const {
     const SampleTable& missions = server.Table(FileOf(type));
     if (!missions.HasRow(id))
         return false;
-    const List<int> conditions = CommonUtils::SplitArrayInt(missions.Text(id, "reach_condition"), '#');
-    if (conditions.IsEmpty())
+    const List<int> appear = ConditionsOf(missions.Text(id, "appear_condition"));
+    const List<int> reach = ConditionsOf(missions.Text(id, "reach_condition"));
+    // A mission runs while one of its conditions does, so one without conditions is never listed, nor paid.
+    if (appear.IsEmpty() && reach.IsEmpty())
         return false;
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    return !conditions.Exists([&](int condition) { return !counters->Finished(condition); });
+    return IsComplete(appear, reach, [&](int condition) { return counters->Finished(condition); });
 }
 
 List<int> MissionAnswers::Claimable(eMissionMainType type) const {

@@ -2,6 +2,7 @@
 #include "economy/mission/MissionRecords.h"
 #include "economy/mission/Tables.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/api/MissionRules.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 
@@ -38,19 +39,17 @@ Ref<MissionActiveCountData> MissionLogic::GetActiveCountData(eMissionMainType ty
 }
 
 bool MissionLogic::IsMissionConditionsComplete(const List<int>& conditions) const {
-    if (conditions.IsEmpty() || !statisticsLogic)
+    // Without statistics nothing can be said to be unfinished.
+    if (!statisticsLogic)
         return true;
-    for (const int id : conditions)
-        if (!statisticsLogic->CheckFinish(id))
-            return false;
-    return true;
+    return ConditionsComplete(conditions, [this](int id) { return statisticsLogic->CheckFinish(id); });
 }
 
 bool MissionLogic::IsMissionComplete(const Ref<IMissionTemplate>& item) const {
-    if (!item)
+    if (!item || !statisticsLogic)
         return true;
-    return IsMissionConditionsComplete(item->I_appear_condition()) &&
-           IsMissionConditionsComplete(item->I_reach_condition());
+    return IsComplete(item->I_appear_condition(), item->I_reach_condition(),
+                      [this](int id) { return statisticsLogic->CheckFinish(id); });
 }
 
 bool MissionLogic::IsMissionComplete(eMissionMainType type, int id) const {

@@ -1,0 +1,88 @@
+#include "standin/mission/MissionAnswers.h"
+#include "economy/mission/MissionLogic.h"
+#include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/ui/MissionUI.h"
+#include "economy/mission/ui/MissionUIItem.h"
+#include "records/mission/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/statistics/StatisticsAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
+
+namespace game::mission {
+namespace {
+
+// The server pays a mission only when its appear conditions and then its reach conditions are finished, an empty list
+// passing, and never one without any condition, which never runs and is not listed. Daily mission 102 takes the lists
+// of a row: condition 13 (a battle today) is finished, 3 (a share today) is not. A mission that the page offers is
+// claimed there and pays what the pop-up shows; one that it holds back is asked for directly and refused, booking
+// nothing.
+
+constexpr int Finished = 13;
+constexpr int Unfinished = 3;
+constexpr int Mission = 102;
+
+struct Conditions {
+    const char* name;
+    const char* appear;
+    const char* reach;
+    /// What the client's IsMissionComplete says, and whether the page lists the mission.
+    bool complete;
+    bool listed;
+};
+
+class MissionAnswersTest : public GameTest, public testing::WithParamInterface<Conditions> {};
+
+TEST_P(MissionAnswersTest, IsPaidOnlyWhenComplete) {
+    const Conditions& c = GetParam();
+    SetTable("Daily", SampleWith("Daily", {{Mission, {{"appear_condition", c.appear}, {"reach_condition", c.reach}}}}));
+    EnterGame();
+    const auto counters = server.Get<standin::StatisticsAnswers>();
+    ASSERT_TRUE(counters->Finished(Finished));
+    ASSERT_FALSE(counters->Finished(Unfinished));
+    EXPECT_EQ(GetPlayerLogic<IMissionLogic>()->IsMissionComplete(
+                  MissionPublicPlugin::GetMissionTemplate(eMissionMainType::Daily, Mission)),
+              c.complete);
+
+    StepToHome();
+    Tap("MainUI/Missions");
+    StepUntil([] { return IsOpen(MissionUI::UIName); });
+    Step(2);
+    Ref<MissionUIItem> cell;
+    for (const Ref<MissionUIItem>& item : NodeAt("MissionUI/dailyPage")->GetAllBelow<MissionUIItem>())
+        if (item->template_ && item->template_->I_id() == Mission)
+            cell = item;
+    ASSERT_EQ(cell != nullptr, c.listed);
+    const bool paid = c.complete && c.listed;
+    Ledger ledger(*this);
+    if (paid) {
+        ASSERT_TRUE(cell->getObj->active());
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(cell->getObj).value());
+        StepUntil([] { return IsOpen("RewardUI"); });
+        Step(2);
+        ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+    } else {
+        EXPECT_FALSE(cell && cell->getObj->active()) << "no claim is offered";
+        EXPECT_FALSE(
+            Await<bool>(Player::Me()->SendR(IMissionServer::GetMissionReward, eMissionMainType::Daily, Mission)));
+        ledger.ExpectChanged();
+    }
+    EXPECT_EQ(server.Get<standin::MissionAnswers>()
+                  ->db->missionDatas.Get(eMissionMainType::Daily)
+                  ->finished.Contains(Mission),
+              paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, MissionAnswersTest,
+                         testing::Values(Conditions{"BothListsFinished", "13", "13", true, true},
+                                         Conditions{"AppearOnlyFinished", "13", "", true, true},
+                                         Conditions{"ReachOnlyFinished", "", "13", true, true},
+                                         Conditions{"AppearUnfinished", "3", "13", false, true},
+                                         Conditions{"ReachUnfinished", "13", "3", false, true},
+                                         Conditions{"NoConditionsNeverRuns", "", "", true, false}),
+                         [](const testing::TestParamInfo<Conditions>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::mission
