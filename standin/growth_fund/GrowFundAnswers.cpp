@@ -1,5 +1,7 @@
 #include "standin/growth_fund/GrowFundAnswers.h"
 
+#include "economy/growth_fund/api/GrowthFundRules.h"
+#include "economy/growth_fund/api/ValueRows.h"
 #include "framework/time/CalendarDays.h"
 #include "framework/time/Clock.h"
 #include "records/growth_fund/Remote.h"
@@ -13,30 +15,43 @@ using namespace growth_fund;
 namespace {
 
 constexpr Guid GrowFundLogicId{"9617227F-1723-4A35-BB33-E5EC0D7C918C"};
-constexpr int FundShop = 101;
 constexpr int FundPackage = 10101;
-constexpr int SaleDaysKey = 5002;
 constexpr int SaleOverTip = 2200;
+
+/// The value table's row, or the value that serves without it.
+int Value(const SampleTable& values, int row, int otherwise) {
+    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
+}
 
 } // namespace
 
 GrowFundAnswers::GrowFundAnswers(GameServer& server)
     : Answers(server), db(Save<GrowFundPublicDatas>(GrowFundLogicId)),
-      package(server.Get<ShopAnswers>()->Stock(FundShop, FundPackage, 1)) {
+      package(server.Get<ShopAnswers>()->Stock(FundShop(), FundPackage, 1)) {
     gate.On(IGrowFundServer::FetchFundLevelReward, [this](int id) { return Fetch(id); });
     // Buying the package buys the right to the ladder; its goods are what the ladder pays in all.
-    server.Get<ShopAnswers>()->SellRights(FundShop);
+    server.Get<ShopAnswers>()->SellRights(FundShop());
     // The package is sold in the first days of the character only.
-    server.Get<ShopAnswers>()->Restrict(FundShop, [this](const shop::ShopItem&) {
+    server.Get<ShopAnswers>()->Restrict(FundShop(), [this](const shop::ShopItem&) {
         const int today = DayNumber(this->server.player->baseInfo->createTime, Clock::Current().LocalNow());
-        return today <= this->server.Table("value").Int(SaleDaysKey, "value") ? 0 : SaleOverTip;
+        return IsOnSale(Value(this->server.Table("value"), rows::FundTotalDays, rows::FundTotalDaysOtherwise), today)
+                   ? 0
+                   : SaleOverTip;
     });
+}
+
+int GrowFundAnswers::FundShop() const {
+    return Value(server.Table("value"), rows::FundShopID, rows::FundShopIDOtherwise);
 }
 
 bool GrowFundAnswers::Fetch(int id) {
     const SampleTable& ladder = server.Table("fund");
-    if (!ladder.HasRow(id) || package->dbItem->buyCount < 1 || db->AlreadyFetchFundReward.Contains(id) ||
-        server.player->baseInfo->level < ladder.Int(id, "grade"))
+    const bool exists = ladder.HasRow(id);
+    if (RefusalOf(StepFetch{.stepExists = exists,
+                            .grade = exists ? ladder.Int(id, "grade") : 0,
+                            .level = server.player->baseInfo->level,
+                            .bought = package->dbItem->buyCount >= 1,
+                            .fetched = db->AlreadyFetchFundReward.Contains(id)}) != FetchRefusal::None)
         return false;
     db->AlreadyFetchFundReward.Add(id);
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();

@@ -16,6 +16,8 @@ public:
     const Ref<shop::ShopItem> package;
 
 private:
+    /// The shop that sells the package.
+    int FundShop() const;
     bool Fetch(int id);
 };
 

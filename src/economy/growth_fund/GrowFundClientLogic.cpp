@@ -22,7 +22,7 @@ double GrowFundClientLogic::GetCreatePlyDays() const {
 }
 
 int GrowFundClientLogic::GetLeftDays() const {
-    return Values::Get().Fund_Total_Days - static_cast<int>(std::floor(GetCreatePlyDays()));
+    return growth_fund::LeftDays(Values::Get().Fund_Total_Days, static_cast<int>(std::floor(GetCreatePlyDays())));
 }
 
 bool GrowFundClientLogic::NeedTiShi() const {
@@ -62,21 +62,26 @@ bool GrowFundClientLogic::CanShowUI() const {
     const Ref<shop::ShopItem> package = GetShopItemPic();
     if (!package)
         return false;
-    return IsBought(*package) || GetCreatePlyDays() <= Values::Get().Fund_Total_Days;
+    return IsBought(*package) ||
+           IsOnSale(Values::Get().Fund_Total_Days, static_cast<int>(std::floor(GetCreatePlyDays())));
 }
 
-bool GrowFundClientLogic::CanFetchLevelReward(int id) const {
+FetchRefusal GrowFundClientLogic::RefusalOfFetch(int id) const {
     const Ref<fund_ITEM> row = fund_Table::Find(id);
     if (!row) {
         Log("fund item is null.id:{0}", id);
-        return false;
+        return FetchRefusal::NoStep;
     }
-    if (PlayerLevel() < row->grade)
-        return false;
     const Ref<shop::ShopItem> package = GetShopItemPic();
-    if (!package || !IsBought(*package))
-        return false;
-    return !IsLevelRewardAlreadyFetch(id);
+    return RefusalOf(StepFetch{.stepExists = true,
+                               .grade = row->grade,
+                               .level = PlayerLevel(),
+                               .bought = package && IsBought(*package),
+                               .fetched = IsLevelRewardAlreadyFetch(id)});
+}
+
+bool GrowFundClientLogic::CanFetchLevelReward(int id) const {
+    return RefusalOfFetch(id) == FetchRefusal::None;
 }
 
 void GrowFundClientLogic::AddFetched(int id) {

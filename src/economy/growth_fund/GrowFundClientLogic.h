@@ -21,6 +21,7 @@ public:
     /// To the end of the sale's last day.
     int GetLeftSeconds() const;
     bool IsLevelRewardAlreadyFetch(int id) const override;
+    FetchRefusal RefusalOfFetch(int id) const override;
     bool CanFetchLevelReward(int id) const override;
     Ref<shop::ShopItem> GetShopItemPic() const override;
     /// For sale, or bought.

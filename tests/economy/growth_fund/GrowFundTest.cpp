@@ -265,5 +265,62 @@ TEST_F(GrowFundTest, ABoughtFundOutlastsItsSaleAndARefusedFetchChangesNothing) {
     EXPECT_TRUE(logic()->CanFetchLevelReward(2));
 }
 
+// A step is paid only to a buyer of the package whose level has reached the step's, once. On day 3, the page's rows
+// tap the step: a refused one tips why and sends nothing, and is then asked for directly; the others are asked for
+// directly. A refusal books nothing.
+struct Fetching {
+    const char* name;
+    bool bought;
+    int level;
+    int step;
+    bool fetchedBefore;
+    /// The page's tip, for a row through the page that the rules refuse.
+    const char* tip;
+    bool granted;
+    bool viaPage;
+};
+
+class GrowFundFetchTest : public GrowFundTest, public testing::WithParamInterface<Fetching> {};
+
+TEST_P(GrowFundFetchTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Fetching& c = GetParam();
+    OnDay(3);
+    if (c.bought)
+        Bought();
+    if (c.fetchedBefore)
+        answers->db->AlreadyFetchFundReward.Add(c.step);
+    server.player->baseInfo->level = c.level;
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    EXPECT_EQ(logic()->CanFetchLevelReward(c.step), c.granted) << "the client's own check agrees";
+    Ledger ledger(*this);
+    if (c.viaPage) {
+        StepSeconds(4);
+        TapFetch(Steps()[c.step - 1]);
+        if (c.granted) {
+            StepUntil([] { return IsOpen("RewardUI"); });
+            ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+            EXPECT_TRUE(answers->db->AlreadyFetchFundReward.Contains(c.step));
+            return;
+        }
+        EXPECT_THAT(Tips(), ElementsAre(c.tip));
+        EXPECT_EQ(gate.CountOf(IGrowFundServer::FetchFundLevelReward), 0);
+    }
+    EXPECT_EQ(Await(Player::Me()->SendR(IGrowFundServer::FetchFundLevelReward, c.step).task()), c.granted);
+    // A step granted without the page pays what its row shows.
+    ledger.ExpectChanged(c.granted ? Ledger::Shown(Steps()[c.step - 1]->rewardRoot) : Ledger::Changes{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GrowFundFetchTest,
+    testing::Values(Fetching{"NotBought", false, 12, 1, false, "Buy the growth fund first.", false, true},
+                    Fetching{"BelowTheStepsLevel", true, 9, 2, false, "Reach this step's level first.", false, true},
+                    Fetching{"AtTheStepsLevel", true, 10, 2, false, nullptr, true, true},
+                    Fetching{"AboveIt", true, 12, 2, false, nullptr, true, false},
+                    Fetching{"FetchedBefore", true, 12, 1, true, nullptr, false, false},
+                    Fetching{"NoSuchStep", true, 12, 5, false, nullptr, false, false}),
+    [](const testing::TestParamInfo<Fetching>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace game::growth_fund

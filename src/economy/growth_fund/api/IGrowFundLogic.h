@@ -6,6 +6,7 @@
 #include "base/Guid.h"
 #include "base/Ref.h"
 #include "economy/activity/api/ITimedOffers.h"
+#include "economy/growth_fund/api/GrowthFundRules.h"
 #include "records/shop/ShopData.h"
 
 namespace game::growth_fund {
@@ -19,6 +20,8 @@ constexpr const char* GrowFundPagePath = "UI/GrowFund/GrowFundUI";
 class IGrowFundLogic : public activity::IGrowFundPublicLogic {
 public:
     virtual bool IsLevelRewardAlreadyFetch(int id) const = 0;
+    /// Why the step may not be fetched now; None when it may.
+    virtual FetchRefusal RefusalOfFetch(int id) const = 0;
     virtual bool CanFetchLevelReward(int id) const = 0;
     /// Null, with a line in the log, without the shop or its items.
     virtual Ref<shop::ShopItem> GetShopItemPic() const = 0;

@@ -79,13 +79,16 @@ void GrowFundRewardItemUI::OnClickFatchRewardBtn() {
     if (!config)
         return;
     const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
-    const Ref<shop::ShopItem> package = logic->GetShopItemPic();
-    if (!package || !IsBought(*package))
+    switch (logic->RefusalOfFetch(mLevelRewardID)) {
+    case FetchRefusal::NotBought:
         return ShowTip(NotBoughtTip);
-    if (logic->PlayerLevel() < config->grade)
+    case FetchRefusal::LevelTooLow:
         return ShowTip(LevelTooLowTip);
-    if (!logic->CanFetchLevelReward(mLevelRewardID))
+    case FetchRefusal::None:
+        break;
+    default:
         return;
+    }
     const int id = mLevelRewardID, rewardId = config->reward;
     Player::Me()
         ->SendR(IGrowFundServer::FetchFundLevelReward, id)
