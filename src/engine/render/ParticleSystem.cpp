@@ -116,9 +116,16 @@ void ParticleSystem::Build(Geometry& geometry, const Quaternion& facing) const {
     const Vector3 sight = facing * Vector3::Forward;
     const bool stretched = lengthScale != 1 || velocityScale != 0;
     geometry.texture = texture;
+    // Its picture is rasterised for the largest particle it may have, at the node: each falls short of the start size
+    // by its variation, and grows at most to its size curve's highest key.
+    float grows = sizeOverLife.keys.IsEmpty() ? 1 : sizeOverLife.keys[0].value;
+    for (const Curve::Key& key : sizeOverLife.keys)
+        grows = std::max(grows, key.value);
+    const Vector3 origin = toWorld.TransformPoint(Vector3::Zero);
+    const Vector3 across = facing * Vector3::Right * (startSize * scale * grows / 2);
+    geometry.sizing = std::pair(origin - across, origin + across);
     // A plain look multiplies the picture by the particle's colour, so without alpha it shows nothing, unless the
-    // material is opaque. Such particles are left out (every one is born so, as it fades in), but for the first: the
-    // back end rasterises a drawing at the scale that the first quad shows it.
+    // material is opaque. Such particles are left out: every one is born so, as it fades in.
     const Material* material = sharedMaterial() ? sharedMaterial().get() : nullptr;
     const bool fades = !material || !material->shader ||
                        (material->shader->look == Look::Plain && material->shader->blend != Blend::Opaque);
@@ -128,7 +135,7 @@ void ParticleSystem::Build(Geometry& geometry, const Quaternion& facing) const {
         const float size = particle.size * scale * (sizeOverLife.keys.IsEmpty() ? 1 : sizeOverLife.Evaluate(age));
         const float alpha =
             alphaOverLife.keys.IsEmpty() ? std::min({1.0f, age * 10, (1 - age) * 2}) : alphaOverLife.Evaluate(age);
-        if (fades && color.a * alpha <= 0 && !geometry.indices.empty())
+        if (fades && color.a * alpha <= 0)
             continue;
         const Vector3 velocity = toWorld.TransformVector(particle.velocity);
         Vector3 side = stretched ? Cross(velocity, sight).Normalized() : Vector3::Zero;

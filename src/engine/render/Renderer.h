@@ -9,7 +9,9 @@
 #include "engine/math/Matrix.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -44,6 +46,10 @@ struct Geometry {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     FaceCull cull = FaceCull::Off;
+    /// Where set, a drawing is rasterised for the size that its picture's width shows along this line in the world,
+    /// rather than for that of the first triangle: what draws one picture in many sizes gives its largest, so that a
+    /// larger one coming first never calls for a raster of its own.
+    std::optional<std::pair<Vector3, Vector3>> sizing;
 };
 
 /// A mesh as a renderer places it now, for a back end that keeps the mesh on the device and moves and lights its

@@ -214,13 +214,42 @@ TEST_F(RenderTest, AParticleWithoutAlphaIsLeftOutUnlessItsMaterialIsOpaque) {
         system->Build(geometry, Quaternion());
         return geometry.vertices.size() / 4;
     };
-    // Born in the last frame, they have not begun to fade in. The first stays, as the back end takes a drawing's scale
-    // on the screen from it.
-    EXPECT_EQ(quads("material='Materials/Additive'", 1), 1);
+    // Born in the last frame, they have not begun to fade in. None stays for the drawing's scale, which the system's
+    // largest particle tells.
+    EXPECT_EQ(quads("material='Materials/Additive'", 1), 0);
     EXPECT_EQ(quads("material='Materials/Additive'", 2), 3);
-    EXPECT_EQ(quads("alphaOverLife='0 0'", 2), 1);
-    EXPECT_EQ(quads("color='#fff0'", 2), 1);
+    EXPECT_EQ(quads("alphaOverLife='0 0'", 2), 0);
+    EXPECT_EQ(quads("color='#fff0'", 2), 0);
     EXPECT_EQ(quads("alphaOverLife='0 0' material='Materials/Opaque'", 2), 3);
+}
+
+// Particles come in many sizes, and any may be first: the picture is sized for the largest the system may have, its
+// start size grown by the highest key of its size curve at the node's scale, across the view at the node.
+TEST_F(RenderTest, AParticleSystemSizesItsPictureForTheLargestParticleItMayHave) {
+    const struct {
+        const char* attributes;
+        float width;
+    } cases[] = {
+        {"", 20},
+        {"sizeOverLife='0 0.5; 0.5 1.5; 1 1'", 30},
+        {"sizeOverLife='0 0.2; 1 0.5'", 10},
+    };
+    for (const auto& [attributes, width] : cases) {
+        const auto system = Build(std::string("<Node pos='1 2 3' scale='2'><ParticleSystem burst='4' rate='0' "
+                                              "startSize='10' variation='0.5' ") +
+                                  attributes + "/></Node>")
+                                ->Get<ParticleSystem>();
+        Step(2);
+        Geometry geometry;
+        system->Build(geometry, Quaternion());
+        ASSERT_TRUE(geometry.sizing) << attributes;
+        const auto [from, to] = *geometry.sizing;
+        EXPECT_NEAR(Distance(from, to), width, 1e-4f) << attributes;
+        EXPECT_NEAR(Distance((from + to) / 2, {1, 2, 3}), 0, 1e-4f) << attributes;
+        for (size_t quad = 0; quad < geometry.vertices.size(); quad += 4)
+            EXPECT_LE(Distance(geometry.vertices[quad].position, geometry.vertices[quad + 3].position), width + 1e-4f)
+                << attributes;
+    }
 }
 
 TEST_F(RenderTest, AVideoAlwaysFinishesOnTheNextFrame) {

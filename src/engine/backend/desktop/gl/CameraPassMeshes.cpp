@@ -25,16 +25,26 @@ void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing)
     geometry.vertices.clear();
     geometry.indices.clear();
     geometry.cull = FaceCull::Off;
+    geometry.sizing.reset();
     renderer.Build(geometry, facing);
     const Material* material = AliveOrNull(renderer.sharedMaterial());
     Ref<Texture> texture = std::exchange(geometry.texture, nullptr);
     if (!texture && material)
         texture = material->GetTexture(Material::MainTexture);
+    std::optional<float> zoom;
+    if (const Texture* picture = AliveOrNull(texture); picture && picture->width > 0 && geometry.sizing) {
+        const Vector4 from = worldToClip * Vector4(geometry.sizing->first, 1);
+        const Vector4 to = worldToClip * Vector4(geometry.sizing->second, 1);
+        // Behind the eye it has no size on the screen; the first triangle tells it then.
+        if (const float pixels = Distance(ToPixels(from), ToPixels(to)); from.w > 0 && to.w > 0 && pixels > 0)
+            zoom = pixels / static_cast<float>(picture->width);
+    }
     AddTriangles<Geometry::Vertex>({.state = {.depth = Depth::Test, .cull = Culled(geometry.cull)},
                                     .material = material,
                                     .texture = AliveOrNull(texture),
                                     .vertices = geometry.vertices,
-                                    .indices = geometry.indices});
+                                    .indices = geometry.indices,
+                                    .zoom = zoom});
     // An outline hull shows only where the body's depth hides the rest of it, and a background writes none.
     if (const float width = OutlineWidth(material); width > 0 && !IsBackground(material)) {
         hull.vertices.clear();
