@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <link.h>
 #include <malloc.h>
 #include <new>
@@ -78,10 +81,35 @@ void Holding(void* memory) {
     }
 }
 
+/// The call stacks that a BlockStacks keeps.
+constexpr int MostStacks = 64, StackDepth = 40;
+struct Stack {
+    int depth = 0;
+    void* frames[StackDepth] = {};
+};
+constinit std::atomic<bool> keepingStacks{false};
+constinit std::atomic<int> stacksSeen{0};
+constinit Stack stacks[MostStacks];
+constinit thread_local bool takingStack = false;
+
+void KeepStack() {
+    if (takingStack)
+        return; // what the unwinder takes
+    const int at = stacksSeen.fetch_add(1, std::memory_order_relaxed);
+    if (at >= MostStacks)
+        return;
+    takingStack = true;
+    stacks[at].depth = backtrace(stacks[at].frames, StackDepth);
+    takingStack = false;
+}
+
 void Took(void* memory, const void* caller) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (LoadedLater(caller))
+    const bool others = LoadedLater(caller);
+    if (others)
         loadedLater.fetch_add(1, std::memory_order_relaxed);
+    else if (keepingStacks.load(std::memory_order_relaxed)) [[unlikely]]
+        KeepStack();
     Holding(memory);
 }
 
@@ -128,6 +156,46 @@ std::int64_t AllocationCount() {
 
 std::int64_t GameAllocationCount() {
     return AllocationCount() - loadedLater.load(std::memory_order_relaxed);
+}
+
+BlockStacks::BlockStacks(const char* what) : what(what), on(std::getenv("DOZIV_BLOCK_STACKS") != nullptr) {
+    if (!on)
+        return;
+    // The unwinder's first call loads what it needs, which takes memory.
+    void* warm[4];
+    takingStack = true;
+    backtrace(warm, 4);
+    takingStack = false;
+    stacksSeen.store(0);
+    kept::Watch([](std::ptrdiff_t bytes) {
+        if (bytes > 0)
+            KeepStack();
+    });
+    keepingStacks.store(true);
+}
+
+BlockStacks::~BlockStacks() {
+    if (!on)
+        return;
+    keepingStacks.store(false);
+    kept::Watch(nullptr);
+    const int seen = stacksSeen.load();
+    std::fprintf(stderr, "%s: %d blocks of the game's own\n", what, seen);
+    for (int i = 0; i < std::min(seen, MostStacks); ++i) {
+        std::fprintf(stderr, "block %d\n", i + 1);
+        for (int frame = 0; frame < stacks[i].depth; ++frame) {
+            // A return address, less one to fall inside its call; a library's less where it was loaded.
+            const auto at = reinterpret_cast<std::uintptr_t>(stacks[i].frames[frame]) - (frame > 0 ? 1 : 0);
+            Dl_info info{};
+            if (!dladdr(stacks[i].frames[frame], &info) || !info.dli_fname) {
+                std::fprintf(stderr, "  ? 0x%zx\n", at);
+                continue;
+            }
+            const auto base = reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+            const bool placed = static_cast<const ElfW(Ehdr)*>(info.dli_fbase)->e_type == ET_EXEC;
+            std::fprintf(stderr, "  %s 0x%zx\n", info.dli_fname, placed ? at : at - base);
+        }
+    }
 }
 
 HeapWatch::HeapWatch() {

@@ -15,6 +15,24 @@ std::int64_t AllocationCount();
 /// among them, are the game's, and so is kept memory. A benchmark that draws reports this beside the whole.
 std::int64_t GameAllocationCount();
 
+/// Where the game's own blocks come from, for tracing stray ones by hand. While one lives, the call stacks of the first
+/// 64 blocks that the game's own code takes are kept: from the heap on any thread, from kept memory on this one. At its
+/// end they are written to standard error, a frame a line as "file 0xaddress", which `llvm-symbolizer --obj=file`
+/// reads. It does something only where DOZIV_BLOCK_STACKS is set, and it slows taking memory, so keep it out of timed
+/// loops. One at a time, and not beside a HeapWatch on its thread.
+class BlockStacks {
+public:
+    /// `what` names the stacks in the output.
+    explicit BlockStacks(const char* what);
+    BlockStacks(const BlockStacks&) = delete;
+    BlockStacks& operator=(const BlockStacks&) = delete;
+    ~BlockStacks();
+
+private:
+    const char* what;
+    bool on;
+};
+
 /// Follows what this thread takes from the heap or from kept memory and gives back, while it lives. That slows both, so
 /// keep it out of timed loops. One at a time.
 class HeapWatch {

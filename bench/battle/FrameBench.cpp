@@ -196,11 +196,18 @@ void BattleFrame(benchmark::State& state) {
     // Once every number has landed, frames that start nothing.
     for (int i = 0; i < 90; ++i)
         field.Frame(true);
-    const std::int64_t quiet = AllocationCount(), gameQuiet = GameAllocationCount();
-    for (int i = 0; i < 60; ++i)
-        field.Frame(true);
-    state.counters["allocsQuietFrame"] = static_cast<double>(GameAllocationCount() - gameQuiet) / 60;
-    state.counters["allocsQuietFrameAll"] = static_cast<double>(AllocationCount() - quiet) / 60;
+    std::int64_t quiet = 0, gameQuiet = 0;
+    {
+        const BlockStacks stray("Battle/Frame's quiet frames");
+        quiet = AllocationCount();
+        gameQuiet = GameAllocationCount();
+        for (int i = 0; i < 60; ++i)
+            field.Frame(true);
+        quiet = AllocationCount() - quiet;
+        gameQuiet = GameAllocationCount() - gameQuiet;
+    }
+    state.counters["allocsQuietFrame"] = static_cast<double>(gameQuiet) / 60;
+    state.counters["allocsQuietFrameAll"] = static_cast<double>(quiet) / 60;
 }
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Unit(benchmark::kMillisecond)->UseRealTime();
 
