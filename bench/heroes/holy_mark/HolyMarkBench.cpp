@@ -114,8 +114,10 @@ void SelectionScroll(benchmark::State& state) {
     const auto counted = [](const char* name, double frames, benchmark::State& into, auto&& run) {
         const int64_t start = AllocationCount(), gameStart = GameAllocationCount();
         run();
-        into.counters[name] = static_cast<double>(GameAllocationCount() - gameStart) / frames;
-        into.counters[std::string(name) + ", all"] = static_cast<double>(AllocationCount() - start) / frames;
+        // Both read before a counter's name takes its memory.
+        const int64_t all = AllocationCount() - start, own = GameAllocationCount() - gameStart;
+        into.counters[name] = static_cast<double>(own) / frames;
+        into.counters[std::string(name) + ", all"] = static_cast<double>(all) / frames;
     };
     counted("allocations/scroll", 1, state, [&] {
         for (int each = 0; each <= rows; each += 8)
