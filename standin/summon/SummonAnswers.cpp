@@ -1,6 +1,7 @@
 #include "standin/summon/SummonAnswers.h"
 
-#include "base/Numeric.h"
+#include "economy/summon/api/SummonRules.h"
+#include "economy/summon/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/hero/Remote.h"
@@ -18,10 +19,6 @@ using Currency = MoneyAnswers::Currency;
 namespace {
 
 constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
-/// The values of the day's draws: how many a day allows, and the refresh row that gives them back.
-constexpr int DrawsADayKey = 2703, DrawsRefreshKey = 2704;
-constexpr int DrawsADayDefault = 300, DrawsRefreshDefault = 1;
-constexpr int PoolsDealt = 5;       // pools a choose-ten banner deals
 constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
 // The cards in the order they are dealt: one of the top rarity in every ten.
 constexpr int Deck[] = {1003, 1001, 1004, 1006, 1008, 1009, 1005, 1010, 1003, 1007,
@@ -35,13 +32,16 @@ int Now() {
 
 SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
     // None of the day's draws made yet.
-    db->dayLeftNum = Value(DrawsADayKey, DrawsADayDefault);
+    db->dayLeftNum = Value(rows::maxCount, rows::MaxCountOtherwise);
     AddBanner(NormalBanner, NormalRow);
     AddBanner(TenBanner, TenRow)->orangeNoGetNum = 60;
     AddBanner(ChooseTenBanner, ChooseTenRow);
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    if (server.Table("money").HasRow(static_cast<int>(Currency::OneGetCard)))
-        purse->Record(Currency::OneGetCard)->count = 2;
+    // Two single tickets, and two ten-draw tickets, which are the ten-draw banner's own currency too: one for its
+    // single draw and one for its ten.
+    for (const Currency ticket : {Currency::OneGetCard, Currency::TenGetCard})
+        if (server.Table("money").HasRow(static_cast<int>(ticket)))
+            purse->Record(ticket)->count = 2;
     gate.On(IGetCardServer::GetClipData, std::bind_front(&SummonAnswers::Draw, this));
     gate.On(IGetCardServer::GiveUpData, std::bind_front(&SummonAnswers::GiveUp, this));
 }
@@ -52,9 +52,9 @@ int SummonAnswers::Value(int key, int fallback) const {
 }
 
 void SummonAnswers::OnRefresh(int refreshId) {
-    if (refreshId != Value(DrawsRefreshKey, DrawsRefreshDefault))
+    if (refreshId != Value(rows::refreshID, rows::RefreshIDOtherwise))
         return;
-    const int allowance = Value(DrawsADayKey, DrawsADayDefault);
+    const int allowance = Value(rows::maxCount, rows::MaxCountOtherwise);
     if (db->dayLeftNum == allowance)
         return;
     db->dayLeftNum = allowance;
@@ -139,14 +139,20 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
     // A draw needs as many of the day's draws as it makes.
     if (db->dayLeftNum < (ten ? 10 : 1))
         return;
-    const Currency ticket = ten ? Currency::TenGetCard : Currency::OneGetCard;
     const Ref<GetCardTenRoundUnit> round = ten ? Round(*banner) : nullptr;
-    int price = ten ? rows.Int(banner->tmpID, "moneyValue") : rows.Int(banner->tmpID, "chipCost1");
-    if (round && round->cutOff >= 0)
-        price = static_cast<int>(RoundToEven(price * (round->cutOff / 100.0)));
-    if (purse->Record(ticket)->count > 0)
-        purse->Add(ticket, -1);
-    else if (!purse->Spend(Currency::SystemYB, price))
+    // The price that the banner's button names for what the player holds.
+    const TenPrices prices{.ownCurrency = rows.Int(banner->tmpID, "exclusiveMoneyId"),
+                           .tenDiamonds = rows.Int(banner->tmpID, "moneyValue"),
+                           .oneDiamonds = rows.Int(banner->tmpID, "chipCost1"),
+                           .scale = round ? CostScaleOf(round->cutOff) : -1};
+    const auto count = [&](int currency) {
+        return server.Table("money").HasRow(currency) ? purse->Record(Currency{currency})->count : int64_t{0};
+    };
+    const Holdings held{.tenTickets = count(TenTicketCurrency),
+                        .oneTickets = count(OneTicketCurrency),
+                        .own = prices.ownCurrency >= 1 ? count(prices.ownCurrency) : 0};
+    const DrawCost cost = ten ? TenDrawCost(prices, held) : OneDrawCost(prices, held);
+    if (cost.amount > 0 && !purse->Spend(Currency{cost.currency}, cost.amount))
         return;
     List<Reward> rewards;
     if (round && round->rewardID > 0)
@@ -213,9 +219,11 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
 
 void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     List<Reward> rewards;
+    const int maxPools = Value(rows::chooseTenMaxNum, rows::ChooseTenMaxNumOtherwise);
+    const int dealt = banner->chipHeroIDPools.Count();
     // -1 deals the next pool, which arrives with no chosen cards.
     if (pos == -1) {
-        if (banner->chipHeroIDPools.Count() >= PoolsDealt)
+        if (!MayDeal(dealt, maxPools))
             return;
         const Ref<ChipDatas> pool = New<ChipDatas>();
         for (int i = 1; i <= 10; ++i)
@@ -225,15 +233,19 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
         gate.Push(IGetCardClient::UpdateData, banner);
         return;
     }
-    // A pool index keeps that pool: the first is free, another costs the banner's price.
+    // A pool index takes that pool once every pool is dealt: the first is free, each further one costs the banner's
+    // price, as many as the values allow.
     const int index = pos;
-    if (index < 0)
+    const PoolTake take{.dealt = dealt,
+                        .maxPools = maxPools,
+                        .taken = banner->chooseIndexs.Count(),
+                        .buyNum = Value(rows::chooseTenBuyNum, rows::ChooseTenBuyNumOtherwise),
+                        .index = index,
+                        .indexTaken = banner->chooseIndexs.ContainsKey(index)};
+    if (RefusalOf(take) != TakeRefusal::None || db->dayLeftNum < 10)
         return;
-    if (index >= banner->chipHeroIDPools.Count() || banner->chooseIndexs.ContainsKey(index) || db->dayLeftNum < 10)
-        return;
-    if (banner->chooseIndexs.Count() > 0 &&
-        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB,
-                                           server.Table("getCard").Int(banner->tmpID, "moneyValue")))
+    const int price = TakePrice(take.taken, server.Table("getCard").Int(banner->tmpID, "moneyValue"));
+    if (price > 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
         return;
     banner->chooseIndexs.Set(index, true);
     banner->chipHeroIDs.Clear();

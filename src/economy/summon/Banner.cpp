@@ -23,8 +23,18 @@ float Banner::GetActivityCostScale() const {
         return -1;
     for (const Ref<GetCardTenRoundUnit>& unit : tenActivity->roundUnitList)
         if (unit && unit->roundIndex == data->getCardNum + 1)
-            return static_cast<float>(unit->cutOff) / 100.0f;
+            return CostScaleOf(unit->cutOff);
     return -1;
+}
+
+TenPrices Banner::Prices() const {
+    const Ref<getCard_ITEM> row = tmp();
+    if (!row)
+        return {};
+    return {.ownCurrency = row->exclusiveMoneyId,
+            .tenDiamonds = row->moneyValue,
+            .oneDiamonds = row->chipCosts.Count() > 0 ? row->chipCosts[0] : 0,
+            .scale = GetActivityCostScale()};
 }
 
 int Banner::GetRewardNum() const {

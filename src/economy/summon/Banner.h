@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/summon/Tables.h"
+#include "economy/summon/api/SummonRules.h"
 #include "records/summon/GetCardData.h"
 #include "records/summon/GetCardTenActivity.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// The price factor of the next draw; below 0 for no discount.
     float GetActivityCostScale() const;
+    /// What a draw of a ten-draw banner asks, its next round's factor with it; nothing without a row.
+    TenPrices Prices() const;
     /// The cards already opened.
     int GetRewardNum() const;
     /// The first card at that position, or null.

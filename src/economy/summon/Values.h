@@ -1,17 +1,19 @@
 #pragma once
 
+#include "economy/summon/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::summon {
 
+/// The summons' tuning values; those that the server counts with too are the rows of api/ValueRows.h.
 struct GetCardValues : TuningValues<GetCardValues> {
-    int refreshID = Int(2704, 1);
-    int maxCount = Int(2703, 300); // draws a day
+    int refreshID = Int(rows::refreshID, rows::RefreshIDOtherwise);
+    int maxCount = Int(rows::maxCount, rows::MaxCountOtherwise); // draws a day
     int minChipNum = Int(2707, 1);
     int maxChipNum = Int(2708, 1) + 1;
     int allLowNum = Int(2705, 50);
-    int chooseTenMaxNum = Int(2709, 5); // pools a choose-ten banner deals
-    int lowNum = Int(2701, 50);         // draws before the pity raises the top rarity
+    int chooseTenMaxNum = Int(rows::chooseTenMaxNum, rows::ChooseTenMaxNumOtherwise); // pools a choose-ten banner deals
+    int lowNum = Int(2701, 50); // draws before the pity raises the top rarity
     int firstHeroID = Int(2702, 0);
     int pieceMinChipNum = Int(2710, 1);
     int pieceMaxChipNum = Int(2711, 1) + 1;
@@ -19,7 +21,7 @@ struct GetCardValues : TuningValues<GetCardValues> {
     int falseEffectRate = Int(2712, 1); // percent of top-rarity draws that show the other animation
     int shenxiResetTime = Int(2716, 1);
     int chooseTenTime = Int(2717, 1);
-    int chooseTenBuyNum = Int(2718, 1); // pools that may be kept beyond the first
+    int chooseTenBuyNum = Int(rows::chooseTenBuyNum, rows::ChooseTenBuyNumOtherwise); // pools kept beyond the first
     int rCardChangeFruit = Int(2719, 1);
     int srCardChangeFruit = Int(2720, 1);
     int ssrCardChangeFruit = Int(2721, 1);

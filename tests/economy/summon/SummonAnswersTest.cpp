@@ -1,52 +1,151 @@
 #include "standin/summon/SummonAnswers.h"
+#include "economy/summon/GetCardLogic.h"
 #include "records/summon/Remote.h"
 #include "shell/player/Player.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 
 namespace game::summon {
 namespace {
 
-// A draw takes of the day's draws: one that needs more than are left changes no count, and one that is made takes
-// its draws from the day's.
+// The server's side of the summon rules, each answer written out: a draw of the ten-draw banner takes what its button
+// names for what the player holds (the banner's own currency is its ten-draw ticket), a choose-ten banner gives a pool
+// once all five are dealt, the first for nothing and one more for its price, and every draw needs as many of the
+// day's draws as it makes. A refused request changes no count.
 
+using standin::MoneyAnswers;
 using standin::SummonAnswers;
+using Currency = MoneyAnswers::Currency;
 
 struct Drawing {
     const char* name;
     Guid banner;
-    int pos;  // 0 draws ten on the ten banner; a pool's index keeps that pool on the choose-ten banner
-    int left; // of the day's draws
-    bool granted = false;
+    int pos; // ten-draw banner: 0 draws ten, -1 one; choose-ten banner: -1 deals a pool, a pool's index takes it
+    /// What the player holds, and the day's draws left.
+    int tenTickets = 0;
+    int oneTickets = 0;
+    int64_t diamonds = 100000;
+    int left = 300;
+    /// Choose-ten banner: pools dealt, and taken (the first ones), before the request.
+    int dealt = 0;
+    int taken = 0;
+    /// What the draw costs, and the day's draws that it makes; none for a refusal.
+    Ledger::Changes cost;
+    int draws = 0;
+    /// Choose-ten banner: a pool is dealt.
+    bool deals = false;
 };
 
 class SummonAnswersTest : public GameTest, public testing::WithParamInterface<Drawing> {};
 
-TEST_P(SummonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+TEST_P(SummonAnswersTest, TakesWhatTheRulesAskOrRefuses) {
     const Drawing& c = GetParam();
-    server.Get<SummonAnswers>()->db->dayLeftNum = c.left;
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    purse->Record(Currency::TenGetCard)->count = c.tenTickets;
+    purse->Record(Currency::OneGetCard)->count = c.oneTickets;
+    purse->Record(Currency::SystemYB)->count = c.diamonds;
+    purse->Record(Currency::RechargeYB)->count = 0;
     EnterGame();
-    if (c.banner == SummonAnswers::ChooseTenBanner) {
-        Player::Me()->SendR(IGetCardServer::GetClipData, c.banner, -1); // deals a pool
-        Settle();
-    }
+    for (int i = 0; i < c.dealt; ++i)
+        Player::Me()->SendR(IGetCardServer::GetClipData, c.banner, -1);
+    for (int i = 0; i < c.taken; ++i)
+        Player::Me()->SendR(IGetCardServer::GetClipData, c.banner, i);
+    Settle();
+    purse->Record(Currency::SystemYB)->count = c.diamonds;
+    server.Get<SummonAnswers>()->db->dayLeftNum = c.left;
+    Relogin();
+    EnterGame();
+    const Ref<RewardSet> before = GetCardLogic::singleton()->gatheredRewards();
+    const Ledger::Changes earlier = before ? Ledger::Of(*before) : Ledger::Changes{};
+
     Ledger ledger(*this);
     Player::Me()->SendR(IGetCardServer::GetClipData, c.banner, c.pos);
     Settle();
-    if (c.granted)
-        EXPECT_EQ(Ledger::Counts().at("summon draws left"), c.left - 10);
-    else
-        ledger.ExpectChanged();
+    const Ref<RewardSet> after = GetCardLogic::singleton()->gatheredRewards();
+    const Ledger::Changes given = (after ? Ledger::Of(*after) : Ledger::Changes{}) + -earlier;
+    EXPECT_EQ(given.empty(), c.draws == 0) << "a draw gives its cards, a refusal nothing";
+    ledger.ExpectChanged(given + c.cost + Ledger::Changes{{"summon draws left", -c.draws}});
+    if (c.banner == SummonAnswers::ChooseTenBanner)
+        EXPECT_EQ(GetCardLogic::singleton()->GetBanner(c.banner)->record()->chipHeroIDPools.Count(),
+                  c.dealt + (c.deals ? 1 : 0));
     ledger.ExpectSameAfterRelogin();
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, SummonAnswersTest,
-                         testing::Values(Drawing{"TenWithFewerLeft", SummonAnswers::TenBanner, 0, 9},
-                                         Drawing{"OneWithNoneLeft", SummonAnswers::TenBanner, 1, 0},
-                                         Drawing{"APoolOfTenWithFewerLeft", SummonAnswers::ChooseTenBanner, 0, 9},
-                                         Drawing{"TenGranted", SummonAnswers::TenBanner, 0, 10, true},
-                                         Drawing{"APoolOfTenGranted", SummonAnswers::ChooseTenBanner, 0, 10, true}),
-                         [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
+constexpr Guid Ten = SummonAnswers::TenBanner, Choose = SummonAnswers::ChooseTenBanner;
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SummonAnswersTest,
+    testing::Values(
+        // One draw: the banner's own currency, else a single ticket, else the first position's diamonds.
+        Drawing{.name = "OneTakesTheBannersOwnWhileOneIsHeld",
+                .banner = Ten,
+                .pos = -1,
+                .tenTickets = 1,
+                .oneTickets = 2,
+                .cost = {{"TenGetCard", -1}},
+                .draws = 1},
+        Drawing{.name = "OneTakesASingleTicketWithoutTheOwn",
+                .banner = Ten,
+                .pos = -1,
+                .tenTickets = 0,
+                .oneTickets = 2,
+                .cost = {{"OneGetCard", -1}},
+                .draws = 1},
+        Drawing{.name = "OneTakesDiamondsWithoutTickets",
+                .banner = Ten,
+                .pos = -1,
+                .cost = {{"SystemYB", -280}},
+                .draws = 1},
+        Drawing{.name = "OneWithoutTheDiamonds", .banner = Ten, .pos = -1, .diamonds = 279},
+        Drawing{.name = "OneWithNoneLeft", .banner = Ten, .pos = -1, .tenTickets = 1, .left = 0},
+        // Ten draws: a ten-draw ticket, else ten single tickets when so many are held, else the diamond price.
+        Drawing{.name = "TenTakesATenDrawTicket",
+                .banner = Ten,
+                .pos = 0,
+                .tenTickets = 1,
+                .oneTickets = 10,
+                .cost = {{"TenGetCard", -1}},
+                .draws = 10},
+        Drawing{.name = "TenTakesTenSingleTickets",
+                .banner = Ten,
+                .pos = 0,
+                .tenTickets = 0,
+                .oneTickets = 10,
+                .cost = {{"OneGetCard", -10}},
+                .draws = 10},
+        Drawing{.name = "TenTakesDiamondsWithNineTickets",
+                .banner = Ten,
+                .pos = 0,
+                .tenTickets = 0,
+                .oneTickets = 9,
+                .cost = {{"SystemYB", -2800}},
+                .draws = 10},
+        Drawing{.name = "TenWithoutTheDiamonds", .banner = Ten, .pos = 0, .diamonds = 2799},
+        Drawing{.name = "TenWithFewerLeft", .banner = Ten, .pos = 0, .tenTickets = 1, .left = 9},
+        // The pools of the choose-ten banner.
+        Drawing{.name = "TheFifthPoolIsDealt", .banner = Choose, .pos = -1, .dealt = 4, .deals = true},
+        Drawing{.name = "NoSixthPoolIsDealt", .banner = Choose, .pos = -1, .dealt = 5},
+        Drawing{.name = "APoolBeforeAllAreDealt", .banner = Choose, .pos = 0, .dealt = 4},
+        Drawing{.name = "TheFirstPoolIsFree", .banner = Choose, .pos = 2, .dealt = 5, .draws = 10},
+        Drawing{.name = "ASecondPoolCostsTheRowsPrice",
+                .banner = Choose,
+                .pos = 1,
+                .dealt = 5,
+                .taken = 1,
+                .cost = {{"SystemYB", -2800}},
+                .draws = 10},
+        Drawing{.name = "ASecondPoolWithoutTheDiamonds",
+                .banner = Choose,
+                .pos = 1,
+                .diamonds = 2799,
+                .dealt = 5,
+                .taken = 1},
+        Drawing{.name = "APoolTakenAlready", .banner = Choose, .pos = 0, .dealt = 5, .taken = 1},
+        Drawing{.name = "APoolBeyondTheOneMore", .banner = Choose, .pos = 2, .dealt = 5, .taken = 2},
+        Drawing{.name = "APoolNotDealt", .banner = Choose, .pos = 5, .dealt = 5},
+        Drawing{.name = "APoolWithFewerLeft", .banner = Choose, .pos = 0, .left = 9, .dealt = 5}),
+    [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::summon

@@ -1,3 +1,4 @@
+#include "economy/summon/api/SummonRules.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/Tables.h"
 #include "economy/summon/Values.h"
@@ -177,6 +178,31 @@ TEST_F(SummonRulesTest, TheActivityDiscountsOnlyItsRounds) {
     other->templateID = 7;
     other->Clone(*New<activity::BaseActivity>());
     EXPECT_EQ(other->templateID, 7) << "another kind gives only the common fields";
+}
+
+TEST_F(SummonRulesTest, ARoundsShareOfTenDrawsIsCountedInTicketsToo) {
+    // A banner whose own currency is another than its tickets, so that each step can be told.
+    constexpr int Own = 42;
+    struct Case {
+        float scale;
+        Holdings held;
+        DrawCost ten, one;
+    };
+    const TenPrices row{.ownCurrency = Own, .tenDiamonds = 2810, .oneDiamonds = 280};
+    for (const Case& c : {
+             Case{-1, {.tenTickets = 1, .own = 10}, {TenTicketCurrency, 1}, {Own, 1}},
+             Case{-1, {.oneTickets = 10, .own = 9}, {OneTicketCurrency, 10}, {Own, 1}},
+             Case{0.9f, {.oneTickets = 9}, {OneTicketCurrency, 9}, {OneTicketCurrency, 1}},
+             Case{0.9f, {.oneTickets = 8, .own = 9}, {Own, 9}, {Own, 1}},
+             // The factor held in single precision is a little above 0.85: 2810 of it are 2388.50007, so 2389.
+             Case{0.85f, {.oneTickets = 8}, {DiamondCurrency, 2389}, {OneTicketCurrency, 1}},
+             Case{-0.01f, {}, {DiamondCurrency, 2810}, {DiamondCurrency, 280}},
+         }) {
+        TenPrices prices = row;
+        prices.scale = c.scale;
+        EXPECT_EQ(TenDrawCost(prices, c.held), c.ten) << "scale " << c.scale << ", " << c.held.oneTickets;
+        EXPECT_EQ(OneDrawCost(prices, c.held), c.one) << "scale " << c.scale << ", " << c.held.oneTickets;
+    }
 }
 
 TEST_F(SummonRulesTest, TheTuningValuesAddOneToTheMostFragments) {

@@ -1,4 +1,5 @@
 #include "battle/rules/definitions/FightSkillData.h"
+#include "economy/money/api/MoneyIconUI.h"
 #include "economy/reward/api/Windows.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
@@ -288,6 +289,46 @@ TEST_F(SummonUITest, ClosingASingleDrawShowsNoPopUp) {
     EXPECT_TRUE(logic()->gatheredRewards()) << "they wait for a ten draw's close";
 }
 
+TEST_F(SummonUITest, EachDrawSpendsWhatItsButtonNames) {
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    Ledger ledger(*this);
+    // The sample player's first single draw: the banner's own currency, its ten-draw tickets, of which two are held.
+    const Ledger::Changes one = Ledger::Price(ten->m_oneMoneyIcon->node(), ten->m_oneMoneyNum);
+    EXPECT_EQ(one, (Ledger::Changes{{"TenGetCard", -1}}));
+    ten->BuyClickGetClip(-1);
+    Settle();
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend Tenfold Summons ×1 to summon?");
+    Tap("MessageBox/OK");
+    Settle();
+    Reveal(ten);
+    ten->RewardBack();
+    Settle();
+    ASSERT_TRUE(logic()->gatheredRewards());
+    ledger.ExpectChanged(one + Ledger::Of(*logic()->gatheredRewards()) + Ledger::Changes{{"summon draws left", -1}});
+
+    // Without a ten-draw ticket, ten single ones pay for ten draws.
+    purse()->Add(Currency::TenGetCard, -1);
+    purse()->Add(Currency::OneGetCard, 8);
+    Settle();
+    ledger.ExpectChanged({{"TenGetCard", -1}, {"OneGetCard", +8}});
+    const Ledger::Changes tenDraws = Ledger::Price(ten->m_step2MoneyIcon->node(), ten->m_step2MoneyNum);
+    EXPECT_EQ(tenDraws, (Ledger::Changes{{"OneGetCard", -10}}));
+    // The pop-up that closes it shows the single draw's cards too, which came with that draw.
+    const Ledger::Changes earlier = Ledger::Of(*logic()->gatheredRewards());
+    Tap("DrawMain");
+    Settle();
+    Tap("MessageBox/OK");
+    Settle();
+    Reveal(ten);
+    ten->RewardBack();
+    Settle();
+    ASSERT_TRUE(IsOpen(reward::RewardUIName));
+    ledger.ExpectChanged(tenDraws + Ledger::Shown("RewardUI/GridTarget") + -earlier +
+                         Ledger::Changes{{"summon draws left", -10}});
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(SummonUITest, CostsFollowTheTicketsHeld) {
     purse()->Record(Currency::TenGetCard)->count = 0;
     purse()->Record(Currency::OneGetCard)->count = 0;
@@ -464,6 +505,15 @@ TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Keep this pool too, for 2800 diamonds?");
     Tap("MessageBox/OK");
     Settle();
+    // The first pool and one more are taken: no page offers a third.
+    pools->m_pageList->SetPage(5);
+    StepSeconds(0.5);
+    EXPECT_FALSE(pools->m_receiveBtn->node()->Get<Button>()->interactable());
+    EXPECT_FALSE(pools->m_buyObj->active());
+    pools->ReceiveCards();
+    Settle();
+    EXPECT_FALSE(IsOpen("MessageBox"));
+    EXPECT_EQ(Draws().Last(), std::tuple(SummonAnswers::ChooseTenBanner, 0));
     StepSeconds(1.5);
     FinishReveal(choose);
     choose->RewardBack();

@@ -112,6 +112,21 @@ void GetCardChooseItems::AddContentItem(const List<Ref<ChipData>>& cards) {
     logic->ShowAllCardFruitEffect(holder);
 }
 
+PoolTake GetCardChooseItems::TakeOf(int page) const {
+    const Ref<GetCardDataItem> record = m_getCardDataItem->record();
+    const GetCardValues& values = GetCardValues::Get();
+    return {.dealt = PoolCount(),
+            .maxPools = values.chooseTenMaxNum,
+            .taken = record->chooseIndexs.Count(),
+            .buyNum = values.chooseTenBuyNum,
+            .index = page - 1,
+            .indexTaken = record->chooseIndexs.ContainsKey(page - 1)};
+}
+
+int GetCardChooseItems::CurrentPage() const {
+    return m_pageList ? m_pageList->nowPage() : 1;
+}
+
 void GetCardChooseItems::CheckReceive(const Ref<Banner>& data, int checkP) {
     if (data)
         m_getCardDataItem = data;
@@ -120,17 +135,12 @@ void GetCardChooseItems::CheckReceive(const Ref<Banner>& data, int checkP) {
         m_receiveBtn->SetShowEnable(over);
     if (!over || !m_getCardDataItem)
         return;
-    const int pageNumber = checkP == -1 ? (m_pageList ? m_pageList->nowPage() : 1) : checkP;
-    const auto& kept = m_getCardDataItem->record()->chooseIndexs;
-    bool enabled = !kept.ContainsKey(pageNumber - 1);
+    // A pool taken already says so; one beyond what may be taken keeps its label, and neither may be taken.
+    const TakeRefusal refusal = RefusalOf(TakeOf(checkP == -1 ? CurrentPage() : checkP));
+    const bool enabled = refusal == TakeRefusal::None;
     if (m_receiveBtn) {
         m_receiveBtn->SetEnable(enabled);
-        m_receiveBtn->SetText(ClientText(enabled ? Take : Taken));
-    }
-    if (kept.Count() > GetCardValues::Get().chooseTenBuyNum) {
-        enabled = false;
-        if (m_receiveBtn)
-            m_receiveBtn->SetEnable(false);
+        m_receiveBtn->SetText(ClientText(refusal == TakeRefusal::AlreadyTaken ? Taken : Take));
     }
     if (m_buyObj) {
         SetActive(m_buyObj, GetIsBuy());
@@ -258,20 +268,26 @@ void GetCardChooseItems::AgainGetTen() {
 Task<> GetCardChooseItems::ReceiveCards() {
     if (!m_getCardDataItem)
         co_return;
-    const int max = GetCardValues::Get().chooseTenMaxNum;
-    if (!GetCardIsOver()) {
-        ShowTip(PoolsMissing, max - PoolCount());
+    const int page = CurrentPage();
+    const PoolTake take = TakeOf(page);
+    switch (RefusalOf(take)) {
+    case TakeRefusal::None:
+        break;
+    case TakeRefusal::PoolsMissing:
+        ShowTip(PoolsMissing, take.maxPools - take.dealt);
         co_return;
-    }
-    const int page = m_pageList ? m_pageList->nowPage() : 1;
-    if (m_getCardDataItem->record()->chooseIndexs.ContainsKey(page - 1)) {
+    case TakeRefusal::AlreadyTaken:
         ShowTip(AlreadyTaken);
+        co_return;
+    // The take button is held back for these.
+    case TakeRefusal::NoSuchPool:
+    case TakeRefusal::NoMoreTakes:
         co_return;
     }
     bool ok = false;
     if (GetIsBuy()) {
         const Ref<getCard_ITEM> row = m_getCardDataItem->tmp();
-        ok = co_await Confirm(TakeFurther, row ? row->moneyValue : 0);
+        ok = co_await Confirm(TakeFurther, TakePrice(take.taken, row ? row->moneyValue : 0));
     } else {
         ok = co_await Confirm(TakeFirst, "");
     }

@@ -4,6 +4,7 @@
 // the current page; the add view (`m_addRoot`) reveals the pools dealt since it last showed, which then fly into
 // the group. The banner panel makes it once, under its `m_chooseParent`, and shows or hides that node.
 
+#include "economy/summon/api/SummonRules.h"
 #include "engine/scene/Routine.h"
 #include "ui/core/UIItemWidget.h"
 
@@ -91,6 +92,9 @@ private:
     Routine AwaitFlight();
     Ref<ResourceSet> WindowResources() const;
     int PoolCount() const;
+    int CurrentPage() const;
+    /// The take of the pool that a page shows, as the rules see it. Asked with a banner state only.
+    PoolTake TakeOf(int page) const;
 };
 
 } // namespace game::summon

@@ -4,6 +4,7 @@
 #include "economy/money/api/MoneyIconUI.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
+#include "economy/summon/api/SummonRules.h"
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "framework/BaseRandom.h"
@@ -215,43 +216,25 @@ void GetCardUIItem::SyncMoneyItemData(const Ref<Object>&) {
     const auto owned = [this](Currency t) { return moneyLogic ? moneyLogic->GetMoneyCount(t) : 0; };
     bool badge = false;
     if (IsKind(GetType::Ten)) {
-        float scale = getCardDataItem->GetActivityCostScale();
-        if (scale < 0) {
-            scale = 1;
-        } else {
-            const int percent = Nearest(scale * 100);
+        const TenPrices prices = getCardDataItem->Prices();
+        if (prices.scale >= 0) {
+            const int percent = Nearest(prices.scale * 100);
             SetText(m_textYouhui, percent);
             badge = percent != 100;
         }
-        if (owned(Currency::TenGetCard) < 1) {
-            double amount = scale * 10;
-            const int exclusive = getCardItem->exclusiveMoneyId;
-            if (exclusive >= 1 && owned(static_cast<Currency>(exclusive)) >= Nearest(amount))
-                ShowIcon(m_step2MoneyIcon, exclusive, tenCurrency);
-            else if (owned(Currency::OneGetCard) >= Nearest(amount))
-                ShowIcon(m_step2MoneyIcon, static_cast<int>(Currency::OneGetCard), tenCurrency);
-            else {
-                ShowIcon(m_step2MoneyIcon, static_cast<int>(Currency::SystemYB), tenCurrency);
-                amount = scale * getCardItem->moneyValue;
-            }
-            SetText(m_step2MoneyNum, Nearest(amount));
-        } else {
-            ShowIcon(m_step2MoneyIcon, static_cast<int>(Currency::TenGetCard), tenCurrency);
-            SetText(m_step2MoneyNum, "1");
+        const Holdings held{.tenTickets = owned(Currency::TenGetCard),
+                            .oneTickets = owned(Currency::OneGetCard),
+                            .own = prices.ownCurrency >= 1 ? owned(static_cast<Currency>(prices.ownCurrency)) : 0};
+        const DrawCost ten = TenDrawCost(prices, held);
+        ShowIcon(m_step2MoneyIcon, ten.currency, tenCurrency);
+        SetText(m_step2MoneyNum, ten.amount);
+        // A ticket's draw is not the round's: it has no discount to show.
+        if (held.tenTickets >= 1)
             badge = false;
-        }
         SetActive(m_oneRoot, true);
-        const int exclusive = getCardItem->exclusiveMoneyId;
-        if (exclusive >= 1 && owned(static_cast<Currency>(exclusive)) >= 1) {
-            ShowIcon(m_oneMoneyIcon, exclusive, oneCurrency);
-            SetText(m_oneMoneyNum, "1");
-        } else if (owned(Currency::OneGetCard) < 1) {
-            ShowIcon(m_oneMoneyIcon, static_cast<int>(Currency::SystemYB), oneCurrency);
-            SetText(m_oneMoneyNum, getCardItem->chipCosts.Count() > 0 ? getCardItem->chipCosts[0] : 0);
-        } else {
-            ShowIcon(m_oneMoneyIcon, static_cast<int>(Currency::OneGetCard), oneCurrency);
-            SetText(m_oneMoneyNum, "1");
-        }
+        const DrawCost one = OneDrawCost(prices, held);
+        ShowIcon(m_oneMoneyIcon, one.currency, oneCurrency);
+        SetText(m_oneMoneyNum, one.amount);
     } else if (IsKind(GetType::Normal)) {
         ShowIcon(m_step2MoneyIcon, static_cast<int>(Currency::SystemYB), tenCurrency);
         SetText(m_step2MoneyNum, getCardItem->moneyValue);

@@ -1,0 +1,20 @@
+#pragma once
+
+// The rows of the value table that hold the summons' tuning values that the server counts with too, by key, with the
+// values that serve while the table has none. The client reads them into its Values, the server reads the same rows.
+
+namespace game::summon::rows {
+
+/// Draws a day, and the refresh row at whose times they come back whole.
+inline constexpr int maxCount = 2703;
+inline constexpr int MaxCountOtherwise = 300;
+inline constexpr int refreshID = 2704;
+inline constexpr int RefreshIDOtherwise = 1;
+/// Pools that a choose-ten banner deals.
+inline constexpr int chooseTenMaxNum = 2709;
+inline constexpr int ChooseTenMaxNumOtherwise = 5;
+/// Pools of a choose-ten banner that may be taken beyond the first.
+inline constexpr int chooseTenBuyNum = 2718;
+inline constexpr int ChooseTenBuyNumOtherwise = 1;
+
+} // namespace game::summon::rows
