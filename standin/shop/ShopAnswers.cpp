@@ -1,5 +1,6 @@
 #include "standin/shop/ShopAnswers.h"
 
+#include "economy/shop/api/ShopRules.h"
 #include "framework/time/Clock.h"
 #include "records/player/Remote.h"
 #include "records/shop/Remote.h"
@@ -7,7 +8,7 @@
 #include "standin/payment/PayAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
-#include <cmath>
+#include <vector>
 
 namespace game::standin {
 
@@ -16,11 +17,8 @@ using namespace shop;
 namespace {
 
 constexpr int DailyRefresh = 26;
-constexpr int RealMoney = 33;
-// What the server says when it refuses a purchase.
-constexpr int CountTip = 1500;
-constexpr int SoldOutTip = 2200;
-constexpr int LimitReachedTip = 2201;
+/// The quality of a hero that the hero table lacks.
+constexpr int UnknownQuality = 3;
 
 } // namespace
 
@@ -153,47 +151,51 @@ std::pair<Ref<ShopData>, Ref<ShopItem>> ShopAnswers::Find(Guid guid) const {
     return {};
 }
 
-bool ShopAnswers::Charge(int templateId, const ShopItem& item, int count) {
+GoodsState ShopAnswers::StateOf(const ShopItem& item) const {
     const SampleTable& goods = server.Table("shop_item");
-    int price = goods.Int(templateId, "price");
-    if (item.dbItem->discount > 0)
-        if (const int paid = static_cast<int>(std::trunc(item.dbItem->discount * price / 100)); paid > 0)
-            price = paid;
-    if (goods.Int(templateId, "money_id") == 200) {
-        // Card points follow the ladder of the fragment's hero; the sample heroes all use the first.
-        const SampleTable& ladder = server.Table("shop_chip");
-        for (int step = 1; ladder.HasColumn("price" + std::to_string(step)); ++step) {
-            const int threshold = ladder.Int(1, "quantity" + std::to_string(step));
-            price = ladder.Int(1, "price" + std::to_string(step));
-            if (threshold < 0 || item.dbItem->buyCount < threshold)
-                break;
-        }
-    }
-    const auto currency = MoneyAnswers::Currency{goods.Int(templateId, "money_id")};
-    return price * count == 0 || server.Get<MoneyAnswers>()->Spend(currency, int64_t{price} * count);
+    const int templateId = item.dbItem->templateid;
+    GoodsState state{.moneyId = goods.Int(templateId, "money_id"),
+                     .price = goods.Int(templateId, "price"),
+                     .discount = item.dbItem->discount,
+                     .buyCount = item.dbItem->buyCount,
+                     .canBuyCount = item.dbItem->canBuyCount};
+    if (state.moneyId != CardPointMoney)
+        return state;
+    // Card points follow the ladder of the quality of the hero that the goods' first reward names.
+    const SampleTable& heroes = server.Table("hero");
+    const int hero = goods.Int(templateId, "r1_p1");
+    const int ladderId = LadderOf(heroes.HasRow(hero) ? heroes.Int(hero, "rarity") : UnknownQuality);
+    const SampleTable& ladders = server.Table("shop_chip");
+    if (!ladders.HasRow(ladderId))
+        return state;
+    std::vector<LadderStep> steps;
+    for (int step = 1; ladders.HasColumn("price" + std::to_string(step)); ++step)
+        if (const int cost = ladders.Int(ladderId, "price" + std::to_string(step)); cost > 0)
+            steps.push_back({.upTo = ladders.Int(ladderId, "quantity" + std::to_string(step)), .cost = cost});
+    state.ladder = PriceAt(steps, state.buyCount);
+    return state;
 }
 
 Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     const Ref<ShopBuyResult> answer = New<ShopBuyResult>();
+    const auto [shop, item] = Find(guid);
+    const SampleTable& goods = server.Table("shop_item");
+    const int templateId = item ? item->dbItem->templateid : 0;
+    const GoodsState state = item ? StateOf(*item) : GoodsState{};
+    const PurchaseRefusal refusal =
+        RefusalOf(Purchase{.onSale = item && !Ended(item), .count = count, .left = PurchasesLeft(state)});
     const auto refuse = [&](int tip) {
         gate.Push(IPublicClient::ShowTipMsg, tip, {});
         return answer;
     };
-    const auto [shop, item] = Find(guid);
-    if (!item)
-        return refuse(SoldOutTip);
-    if (count < 1)
-        return refuse(CountTip);
-    const int templateId = item->dbItem->templateid;
-    const SampleTable& goods = server.Table("shop_item");
-    if (Ended(item))
-        return refuse(SoldOutTip);
-    if (item->dbItem->canBuyCount == 0 || (item->dbItem->canBuyCount > 0 && count > item->dbItem->canBuyCount))
-        return refuse(goods.Int(templateId, "limit_num") > 0 ? LimitReachedTip : SoldOutTip);
+    if (refusal != PurchaseRefusal::None)
+        return refuse(TipOf(refusal, item ? goods.Int(templateId, "limit_num") : 0));
     if (const auto* rule = restrictions.Find(item->shopid))
         if (const int tip = (*rule)(*item); tip != 0)
             return refuse(tip);
-    if (goods.Int(templateId, "money_id") == RealMoney || !Charge(templateId, *item, count))
+    const int price = UnitPrice(state);
+    if (state.moneyId == RMBMoney || (price > 0 && !server.Get<MoneyAnswers>()->Spend(
+                                                       MoneyAnswers::Currency{state.moneyId}, int64_t{price} * count)))
         return answer;
     List<Reward> rewards;
     const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();

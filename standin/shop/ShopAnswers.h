@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "economy/shop/api/ShopRules.h"
 #include "records/platform/OrderParam.h"
 #include "records/shop/Purchases.h"
 #include "records/shop/ShopData.h"
@@ -52,7 +53,8 @@ private:
     Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft);
     void FillShelves();
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
-    bool Charge(int templateId, const shop::ShopItem& item, int count);
+    /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder.
+    shop::GoodsState StateOf(const shop::ShopItem& item) const;
     void Refresh(int shopId);
     void Deliver(const Ref<platform::OrderParamBaseInfo>& order);
     std::pair<Ref<shop::ShopData>, Ref<shop::ShopItem>> Find(Guid guid) const;

@@ -4,14 +4,20 @@
 #include "economy/shop/api/ShopPublicPlugin.h"
 #include "framework/log/MyLog.h"
 
-#include <cmath>
-
 namespace game::shop {
 namespace {
 
-/// The ladder that prices card-point goods: the one of the hero's quality less 2.
-Ref<shop_chip_table_item> LadderOf(const shopItem_table_item& row) {
-    return shop_chip_table::Find(ShopPublicPlugin::GetHeroTemplateQuality(row.mainItem().id) - 2);
+GoodsState StateOf(const ShopItem& item, const shopItem_table_item& row) {
+    GoodsState goods{.moneyId = row.money_id,
+                     .price = row.price,
+                     .discount = DiscountOf(item),
+                     .buyCount = BuyCount(item),
+                     .canBuyCount = item.dbItem ? item.dbItem->canBuyCount : 0};
+    if (row.money_id == CardPointMoney)
+        if (const Ref<shop_chip_table_item> ladder =
+                shop_chip_table::Find(LadderOf(ShopPublicPlugin::GetHeroTemplateQuality(row.mainItem().id))))
+            goods.ladder = PriceAt(ladder->Steps(), goods.buyCount);
+    return goods;
 }
 
 } // namespace
@@ -34,17 +40,21 @@ void Refresh(ShopItem& item, const ShopData* shop) {
         item.bHideAfterBought = shop->refreshId < 0 && item.refresh_id < 0;
 }
 
+GoodsState StateOf(const ShopItem& item) {
+    if (const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(item)))
+        return StateOf(item, *row);
+    return {.discount = DiscountOf(item),
+            .buyCount = BuyCount(item),
+            .canBuyCount = item.dbItem ? item.dbItem->canBuyCount : 0};
+}
+
 int CanBuyCount(const ShopItem& item) {
     const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(item));
     if (!row) {
         MyLog::LogError("ShopItem MakeShopItem:template with id {0} is null", TemplateOf(item));
         return 0;
     }
-    if (row->money_id == CardPointMoney)
-        if (const Ref<shop_chip_table_item> ladder = LadderOf(*row))
-            if (const Ref<ShopChip> chip = ladder->GetShopChip(BuyCount(item)))
-                return chip->chipCount;
-    return item.dbItem ? item.dbItem->canBuyCount : 0;
+    return PurchasesLeft(StateOf(item, *row));
 }
 
 void SetCanBuyCount(ShopItem& item, int count) {
@@ -58,15 +68,7 @@ Decimal CostPrice(const ShopItem& item) {
         return Decimal(0);
     if (row->money_id == RMBMoney)
         return item.rmbCost;
-    int price = row->price;
-    if (row->money_id == CardPointMoney)
-        if (const Ref<shop_chip_table_item> ladder = LadderOf(*row))
-            if (const Ref<ShopChip> chip = ladder->GetShopChip(BuyCount(item)))
-                price = chip->chipCost;
-    // In single precision, as the server computes it. A share that truncates to nothing keeps the full price.
-    const float share = DiscountOf(item) * static_cast<float>(price) / 100.0f;
-    const int discounted = static_cast<int>(std::trunc(share));
-    return Decimal(discounted > 0 ? discounted : price);
+    return Decimal(UnitPrice(StateOf(item, *row)));
 }
 
 void SetCostPrice(ShopItem& item, Decimal price) {

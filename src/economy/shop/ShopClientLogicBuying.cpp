@@ -19,19 +19,11 @@
 namespace game::shop {
 namespace {
 
-constexpr int BadCount = 1500;
-constexpr int SoldOut = 2200;
-constexpr int LimitReached = 2201;
 constexpr int DiamondCostConfirm = 2203;
 constexpr int ChipBox = 4814;
 constexpr int ChipText = 306001;
 constexpr int ChipTitle = 306002;
 constexpr int GoodsEntry = 847; // "{0} x{1}"
-constexpr int NoLimit = 99;     // the most that one purchase offers of goods without a limit
-
-int SoldOutTip(const IShopTemplate& row) {
-    return row.I_limit() > 0 ? LimitReached : SoldOut;
-}
 
 std::string NameOf(const Reward& reward) {
     return reward::RewardPublicPlugin::GetRewardName(reward);
@@ -68,15 +60,15 @@ void ShopClientLogic::BuyShopItem(const Ref<ShopItem>& itemToBuy, int count, boo
         return LogError("{0}:ShopGrid-ClickBuy:ShopItem_table_item with id {1} is null", ToString(),
                         TemplateOf(*itemToBuy));
     const Ref<ShopItem> item = ShopMgr::singleton()->GetShopItem(GuidOf(*itemToBuy));
-    if (!item || !IsValid(*item)) {
-        ShowTip(SoldOutTip(*row));
-        return LogError("{0}:ShopGrid-ClickBuy:IShopItemPicture with guid {1} is null", ToString(), GuidOf(*itemToBuy));
+    const bool onSale = item && IsValid(*item);
+    const int left = onSale ? CanBuyCount(*item) : 0;
+    if (const PurchaseRefusal refusal = RefusalOf(Purchase{.onSale = onSale, .count = count, .left = left});
+        refusal != PurchaseRefusal::None) {
+        ShowTip(TipOf(refusal, row->I_limit()));
+        if (refusal == PurchaseRefusal::Gone)
+            LogError("{0}:ShopGrid-ClickBuy:IShopItemPicture with guid {1} is null", ToString(), GuidOf(*itemToBuy));
+        return;
     }
-    if (count < 1)
-        return ShowTip(BadCount);
-    const int left = CanBuyCount(*item);
-    if (left == 0)
-        return ShowTip(SoldOutTip(*row));
     const Ref<CommonItemBuyData> buyData = New<CommonItemBuyData>();
     buyData->guid = GuidOf(*item);
     buyData->itemCostPrice = CostPrice(*item);
@@ -86,7 +78,7 @@ void ShopClientLogic::BuyShopItem(const Ref<ShopItem>& itemToBuy, int count, boo
     buyData->moneyCurrencyCode = item->money_code;
     buyData->buyCount = count;
     buyData->shopId = item->shopid;
-    buyData->maxCount = left == -1 ? NoLimit : left;
+    buyData->maxCount = left == -1 ? MostAtOnce : left;
     StartBuyShopItem(buyData, bconfirm);
 }
 

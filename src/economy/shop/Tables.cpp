@@ -239,24 +239,32 @@ void shop_chip_table_item::CollectCustomFields(Columns& c) {
      }).SetAddCondition([](const auto& chip) { return chip->chipCost > 0; });
 }
 
+namespace {
+
+Ref<ShopChip> ChipOf(const std::optional<LadderPrice>& price) {
+    if (!price)
+        return nullptr;
+    const Ref<ShopChip> chip = New<ShopChip>();
+    chip->chipCost = price->cost;
+    chip->chipCount = price->left;
+    return chip;
+}
+
+} // namespace
+
+std::vector<LadderStep> shop_chip_table_item::Steps() const {
+    std::vector<LadderStep> steps;
+    for (const Ref<ShopChip>& tier : shopChipTemplate)
+        steps.push_back({.upTo = tier->chipCount, .cost = tier->chipCost});
+    return steps;
+}
+
 Ref<ShopChip> shop_chip_table_item::GetShopChip(int count) const {
-    for (const Ref<ShopChip>& step : shopChipTemplate)
-        if (step->chipCount > count) {
-            const Ref<ShopChip> chip = New<ShopChip>();
-            chip->chipCost = step->chipCost;
-            chip->chipCount = std::min(step->chipCount - count, 99);
-            return chip;
-        }
-    return GetFinalShopChip();
+    return ChipOf(PriceAt(Steps(), count));
 }
 
 Ref<ShopChip> shop_chip_table_item::GetFinalShopChip() const {
-    if (shopChipTemplate.Count() == 0)
-        return nullptr;
-    const Ref<ShopChip> chip = New<ShopChip>();
-    chip->chipCost = shopChipTemplate[shopChipTemplate.Count() - 1]->chipCost;
-    chip->chipCount = -1;
-    return chip;
+    return ChipOf(FinalPrice(Steps()));
 }
 
 Ref<ShopChip> shop_chip_table_item::ReachNextChip(int count) const {

@@ -5,12 +5,14 @@
 
 #include "base/Dict.h"
 #include "base/NullableString.h"
+#include "economy/shop/api/ShopRules.h"
 #include "economy/shop/api/ShopTemplates.h"
 #include "records/shop/ShopData.h"
 #include "tables/SingletonTable.h"
 #include "tables/rows/rewards/reward_ITEM.h"
 
 #include <map>
+#include <vector>
 
 namespace game::shop {
 
@@ -198,6 +200,8 @@ struct shop_chip_table_item : TableItem {
     void CollectCustomFields(Columns& c) override;
 
     /// The price after `count` purchases, with the purchases left at it (at most 99, -1 at the last step).
+    /// The steps as the rules of ShopRules.h take them.
+    std::vector<LadderStep> Steps() const;
     Ref<ShopChip> GetShopChip(int count) const;
     Ref<ShopChip> GetFinalShopChip() const;
     /// The step that `count` purchases have just reached, unless it was the last.

@@ -7,6 +7,7 @@
 #include "records/shop/Remote.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,8 @@ using testing::IsEmpty;
 constexpr int Market = 1, HonourShop = 2, DiamondShop = 3, CardPointShop = 4, PrivilegeShop = 5, GiftShop = 6;
 constexpr int DiscountedOre = 101, WeeklyPetals = 102, FreeCrate = 103, SoldOutShard = 104, DiamondTimber = 105,
               TimedCrystal = 106, Product7 = 301, Fragment = 401, CharterGoods = 501;
+// Of AddLadderGoods: card-point goods of heroes of quality 4 (ladder 2) and 5 (no ladder).
+constexpr int SableFragment = 402, TamsinFragment = 403;
 
 class ShopTest : public GameTest {
 protected:
@@ -39,6 +42,18 @@ protected:
         data->shopEnum = type;
         Open(ShopUIName, data);
         Settle();
+    }
+
+    /// A second ladder, and card-point goods of heroes of two more qualities, whose price columns name their ladders.
+    void AddLadderGoods() {
+        SetTable("shop_chip", SampleWith("shop_chip", {}, "2|20|5|30|-1|0|0\n"));
+        // Each row has all 29 cells: the goods' hero is their first reward's, and one purchase gives one.
+        SetTable("shop_item", SampleWith("shop_item", {},
+                                         "402|4|200|2|0|0|0|0|0|0|||6|1005|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n"
+                                         "403|4|200|3|0|0|0|0|0|0|||6|1008|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n"));
+        SetTable("en/shop_item_s", SampleWith("en/shop_item_s", {},
+                                              "402|A fragment of Sable.|Sable Fragment\n"
+                                              "403|A fragment of Tamsin.|Tamsin Fragment\n"));
     }
 
     const Ref<standin::ShopAnswers> answers = server.Get<standin::ShopAnswers>();

@@ -178,6 +178,31 @@ TEST_F(ShopUITest, APurchaseCostsWhatItsTipSaysAndGivesItsGoodsTimesTheCount) {
     ledger.ExpectSameAfterRelogin();
 }
 
+TEST_F(ShopUITest, CardPointGoodsCostWhatTheirLaddersStepShowsLessTheDiscount) {
+    AddLadderGoods();
+    // Sable's fragments, on the ladder of quality 4 less 2, whose first step of five costs 20, at half price.
+    answers->Stock(CardPointShop, SableFragment, -1, 0, 50);
+    EnterGame();
+    OpenShop(Shop_Enum::Factor);
+    Ledger ledger(*this);
+    Tap("Goods402");
+    Settle();
+    ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("ShopUI.CardPoints.{0}x{1}", size.x, size.y));
+    }
+    const Ledger::Changes price =
+        Ledger::Price(NodeAt("ItemGridBuyTip/moneyCost/icon"), At<Label>("ItemGridBuyTip/moneyCost/txtCount"));
+    EXPECT_EQ(price, (Ledger::Changes{{"CardPoint", -10}}));
+    At<ItemGridBuyTip>("ItemGridBuyTip")->Buy();
+    Settle();
+    ledger.ExpectChanged(price + Ledger::Of(*shopItem_table::Find(SableFragment)->rewards()));
+    EXPECT_EQ(CanBuyCount(*Kept(SableFragment)), 4) << "four more at this step";
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(ShopUITest, TheBackdropDropsThePurchase) {
     EnterMarket();
     Tap("Goods101");

@@ -1,23 +1,22 @@
 #pragma once
 
 // What a goods item's "shop_item" row makes of the ShopItem record: its price after the discount or by the price
-// ladder, the purchases left, whether it may be shown. The screens and other features read goods through these.
+// ladder, the purchases left (both by the rules of ShopRules.h), whether it may be shown. The screens and other
+// features read goods through these.
 //
 // `bInvalid` is true while the item is valid, despite its name; use IsValid.
 
 #include "base/Decimal.h"
+#include "economy/shop/api/ShopRules.h"
 #include "records/shop/ShopData.h"
 
 namespace game::shop {
 
-// Currencies that the shop treats apart.
-constexpr int SystemYBMoney = 3;    // asks the player before diamonds are spent
-constexpr int RMBMoney = 33;        // real money, sold through the trade flow
-constexpr int CardPointMoney = 200; // priced by the ladder of "shop_chip"
-
 /// Fills the fields that the row decides. With `shop`, goods of a shop that never refreshes, whose row does not
 /// refresh either, are hidden once they are sold out.
 void Refresh(ShopItem& item, const ShopData* shop);
+/// The goods as the rules see them; without a row, their stored state alone.
+GoodsState StateOf(const ShopItem& item);
 /// -1 for no limit; 0, with an error line, without a row.
 int CanBuyCount(const ShopItem& item);
 void SetCanBuyCount(ShopItem& item, int count);

@@ -22,7 +22,6 @@ namespace {
 constexpr int SoldOutText = 304200;
 constexpr int NoResetHint = 3373, DailyHint = 3336, WeeklyHint = 3337, MonthlyHint = 3338;
 constexpr int FreeText = 3354, NoPriceText = 3388;
-constexpr int SoldOut = 2200, LimitReached = 2201;
 
 /// The hint of a limit that resets every `seconds`; nothing for another period.
 std::optional<int> ResetHint(int seconds) {
@@ -143,7 +142,7 @@ void ShopGrid::ClickBuy() {
     if (CanBuyCount(*mitem) != 0) {
         GetPlayerLogic<IShopClientLogic>()->BuyShopItem(mitem, 1);
     } else {
-        ShowTip(row && row->I_limit() > 0 ? LimitReached : SoldOut);
+        ShowTip(TipOf(PurchaseRefusal::SoldOut, row ? row->I_limit() : 0));
     }
 }
 
