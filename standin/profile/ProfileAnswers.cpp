@@ -65,10 +65,14 @@ void ProfileAnswers::PushOnSelection() {
     saved->display_id = me->display_id;
     gate.Push(IPlayerUserClient::SetInitData, saved);
     selectedLogin = gate.logins();
-    if (const DateTime today = Clock::Current().LocalNow().date(); today != lastLoginDay) {
-        lastLoginDay = today;
-        ++loginDays;
+    const DateTime now = Clock::Current().LocalNow();
+    if (now.date() != lastLoginDay) {
+        loginDays = now.date() == lastLoginDay.AddDays(1) ? loginDays + 1 : 1;
+        lastLoginDay = now.date();
     }
+    if (selectedAt && now > *selectedAt)
+        onlineSeconds += static_cast<int>((now - *selectedAt).totalSeconds());
+    selectedAt = now;
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
     gate.Push(IPlayerUserClient::SyncOnlineTime, onlineSeconds);
     rank = Rank();

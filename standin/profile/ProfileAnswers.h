@@ -38,9 +38,10 @@ public:
     const Ref<profile::PlayerInitData> saved = New<profile::PlayerInitData>();
     /// The risker rank last pushed.
     int rank = 0;
-    /// The days on which the player has logged in, the stand-in's first among them; each new one counts as the
-    /// player is selected on it or plays into it.
+    /// The days in a row on which the player has logged in, the stand-in's first among them: the day after the last
+    /// one counted adds one as the player is selected on it or plays into it, and a later one starts again at one.
     int loginDays = 2;
+    /// The seconds in the game before the last selection; each selection adds the time since the one before.
     int onlineSeconds = 1800;
 
 private:
@@ -54,8 +55,9 @@ private:
     /// The first login in which the player was last selected: the battle value follows the heroes once the player is
     /// in the game (and the client's tables with it), and is pushed only to the player of that login.
     std::optional<int> selectedLogin;
-    /// The last day counted in the login days.
+    /// The last day counted in the login days, and when the player was last selected.
     DateTime lastLoginDay;
+    std::optional<DateTime> selectedAt;
 };
 
 } // namespace game::standin

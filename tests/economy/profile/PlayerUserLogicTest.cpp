@@ -114,21 +114,29 @@ TEST_F(PlayerUserLogicTest, TheRiskerRankIsTheStepThatThePlayersLevelReaches) {
 }
 
 // The login days count each day on which the player is in the game once: a relogin on the same day adds none, a day
-// played into adds one, as the conditions of days read them.
-TEST_F(PlayerUserLogicTest, TheLoginDaysCountEachDayInTheGameOnce) {
+// played into adds one, as the conditions of days read them. The time online grows by the time in the game.
+TEST_F(PlayerUserLogicTest, TheLoginDaysCountEachDayInTheGameOnceAndTheTimeOnlineGrows) {
     constexpr int SevenDays = 23011;
+    constexpr int TenHours = 23012;
+    const auto read = [](int condition) {
+        return GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(condition);
+    };
     EnterGame();
-    const auto conditions = GetPlayerLogic<statistics::IStatisticsLogic>();
-    EXPECT_EQ(conditions->GetStatisticsData(SevenDays), 2);
+    EXPECT_EQ(read(SevenDays), 2);
+    EXPECT_EQ(read(TenHours), 1800);
+    Skip(600);
     Relogin();
     EnterGame();
-    EXPECT_EQ(GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(SevenDays), 2);
+    EXPECT_EQ(read(SevenDays), 2);
+    EXPECT_GE(read(TenHours), 2400);
+    EXPECT_LT(read(TenHours), 2400 + 60);
     Skip(24 * 3600);
     Settle();
-    EXPECT_EQ(GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(SevenDays), 3);
+    EXPECT_EQ(read(SevenDays), 3);
     Relogin();
     EnterGame();
-    EXPECT_EQ(GetPlayerLogic<statistics::IStatisticsLogic>()->GetStatisticsData(SevenDays), 3);
+    EXPECT_EQ(read(SevenDays), 3);
+    EXPECT_GE(read(TenHours), 2400 + 24 * 3600);
 }
 
 TEST_F(PlayerUserLogicTest, ServesTheEconomy) {
