@@ -170,6 +170,7 @@ TEST_F(ArenaLogicTest, ALockFindsTheOpponentsChangedOnlyWhereThePlayerNoLongerSt
     EXPECT_FALSE(answers->Overtake(11, 15)) << "not above";
     EXPECT_FALSE(answers->Overtake(301, 300)) << "past the last";
     EXPECT_FALSE(answers->Overtake(12, 3)) << "the player's own challenges are fought";
+    EXPECT_FALSE(answers->Held(0) || answers->Held(301) || answers->Held(12));
     const auto lock = [this](int pos, Guid guid) {
         return Await(Player::Me()->SendR(IArenaServer::StartBattleLockPlayer, pos, guid).task());
     };
@@ -244,6 +245,8 @@ TEST_F(ArenaLogicTest, TheRankingAsChangesSinceItsVersionIsTheWholeListOfTheServ
     EXPECT_GT(set->Version(), first + steps.size() - 1) << "each step was a batch";
     for (uint64_t version = first; version <= set->Version(); ++version)
         EXPECT_TRUE(Await(Player::Me()->SendR(IArenaServer::RequestRankingList, version).task())->change) << version;
+    EXPECT_FALSE(Await(Player::Me()->SendR(IArenaServer::RequestRankingList, set->Version() + 1).task())->change)
+        << "a version past the latest gets the whole list";
 
     const auto whole = Await(Player::Me()->SendR(IArenaServer::RequestRankingList, uint64_t{0}).task());
     ASSERT_TRUE(whole);
