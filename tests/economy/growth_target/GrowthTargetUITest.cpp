@@ -240,6 +240,8 @@ TEST_F(GrowthTargetUITest, EachKindOfTargetIsPaidOnlyOnceTheServersOwnRecordsSho
 
     // The game is shared, and the weekend's evening begins and ends: a period once open stays reached, as the client
     // holds it until the next login.
+    // The evening passes the city walk's recovery of action points, which is that feature's own.
+    ledger.Ignore("CityWalkActionPoint");
     server.Get<standin::StatisticsAnswers>()->Add(3);
     SetClock(DateTime(2024, 3, 10, 19, 30, 0));
     StepSeconds(2);
