@@ -35,6 +35,7 @@ private:
             if (job.holdBack && job.holdBack()) {
                 if (worker.willExit)
                     return WillExit(label);
+                again = !job.conditionFunc || job.conditionFunc(job.url);
                 continue;
             }
             MyLog::Log(label + " start");
@@ -131,7 +132,7 @@ void DownloadTransfer::AddTo(TaskMgr& pool, Job job) {
 }
 
 void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
-                                        RetryCondition retryConditionFunc) {
+                                        RetryCondition retryConditionFunc, std::function<bool()> holdBack) {
     const auto onDownload = [this, url, onFinish = std::move(onFinish)](IWorker& worker, ByteView body) {
         UnpackStream(*LZMA_Coder::Of(worker), url, body, onFinish);
         Log("download url:" + LogQuote(url));
@@ -141,7 +142,11 @@ void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView>
         if (outcome != DownloadError::Downloaded)
             Invoke(onError);
     };
-    Add({.url = url, .onDownload = onDownload, .onEnd = onEnd, .conditionFunc = std::move(retryConditionFunc)});
+    Add({.url = url,
+         .onDownload = onDownload,
+         .onEnd = onEnd,
+         .conditionFunc = std::move(retryConditionFunc),
+         .holdBack = std::move(holdBack)});
 }
 
 void DownloadTransfer::UnpackStream(LZMA_Coder& coder, std::string_view url, ByteView body,

@@ -45,7 +45,8 @@ public:
         /// The body is expected to be `maxBody` long, as its record says: its room is taken whole at its first byte.
         /// Otherwise it grows, never past `maxBody`.
         bool sizeStated = false;
-        /// Asked before each attempt: true makes no request this time, and the attempt counts as failed.
+        /// Asked before each attempt: true makes no request this time, and the attempt counts as failed. The retry
+        /// condition is still asked, so a job that nobody wants any more ends while it is held back.
         std::function<bool()> holdBack = {};
     };
 
@@ -61,9 +62,9 @@ public:
     void Add(Job job);
     /// On somebody else's pool, where the job may outlive its owner.
     static void AddTo(TaskMgr& pool, Job job);
-    /// A ".zip" address is unpacked before `onFinish` sees it.
+    /// A ".zip" address is unpacked before `onFinish` sees it. `holdBack` is the job's.
     void DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
-                          RetryCondition retryConditionFunc = {});
+                          RetryCondition retryConditionFunc = {}, std::function<bool()> holdBack = {});
     /// What a stream download hands on: the body, or what the body of a ".zip" address unpacks to. Throws a format
     /// Error for either above `limit`.
     static void UnpackStream(LZMA_Coder& coder, std::string_view url, ByteView body, const Action<ByteView>& onFinish,

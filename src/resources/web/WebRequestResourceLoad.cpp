@@ -17,7 +17,9 @@
 #include "resources/download/BundleFiles.h"
 #include "resources/web/WebResourceConfig.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 namespace game {
 
@@ -121,12 +123,28 @@ Task<bool> WebRequestResourceLoad::StartDownLoad(const Ref<WebResource>& res) {
     const auto end = [this, res = New<WebResource>(*res)](bool stored) {
         mainThread->AddRun(Bind(this, [=, this] { ProcDownloadTask(res, stored); }));
     };
-    const auto store = [end, target = GetWebDownloadLocalPath(url)](ByteView body) {
-        BundleFiles::WriteWithinDisk(target, body);
+    // A picture refused for want of room is fetched again only once it would fit.
+    const auto refused = std::make_shared<std::atomic<int64_t>>(0);
+    const std::string target = GetWebDownloadLocalPath(url);
+    const auto store = [end, target, refused](ByteView body) {
+        try {
+            BundleFiles::WriteWithinDisk(target, body);
+        } catch (const BundleFiles::NoRoom& refusal) {
+            *refused = refusal.size;
+            throw;
+        }
         end(true);
     };
+    const auto holdBack = [refused, folder = Path::Folder(target)] {
+        const int64_t size = *refused;
+        try {
+            return size > 0 && BundleFiles::Shortfall(folder, size) > 0;
+        } catch (const Error&) {
+            return false; // the write will tell
+        }
+    };
     downloadMgr.DownloadToStream(
-        address, store, [end] { end(false); }, [this, url](const auto&) { return CheanWebResoueceRef(url); });
+        address, store, [end] { end(false); }, [this, url](const auto&) { return CheanWebResoueceRef(url); }, holdBack);
     return dicDownloadTask.GetOrAdd(url).task();
 }
 

@@ -85,16 +85,25 @@ TEST_F(WebPictures, AreStoredOnlyWhereTheyFitTheFreeSpaceLessTheReserve) {
     TableMgr::singleton()->values->downloadRetryPause = 20;
     const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"/>)";
     std::atomic<int64_t> free = BundleFiles::DiskReserve + std::ssize(picture) - 1;
-    BundleFiles::SetFreeSpaceQuery([&](const std::string&) { return free.load(); });
+    std::atomic<int> asked = 0;
+    BundleFiles::SetFreeSpaceQuery([&](const std::string&) { return ++asked, free.load(); });
     const std::string refusal =
         Format("the file needs {0} bytes on disk and {1} are free", picture.size(), free.load());
-    const Task<> load = Load(Picture("news/a", "1"));
-    StepUntil([&] { return WebRequestResourceLoad::singleton()->Update(), host.Requests().Count() >= 2; });
+    const auto res = Picture("news/a", "1");
+    const Task<> refused = Load(res);
+    // Once refused, the room is looked at before each attempt, and nothing is fetched while the picture would not fit;
+    // nor once nobody wants it any more.
+    StepUntil([&] { return WebRequestResourceLoad::singleton()->Update(), asked >= 5; });
+    EXPECT_EQ(host.Requests().Count(), 1);
     EXPECT_FALSE(File::Exists(WebRequestResourceLoad::singleton()->GetWebDownloadLocalPath("news/a")));
+    WebRequestResourceLoad::singleton()->UnloadWebResourceRef(res);
+    Finish(refused);
+    EXPECT_EQ(host.Requests().Count(), 1);
 
     ++free;
-    Finish(load);
-    EXPECT_EQ(results, "+");
+    Finish(Load(res));
+    EXPECT_EQ(results, "-+");
+    EXPECT_EQ(host.Requests().Count(), 2);
     log.ExpectError(refusal);
 }
 
