@@ -136,8 +136,8 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
     const SampleTable& rows = server.Table("getCard");
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     const bool ten = pos == 0;
-    // A draw needs as many of the day's draws as it makes.
-    if (db->dayLeftNum < (ten ? 10 : 1))
+    // 0 draws ten and -1 one; a draw needs as many of the day's draws as it makes.
+    if ((!ten && pos != -1) || db->dayLeftNum < (ten ? 10 : 1))
         return;
     const Ref<GetCardTenRoundUnit> round = ten ? Round(*banner) : nullptr;
     // The price that the banner's button names for what the player holds.

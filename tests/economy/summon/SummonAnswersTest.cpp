@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .cost = {{"SystemYB", -280}},
                 .draws = 1},
         Drawing{.name = "OneWithoutTheDiamonds", .banner = Ten, .pos = -1, .diamonds = 279},
+        Drawing{.name = "ADrawOfNoKind", .banner = Ten, .pos = 1, .tenTickets = 1},
         Drawing{.name = "OneWithNoneLeft", .banner = Ten, .pos = -1, .tenTickets = 1, .left = 0},
         // Ten draws: a ten-draw ticket, else ten single tickets when so many are held, else the diamond price.
         Drawing{.name = "TenTakesATenDrawTicket",

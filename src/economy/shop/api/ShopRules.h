@@ -124,7 +124,7 @@ enum class PurchaseRefusal {
     BadCount,
     /// None is left.
     SoldOut,
-    /// More are asked for than are left.
+    /// More are asked for than are left, or than one purchase offers of goods without a limit.
     TooMany,
 };
 
@@ -136,7 +136,7 @@ inline PurchaseRefusal RefusalOf(const Purchase& p) {
         return PurchaseRefusal::BadCount;
     if (p.left == 0)
         return PurchaseRefusal::SoldOut;
-    if (p.left > 0 && p.count > p.left)
+    if (p.count > (p.left > 0 ? p.left : MostAtOnce))
         return PurchaseRefusal::TooMany;
     return PurchaseRefusal::None;
 }
