@@ -1,6 +1,7 @@
 #include "shell/push/PushClientLogic.h"
 
 #include "base/Log.h"
+#include "framework/log/LogQuote.h"
 #include "records/push/Remote.h"
 #include "shell/platform/PlatformMgrClient.h"
 #include "shell/platform/sdk/Capabilities.h"
@@ -59,7 +60,7 @@ void PushClientLogic::SubscribeTopics(bool answered, const List<std::string>& to
         return;
     console::Info(Format("###logic AskPushTopic result length:{0}", topics.Count()));
     for (const std::string& topic : topics) {
-        console::Info("###logic AskPushTopic settopic:" + topic);
+        console::Info("###logic AskPushTopic settopic:" + LogQuote(topic));
         pushSdk->SetTopic(topic);
     }
 }

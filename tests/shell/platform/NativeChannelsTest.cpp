@@ -1,3 +1,4 @@
+#include "framework/log/LogQuote.h"
 #include "records/login/DevicesData.h"
 #include "records/login/LoginData.h"
 #include "records/platform/Remote.h"
@@ -119,6 +120,14 @@ TEST_F(SorvelTest, RegistersTheRoleAndThePushToken) {
     EXPECT_THAT(gate.CallsOf(push::IPushServer::UpdatePushToken), ElementsAre(std::tuple("s3cret")));
     EXPECT_EQ(gate.CountOf(push::IPushServer::AskPushTopic), 3);
     EXPECT_FALSE(log.Saw("s3cret"));
+
+    // A topic is the server's text: the lines that name it cut it.
+    gate.Answer(push::IPushServer::AskPushTopic, {std::string(100'000, 't')});
+    Receive("GetPushToken", "an0ther");
+    Settle();
+    EXPECT_TRUE(log.Saw("settopic:ttt") && log.Saw("SetTopic:ttt") && log.Saw("ttt...ttt"));
+    EXPECT_FALSE(log.Saw(std::string(LogQuoteBytes, 't')));
+    host->TakeCalls();
 
     // The system shows the server's messages; the game's own reminders still go through.
     gate.Push(push::IPushClient::PushMessage, "News", "text", clock.LocalNow());

@@ -1,6 +1,7 @@
 #include "shell/channels/sorvel/SorvelPlatform.h"
 
 #include "base/Log.h"
+#include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/channels/sorvel/SorvelLogin.h"
@@ -48,7 +49,7 @@ void SorvelPlatform::Clear() {
 }
 
 void SorvelPlatform::SetTopic(const std::string& topic) {
-    console::Info("###SORVEL SetTopic:" + topic);
+    console::Info("###SORVEL SetTopic:" + LogQuote(topic));
     NativeSdk::Call("SetTopic", {topic});
 }
 
