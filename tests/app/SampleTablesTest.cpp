@@ -94,6 +94,35 @@ TEST_F(SampleTablesTest, NoTwoItemsShareBothANameAndAPicture) {
         note(*row, useNames->GetItemByID(row->id).get());
 }
 
+// Two heroes with one figure, painting or head would look like one hero in the collection, a summon and a fight. The
+// card and divination pictures are named by the model row's head, which no row's own check looks for.
+TEST_F(SampleTablesTest, EveryHeroHasAFaceOfItsOwn) {
+    StartClient();
+    Dict<std::string, int> seen;
+    const auto note = [&](int hero, const std::string& what, const std::string& name) {
+        const std::string key = what + " " + name;
+        if (const int* other = seen.Find(key))
+            ADD_FAILURE() << "heroes " << *other << " and " << hero << " share the " << key;
+        else
+            seen.Add(key, hero);
+    };
+    const List<Ref<hero_ITEM>>& heroes = TableMgr::singleton()->_Hero->items();
+    ASSERT_FALSE(heroes.IsEmpty());
+    for (const Ref<hero_ITEM>& hero : heroes) {
+        const Ref<model_ITEM> model = TableMgr::singleton()->_Model->GetItemByID(hero->model);
+        ASSERT_TRUE(model) << "hero " << hero->id << " has no model row " << hero->model;
+        note(hero->id, "model", std::to_string(hero->model));
+        note(hero->id, "figure", model->prefabName);
+        note(hero->id, "painting", model->paintingName);
+        note(hero->id, "head", model->headimg);
+        note(hero->id, "icon", hero->iconimg);
+        for (const std::string& picture :
+             {"UI/Dynamic/HeadIcon/" + hero->iconimg, "UI/Dynamic/CardIcon/" + model->headimg,
+              "UI/Dynamic/Divine/" + model->headimg})
+            EXPECT_TRUE(Assets::Get().Contains(picture)) << "hero " << hero->id << ": there is no " << picture;
+    }
+}
+
 // Screens outside a fight play "stand" on any figure, and a fight the clips that its prefab names.
 TEST_F(SampleTablesTest, EveryFigureHasTheClipsItsPrefabNames) {
     StartClient();
