@@ -70,6 +70,14 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         middle->seats[0] = Simulated("Ysolde", SecondHolderSeconds, 1006);
 
     gate.On(IShiKongLieXiCenterPlayer::EnterGroup, [this](int map, Guid held, bool) {
+        // A map whose system is closed is shown from its row, and its first entry waits.
+        if (!MapOpen(map)) {
+            const auto result = New<AllRoomDataResult>();
+            result->newRoomId = held;
+            result->isFirstEnterShiKongLieXi = db->IsFirstEnterShiKongLieXi;
+            result->roomData->state = eShiKongLieXiResult::UnopenedActivity;
+            return result;
+        }
         db->IsFirstEnterShiKongLieXi = false;
         return Group(map, held);
     });
@@ -178,6 +186,12 @@ bool RiftAnswers::Open() const {
 
 bool RiftAnswers::Holding() const {
     return db->rewardItem && !db->rewardItem->roomGuid.IsEmpty();
+}
+
+bool RiftAnswers::MapOpen(int map) const {
+    const SampleTable& table = server.Table("rift");
+    const int system = table.HasRow(map) ? table.Int(map, "Condition") : 0;
+    return rift::MapOpen(system, server.Get<SystemOpenAnswers>()->IsUnlocked(system));
 }
 
 int RiftAnswers::HelpsLeftOf(Guid player) const {
@@ -336,10 +350,8 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         result->state = eShiKongLieXiResult::Failed;
         return result;
     }
-    // A seat of a map whose system is open, as the maps refuse it.
-    const SampleTable& maps = server.Table("rift");
-    if (const int system = maps.HasRow(map) ? maps.Int(map, "Condition") : 0;
-        system > 0 && !server.Get<SystemOpenAnswers>()->IsUnlocked(system)) {
+    // Only a seat of a map whose system is open.
+    if (!MapOpen(map)) {
         result->state = eShiKongLieXiResult::UnopenedActivity;
         return result;
     }
@@ -394,6 +406,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         return result;
     }
 
+    const SampleTable& maps = server.Table("rift");
     const int now = Now();
     const int total = (maps.HasRow(map) ? maps.Int(map, "Total_time") : 180) * 60;
     Holder own;

@@ -19,18 +19,18 @@ class HeroBattleDataExt;
 namespace game::standin {
 
 /// The rift: a centre at application 9, map 1 with a low room of five seats and a group of two small rooms of four
-/// and a middle one of six, map 2 behind its closed system. Two players hold seats, in the first small room (for 90
-/// seconds) and in the middle room (for ten minutes); a seat reads empty once its holder's end has passed on the clock.
-/// A challenge meets a changed seat when the holder is not the one challenged, and is otherwise fought: the rift's
-/// team (at first the main line's heroes) against the holder's heroes, or against the room's monsters for an empty
-/// seat; a friend who agreed to help fights with his own heroes in the rift team's place, and has spent one of the
-/// helps that he may give a day, which his entry among the candidates shows and without which he is not invited. A won
-/// fight takes the seat, with a drop, for the map's whole time, protected for an hour. Time cards spend the rift's
-/// currency; a hold's end pushes its end and, once its rewards are fetched, the used time, each day charged with its
-/// own part of the hold. Challenges and time cards go by the rift's rules (modes/rift/api/RiftRules.h) as the room asks
-/// them, in the rift's period of the period table: a challenge waits for the hold to end, and for an hour of the day's
-/// on-hook time, which the rift's day gives back with the day's helps; a card lengthens the protection as the room
-/// counts it.
+/// and a middle one of six, map 2 behind its closed system, whose entry and seats are refused until it opens. Two
+/// players hold seats, in the first small room (for 90 seconds) and in the middle room (for ten minutes); a seat reads
+/// empty once its holder's end has passed on the clock. A challenge meets a changed seat when the holder is not the one
+/// challenged, and is otherwise fought: the rift's team (at first the main line's heroes) against the holder's heroes,
+/// or against the room's monsters for an empty seat; a friend who agreed to help fights with his own heroes in the rift
+/// team's place, and has spent one of the helps that he may give a day, which his entry among the candidates shows and
+/// without which he is not invited. A won fight takes the seat, with a drop, for the map's whole time, protected for an
+/// hour. Time cards spend the rift's currency; a hold's end pushes its end and, once its rewards are fetched, the used
+/// time, each day charged with its own part of the hold. Challenges and time cards go by the rift's rules
+/// (modes/rift/api/RiftRules.h) as the room asks them, in the rift's period of the period table: a challenge waits for
+/// the hold to end, and for an hour of the day's on-hook time, which the rift's day gives back with the day's helps; a
+/// card lengthens the protection as the room counts it.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
@@ -75,6 +75,8 @@ private:
     static int Now();
     /// Whether the rift's period runs.
     bool Open() const;
+    /// Whether the map's system is open to the player, as the maps ask it; a map without a row has no condition.
+    bool MapOpen(int map) const;
     /// Whether the player holds a seat, or a seat whose end's rewards wait to be fetched.
     bool Holding() const;
     /// The helps that another player may still give today, as his entry among the candidates shows them.

@@ -12,6 +12,7 @@
 #include "modes/rift/ShiKongLieXiEnum.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/Values.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/api/Windows.h"
 #include "records/common/PointType.h"
 #include "social/friends/api/IFriendLogic.h"
@@ -177,7 +178,7 @@ int ShiKongLieXiLogic::CanEnterMaxMapID() {
         const Ref<Map_ITEM> row = Map_Table::Find(id);
         if (!row)
             continue;
-        if (row->menuCondition > 0 && !(systems && systems->GetOpenState(row->menuCondition)))
+        if (!MapOpen(row->menuCondition, systems && systems->GetOpenState(row->menuCondition)))
             break;
         canEnterMaxMapID = id;
     }
@@ -222,7 +223,7 @@ Task<> ShiKongLieXiLogic::RunEnter(bool bFirst, int mapid, bool bAutoEnterRoom, 
         co_return;
     }
     const Ref<system_open::ISystemOpenClinetLogic> systems = systemOpenClinetLogic.Lock();
-    if (cfg->menuCondition >= 1 && !(systems && systems->GetOpenState(cfg->menuCondition))) {
+    if (!MapOpen(cfg->menuCondition, systems && systems->GetOpenState(cfg->menuCondition))) {
         ClientEnterGroup(bFirst, mapid, cfg);
         co_return;
     }

@@ -2,6 +2,7 @@
 #include "records/rift/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/friends/FriendAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -9,14 +10,18 @@
 namespace game::rift {
 namespace {
 
-// The seats refuse a challenge outside the rift's period, while the player holds a seat and below an hour of the
-// day's on-hook time, only the seat held now drops rewards into its room's, and the room screen uses time cards only
-// in the period, for a seat that holds an hour more, within its end and the day's on-hook time, counting from the
-// protection as the room counts it. The rows that go through the room send what its seats and its time card offer,
-// and what they hold back is then sent directly: the stand-in takes the one and refuses the other. What a refused
-// request leaves is read from the ledger, after the waiting rewards are collected.
+/// The system that opens the second map.
+constexpr int SecondMapsSystem = 101;
 
-enum class Ask { Challenge, Drop, TimeCard, ChallengeCorvin };
+// The centre refuses to enter a map whose system is closed, and the seats refuse a challenge there, outside the rift's
+// period, while the player holds a seat and below an hour of the day's on-hook time, only the seat held now drops
+// rewards into its room's, and the room screen uses time cards only in the period, for a seat that holds an hour more,
+// within its end and the day's on-hook time, counting from the protection as the room counts it. The rows that go
+// through the map and the room send what the map's arrow, the room's seats and its time card offer, and what they hold
+// back is then sent directly: the stand-in takes the one and refuses the other. What a refused request leaves is read
+// from the ledger, after the waiting rewards are collected.
+
+enum class Ask { Enter, Challenge, Drop, TimeCard, ChallengeCorvin };
 
 struct Asking {
     const char* name;
@@ -32,7 +37,7 @@ struct Asking {
     bool granted = false;
     /// The minutes that the hold has left, when not the whole of the map's time.
     int holdsMinutes = 0;
-    /// The map of the seat challenged.
+    /// The map entered, or of the seat challenged.
     int map = 1;
     /// The seconds for which Corvin's seat, seat 1 of the first small room, is protected.
     int protectedFor = 0;
@@ -40,10 +45,13 @@ struct Asking {
     bool closed = false;
     /// The seconds since the held seat's hour of protection ended, its hold set back as long.
     int protectionPassed = 0;
-    /// Whether the ask is the room's: a tap on its empty seat 2, or on its time card.
+    /// Whether the ask is the map's, a tap on its right arrow, or the room's: a tap on its empty seat 2, or on its time
+    /// card.
     bool viaRoom = false;
     /// The end of protection that granted time cards give, in seconds after the seat was taken.
     int protectedUntil = 0;
+    /// Whether map 2's system opens once the player is in.
+    bool secondMapOpened = false;
 };
 
 class RiftAnswersTest : public RiftTest, public testing::WithParamInterface<Asking> {
@@ -92,10 +100,14 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     if (c.closed && c.viaRoom)
         close();
     answers->db->alreadyUseTime = c.used;
-    if (c.viaRoom)
+    if (c.viaRoom && c.ask == Ask::Enter)
+        EnterMap();
+    else if (c.viaRoom)
         EnterRoomAt(1);
     else
         EnterGame();
+    if (c.secondMapOpened)
+        server.Get<standin::SystemOpenAnswers>()->Unlock(SecondMapsSystem);
     if (c.holding) {
         const Ref<ChallengeResult> won = ChallengeEmptySeat(3);
         ASSERT_TRUE(won && won->state == eShiKongLieXiResult::Success);
@@ -113,6 +125,36 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         close();
     Settle();
     Ledger ledger(*this);
+    if (c.ask == Ask::Enter) {
+        const int entries = gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup);
+        if (c.viaRoom) {
+            Tap("ShiKongLieXiUI/right");
+            Settle();
+            Step(10);
+            ASSERT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup), entries + (c.granted ? 1 : 0));
+            if (c.granted) {
+                EXPECT_EQ(Logic()->CurMapID(), c.map);
+                EXPECT_TRUE(Logic()->allMapData.ContainsKey(c.map)) << "the map offered is entered";
+                return;
+            }
+            EXPECT_EQ(Logic()->CurMapID(), 1);
+        }
+        const bool first = answers->db->IsFirstEnterShiKongLieXi;
+        const Ref<AllRoomDataResult> entered =
+            Await<Ref<AllRoomDataResult>>(Player::ToApp(standin::RiftAnswers::CentreId)
+                                              .SendR(IShiKongLieXiCenterPlayer::EnterGroup, c.map, Guid(), first));
+        ASSERT_TRUE(entered && entered->roomData);
+        EXPECT_EQ(entered->roomData->state,
+                  c.granted ? eShiKongLieXiResult::Success : eShiKongLieXiResult::UnopenedActivity);
+        if (!c.granted) {
+            // A refused entry holds no rooms and keeps the first entry to come.
+            EXPECT_FALSE(entered->roomData->group);
+            EXPECT_TRUE(entered->roomData->lowRooms.IsEmpty());
+            EXPECT_EQ(answers->db->IsFirstEnterShiKongLieXi, first);
+            ledger.ExpectChanged();
+        }
+        return;
+    }
     if (c.ask == Ask::Challenge && c.viaRoom) {
         Tap("ShiKongLieXiRoomUI/heads/seat2");
         Settle();
@@ -190,7 +232,26 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, RiftAnswersTest,
     testing::Values(
+        Asking{.name = "EnteringAMapNotOpen", .ask = Ask::Enter, .map = 2},
+        Asking{.name = "EnteringAnOpenMap", .ask = Ask::Enter, .granted = true},
+        Asking{.name = "EnteringAMapOnceItsSystemOpened",
+               .ask = Ask::Enter,
+               .granted = true,
+               .map = 2,
+               .secondMapOpened = true},
+        Asking{.name = "EnteringAMapNotOpenFromTheMap", .ask = Ask::Enter, .map = 2, .viaRoom = true},
+        Asking{.name = "EnteringAMapOnceItsSystemOpenedFromTheMap",
+               .ask = Ask::Enter,
+               .granted = true,
+               .map = 2,
+               .viaRoom = true,
+               .secondMapOpened = true},
         Asking{.name = "ChallengeOnAMapNotOpen", .ask = Ask::Challenge, .map = 2},
+        Asking{.name = "ChallengeOnAMapOnceItsSystemOpened",
+               .ask = Ask::Challenge,
+               .granted = true,
+               .map = 2,
+               .secondMapOpened = true},
         Asking{.name = "ChallengeAProtectedSeat", .ask = Ask::ChallengeCorvin, .protectedFor = 600},
         Asking{.name = "ChallengeASeatNoLongerProtected", .ask = Ask::ChallengeCorvin, .granted = true},
         Asking{"ChallengeWhileHoldingASeat", Ask::Challenge, 0, true},

@@ -1,9 +1,9 @@
 #pragma once
 
-// The rift's request rules: whether a seat may be challenged, whether time cards may lengthen the protection of the
-// seat held, and whether a player may still help. Each is a function of the state it reads, the time and the values, so
-// that the room's window asks it to offer or refuse, the rift's logic before it sends, and the server with the state it
-// keeps:
+// The rift's request rules: whether a map is open, whether a seat may be challenged, whether time cards may lengthen
+// the protection of the seat held, and whether a player may still help. Each is a function of the state it reads, the
+// time and the values, so that the room's window asks it to offer or refuse, the rift's logic before it sends, and the
+// server with the state it keeps:
 //
 //     const SeatChallenge asked{.open = ..., .hoursLeft = HoursLeft(values.EverydayMaxTime, used), ...};
 //     if (const ChallengeRefusal refusal = RefusalOf(asked); refusal != ChallengeRefusal::None)
@@ -32,6 +32,14 @@ inline int CountedSafeTime(int safeTime, int startTime, int endTime, int now) {
     if (safeTime >= now)
         return safeTime;
     return startTime + (std::min(endTime, now) - startTime + HourSeconds - 1) / HourSeconds * HourSeconds;
+}
+
+// The maps.
+
+/// Whether a map may be entered and its seats challenged: one without a condition (`menuCondition` below 1), or one
+/// whose system is open to the player.
+inline bool MapOpen(int menuCondition, bool systemOpen) {
+    return menuCondition < 1 || systemOpen;
 }
 
 // The challenge of a seat.

@@ -6,6 +6,7 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/api/IShiKongLieXiClientLogic.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/api/Windows.h"
 #include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -143,7 +144,7 @@ void ShiKongLieXiUI::ToRight() {
     if (!row)
         return;
     const Ref<system_open::ISystemOpenClinetLogic> systems = logic->systemOpenClinetLogic.Lock();
-    if (row->menuCondition <= 0 || (systems && systems->GetOpenState(row->menuCondition))) {
+    if (MapOpen(row->menuCondition, systems && systems->GetOpenState(row->menuCondition))) {
         logic->Enter(false, next, false, false);
         return;
     }
