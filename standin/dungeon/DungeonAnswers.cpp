@@ -147,6 +147,11 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
         reply->state = EnterWatchRoomAlert::RoomFill;
         return reply;
     }
+    // Only with a challenge left, as the stages let the player in; a refused entry is not counted.
+    if (!HasChallengesLeft(static_cast<int>(server.Get<MoneyAnswers>()->Record(Challenges)->count))) {
+        reply->state = EnterWatchRoomAlert::ChallengeCountNotEnough;
+        return reply;
+    }
     const int now = Now();
     if (!room->isCreateRoom() && EntryPunished(now, punishUntil)) {
         reply->state = EnterWatchRoomAlert::Punish;

@@ -20,7 +20,7 @@ namespace game::standin {
 /// before the boss two of its slots may swap when one holds the player's hero. Achievement (1, 0) is complete
 /// and not yet taken. Five system rooms count as entered lately: the next entry is let in, and any further one within
 /// 300 s of it is refused with the punishment. The count starts again once the punishment has passed, or 300 s after
-/// the last counted entry.
+/// the last counted entry. A room is entered only with a challenge left.
 class DungeonAnswers final : public Answers {
 public:
     static constexpr int CenterApp = 9;

@@ -285,7 +285,7 @@ int DiXiaChengLogic::GetAchievementRedCount(int stage) const {
 bool DiXiaChengLogic::IsShowGuideBubble() const {
     if (challengeRoomsSet && challengeRoomsSet->GetChallengeRoomCount() > 0)
         return false;
-    if (leftChallengeCount() < 1)
+    if (!HasChallengesLeft(leftChallengeCount()))
         return false;
     return GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(Values::Get().systemOpenID);
 }

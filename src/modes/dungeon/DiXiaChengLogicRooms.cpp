@@ -53,7 +53,7 @@ EGoToBattleState DiXiaChengLogic::GetGoToBattleState(Guid roomGuid) const {
         LogTemp("GetGoToBattleState isStageOnHook {0}", room->tid);
         return EGoToBattleState::Fail_UnkownError;
     }
-    if (leftChallengeCount() < 1) {
+    if (!HasChallengesLeft(leftChallengeCount())) {
         LogTemp("GetGoToBattleState leftChallengeCount count <= 0");
         return EGoToBattleState::Fail_UnkownError;
     }

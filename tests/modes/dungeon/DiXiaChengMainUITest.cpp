@@ -6,7 +6,9 @@
 #include "modes/map/ui/MapUI.h"
 #include "modes/map/ui/PlayerInMap.h"
 #include "records/money/Enums.h"
+#include "shell/player/Player.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ScreenUser.h"
 
@@ -155,6 +157,17 @@ TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
     Settle();
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("no dungeon challenges")));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
+    // The stand-in refuses a room of it entered all the same, and counts no entry.
+    {
+        Ledger ledger(*this);
+        const Ref<EnterWatchRoomData> refused =
+            Await<Ref<EnterWatchRoomData>>(Player::Me()->SendR(IDiXiaChengService::EnterRoom, RoomOf(102)));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->state, EnterWatchRoomAlert::ChallengeCountNotEnough);
+        EXPECT_FALSE(answers->Room(102)->players.Exists(
+            [&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == server.player->baseInfo->guid; }));
+        ledger.ExpectChanged();
+    }
     // Midnight restores them up to the cap that the label shows.
     SetClock(ManualClock::DefaultStart().date().AddDays(1).AddMinutes(1));
     Settle();

@@ -268,7 +268,7 @@ bool DiXiaChengMainUI::CanEnter(int stageid, bool tips) {
             MyLog::LogError("DixiaChengClient-DiXiaChengMainUI-EnterStae:the stage si onHook:{0}", stageid);
         return false;
     }
-    if (logic->leftChallengeCount() < 1) {
+    if (!HasChallengesLeft(logic->leftChallengeCount())) {
         if (tips)
             ShowTip(NoChallengesTip);
         return false;
