@@ -4,6 +4,8 @@
 #include "engine/input/Autopilot.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
+#include "modes/oracle/rules/Tables.h"
+#include "modes/oracle/ui/board/OracleStarRewardItem.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "shell/player/Player.h"
@@ -13,6 +15,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
 
 #include <sstream>
@@ -26,9 +29,9 @@ using OracleEnum::MysticalPersonType;
 using standin::OracleAnswers;
 
 // The requests go to the stand-in directly. A refused one leaves the run as it was and gives and takes nothing; an
-// allowed one changes the run. The rows of the second table go through the windows: the chapter, the tile and the
-// trade that a window offers are requests that the stand-in takes, and the ones that it holds back, sent directly,
-// the stand-in refuses.
+// allowed one changes the run. The rows of the second table go through the windows: the chapter, the tile, the trade
+// and the star reward that a window offers are requests that the stand-in takes, and the ones that it holds back, sent
+// directly, the stand-in refuses.
 //
 // A new run of chapter 1 stands on tile 1 of layer 1, which is passed: 2 (a monster) and 4 (an item) are revealed;
 // 3 (a box), 5 (a star monster), 6 (a merchant), 7 (a diviner), 8 (a cacodemon) and 9 (the boss) are hidden. Layer 2
@@ -318,12 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Through the windows.
 
-enum class Offer { Chapter, Tile, Trade };
+enum class Offer { Chapter, Tile, Trade, StarReward };
 
 struct Offering {
     const char* name;
     Offer offer;
-    /// The chapter, the tile of layer 1, or the tile of the merchant.
+    /// The chapter, the tile of layer 1, the tile of the merchant, or the star reward of chapter 1.
     int target;
     void (*arrange)(OracleAnswers& board, FightDataTemp& run) = nullptr;
     bool offered = false;
@@ -347,7 +350,8 @@ protected:
 
 TEST_P(OracleOfferedTest, IsTakenAndWhatTheWindowHoldsBackIsRefused) {
     const Offering& c = GetParam();
-    board->db->serverFightData = c.offer == Offer::Chapter ? nullptr : board->NewRun(1);
+    const bool outsideARun = c.offer == Offer::Chapter || c.offer == Offer::StarReward;
+    board->db->serverFightData = outsideARun ? nullptr : board->NewRun(1);
     const Ref<FightDataTemp> run = board->db->serverFightData;
     if (c.offer == Offer::Trade) {
         run->curPos = GridPosData::Make(1, c.target - 1);
@@ -439,6 +443,37 @@ TEST_P(OracleOfferedTest, IsTakenAndWhatTheWindowHoldsBackIsRefused) {
         ledger.ExpectChanged();
         return;
     }
+    case Offer::StarReward: {
+        logic->EnterOracle(false);
+        StepUntil([] { return IsOpen(OracleChapterSelectName); });
+        Step(30);
+        Tap("Chapter1");
+        Step(10);
+        Ref<OracleStarRewardItem> reward;
+        for (const Ref<Node>& child : NodeAt("OracleChapterRewardPreviewUI/rewards")->children())
+            if (const Ref<OracleStarRewardItem> each = child->Get<OracleStarRewardItem>(); each->item->id == c.target)
+                reward = each;
+        ASSERT_TRUE(reward);
+        const Ref<OracleStage> stage = board->db->throughStages.Get(1);
+        const bool fetched = stage->getRewardList.Contains(c.target);
+        const auto button = reward->getRewardBtn;
+        ASSERT_EQ(button->node()->activeInTree() && button->Enable(), c.offered);
+        Ledger ledger(*this);
+        const Ledger::Changes shown = Ledger::Shown(reward->rewardRoot);
+        if (const std::optional<Vector2> point = autopilot::TapPoint(button->node()))
+            TapAt(*point);
+        Settle();
+        ASSERT_EQ(gate.CountOf(IOracleServer::FetchStarReward), c.offered ? 1 : 0);
+        if (c.offered) {
+            EXPECT_TRUE(reward->gotRewardSign->active()) << "the reward offered is fetched";
+            ledger.ExpectChanged(shown);
+            return;
+        }
+        EXPECT_FALSE(Await<bool>(Player::Me()->SendR(IOracleServer::FetchStarReward, 1, c.target)));
+        EXPECT_EQ(stage->getRewardList.Contains(c.target), fetched);
+        ledger.ExpectChanged();
+        return;
+    }
     }
 }
 
@@ -455,6 +490,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Offering{"ATradeBeyondTheMerchantsTrades", Offer::Trade, 6,
                              [](OracleAnswers&, FightDataTemp& run) {
                                  As<MysticalData>(run.allScene[1]->allGridDic[6]->gridData)->transactionCount = 5;
+                             }},
+                    // Star reward 1 wants two stars of chapter 1, star reward 2 four.
+                    Offering{"AStarReward", Offer::StarReward, 1,
+                             [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 2); }, true},
+                    Offering{"AStarRewardBeyondTheStars", Offer::StarReward, 2,
+                             [](OracleAnswers& board, FightDataTemp&) { board.db->SetStageStar(1, 3); }},
+                    Offering{"AStarRewardFetched", Offer::StarReward, 1,
+                             [](OracleAnswers& board, FightDataTemp&) {
+                                 board.db->SetStageStar(1, 4);
+                                 board.db->throughStages[1]->getRewardList.Add(1);
                              }}),
     [](const testing::TestParamInfo<Offering>& info) { return std::string(info.param.name); });
 

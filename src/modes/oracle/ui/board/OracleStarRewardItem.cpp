@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/oracle/api/IOracleLogic.h"
+#include "modes/oracle/api/OracleRules.h"
 #include "modes/oracle/rules/Tables.h"
 #include "shell/player/Player.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -34,7 +35,7 @@ void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
     SetActive(gotRewardSign, fetched);
     SetActive(getRewardBtn, !fetched);
     if (getRewardBtn && !fetched)
-        getRewardBtn->SetEnable(stars >= reward->starCount);
+        getRewardBtn->SetEnable(StarRewardFetchable(stars, reward->starCount, fetched));
 }
 
 Task<> OracleStarRewardItem::OnClickGetRewardBtn() {
