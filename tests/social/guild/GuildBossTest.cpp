@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
@@ -112,6 +113,33 @@ TEST_F(GuildBossTest, OverMidnightTheStarsDetailsShowTheStarThePageShows) {
     Step(10);
     EXPECT_TRUE(IsShown("UnionPersonBattleBossUI/noStar"));
     EXPECT_FALSE(IsShown("UnionPersonBattleBossUI/StarDetails"));
+}
+
+// The level rewards are those of the level that the bar shows, the day that the page was opened on, after the reset
+// has cleared that day's records too.
+TEST_F(GuildBossTest, OverMidnightTheLevelRewardsAreThoseOfTheLevelThePageShows) {
+    clock.Set({2024, 3, 10, 23, 59, 50});
+    answers->JoinAtStart("SilverOaks", P::Elite);
+    EnterGame();
+    OpenGuild();
+    Logic()->selfUnion->GetBossData(Player::Me()->guid(), 2)->MaxDamage = 150; // level 2 of 3
+    OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
+    Step(10);
+    ASSERT_EQ(TextOf("UnionPersonBattleBossUI/levels"), "2/3");
+    Tap("LevelRewards");
+    Step(3);
+    const std::vector<std::string> levelTwo = TextsOf("UnionPersonBattleBossUI/levelRewardGrids");
+    ASSERT_FALSE(levelTwo.empty());
+    Window()->HideNowLevelReward();
+
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    Step(2);
+    ASSERT_EQ(Logic()->selfUnion->GetBossData(Player::Me()->guid(), 2)->MaxDamage, 0) << "the reset has come";
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/levels"), "2/3");
+    Tap("LevelRewards");
+    Step(3);
+    EXPECT_EQ(TextsOf("UnionPersonBattleBossUI/levelRewardGrids"), levelTwo);
 }
 
 // The window is not a full-screen one, so the guild's home is drawn under it: its backdrop hides that and keeps the

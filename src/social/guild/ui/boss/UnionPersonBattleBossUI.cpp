@@ -96,6 +96,8 @@ void UnionPersonBattleBossUI::CreateImp() {
         }
         bossData = member->PersonBattleData;
     }
+    // Kept as shown: the daily reset clears the records under a page that shows the day it was opened on.
+    shownSumDamage = bossData ? bossData->GetSumDamage() : 0;
     if (topMoneyRoot)
         if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
                 resources(), topMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); })))
@@ -238,7 +240,7 @@ void UnionPersonBattleBossUI::ShowNowLevelReward() {
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
     if (!rewards)
         return;
-    const int level = bossData ? rewards->GetLevelByDamage(bossData->GetSumDamage()) : 1;
+    const int level = bossData ? rewards->GetLevelByDamage(shownSumDamage) : 1;
     if (level == nowShowLevel)
         return;
     nowShowLevel = level;
@@ -313,7 +315,7 @@ void UnionPersonBattleBossUI::RefreshSlider() {
     if (uiData->IsJump)
         SetDamageSlider(uiData->oriSumDamage, true);
     else if (bossData)
-        SetDamageSlider(bossData->GetSumDamage(), false);
+        SetDamageSlider(shownSumDamage, false);
 }
 
 Task<> UnionPersonBattleBossUI::SetDamageSlider(double damage, bool isjump) {
@@ -324,7 +326,7 @@ Task<> UnionPersonBattleBossUI::SetDamageSlider(double damage, bool isjump) {
         SetText(SumDamageTxt, Million(damage));
         co_return;
     }
-    const double after = bossData ? bossData->GetSumDamage() : damage;
+    const double after = bossData ? shownSumDamage : damage;
     co_await TimeMgr::singleton()->NextFrameAsync();
     if (IsDestroyed())
         co_return;

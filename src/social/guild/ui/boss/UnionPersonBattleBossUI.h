@@ -72,6 +72,8 @@ private:
 
     Ref<UnionPersonBattleUIData> uiData;
     Ref<UnionPersonBattleData> bossData;
+    /// The total of bossData when the page was built, whose level the bar and the level rewards show.
+    double shownSumDamage = 0;
     /// The star that the page shows, for its details.
     Ref<UnionStarOfKillTipData> shownStar;
     int nowShowLevel = -1;
