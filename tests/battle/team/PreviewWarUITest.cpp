@@ -204,6 +204,20 @@ TEST_F(PreviewWarUITest, ALoginAgainOrAQuitOverTheQuestionNeitherSavesNorFights)
     EXPECT_EQ(gate.CountOf(ITeamServer::UpdateHeros), 0);
 }
 
+// Only the teardown takes a box away unanswered: in the game entered again, a box closed in play answers Cancel.
+TEST_F(PreviewWarUITest, AfterALoginAgainTheQuestionClosedInPlayIsTakenForFight) {
+    StartTeam0({{1001, 0}});
+    EnterGame();
+    Relogin();
+    EnterGame();
+    OpenPve(TwoWaveStage);
+    Tap("PreviewWarUI/FightBtn");
+    ASSERT_TRUE(IsShown("MessageBox"));
+    UIMgr::singleton()->Close("MessageBox");
+    Settle();
+    EXPECT_EQ(preview->fights, 1);
+}
+
 TEST_F(PreviewWarUITest, OkOnTheQuestionSavesAndEdits) {
     StartTeam0({{1001, 0}});
     EnterGame();
