@@ -380,12 +380,20 @@ TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {
     Settle();
     EXPECT_EQ(Draws().Count(), 3) << "not before the price is confirmed";
     ASSERT_TRUE(IsOpen("MoneyBuyUI"));
+    Screenshot("MoneyBuyUI.Position");
+    EXPECT_EQ(TextOf("MoneyBuyUI/m_content"), "Open this position for 10 diamonds?");
+    Ledger ledger(*this);
     Tap("MoneyBuyUI/Buy");
     Settle();
     EXPECT_EQ(Draws().Last(), std::tuple(SummonAnswers::NormalBanner, 3));
     StepSeconds(0.6);
     if (normal->heroCard)
         CloseHeroMessage(normal);
+    // What the confirmation named is what is spent, for the card points that the position gives.
+    const Ref<ChipData> opened = normal->getCardDataItem->GetChipData(3);
+    ASSERT_TRUE(opened && opened->isGet);
+    ASSERT_GT(opened->itemCount, 0) << "the seeded deal gives fragments here";
+    ledger.ExpectChanged({{"SystemYB", -10}, {"summon draws left", -1}, {"CardPoint", opened->itemCount}});
     Screenshot("GetCardUI.PositionsOpened");
 
     Tap("GiveUp");
