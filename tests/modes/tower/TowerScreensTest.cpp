@@ -338,6 +338,39 @@ TEST_F(TowerRankingTest, TheWeeksTurnMakesThisWeekLastWeeksAndMailsTheRewardsOfT
     log.TakeErrors();
 }
 
+// The week turns by the stand-in's clock, whatever day it starts on: nothing before Monday five o'clock, then the week
+// closes on the places held before the next one opens.
+TEST_F(TowerRankingTest, TheWeekTurnsOnMondayAtFiveByTheClock) {
+    OpenPastJump();
+    const Ref<standin::MailAnswers> mail = server.Get<standin::MailAnswers>();
+    ASSERT_EQ(answers->OwnPlace(), 83);
+    DateTime monday = clock.LocalNow().date().AddDays(1);
+    while (monday.dayOfWeek() != DayOfWeek::Monday)
+        monday = monday.AddDays(1);
+    const DateTime turn = monday.AddHours(5);
+    const auto weekMails = [&] {
+        List<std::string> contents;
+        for (const auto& [guid, sent] : mail->mails)
+            if (sent->data->title.str().starts_with("The tower's week"))
+                contents.Add(sent->data->content.str());
+        return contents;
+    };
+    SetClock(turn.AddSeconds(-2));
+    Settle();
+    EXPECT_TRUE(weekMails().IsEmpty());
+    EXPECT_EQ(answers->OwnPlace(), 83);
+
+    SetClock(turn.AddSeconds(1));
+    Settle();
+    EXPECT_THAT(weekMails(), testing::UnorderedElementsAre(testing::HasSubstr("you stand 83 in the server's"),
+                                                           testing::HasSubstr("you stand 22 in the zone's")));
+    ASSERT_FALSE(answers->lastServerRanking.IsEmpty());
+    EXPECT_EQ(answers->lastServerRanking[82]->player->guid, Player::Me()->guid());
+    EXPECT_EQ(answers->OwnPlace(), 1) << "the jump's six levels alone";
+    EXPECT_EQ(Logic()->towerData->myRankingMsg->Score, 0);
+    log.TakeErrors();
+}
+
 // Each tab reads as a ladder: another player's level falls or stays with his place; the server's hundred fall from the
 // top's level to a lower one.
 TEST_F(TowerRankingTest, ARankedPlayersLevelFallsOrStaysWithHisPlaceOnEveryTab) {
