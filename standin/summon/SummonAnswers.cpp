@@ -205,10 +205,15 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
         if (each->position == pos)
             card = each;
     }
-    if (!card || card->isGet || opened >= 5)
+    const SampleTable& rows = server.Table("getCard");
+    List<int> costs;
+    for (int step = 1; rows.HasColumn("chipCost" + std::to_string(step)); ++step)
+        costs.Add(rows.Int(banner->tmpID, "chipCost" + std::to_string(step)));
+    // The price that the panel shows for the next position and its confirmation names.
+    const std::optional<int> price = PositionPrice(costs, opened);
+    if (!card || card->isGet || !price)
         return;
-    const int price = server.Table("getCard").Int(banner->tmpID, "chipCost" + std::to_string(opened + 1));
-    if (price > 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+    if (*price > 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, *price))
         return;
     Give(*card, rewards);
     card->isGet = true;

@@ -205,6 +205,16 @@ TEST_F(SummonRulesTest, ARoundsShareOfTenDrawsIsCountedInTicketsToo) {
     }
 }
 
+TEST_F(SummonRulesTest, APositionCostsItsStepOfTheRowAndNoneIsOpenedPastTheLast) {
+    const List<int> costs{0, 0, 10, 20, 50};
+    EXPECT_EQ(PositionPrice(costs, 0), 0);
+    EXPECT_EQ(PositionPrice(costs, 2), 10);
+    EXPECT_EQ(PositionPrice(costs, 4), 50);
+    EXPECT_EQ(PositionPrice(costs, 5), std::nullopt);
+    EXPECT_EQ(PositionPrice(costs, -1), std::nullopt);
+    EXPECT_EQ(PositionPrice({}, 0), std::nullopt);
+}
+
 TEST_F(SummonRulesTest, TheTuningValuesAddOneToTheMostFragments) {
     EXPECT_EQ(GetCardValues::Get().maxChipNum, 2);
     EXPECT_EQ(GetCardValues::Get().pieceMaxChipNum, 2);

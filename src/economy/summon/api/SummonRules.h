@@ -5,13 +5,15 @@
 // banner's panel asks it for the price it shows and what it offers, and the server with the state it keeps:
 //
 //     const Holdings held{.tenTickets = ..., .oneTickets = ..., .own = ...};
-//     const DrawCost cost = TenDrawCost(PricesOf(row, scale), held);   // the button's currency and amount
+//     const DrawCost cost = TenDrawCost(banner.Prices(), held);        // the button's currency and amount
 //
 // What only the server can tell (the day's draws left, whether a price can be paid) it checks beside them.
 
+#include "base/List.h"
 #include "base/Numeric.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace game::summon {
 
@@ -81,6 +83,16 @@ inline DrawCost OneDrawCost(const TenPrices& p, const Holdings& held) {
     if (held.oneTickets < 1)
         return {DiamondCurrency, p.oneDiamonds};
     return {OneTicketCurrency, 1};
+}
+
+// The positions of a Normal banner.
+
+/// The diamonds that opening the next position costs once `opened` are open: the row's price of that step, which the
+/// panel shows and its confirmation names; none past the row's last price.
+inline std::optional<int> PositionPrice(const List<int>& chipCosts, int opened) {
+    if (opened < 0 || opened >= chipCosts.Count())
+        return std::nullopt;
+    return chipCosts[opened];
 }
 
 // The pools of a choose-ten banner.

@@ -142,11 +142,10 @@ void GetCardUIItem::UpdateChipMsg(int showpos) {
             source <= m_chipHeroFromNames.Count() && m_chipHeroFromNameImgs[index])
             UIResourceMgr::singleton()->LoadLanguageImg(m_chipHeroFromNameImgs[index], m_chipHeroFromNames[source - 1]);
     }
-    if (getCardItem && opened < getCardItem->chipCosts.Count()) {
-        const int price = getCardItem->chipCosts[opened];
-        SetText(m_step3MoneyNum, price);
-        SetActive(m_step3Money, price > 0);
-        SetActive(m_step3MoneyNoNum, price < 1);
+    if (const std::optional<int> price = getCardItem ? PositionPrice(getCardItem->chipCosts, opened) : std::nullopt) {
+        SetText(m_step3MoneyNum, *price);
+        SetActive(m_step3Money, *price > 0);
+        SetActive(m_step3MoneyNoNum, *price < 1);
     }
 }
 
