@@ -248,7 +248,7 @@ Task<> WeaponUpgradeViewUI::OnClickEvolveBtnAsync() {
     }
     std::string materials;
     const Ref<backpack::BackPackPublicPlugin> templates = backpack::BackPackPublicPlugin::singleton();
-    // "Iron Ore x3, Star Ore x2": a count stands apart from its name, as the tips of items given write it, and the
+    // "Forge Iron x3, Star Ore x2": a count stands apart from its name, as the tips of items given write it, and the
     // entries apart from each other.
     for (const auto& [id, count] : *cost)
         if (const Ref<backpack::IITemSTemplate> texts =
