@@ -150,7 +150,7 @@ Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id
             (achievements || missions.Int(mission, "type") == (type == eMissionMainType::Week ? 2 : 1)))
             points += missions.Int(mission, "active_point");
     for (const Ref<MissionActiveCountItemData>& box : Boxes(type)->items) {
-        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) || points < boxes.Int(id, "active_count"))
+        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) || !BoxOpens(points, boxes.Int(id, "active_count")))
             continue;
         box->bgot_reward = true;
         const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();

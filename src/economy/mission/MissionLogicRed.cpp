@@ -3,6 +3,7 @@
 #include "economy/mission/MissionsRedMgr.h"
 #include "economy/mission/Values.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/api/MissionRules.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -169,7 +170,7 @@ bool MissionLogic::HasMissionZongLanRed() {
             if (!box || box->bgot_reward)
                 continue;
             const auto row = MissionPublicPlugin::GetMissionActiveCountTemplate(eMissionMainType::AchieveMent, box->id);
-            if (row && row->I_active_count() <= currentCount) {
+            if (row && BoxOpens(currentCount, row->I_active_count())) {
                 red = true;
                 break;
             }

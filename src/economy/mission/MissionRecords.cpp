@@ -2,6 +2,7 @@
 
 #include "economy/mission/Tables.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/api/MissionRules.h"
 
 namespace game::mission {
 
@@ -34,7 +35,7 @@ void Reset(MissionActiveCountItemData& box, const Ref<IMissionActiveCountTemplat
 
 bool IsComplete(const MissionActiveCountItemData& box, eMissionMainType type, int active_count) {
     const Ref<IMissionActiveCountTemplate> row = MissionPublicPlugin::GetMissionActiveCountTemplate(type, box.id);
-    return row && active_count >= row->I_active_count();
+    return row && BoxOpens(active_count, row->I_active_count());
 }
 
 void BuildOrResetActiveCountData(MissionDatas& db, eMissionMainType type, bool isReset) {

@@ -1,8 +1,10 @@
 #include "standin/mission/MissionAnswers.h"
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/ui/MissionDailyActiveRewardBox.h"
 #include "economy/mission/ui/MissionUI.h"
 #include "economy/mission/ui/MissionUIItem.h"
+#include "economy/reward/api/UIRewardItem.h"
 #include "records/mission/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -83,6 +85,63 @@ INSTANTIATE_TEST_SUITE_P(Claims, MissionAnswersTest,
                                          Conditions{"ReachUnfinished", "13", "3", false, true},
                                          Conditions{"NoConditionsNeverRuns", "", "", true, false}),
                          [](const testing::TestParamInfo<Conditions>& info) { return std::string(info.param.name); });
+
+// A box of points opens once the collected missions of its kind give its points, and pays once. The player has 40
+// daily points (103 and 104) and no weekly ones; box 2 asks for 40, box 3 for 100, weekly box 11 for 20. The page's
+// boxes tap what they show open, and one that they show shut sends nothing and is asked for directly.
+struct BoxClaim {
+    const char* name;
+    eMissionMainType type;
+    int box;
+    bool claimedBefore;
+    bool granted;
+};
+
+class MissionBoxAnswersTest : public GameTest, public testing::WithParamInterface<BoxClaim> {};
+
+TEST_P(MissionBoxAnswersTest, IsPaidOnlyWhenItsPointsAreReached) {
+    const BoxClaim& c = GetParam();
+    const auto answers = server.Get<standin::MissionAnswers>();
+    if (c.claimedBefore)
+        for (const Ref<MissionActiveCountItemData>& box : answers->db->missionActiveCountDatas.Get(c.type)->items)
+            box->bgot_reward = box->bgot_reward || box->id == c.box;
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    if (c.type == eMissionMainType::Daily && c.box <= 3) {
+        Tap("MainUI/Missions");
+        StepUntil([] { return IsOpen(MissionUI::UIName); });
+        Step(2);
+        const List<Ref<MissionDailyActiveRewardBox>> boxes =
+            NodeAt("MissionUI/dailyPage")->GetAllBelow<MissionDailyActiveRewardBox>();
+        ASSERT_EQ(boxes.Count(), 3);
+        EXPECT_EQ(boxes[c.box - 1]->isComplete && !c.claimedBefore, c.granted) << "the page shows it open";
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(boxes[c.box - 1]->rewardRoot->node()).value());
+        Settle();
+        if (c.granted) {
+            StepSeconds(1.5);
+            ASSERT_TRUE(IsOpen("RewardUI"));
+            ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+            return;
+        }
+        EXPECT_EQ(gate.CountOf(IMissionServer::GetMissionActiveCountReward), 0);
+    }
+    const auto result = Await<Ref<GetMisssRewardResult>>(
+        Player::Me()->SendR(IMissionServer::GetMissionActiveCountReward, c.type, c.box));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->succeed, c.granted);
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MissionBoxAnswersTest,
+                         testing::Values(BoxClaim{"AtItsPoints", eMissionMainType::Daily, 2, false, true},
+                                         BoxClaim{"BelowThem", eMissionMainType::Daily, 3, false, false},
+                                         BoxClaim{"ClaimedBefore", eMissionMainType::Daily, 1, true, false},
+                                         BoxClaim{"AWeeklyBoxCountsOnlyTheWeeksPoints", eMissionMainType::Week, 11,
+                                                  false, false},
+                                         BoxClaim{"NoSuchBox", eMissionMainType::Daily, 9, false, false}),
+                         [](const testing::TestParamInfo<BoxClaim>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::mission

@@ -1,13 +1,15 @@
 #pragma once
 
-// When a mission is complete: a function of its two lists of conditions and of what says whether a condition is
-// finished, so that the mission screens and red points ask it through IsMissionComplete with the player's statistics,
-// and the server before it pays a mission with the counters it keeps:
+// When a mission is complete, and when a box of points opens: a function of its two lists of conditions and of what
+// says whether a condition is finished, so that the mission screens and red points ask it through IsMissionComplete
+// with the player's statistics, and the server before it pays a mission with the counters it keeps:
 //
 //     if (!IsComplete(row->I_appear_condition(), row->I_reach_condition(), finished))
 //         ...                                      // no claim button, or a refused claim
 //
-// What only the server can tell (whether the reward was collected already) it checks beside it.
+// The same holds for the boxes that the points of the collected missions open: the box and its red point ask
+// BoxOpens, and the server before it pays the box. What only the server can tell (whether a reward or a box was
+// collected already) it checks beside them.
 
 #include "base/List.h"
 
@@ -27,6 +29,11 @@ bool ConditionsComplete(const List<int>& conditions, const Finished& finished) {
 template <class Finished>
 bool IsComplete(const List<int>& appear, const List<int>& reach, const Finished& finished) {
     return ConditionsComplete(appear, finished) && ConditionsComplete(reach, finished);
+}
+
+/// Whether a box that asks for `activeCount` points opens at `points`.
+inline bool BoxOpens(int points, int activeCount) {
+    return points >= activeCount;
 }
 
 } // namespace game::mission

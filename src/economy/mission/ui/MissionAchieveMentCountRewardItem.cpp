@@ -2,6 +2,7 @@
 
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/api/MissionRules.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "shell/player/Player.h"
@@ -36,7 +37,7 @@ void MissionAchieveMentCountRewardItem::Init(eMissionMainType type, int current_
     SetActive(openedObj, box->bgot_reward);
     SetActive(unOpenedObj, !box->bgot_reward);
     if (getBtn)
-        getBtn->SetEnable(current_point >= row->I_active_count());
+        getBtn->SetEnable(BoxOpens(current_point, row->I_active_count()));
     ClearChildren(RewardContent);
     const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->I_reward());

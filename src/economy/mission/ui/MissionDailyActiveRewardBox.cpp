@@ -2,6 +2,7 @@
 
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
+#include "economy/mission/api/MissionRules.h"
 #include "economy/reward/api/UIRewardItem.h"
 #include "engine/canvas/controls/ScrollBar.h"
 #include "shell/player/Player.h"
@@ -39,7 +40,7 @@ void MissionDailyActiveRewardBox::Init(eMissionMainType type, int current_point,
         slide->SetValue(total_point < 1 ? 0.0f : static_cast<float>(row->I_active_count()) / total_point);
         slide->SetInteractable(false);
     }
-    isComplete = current_point >= row->I_active_count();
+    isComplete = BoxOpens(current_point, row->I_active_count());
     SetText(activeVal, row->I_active_count());
 
     const Ref<reward::IRewardGrid> grid = Grid();
