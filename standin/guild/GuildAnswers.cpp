@@ -536,7 +536,7 @@ Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
         int reached = 1;
         double total = 0;
         for (const int id : levels.ids())
-            if (damage >= (total += levels.Int(id, "need_damage")) && reached < levels.ids().Count())
+            if (damage >= (total += levels.Int(id, "need_damage")) && reached < levels.Count())
                 ++reached;
         return reached;
     };

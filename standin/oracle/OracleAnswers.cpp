@@ -175,7 +175,7 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
         const SampleTable& goods = this->server.Table("Oracle_merchant");
-        answer->itemId = goods.ids()[person->transactionCount % goods.ids().Count()];
+        answer->itemId = goods.ids()[person->transactionCount % goods.Count()];
         ++person->transactionCount;
         if (const int item = goods.Int(answer->itemId, "if_oracle_item"); item > 0)
             AddItem(item, 1);

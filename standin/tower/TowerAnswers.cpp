@@ -274,7 +274,7 @@ void TowerAnswers::Moved(const Ref<RankingPlayer>& climber) {
 }
 
 int TowerAnswers::Skipped() {
-    return std::min(JumpedLevels, server.Table(Levels).ids().Count() - 1);
+    return std::min(JumpedLevels, server.Table(Levels).Count() - 1);
 }
 
 void TowerAnswers::NewDay() {
@@ -353,7 +353,7 @@ bool TowerAnswers::MayFight(int levelID) const {
     const bool current = !state->levelID.IsEmpty() && state->levelID[0] == levelID;
     return current && !cleared.Contains(levelID) &&
            RefusalOf(LevelFight{.levelID = levelID,
-                                .towerMax = server.Table(Levels).ids().Count(),
+                                .towerMax = server.Table(Levels).Count(),
                                 .roundMaxLevel = state->roundMaxLevel,
                                 .ignoreRoundLimit = state->ignoreRoundLimit}) == LevelRefusal::None;
 }
@@ -415,7 +415,7 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
         cleared.Add(levelID);
         result->currentBattleScore = LevelScore(rows, levelID, *result->fightData);
         state->notReceiveRewardLevels.Add(levelID);
-        if (levelID < rows.ids().Count())
+        if (levelID < rows.Count())
             state->levelID = {levelID + 1};
         ++state->myRanking->levelCount;
         state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
