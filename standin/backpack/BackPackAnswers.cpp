@@ -66,7 +66,7 @@ Ref<ItemData> BackPackAnswers::Stock(ItemType kind, int id, int count) {
     item->count = count;
     item->quality =
         BackPackEnum::ItemQualityEnum{Cell(kind, id, "qlty", ToNumber(BackPackEnum::ItemQualityEnum::Purple))};
-    item->single = Cell(kind, id, "stack") == 1;
+    item->single = IsSingle(kind, id);
     return bag->items.Add(item->UUID, item);
 }
 
@@ -84,7 +84,7 @@ List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
     if (const Maker* make = makers.Find(kind))
         return (*make)(id, count);
     List<Ref<ItemData>> given;
-    if (Cell(kind, id, "stack") == 1) {
+    if (IsSingle(kind, id)) {
         for (int piece = 0; piece < count; ++piece)
             gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, 1)));
     } else if (const Ref<ItemData> stack = Find(kind, id)) {

@@ -17,6 +17,8 @@ public:
 
     /// Names the sample table of a kind of item, for its qualities, stack sizes and prices.
     void AddKind(ItemType kind, std::string table) { tables.Set(kind, std::move(table)); }
+    /// Names a kind whose every piece is unique, whatever a table says, as the client's templates of it answer.
+    void AddUniqueKind(ItemType kind) { uniqueKinds.Add(kind); }
     /// Makes `count` of item `id` as records of the feature that owns the kind, puts them in the bag and pushes them;
     /// gives back the records that it made or added to, none for an item that it does not know.
     using Maker = std::function<List<Ref<backpack::ItemData>>(int id, int count)>;
@@ -32,8 +34,8 @@ public:
     };
     /// Adds each, in turn.
     void Stock(std::span<const Stack> stacks);
-    /// Whether the item is unique, a stack of one, by its kind's table.
-    bool IsSingle(ItemType kind, int id) const { return Cell(kind, id, "stack") == 1; }
+    /// Whether the item is unique, a stack of one, by its kind's table; a kind without one stacks.
+    bool IsSingle(ItemType kind, int id) const { return uniqueKinds.Contains(kind) || Cell(kind, id, "stack") == 1; }
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
 
@@ -57,6 +59,7 @@ private:
     bool ExchangeCrystals(Guid guid, int changeCount);
 
     Dict<ItemType, Maker> makers;
+    List<ItemType> uniqueKinds;
     Dict<ItemType, std::string> tables{
         {ItemType::Item_Normal, "item"}, {ItemType::Item_Use, "item_use"}, {ItemType::Item_Fragment, "piece"}};
 };

@@ -60,6 +60,8 @@ HolyMarkAnswers::HolyMarkAnswers(GameServer& server) : Answers(server), db(Save<
     }
     db->luckyDic.Set(1, 150);
 
+    // Every mark is a piece of its own.
+    server.Get<BackPackAnswers>()->AddUniqueKind(ItemType::Item_HolyMark);
     server.Get<BackPackAnswers>()->OnGive(ItemType::Item_HolyMark, [this](int id, int count) {
         List<Ref<backpack::ItemData>> given;
         for (int piece = 0; piece < count; ++piece)

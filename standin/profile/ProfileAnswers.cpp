@@ -2,6 +2,7 @@
 
 #include "framework/time/Clock.h"
 #include "records/profile/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -19,6 +20,8 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
         FollowBattleValue();
         FollowRank();
     });
+    // Head portraits and frames are items of the bag, each piece of its own as its row's stack says.
+    server.Get<BackPackAnswers>()->AddKind(BackPackAnswers::ItemType::Item_HeadShow, "Headportrait");
     // A reward of the player's properties is experience, as every window that shows one reads it.
     server.Get<RewardAnswers>()->OnGrant(eRewardType::PlayerProperty,
                                          [this](const Reward& reward) { GainExp(reward.count); });

@@ -38,6 +38,7 @@ WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
     bag->Stock(BackPackEnum::ItemType::Item_Normal, 30102, 4);
     bag->Stock(BackPackEnum::ItemType::Item_Normal, 30103, 50);
 
+    bag->AddKind(BackPackEnum::ItemType::Item_Rune, "rune_attribute");
     bag->OnGive(BackPackEnum::ItemType::Item_Rune, [this](int id, int count) {
         List<Ref<backpack::ItemData>> given;
         if (const Ref<RuneItem> stack = GiveRunes(id, count))

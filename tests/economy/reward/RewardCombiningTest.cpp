@@ -3,6 +3,8 @@
 // combining, which only the client's plugins turn on. So the stand-in on its own, as the program runs it, merges
 // exactly as the client does.
 
+#include "base/Format.h"
+#include "records/backpack/Enums.h"
 #include "records/reward/RewardSet.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -66,6 +68,43 @@ TEST_F(RewardCombiningTest, TheStandInOnItsOwnMergesAsTheClientsHandlersDo) {
     EXPECT_EQ(Listed(clients->rewards), Merged);
     EXPECT_EQ(Listed(server.Get<standin::RewardAnswers>()->Combined(Twice)), Merged);
     EXPECT_EQ(CombinedByAStandInOfItsOwn(), Merged) << "the client's combining, now on, changes nothing";
+}
+
+// Every kind of item that the client knows, twice: a kind merges by the stack of its own rows, or never where every
+// piece is unique (holy marks), and the stand-in reads each the same.
+TEST_F(RewardCombiningTest, EachKindOfItemMergesAsTheClientsTemplatesSay) {
+    using enum backpack::BackPackEnum::ItemType;
+    struct Kind {
+        backpack::BackPackEnum::ItemType kind;
+        int id;
+        bool merges;
+    };
+    const Kind kinds[] = {
+        {Item_Normal, Stacked, true}, {Item_Normal, Unique, false},
+        {Item_Use, 10001, true},      {Item_Exp, 3001, true},
+        {Item_Gift, 101, true},       {Item_Factor, 5001, true},
+        {Item_Fragment, 1001, true},  {Item_Factor_Fragment, 5101, true},
+        {Item_Rune, 10101, true},     {Item_HolyMark, 10103, false},
+        {Item_HeadShow, 26, false},
+    };
+    List<Reward> twice;
+    std::string expected;
+    for (const Kind& kind : kinds) {
+        const Reward item{eRewardType::BackPack, static_cast<int>(kind.kind), kind.id, 1};
+        twice.Add(item);
+        twice.Add(item);
+        for (int cell = 0; cell < (kind.merges ? 1 : 2); ++cell)
+            expected += Format("{0}1,{1},{2},{3}", expected.empty() ? "" : " ", static_cast<int>(kind.kind), kind.id,
+                               kind.merges ? 2 : 1);
+    }
+    standin::GameServer alone(ContentDir());
+    standin::AddFeatures(alone);
+    EXPECT_EQ(Listed(alone.Get<standin::RewardAnswers>()->Combined(twice)), expected);
+
+    StartClient();
+    const auto clients = New<RewardSet>();
+    clients->AddRewardList(twice);
+    EXPECT_EQ(Listed(clients->rewards), expected);
 }
 
 } // namespace
