@@ -6,6 +6,7 @@
 #include "modes/tower/api/ValueRows.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/codec/Serializer.h"
+#include "records/common/AsyncValue.h"
 #include "records/drop/DropNetData.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/team/Remote.h"
@@ -160,13 +161,20 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
         tipToday = false;
         return true;
     });
-    gate.On(IBabelServer::GetRegionRankingList, [this](uint64_t version) { return serverRanking.Since(version); });
+    gate.On(IBabelServer::GetRegionRankingList, [this](uint64_t version) {
+        FollowProfile();
+        return serverRanking.Since(version);
+    });
     gate.On(IBabelServer::GetMyRank, [this] { return OwnPlace(); });
     gate.On(IBabelServer::GetRankingPlayer, [this](int rank) {
+        FollowProfile();
         return rank >= 1 && rank <= serverRanking.Count() ? serverRanking[rank - 1] : Ref<RankingPlayer>();
     });
     gate.On(IBabelServer::GetHitoryRankingList, [this] { return lastServerRanking; });
-    gate.On(IBabelCenterRanking::GetRegionRankingList, [this](uint64_t version) { return zoneRanking.Since(version); });
+    gate.On(IBabelCenterRanking::GetRegionRankingList, [this](uint64_t version) {
+        FollowProfile();
+        return zoneRanking.Since(version);
+    });
     gate.On(IBabelCenterRanking::GetRankingPos, [this] { return OwnZonePlace(); });
     gate.On(IBabelCenterRanking::GetHitoryRankingList, [this] { return lastZoneRanking; });
 }
@@ -198,7 +206,28 @@ List<Reward> TowerAnswers::RankReward(int place, bool zone) const {
     return rewardID == -1 ? List<Reward>() : server.Get<RewardAnswers>()->RewardsOf(rewardID);
 }
 
+void TowerAnswers::FollowProfile() {
+    const PlayerInfo& now = *server.player->baseInfo;
+    const auto follow = [this](eAsyncPlayerStateType type, const Ref<AsyncValueBase>& value) {
+        own->ChangeValue(type, value);
+        serverRanking.ProfileChanged(own->guid, type, value);
+        zoneRanking.ProfileChanged(own->guid, type, value);
+    };
+    using enum eAsyncPlayerStateType;
+    if (own->name != now.name)
+        follow(Name, AsyncValueString::make(now.name));
+    if (own->level != now.level)
+        follow(Level, AsyncValueInt::make(now.level));
+    if (own->display_id != now.display_id)
+        follow(Display, AsyncValueInt::make(now.display_id));
+    if (own->HeadImgID != now.HeadImgID)
+        follow(HeadImage, AsyncValueInt::make(now.HeadImgID));
+    if (own->HeadFrameID != now.HeadFrameID)
+        follow(HeadFrame, AsyncValueInt::make(now.HeadFrameID));
+}
+
 void TowerAnswers::CloseWeek() {
+    FollowProfile();
     // The places held are settled; a player who has not ranked gets nothing.
     const Ref<MailAnswers> mail = server.Get<MailAnswers>();
     if (const int place = OwnPlace(); place != -1)

@@ -19,9 +19,9 @@ namespace game::standin {
 ///
 /// The server ranking is the roster's 150 climbers of the player's server and the player himself, where his levels
 /// and score put him (83rd at the start), version 7 and a version for each change since; the zone's is the
-/// neighbouring server's 40 and the player (22nd), from version 3. Each floor he wins, and each cure, is a change of
-/// both; a climber who has won no level this week is not ranked. The ranking centre is application 5. Last week's
-/// lists start as the sample's and are this week's once the week closes.
+/// neighbouring server's 40 and the player (22nd), from version 3. Each floor he wins, each cure and each change of
+/// his name, level or head is a change of both; a climber who has won no level this week is not ranked. The ranking
+/// centre is application 5. Last week's lists start as the sample's and are this week's once the week closes.
 ///
 /// The tower's week opens at its refresh row: the week's levels, score and cures start again, the team is whole, and a
 /// climber whose best climb passes the jump's count starts past the first six levels, whose reward the player's first
@@ -81,6 +81,8 @@ private:
     void StartRankings();
     /// The climber's figures changed: the rankings that list him take them.
     void Moved(const Ref<tower::RankingPlayer>& climber);
+    /// The player's own entry takes the profile that he has now, each value that changed a change of both rankings.
+    void FollowProfile();
     /// The rank reward of a place of the server's or the zone's ranking.
     List<Reward> RankReward(int place, bool zone) const;
     /// Whether the rules let the player fight that level now.

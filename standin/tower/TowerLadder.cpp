@@ -48,6 +48,16 @@ void TowerLadder::Moved(const Ref<RankingPlayer>& climber) {
     Sort();
 }
 
+void TowerLadder::ProfileChanged(Guid player, eAsyncPlayerStateType type, const Ref<AsyncValueBase>& value) {
+    if (PlaceOf(player) == -1)
+        return;
+    const auto change = New<RankingPlayerInfoChangeValue>();
+    change->plyGuid = player;
+    change->type = type;
+    change->v = value;
+    changes.Add(change);
+}
+
 void TowerLadder::Sort() {
     climbers.Sort([](const Ref<RankingPlayer>& a, const Ref<RankingPlayer>& b) {
         const int order = CompareClimbs(a->levelCount, a->Score, b->levelCount, b->Score);

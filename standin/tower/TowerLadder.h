@@ -20,6 +20,8 @@ public:
     /// The climber's figures changed: it takes its place by them, enters the list with its first level won, and the
     /// change goes out. A climber with no level won stays out.
     void Moved(const Ref<tower::RankingPlayer>& climber);
+    /// A climber's profile took that value: where the list holds him, the change goes out.
+    void ProfileChanged(Guid player, eAsyncPlayerStateType type, const Ref<AsyncValueBase>& value);
 
     /// The whole list, or the changes since that version.
     Ref<tower::RankingDataResult> Since(uint64_t version) const;

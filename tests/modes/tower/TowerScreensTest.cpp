@@ -4,6 +4,7 @@
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/TowerRankingUI.h"
 #include "records/mail/Remote.h"
+#include "records/profile/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/players/OtherPlayers.h"
@@ -233,6 +234,31 @@ TEST_F(TowerRankingTest, AWonFloorMovesTheOwnPlaceAmongTheRosterAndGoesOutAsACha
     Tap("BabelUI/ServerTab");
     Step(5);
     EXPECT_EQ(Names(), changed);
+}
+
+// The player's own entry carries the profile that he has now: a new name goes out as a change of both rankings, and a
+// whole list asked afresh names him alike.
+TEST_F(TowerRankingTest, ARenameGoesOutAsAChangeOfBothRankings) {
+    OpenPastJump();
+    Tap("BabelUI/Ranking");
+    Step(5);
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    Player::Me()->SendR(profile::IPlayerUserServer::ChangePlayerName, std::string("Ashen Climber"));
+    Settle();
+    ASSERT_EQ(Player::Me()->baseInfo()->name.str(), "Ashen Climber");
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_EQ(Logic()->rankingListMgr->Version(), 8u) << "the new name is a change";
+    EXPECT_EQ(Names()[82], "Ashen Climber");
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    EXPECT_EQ(Names()[21], "Ashen Climber");
+
+    Logic()->rankingListMgr = New<TowerRankingListMgr>();
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_EQ(Names()[82], "Ashen Climber");
 }
 
 // Of equal figures the lower GUID stands higher, on both ends: the place answered is the row that the list shows.
