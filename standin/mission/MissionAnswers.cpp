@@ -106,11 +106,11 @@ bool MissionAnswers::Done(eMissionMainType type, int id) const {
         return false;
     const List<int> appear = ConditionsOf(missions.Text(id, "appear_condition"));
     const List<int> reach = ConditionsOf(missions.Text(id, "reach_condition"));
-    // A mission runs while one of its conditions does, so one without conditions is never listed, nor paid.
-    if (appear.IsEmpty() && reach.IsEmpty())
-        return false;
+    // A mission that does not run, as one without conditions or whose conditions' periods are over, is not listed,
+    // nor paid.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    return IsComplete(appear, reach, [&](int condition) { return counters->Finished(condition); });
+    return IsRunning(appear, reach, [&](int condition) { return counters->Running(condition); }) &&
+           IsComplete(appear, reach, [&](int condition) { return counters->Finished(condition); });
 }
 
 List<int> MissionAnswers::Claimable(eMissionMainType type) const {

@@ -1,6 +1,9 @@
 #include "standin/statistics/StatisticsAnswers.h"
 
+#include "framework/time/Clock.h"
 #include "records/statistics/Remote.h"
+#include "standin/server/Calendar.h"
+#include "standin/server/GameServer.h"
 
 namespace game::standin {
 
@@ -34,7 +37,7 @@ void StatisticsAnswers::Add(int statisticsID, int64_t count) {
 
 bool StatisticsAnswers::Finished(int conditionId) const {
     const SampleTable& rows = server.Table("Achievement_condition");
-    if (!rows.HasRow(conditionId))
+    if (!Running(conditionId))
         return false;
     int64_t value = 0;
     switch (rows.Int(conditionId, "mainkey")) {
@@ -51,6 +54,21 @@ bool StatisticsAnswers::Finished(int conditionId) const {
         break;
     }
     return value >= rows.Int(conditionId, "count_exact");
+}
+
+bool StatisticsAnswers::Running(int conditionId) const {
+    const SampleTable& rows = server.Table("Achievement_condition");
+    if (!rows.HasRow(conditionId))
+        return false;
+    int period = rows.Int(conditionId, "period_id");
+    if (rows.Int(conditionId, "mainkey") == FromStatistics) {
+        const SampleTable& counters = server.Table("statistics");
+        const int counter = rows.Int(conditionId, "subkey1");
+        if (!counters.HasRow(counter))
+            return false;
+        period = counters.Int(counter, "period");
+    }
+    return !server.Table("period").HasRow(period) || IsPeriodOpen(server, period, Clock::Current().LocalNow());
 }
 
 } // namespace game::standin

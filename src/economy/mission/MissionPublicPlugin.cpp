@@ -2,6 +2,7 @@
 
 #include "economy/mission/Tables.h"
 #include "economy/mission/Values.h"
+#include "economy/mission/api/MissionRules.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/log/ILog.h"
 #include "framework/log/MyLog.h"
@@ -110,11 +111,8 @@ bool MissionPublicPlugin::IsTimeLimitRunning(const Ref<IMissionTemplate>& item) 
     const Ref<statistics::StatisticsPublicPlugin> statistics = statistics::StatisticsPublicPlugin::singleton();
     if (!item || !statistics)
         return false;
-    for (const List<int>* conditions : {&item->I_appear_condition(), &item->I_reach_condition()})
-        for (const int id : *conditions)
-            if (statistics->GetRunningConditionActionData(id))
-                return true;
-    return false;
+    return IsRunning(item->I_appear_condition(), item->I_reach_condition(),
+                     [&](int id) { return statistics->GetRunningConditionActionData(id) != nullptr; });
 }
 
 bool MissionPublicPlugin::MissionHasStatisticData(const Ref<IMissionTemplate>& item) {

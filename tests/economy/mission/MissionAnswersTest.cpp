@@ -143,5 +143,63 @@ INSTANTIATE_TEST_SUITE_P(Boxes, MissionBoxAnswersTest,
                                          BoxClaim{"NoSuchBox", eMissionMainType::Daily, 9, false, false}),
                          [](const testing::TestParamInfo<BoxClaim>& info) { return std::string(info.param.name); });
 
+// A mission runs only while the period of one of its conditions does, and a condition that does not run is not
+// finished: timed mission 301 asks for three battles won at the weekend (condition 2, on the weekend's counter), and
+// the player won them. On Sunday the page lists it and its claim pays; once the weekend is over the page drops it, and
+// the server refuses it too, booking nothing.
+struct Period {
+    const char* name;
+    DateTime now;
+    bool runs;
+};
+
+class MissionPeriodAnswersTest : public GameTest, public testing::WithParamInterface<Period> {};
+
+TEST_P(MissionPeriodAnswersTest, IsPaidOnlyWhileItsConditionsRun) {
+    constexpr int Timed = 301;
+    constexpr int AtTheWeekend = 2;
+    const Period& c = GetParam();
+    clock.Set(c.now);
+    const auto counters = server.Get<standin::StatisticsAnswers>();
+    EnterGame();
+    // The periods' timers take the time once it moves; then the three battles are won.
+    StepSeconds(1);
+    counters->Add(AtTheWeekend, 3);
+    Settle();
+    EXPECT_EQ(counters->Running(AtTheWeekend), c.runs);
+    EXPECT_EQ(counters->Finished(AtTheWeekend), c.runs);
+    const Ref<IMissionTemplate> row = MissionPublicPlugin::GetMissionTemplate(eMissionMainType::TimeLimit, Timed);
+    EXPECT_EQ(MissionPublicPlugin::IsTimeLimitRunning(row), c.runs);
+
+    StepToHome();
+    Tap("MainUI/Missions");
+    StepUntil([] { return IsOpen(MissionUI::UIName); });
+    Tap("MissionUI/Tab1");
+    Step(2);
+    Ref<MissionUIItem> cell;
+    for (const Ref<MissionUIItem>& item : NodeAt("MissionUI/timedPage")->GetAllBelow<MissionUIItem>())
+        if (item->template_ && item->template_->I_id() == Timed)
+            cell = item;
+    ASSERT_EQ(cell != nullptr, c.runs);
+    Ledger ledger(*this);
+    if (c.runs) {
+        ASSERT_TRUE(cell->getObj->active());
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(cell->getObj).value());
+        StepUntil([] { return IsOpen("RewardUI"); });
+        Step(2);
+        ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+    } else {
+        EXPECT_FALSE(
+            Await<bool>(Player::Me()->SendR(IMissionServer::GetMissionReward, eMissionMainType::TimeLimit, Timed)));
+        ledger.ExpectChanged();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, MissionPeriodAnswersTest,
+                         testing::Values(Period{"OnSunday", {2024, 3, 10, 12, 0, 0}, true},
+                                         Period{"OnceTheWeekendIsOver", {2024, 3, 11, 12, 0, 0}, false}),
+                         [](const testing::TestParamInfo<Period>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace game::mission

@@ -7,7 +7,8 @@
 //     if (!IsComplete(row->I_appear_condition(), row->I_reach_condition(), finished))
 //         ...                                      // no claim button, or a refused claim
 //
-// The same holds for the boxes that the points of the collected missions open: the box and its red point ask
+// Whether it runs, while the period of one of its conditions does, is asked in the same way (IsRunning). The same
+// holds for the boxes that the points of the collected missions open: the box and its red point ask
 // BoxOpens, and the server before it pays the box. What only the server can tell (whether a reward or a box was
 // collected already) it checks beside them.
 
@@ -29,6 +30,17 @@ bool ConditionsComplete(const List<int>& conditions, const Finished& finished) {
 template <class Finished>
 bool IsComplete(const List<int>& appear, const List<int>& reach, const Finished& finished) {
     return ConditionsComplete(appear, finished) && ConditionsComplete(reach, finished);
+}
+
+/// A mission runs while one of its conditions does, asked appear conditions first, up to the first that runs; so one
+/// without conditions never runs. A mission is listed, and paid, only while it runs.
+template <class Running>
+bool IsRunning(const List<int>& appear, const List<int>& reach, const Running& running) {
+    for (const List<int>* conditions : {&appear, &reach})
+        for (const int id : *conditions)
+            if (running(id))
+                return true;
+    return false;
 }
 
 /// Whether a box that asks for `activeCount` points opens at `points`.
