@@ -10,6 +10,7 @@
 #include "economy/activity_stage/ui/ShowStar.h"
 #include "economy/activity_stage/ui/StarWidgets.h"
 #include "economy/reward/api/UIRewardItem.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/ScrollBar.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
@@ -138,6 +139,24 @@ TEST_F(ActivityStageUITest, TheChapterShowsItsGuideTicketsAndStagesWithTheirLock
     Tap("ActivityStageUI/Stage1");
     EXPECT_THAT(Tips(), ElementsAre("Clear the stage before this one first."));
     EXPECT_EQ(window->curIndex, -1);
+}
+
+// The stages stand midway between the star bar and the panel's foot on a tall screen as on a wide one, with no empty
+// band left above them.
+TEST_F(ActivityStageUITest, TheStagesStandMidwayBelowTheStarBarAtEverySize) {
+    EnterGame();
+    OpenChapter();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        const Rect bar = ScreenRectOf(*NodeAt("ActivityStageUI/starBar"));
+        const Rect stage = ScreenRectOf(*NodeAt("ActivityStageUI/Stage0"));
+        const Rect panel = ScreenRectOf(*NodeAt("ActivityStageUI/list")->parent());
+        const float above = std::abs(bar.y - stage.top()), below = std::abs(stage.y - panel.y);
+        EXPECT_GT(above, 0.05f * size.y) << "the stages clear the star bar's labels";
+        EXPECT_NEAR(above, below, 0.08f * size.y);
+    }
 }
 
 TEST_F(ActivityStageUITest, TheMoonTrialsItemOpensItsChapter) {
