@@ -3,19 +3,23 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "heroes/hero/api/HeroShares.h"
 #include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/ValueRows.h"
 #include "records/arena/Remote.h"
 #include "records/codec/Serializer.h"
+#include "records/hero/AllHeroDatasInfo.h"
 #include "records/hero/DBHero.h"
 #include "records/team/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -61,10 +65,9 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     gate.On(IArenaServer::StartBattleLockPlayer, [this](int pos, Guid plyGuid) { return Lock(pos, plyGuid); });
     gate.On(IArenaServer::StartBattlePlayerConfirm, [this](Guid plyGuid) { return Fight(plyGuid); });
     gate.On(IArenaServer::GetRobotHerosData, [this](Guid plyGuid) { return Defence(StartingPlace(plyGuid)); });
-    gate.On(IArenaServer::GetPlayerArenaTeam,
-            [this](Guid plyGuid) { return plyGuid == own->guid ? Team(1001) : Defence(StartingPlace(plyGuid)); });
+    gate.On(IArenaServer::GetPlayerArenaTeam, [this](Guid plyGuid) { return ArenaTeamOf(plyGuid); });
     gate.On(team::ITeamServiceSurportToClient::GetHeroBattleDataExt,
-            [this](Guid plyGuid, team::TeamMapType) { return Defence(StartingPlace(plyGuid)); });
+            [this](Guid plyGuid, team::TeamMapType) { return ArenaTeamOf(plyGuid); });
     gate.On(IArenaServer::RequestRankingList, [this](uint64_t version) { return RankingSince(version); });
     gate.On(IArenaServer::DianZanPlayer, [this](Guid plyGuid) { return Like(plyGuid); });
     gate.On(IArenaServer::GetArenaPlayerData, [this](Guid) {
@@ -464,18 +467,41 @@ Ref<RequestRankingListResult> ArenaAnswers::RankingSince(uint64_t version) {
     return result;
 }
 
-List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Team(int firstCard) const {
+List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::ArenaTeamOf(Guid plyGuid) const {
+    return plyGuid == own->guid ? OwnDefence() : Defence(StartingPlace(plyGuid));
+}
+
+List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::OwnDefence() const {
+    // The team that the player set for the arena's defence, as the player's other teams are stored: nine places, each
+    // hero as it fights there, with the fetters that the team around it gives it, and valued so.
     List<Ref<hero::HeroBattleDataExt>> heroes;
-    for (int slot = 0; slot < 3; ++slot) {
-        const auto hero = New<hero::HeroBattleDataExt>();
-        hero->dbHero = New<hero::DBHero>();
-        hero->dbHero->guid = Guid::NewGuid();
-        hero->dbHero->cardId = firstCard + slot;
-        hero->dbHero->level = 30;
-        hero->dbHero->starLevel = 2;
-        hero->dbHero->quality = 3;
-        hero->battleValue = 8000 + 500 * slot;
-        heroes.Add(hero);
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const int* id = teams ? teams->teamMap.Find(static_cast<int>(team::TeamMapType::ArenaDefense)) : nullptr;
+    const Ref<team::DBTeam> stored = id ? teams->Find(*id) : nullptr;
+    if (!stored)
+        return heroes;
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
+    List<Ref<hero::DBHeroData>> placed;
+    for (const Guid& place : stored->TeamHero) {
+        const Ref<hero::DBHeroData>* hero = place == Guid{} ? nullptr : owned->heroes->allHeroData.Find(place);
+        placed.Add(hero ? *hero : nullptr);
+    }
+    const List<List<int>> fetters = battles->FetterSkills(placed);
+    for (int slot = 0; slot < placed.Count(); ++slot) {
+        if (!placed[slot]) {
+            heroes.Add(nullptr);
+            continue;
+        }
+        const auto shown = New<hero::HeroBattleDataExt>();
+        shown->dbHero = placed[slot]->dbhero;
+        shown->pros = battles->Attributes(*placed[slot]).final;
+        shown->skills = battles->Skills(*placed[slot]);
+        if (slot < fetters.Count())
+            for (const int skill : fetters[slot])
+                shown->skills.Set(skill, 1);
+        shown->battleValue = battles->Power(*shown);
+        heroes.Add(shown);
     }
     return heroes;
 }

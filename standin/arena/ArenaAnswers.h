@@ -128,7 +128,10 @@ private:
     void ChooseOpponents();
     /// The entry of the player who held that place at the start.
     const arena::ArenaPlayerData& StartedAt(int place) const;
-    List<Ref<hero::HeroBattleDataExt>> Team(int firstCard) const;
+    /// The arena team that a player defends with: the player's own as the player set it, or another's as listed.
+    List<Ref<hero::HeroBattleDataExt>> ArenaTeamOf(Guid plyGuid) const;
+    /// The player's heroes of the team mapped to the arena's defence, nine places, an empty one null.
+    List<Ref<hero::HeroBattleDataExt>> OwnDefence() const;
 
     Ref<PlayerInfo> own;
     List<Ref<arena::DBBattleRecordSimpleData>> summaries;

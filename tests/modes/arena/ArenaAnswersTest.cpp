@@ -4,9 +4,11 @@
 #include "modes/arena/ui/ranking/RankingListUI.h"
 #include "records/arena/Remote.h"
 #include "records/hero/DBHero.h"
+#include "records/team/Enums.h"
 #include "shell/player/Player.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
+#include "standin/team/TeamAnswers.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -274,6 +276,25 @@ TEST_F(ArenaTest, EveryPlaceDefendsWithHeroesOfItsLevelWorthWhatItsPlaceIsWorth)
         for (const auto& [below, more] : players)
             if (below > place)
                 ASSERT_LE(more, power * 2) << place << " is not half as strong as " << below;
+}
+
+// The player's own arena team, as another player's panel asks it, is the team that the player set for the defence:
+// its heroes place by place, each valued, and another team once the defence is mapped to it.
+TEST_F(ArenaTest, TheOwnArenaTeamIsTheDefenceThePlayerSet) {
+    EnterGame();
+    const auto cards = [&] {
+        std::vector<int> shown;
+        for (const Ref<hero::HeroBattleDataExt>& hero :
+             Await(Player::Me()->SendR(IArenaServer::GetPlayerArenaTeam, Player::Me()->baseInfo()->guid).task())) {
+            shown.push_back(hero ? hero->dbHero->cardId : 0);
+            if (hero)
+                EXPECT_GT(hero->battleValue, 0);
+        }
+        return shown;
+    };
+    EXPECT_EQ(cards(), (std::vector<int>{1005, 0, 0, 0, 1009, 0, 0, 0, 0}));
+    server.Get<standin::TeamAnswers>()->teamMap.Set(static_cast<int>(team::TeamMapType::ArenaDefense), 0);
+    EXPECT_EQ(cards(), (std::vector<int>{1001, 1002, 0, 1006, 0, 0, 0, 1007, 0}));
 }
 
 } // namespace
