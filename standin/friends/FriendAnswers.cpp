@@ -19,6 +19,10 @@ constexpr int Heads = 10;
 constexpr int SendLimit = 2412;
 constexpr int CollectLimit = 2404;
 constexpr int DefaultLimit = 30;
+// And the most friends, and players on the black list, that the player may have.
+constexpr int FriendLimit = 2402;
+constexpr int BlackListLimit = 2410;
+constexpr int DefaultListLimit = 50;
 
 } // namespace
 
@@ -74,16 +78,11 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
             answer.Set(player.guid, Ask(player));
         return answer;
     });
-    gate.On(IFriendServer::PassRequest, [this](ObjectNetGuid player) {
-        Befriend(player);
-        return EPassFriendState::Success;
-    });
+    gate.On(IFriendServer::PassRequest, [this](ObjectNetGuid player) { return Pass(player); });
     gate.On(IFriendServer::PassAllRequestsAsync, [this] {
         Dict<Guid, EPassFriendState> answer;
-        for (const ObjectNetGuid& player : List<ObjectNetGuid>(state->requestList)) {
-            Befriend(player);
-            answer.Set(player.guid, EPassFriendState::Success);
-        }
+        for (const ObjectNetGuid& player : List<ObjectNetGuid>(state->requestList))
+            answer.Set(player.guid, Pass(player));
         return answer;
     });
     gate.On(IFriendServer::RemoveRequestFromList, [this](ObjectNetGuid player) {
@@ -99,6 +98,10 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         return true;
     });
     gate.On(IFriendServer::AddToBlackList, [this](ObjectNetGuid player) {
+        if (state->blackList.Exists([&](const ObjectNetGuid& listed) { return listed.guid == player.guid; }))
+            return EAddToBlackListState::Fail_Already_In_Black_List;
+        if (state->blackList.Count() >= Limit(BlackListLimit, DefaultListLimit))
+            return EAddToBlackListState::Fail_Black_List_Full;
         state->friendList.RemoveAll([&](const Ref<FriendNetData>& entry) { return entry->guid == player.guid; });
         state->blackList.Add(player);
         return EAddToBlackListState::Success;
@@ -108,7 +111,8 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         return true;
     });
     gate.On(IFriendServer::SendFriendDegree, [this](Guid guid) {
-        if (!IsFriend(guid) || state->sendDegreeList.ContainsKey(guid) || state->sendDegreeAmount >= Limit(SendLimit))
+        if (!IsFriend(guid) || state->sendDegreeList.ContainsKey(guid) ||
+            state->sendDegreeAmount >= Limit(SendLimit, DefaultLimit))
             return false;
         state->sendDegreeList.Set(guid, true);
         ++state->sendDegreeAmount;
@@ -116,7 +120,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IFriendServer::FatchFriendDefree, [this](Guid guid) {
         if (!state->receiveDegreeList.ContainsKey(guid) || state->fatchDegreeList.ContainsKey(guid) ||
-            state->fatchDegreeAmount >= Limit(CollectLimit))
+            state->fatchDegreeAmount >= Limit(CollectLimit, DefaultLimit))
             return false;
         state->receiveDegreeList.Remove(guid);
         state->fatchDegreeList.Set(guid, true);
@@ -127,7 +131,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::SendAllFriendDegrees, [this] {
         List<Guid> sent;
         for (const Ref<FriendNetData>& entry : state->friendList)
-            if (state->sendDegreeAmount + sent.Count() < Limit(SendLimit) &&
+            if (state->sendDegreeAmount + sent.Count() < Limit(SendLimit, DefaultLimit) &&
                 state->sendDegreeList.TryAdd(entry->guid, true))
                 sent.Add(entry->guid);
         state->sendDegreeAmount += sent.Count();
@@ -137,7 +141,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::FatchAllFriendDegrees, [this] {
         List<Guid> collected;
         for (const auto& [guid, received] : state->receiveDegreeList)
-            if (state->fatchDegreeAmount + collected.Count() < Limit(CollectLimit) &&
+            if (state->fatchDegreeAmount + collected.Count() < Limit(CollectLimit, DefaultLimit) &&
                 state->fatchDegreeList.TryAdd(guid, true))
                 collected.Add(guid);
         state->fatchDegreeAmount += collected.Count();
@@ -161,9 +165,24 @@ bool FriendAnswers::IsFriend(Guid guid) const {
     return state->friendList.Exists([&](const Ref<FriendNetData>& entry) { return entry->guid == guid; });
 }
 
-int FriendAnswers::Limit(int key) const {
+int FriendAnswers::Limit(int key, int otherwise) const {
     const SampleTable& values = server.Table("value");
-    return values.HasRow(key) ? values.Int(key, "value") : DefaultLimit;
+    return values.HasRow(key) ? values.Int(key, "value") : otherwise;
+}
+
+bool FriendAnswers::FriendsFull() const {
+    return state->friendList.Count() >= Limit(FriendLimit, DefaultListLimit);
+}
+
+EPassFriendState FriendAnswers::Pass(ObjectNetGuid player) {
+    if (!state->requestList.Exists([&](const ObjectNetGuid& asking) { return asking.guid == player.guid; }))
+        return EPassFriendState::Fail_Not_In_Request_List;
+    if (IsFriend(player.guid))
+        return EPassFriendState::Fail_Already_In_Self_Friend_List;
+    if (FriendsFull())
+        return EPassFriendState::Fail_Self_Friend_List_Full;
+    Befriend(player);
+    return EPassFriendState::Success;
 }
 
 void FriendAnswers::PushOnSelection() {
@@ -204,6 +223,8 @@ ERequestFriendState FriendAnswers::Ask(ObjectNetGuid player) {
         return ERequestFriendState::Fail_Target_Guid_Error;
     if (IsFriend(player.guid))
         return ERequestFriendState::Fail_Already_In_Self_Friend_List;
+    if (FriendsFull())
+        return ERequestFriendState::Fail_Self_Friend_List_Full;
     if (state->requestList.Exists([&](const ObjectNetGuid& asking) { return asking.guid == player.guid; })) {
         Befriend(player);
         return ERequestFriendState::Success_Add_Friend;

@@ -10,11 +10,13 @@ namespace game::standin {
 
 /// The player's friends Aster (online), Briar (away for a day) and Cobalt (away for months), who sent a point; Dune
 /// and Elm who asked to be friends; Ember on the black list; three recommended players; Gale on another server; and two
-/// recent team mates, one of them a friend. Every call succeeds, but for friend requests and friendship points. A
-/// request goes once to another player whom the answers know and who is no friend yet; to one who has asked the
-/// player it makes them friends. A point goes once a day to each friend and is collected once from each that sent
-/// one, each up to the day's limit of the value table; each point collected is one of the currency of friendship
-/// points. Midnight starts the day's points again.
+/// recent team mates, one of them a friend. Every call succeeds, but for friend requests, their acceptance, the
+/// black list and friendship points. A request goes once to another player whom the answers know and who is no friend
+/// yet; to one who has asked the player it makes them friends. A request is accepted only from one who made it. Nobody
+/// is befriended past the value table's most friends, nor black-listed twice or past its longest black list. A point
+/// goes once a day to each friend and is collected once from each that sent one, each up to the day's limit of the
+/// value table; each point collected is one of the currency of friendship points. Midnight starts the day's points
+/// again.
 class FriendAnswers final : public Answers {
 public:
     explicit FriendAnswers(GameServer& server);
@@ -40,8 +42,13 @@ private:
     void Befriend(ObjectNetGuid player);
     /// The answer to a friend request of that player, which it sends or settles.
     friends::ERequestFriendState Ask(ObjectNetGuid player);
+    /// The answer to accepting that player's request, which makes them friends.
+    friends::EPassFriendState Pass(ObjectNetGuid player);
     bool IsFriend(Guid guid) const;
-    int Limit(int key) const;
+    /// Whether the player has as many friends as the value table allows.
+    bool FriendsFull() const;
+    /// The value table's row, or `otherwise` without one.
+    int Limit(int key, int otherwise) const;
 
     int added = 0;
     /// The players asked to be friends, who have not answered.

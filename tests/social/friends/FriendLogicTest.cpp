@@ -1,5 +1,6 @@
 #include "records/player/Remote.h"
 #include "shell/player/Player.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/friends/FriendTest.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -152,6 +153,27 @@ TEST_F(FriendLogicTest, TheServerAnswersARequestAsTheListsStand) {
     EXPECT_THAT(Await(Logic()->RequestAddAllFriendsAsync({NetOf("Garnet"), NetOf("Briar")})),
                 ERequestFriendState::Success_Send_Request);
     EXPECT_THAT(Tips(), testing::Contains("Friend request sent."));
+}
+
+// The stand-in accepts a request only from one who made it, befriends nobody past the most friends of the value
+// table, by a request or an acceptance, and black-lists nobody twice or past the longest black list.
+TEST_F(FriendLogicTest, TheServerKeepsTheListsWithinTheirLimits) {
+    SetTable("value", SampleWith("value", {{2402, {{"value", "4"}}}, {2410, {{"value", "2"}}}}));
+    Enter();
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(NetOf("Fennel"))), EPassFriendState::Fail_Not_In_Request_List);
+    EXPECT_FALSE(Logic()->IsInFriendList(GuidOf("Fennel")));
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(NetOf("Dune"))), EPassFriendState::Success);
+    // Four friends: the list is full.
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(NetOf("Elm"))), EPassFriendState::Fail_Self_Friend_List_Full);
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Elm"))), ERequestFriendState::Fail_Self_Friend_List_Full);
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Garnet"))), ERequestFriendState::Fail_Self_Friend_List_Full);
+    EXPECT_FALSE(Logic()->IsInFriendList(GuidOf("Elm")));
+    EXPECT_EQ(answers->state->friendList.Count(), 4);
+
+    EXPECT_FALSE(Await(Logic()->AddToBlackListAsync(NetOf("Ember")))) << "listed already";
+    EXPECT_TRUE(Await(Logic()->AddToBlackListAsync(NetOf("Heath"))));
+    EXPECT_FALSE(Await(Logic()->AddToBlackListAsync(NetOf("Ivo")))) << "past the longest list";
+    EXPECT_EQ(answers->state->blackList.Count(), 2);
 }
 
 TEST_F(FriendLogicTest, RequestsChangeTheListsOnlyOnSuccess) {
