@@ -15,6 +15,7 @@
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/hero/DBHero.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "ui/ColorUtils.h"
 
 namespace game::dungeon {
 namespace {
@@ -98,7 +99,10 @@ TEST_F(RoomTeamListTest, GroupsFollowTheLanesAndTheListShowsTheOwnHeroesStronges
     EXPECT_EQ(editor->AllBattleValueText->text(), "Battle value " + std::to_string(total));
     // Each group's value against the stage's minimum of 1000, red below it.
     EXPECT_EQ(editor->teams[1]->TeamBattleValueTxt->text(), "0/1000");
-    EXPECT_EQ(editor->teams[1]->TeamBattleValueTxt->color(), Color::Red);
+    EXPECT_EQ(editor->teams[1]->TeamBattleValueTxt->color(), ColorUtils::RedColor);
+    // Oren's group reaches it, and its figure reads light on the dark counter.
+    EXPECT_THAT(editor->teams[0]->TeamBattleValueTxt->text(), testing::EndsWith("/1000"));
+    EXPECT_EQ(editor->teams[0]->TeamBattleValueTxt->color(), Color::FromBytes(0xf3, 0xea, 0xd2));
     EXPECT_EQ(editor->surportUI->ConfirmBtnTxt->text(), "Get ready");
 
     // Every own hero, as the list's children in the order of battle value.
