@@ -225,10 +225,13 @@ Task<bool> OracleLogic::FetchStarReward(int oracleId, int starRewarId) {
                         starRewarId);
         co_return false;
     }
+    // Only a fetch that the server granted is recorded: a refused or lost one stays fetchable.
     const bool fetched = co_await SendAsync(IOracleServer::FetchStarReward, oracleId, starRewarId);
+    if (!fetched)
+        co_return false;
     stage->getRewardList.Add(starRewarId);
     RaiseThroughStageChange(oracleId);
-    co_return fetched;
+    co_return true;
 }
 
 Task<> OracleLogic::ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) {

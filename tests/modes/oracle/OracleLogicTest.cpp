@@ -276,6 +276,10 @@ TEST_F(OracleLogicTest, WeaponsAndStarRewards) {
     Logic()->publicData->SetStageStar(1, 2);
     EXPECT_EQ(Logic()->OracleRewardRed(1), 0); // during a run
     EXPECT_FALSE(Wait(Logic()->FetchStarReward(1, 1)));
+    // A refused fetch is not recorded, and the reward is still offered once the run is over.
+    EXPECT_TRUE(Logic()->throughStages()[1]->getRewardList.IsEmpty());
+    gate.On(IOracleServer::FetchStarReward, [](int, int) { return true; });
+    EXPECT_TRUE(Wait(Logic()->FetchStarReward(1, 1)));
     EXPECT_THAT(Logic()->throughStages()[1]->getRewardList, ElementsAre(1));
 
     PassOracleIDStarNumActionData stars;
