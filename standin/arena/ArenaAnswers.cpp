@@ -104,7 +104,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     });
 }
 
-void ArenaAnswers::OnNewDay(DateTime) {
+void ArenaAnswers::ResetLikes() {
     // The likes given to each player are counted for the day, as the likes to give are: a cap on one player held for
     // good would leave the day's likes with none to go to once the top of the ranking had had its share.
     db->leftDianZanCount = Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
@@ -163,6 +163,8 @@ int ArenaAnswers::BandOf(int place) const {
 }
 
 void ArenaAnswers::OnRefresh(int refreshId) {
+    if (refreshId == Value(rows::RenQiResetRefreshID, rows::LikesRefreshOtherwise))
+        ResetLikes();
     if (refreshId != server.Table("value").Int(rows::arendRewardSend_id, "value"))
         return;
     const SampleTable& bands = server.Table("ranking");

@@ -28,8 +28,8 @@ namespace game::standin {
 ///
 /// A like is refused without one left today, to the player, beyond the places that may be liked and past the likes
 /// that one player may give another; given, it adds to the liked player's likes, of today and in all, which a fetch
-/// since a version is told, and pays the gold of the liker's own band. Midnight starts every player's likes of today
-/// again.
+/// since a version is told, and pays the gold of the liker's own band. The likes' refresh row starts the likes to give
+/// and every player's likes of today again.
 ///
 /// The day's challenges come back with the purse's reset of their currency. At the time of the daily reward (the
 /// refresh row that the arena's values name) the reward of the player's place comes by mail, and the popularity reward
@@ -45,10 +45,11 @@ public:
     explicit ArenaAnswers(GameServer& server);
 
     void PushOnSelection() override;
-    /// Midnight gives back the day's likes, and the count of those given to each player starts again; the client is
-    /// told the arena's data anew.
-    void OnNewDay(DateTime) override;
     void OnRefresh(int refreshId) override;
+    /// At the likes' refresh (the refresh row that the arena's values name for them) the day's likes come back, the
+    /// count of those given to each player starts again and so do the likes of today received; the client is told the
+    /// arena's data anew.
+    void ResetLikes();
 
     /// The entry at that place; the player's own at 12 until a won challenge moves it.
     arena::ArenaPlayerData& At(int place) { return ranking[place - 1]; }

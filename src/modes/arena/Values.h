@@ -58,7 +58,7 @@ struct Values : TuningValues<Values> {
     List<RefreshInfo> RefreshDatasLimit;
     bool refreshDatasRead = InitRefreshDatas(serchRates);
 
-    int RenQiResetRefreshID = Int(rows::RenQiResetRefreshID, 17);
+    int RenQiResetRefreshID = Int(rows::RenQiResetRefreshID, rows::LikesRefreshOtherwise);
     int ChallengeScussessRewardID = Int(rows::ChallengeScussessRewardID, 101001);
     int ChallengeFailRewardID = Int(rows::ChallengeFailRewardID, 101015);
     /// The element that the bubble announcing the arena points at.

@@ -297,5 +297,29 @@ TEST_F(ArenaTest, TheOwnArenaTeamIsTheDefenceThePlayerSet) {
     EXPECT_EQ(cards(), (std::vector<int>{1001, 1002, 0, 1006, 0, 0, 0, 1007, 0}));
 }
 
+// The likes to give, those given to each player and each player's likes of today start again at the refresh row that
+// the arena's values name for them, not before: here the one of every day at five, past a month's end.
+TEST_F(ArenaTest, TheLikesStartAgainAtTheirRefreshRow) {
+    SetTable("value", SampleWith("value", {{1435, {{"value", "27"}}}}));
+    SetClock({2026, 3, 31, 23, 58, 0});
+    EnterGame();
+    ASSERT_TRUE(Await(Player::Me()->SendR(IArenaServer::DianZanPlayer, At(4)).task())->isSuccess);
+    const int today = answers->At(4).likeCount_today;
+    const int left = answers->db->leftDianZanCount;
+    ASSERT_GT(today, 0);
+    for (const DateTime& time : {DateTime{2026, 4, 1, 0, 1, 0}, DateTime{2026, 4, 1, 4, 59, 0}}) {
+        SetClock(time);
+        Step();
+        EXPECT_EQ(answers->At(4).likeCount_today, today);
+        EXPECT_EQ(answers->db->leftDianZanCount, left);
+        EXPECT_EQ(answers->db->DianZanDic.Get(At(4), 0), 1);
+    }
+    SetClock({2026, 4, 1, 5, 0, 1});
+    Step();
+    EXPECT_EQ(answers->At(4).likeCount_today, 0);
+    EXPECT_EQ(answers->db->leftDianZanCount, left + 1);
+    EXPECT_EQ(answers->db->DianZanDic.Get(At(4), 0), 0);
+}
+
 } // namespace
 } // namespace game::arena

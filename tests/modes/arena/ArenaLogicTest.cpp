@@ -232,7 +232,7 @@ TEST_F(ArenaLogicTest, TheRankingAsChangesSinceItsVersionIsTheWholeListOfTheServ
              server.player->baseInfo->battleValue += 100;
              Step();
          }},
-        {"midnight", [this] { answers->OnNewDay(DateTime{}); }},
+        {"the likes' refresh", [this] { answers->ResetLikes(); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);

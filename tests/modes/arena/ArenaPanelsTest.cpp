@@ -195,8 +195,8 @@ TEST_F(ArenaPanelsTest, ALikePaysTheGoldItsTipNamesAndEveryListOfTheRankingCount
     ledger.ExpectChanged();
     EXPECT_EQ(answers->At(4).likeCount_today, 10);
 
-    // The likes of today start again at midnight, and the ranking is told.
-    answers->OnNewDay(DateTime{});
+    // The likes of today start again at their refresh, and the ranking is told.
+    answers->ResetLikes();
     Logic()->RequestRankingList({});
     Settle();
     ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(At(4), held));

@@ -37,7 +37,10 @@ inline constexpr int DailyLikesOtherwise = 20;
 inline constexpr int MaxDianZanNumForOnePlayer = 1433;
 inline constexpr int LikesForOnePlayerOtherwise = 3;
 inline constexpr int RemovePlayerMaxTime = 1434;
+/// The row of the refresh table at which the likes of a day start again, and the one that serves while the value
+/// table has none.
 inline constexpr int RenQiResetRefreshID = 1435;
+inline constexpr int LikesRefreshOtherwise = 17;
 /// The rewards of a lost and of a won challenge.
 inline constexpr int ChallengeFailRewardID = 1436;
 inline constexpr int ChallengeScussessRewardID = 1437;
