@@ -106,6 +106,10 @@ bool MissionAnswers::Done(eMissionMainType type, int id) const {
         return false;
     const List<int> appear = ConditionsOf(missions.Text(id, "appear_condition"));
     const List<int> reach = ConditionsOf(missions.Text(id, "reach_condition"));
+    // A mission waits for the one before it in its chain.
+    const Ref<MissionData> data = db->missionDatas.Get(type);
+    if (!PreQuestCollected(missions.Int(id, "pre_quest_id"), data ? data->finished : List<int>()))
+        return false;
     // A mission that does not run, as one without conditions or whose conditions' periods are over, is not listed,
     // nor paid.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();

@@ -67,7 +67,7 @@ bool MissionLogic::IsMissionAppear(const Ref<MissionData>& data, const Ref<IMiss
         return false;
     if (data->finished.Contains(item->I_id()))
         return !item->IsOtherPreQuest();
-    if (containsPre && item->I_pre_quest_id() != -1 && !data->finished.Contains(item->I_pre_quest_id()))
+    if (containsPre && !PreQuestCollected(item->I_pre_quest_id(), data->finished))
         return false;
     if (item->I_appear_condition().IsEmpty())
         return true;

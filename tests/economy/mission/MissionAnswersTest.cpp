@@ -201,5 +201,33 @@ INSTANTIATE_TEST_SUITE_P(Periods, MissionPeriodAnswersTest,
                                          Period{"OnceTheWeekendIsOver", {2024, 3, 11, 12, 0, 0}, false}),
                          [](const testing::TestParamInfo<Period>& info) { return std::string(info.param.name); });
 
+// A mission of a chain waits until the one before it is collected: achievement 1003, done, follows 1002. While 1002
+// is not collected the client does not show 1003 and the server refuses it, booking nothing; once it is, both agree
+// that 1003 shows and pays.
+class MissionChainAnswersTest : public GameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MissionChainAnswersTest, WaitsForTheOneBefore) {
+    constexpr int Next = 1003;
+    constexpr int Before = 1002;
+    const bool beforeCollected = GetParam();
+    SetTable("Achievement", SampleWith("Achievement", {{Next, {{"reach_condition", "13"}}}}));
+    if (!beforeCollected)
+        server.Get<standin::MissionAnswers>()
+            ->db->missionDatas.Get(eMissionMainType::AchieveMent)
+            ->finished.Remove(Before);
+    EnterGame();
+    const auto logic = GetPlayerLogic<IMissionLogic>();
+    const Ref<IMissionTemplate> row = MissionPublicPlugin::GetMissionTemplate(eMissionMainType::AchieveMent, Next);
+    ASSERT_TRUE(logic->IsMissionComplete(row));
+    EXPECT_EQ(logic->IsMissionAppear(logic->GetMissionData(eMissionMainType::AchieveMent), row, true), beforeCollected);
+    Ledger ledger(*this);
+    EXPECT_EQ(Await<bool>(Player::Me()->SendR(IMissionServer::GetMissionReward, eMissionMainType::AchieveMent, Next)),
+              beforeCollected);
+    if (!beforeCollected)
+        ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, MissionChainAnswersTest, testing::Bool());
+
 } // namespace
 } // namespace game::mission

@@ -7,7 +7,8 @@
 //     if (!IsComplete(row->I_appear_condition(), row->I_reach_condition(), finished))
 //         ...                                      // no claim button, or a refused claim
 //
-// Whether it runs, while the period of one of its conditions does, is asked in the same way (IsRunning). The same
+// Whether it runs, while the period of one of its conditions does, is asked in the same way (IsRunning), and whether
+// the mission before it in a chain was collected (PreQuestCollected). The same
 // holds for the boxes that the points of the collected missions open: the box and its red point ask
 // BoxOpens, and the server before it pays the box. What only the server can tell (whether a reward or a box was
 // collected already) it checks beside them.
@@ -41,6 +42,12 @@ bool IsRunning(const List<int>& appear, const List<int>& reach, const Running& r
             if (running(id))
                 return true;
     return false;
+}
+
+/// Whether the mission that must be collected first, -1 for none, has been: a mission waits for it, unlisted and
+/// unpaid.
+inline bool PreQuestCollected(int preQuestId, const List<int>& collected) {
+    return preQuestId == -1 || collected.Contains(preQuestId);
 }
 
 /// Whether a box that asks for `activeCount` points opens at `points`.
