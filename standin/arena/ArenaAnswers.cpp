@@ -81,6 +81,11 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
             return false;
         extra->talkContent = content;
         At(ownPlace).talkContent = content;
+        const auto talk = New<AsyncArenaChangeValue>();
+        talk->plyGuid = own->guid;
+        talk->type = eArenaValue::TalkConent;
+        talk->changeV = AsyncValueString::make(content);
+        changes.Add({talk});
         return true;
     });
     // Clearing the wait is bought as a unit of its own currency, which the clearing spends.

@@ -18,8 +18,9 @@ namespace game::standin {
 /// empty; each challenge adds its own, whose replay is the fight fought.
 ///
 /// The ranking is asked for whole, or as the changes since a version. Each change is made to the list before it is
-/// kept as the next version's batch: the places that a won challenge swaps, a like, the likes of today that midnight
-/// clears and the battle values that follow the players' heroes. Nobody else moves unless a test makes them.
+/// kept as the next version's batch: the places that a won challenge swaps, a like, the likes of today that their
+/// refresh clears, the player's new motto and the battle values that follow the players' heroes. Nobody else moves
+/// unless a test makes them.
 ///
 /// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player

@@ -207,7 +207,7 @@ TEST_F(ArenaLogicTest, ALockFindsTheOpponentsChangedOnlyWhereThePlayerNoLongerSt
 }
 
 // A ranking held by the client, once it has taken every batch since its version, is the one the server holds: after
-// the player's win and like, another player's win, a stronger team and the likes of today cleared at midnight.
+// the player's win and like, another player's win, a stronger team, the likes of today cleared and a new motto.
 TEST_F(ArenaLogicTest, TheRankingAsChangesSinceItsVersionIsTheWholeListOfTheServer) {
     Logic()->RequestRankingList({});
     Settle();
@@ -233,6 +233,11 @@ TEST_F(ArenaLogicTest, TheRankingAsChangesSinceItsVersionIsTheWholeListOfTheServ
              Step();
          }},
         {"the likes' refresh", [this] { answers->ResetLikes(); }},
+        {"a new motto",
+         [this] {
+             ASSERT_TRUE(
+                 Await(Player::Me()->SendR(IArenaServer::SetArenaRankingTalk, std::string("Stand firm")).task()));
+         }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
