@@ -29,6 +29,11 @@ const char* FileOf(eMissionMainType type) {
     }
 }
 
+/// Whether the client named one of the four kinds of mission.
+bool IsMainType(eMissionMainType type) {
+    return type >= eMissionMainType::Daily && type <= eMissionMainType::Week;
+}
+
 /// The conditions of a cell; none for an empty one.
 List<int> ConditionsOf(const std::string& cell) {
     return cell.empty() ? List<int>() : CommonUtils::SplitArrayInt(cell, '#');
@@ -102,7 +107,10 @@ Ref<MissionActiveCountData> MissionAnswers::Boxes(eMissionMainType type) {
 
 bool MissionAnswers::Done(eMissionMainType type, int id) const {
     const SampleTable& missions = server.Table(FileOf(type));
-    if (!missions.HasRow(id))
+    if (!IsMainType(type) || !missions.HasRow(id))
+        return false;
+    // The daily file holds the weekly missions too, told apart by their "type".
+    if (FileOf(type) == std::string("Daily") && missions.Int(id, "type") != (type == eMissionMainType::Week ? 2 : 1))
         return false;
     const List<int> appear = ConditionsOf(missions.Text(id, "appear_condition"));
     const List<int> reach = ConditionsOf(missions.Text(id, "reach_condition"));
@@ -132,8 +140,11 @@ List<int> MissionAnswers::Claimable(eMissionMainType type) const {
 }
 
 bool MissionAnswers::Claim(eMissionMainType type, int id) {
+    // Done first, so that a kind the client made up gets no record.
+    if (!Done(type, id))
+        return false;
     const Ref<MissionData> data = Data(type);
-    if (data->finished.Contains(id) || !Done(type, id))
+    if (data->finished.Contains(id))
         return false;
     data->finished.Add(id);
     server.Get<RewardAnswers>()->Grant(server.Table(FileOf(type)).Int(id, "reward"));
@@ -142,7 +153,7 @@ bool MissionAnswers::Claim(eMissionMainType type, int id) {
 
 Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id) {
     const Ref<GetMisssRewardResult> result = New<GetMisssRewardResult>();
-    if (type == eMissionMainType::TimeLimit)
+    if (type == eMissionMainType::TimeLimit || !IsMainType(type))
         return result;
     const bool achievements = type == eMissionMainType::AchieveMent;
     const SampleTable& boxes = server.Table(achievements ? "Achievement_count" : "Daily_count");

@@ -229,5 +229,32 @@ TEST_P(MissionChainAnswersTest, WaitsForTheOneBefore) {
 
 INSTANTIATE_TEST_SUITE_P(Chains, MissionChainAnswersTest, testing::Bool());
 
+// A mission is paid only under its own kind: daily 101 is done and not yet collected, weekly 201 is done too. Asked as
+// a weekly mission, 201 as a daily one, or under the enumeration's end, which is no kind, each is refused and books
+// nothing, and no record of the made-up kind is kept; asked as itself, 101 pays once.
+class MissionKindAnswersTest : public GameTest {};
+
+TEST_F(MissionKindAnswersTest, AMissionIsPaidOnlyUnderItsOwnKind) {
+    EnterGame();
+    const auto answers = server.Get<standin::MissionAnswers>();
+    const auto claim = [this](eMissionMainType type, int id) {
+        return Await<bool>(Player::Me()->SendR(IMissionServer::GetMissionReward, type, id));
+    };
+    {
+        Ledger ledger(*this);
+        EXPECT_FALSE(claim(eMissionMainType::Week, 101));
+        EXPECT_FALSE(claim(eMissionMainType::Daily, 201));
+        EXPECT_FALSE(claim(eMissionMainType::Max, 101));
+        EXPECT_FALSE(Await<Ref<GetMisssRewardResult>>(
+                         Player::Me()->SendR(IMissionServer::GetMissionActiveCountReward, eMissionMainType::Max, 1))
+                         ->succeed);
+        ledger.ExpectChanged();
+    }
+    EXPECT_FALSE(answers->db->missionDatas.ContainsKey(eMissionMainType::Max));
+    EXPECT_FALSE(answers->db->missionActiveCountDatas.ContainsKey(eMissionMainType::Max));
+    EXPECT_TRUE(claim(eMissionMainType::Daily, 101));
+    EXPECT_FALSE(claim(eMissionMainType::Daily, 101));
+}
+
 } // namespace
 } // namespace game::mission
