@@ -323,7 +323,10 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         return state;
     });
     gate.On(IUnionCenter::ModifyApplyNeedLevel, [this](int level) {
-        const ECheckOperResult state = OnGuild(EUnionOperPermission::MofifyApplyNeedLevel);
+        ECheckOperResult state = OnGuild(EUnionOperPermission::MofifyApplyNeedLevel);
+        // Every player has level 1 at least.
+        if (state == ECheckOperResult::Success && level < 1)
+            state = ECheckOperResult::ModifyApplyNeedLevelError_LevelLessThanOne;
         if (state == ECheckOperResult::Success)
             OwnGuild()->applyNeedLevel = level;
         return state;

@@ -195,6 +195,11 @@ TEST_F(GuildUITest, GuildWideOperationsAreRefusedAsTheClientChecks) {
     answers->SetPosition(server.player->baseInfo->guid, P::Elite);
     EXPECT_EQ(Await<ECheckOperResult>(center.SendR(IUnionCenter::ModifyApplyNeedLevel, 20)), ECheckOperResult::Success);
     EXPECT_EQ(answers->OwnGuild()->applyNeedLevel, 20);
+    // A level that no player is below is refused, and the one set stays.
+    EXPECT_EQ(Await<ECheckOperResult>(center.SendR(IUnionCenter::ModifyApplyNeedLevel, 0)),
+              ECheckOperResult::ModifyApplyNeedLevelError_LevelLessThanOne);
+    EXPECT_EQ(answers->OwnGuild()->applyNeedLevel, 20);
+    EXPECT_EQ(Await<ECheckOperResult>(center.SendR(IUnionCenter::ModifyApplyNeedLevel, 1)), ECheckOperResult::Success);
 }
 
 } // namespace
