@@ -182,7 +182,10 @@ void CanvasPainter::Visit(const Node& node, Context context) {
         return;
     if (parts.canvas && parts.canvas->overrideSorting()) {
         context.sortingOrder = parts.canvas->sortingOrder();
-        context.clip.reset();
+        // The masks' stencil is not there at the canvas's own place in the order, so their rectangles cut instead,
+        // with the clips above it: what a scroll view holds stays inside it whatever its order.
+        if (context.maskBox)
+            context.clip = context.clip ? context.clip->Intersection(*context.maskBox) : *context.maskBox;
         context.maskDepth = 0;
     }
 
@@ -199,9 +202,10 @@ void CanvasPainter::Visit(const Node& node, Context context) {
     }
 
     Context inner = context;
-    if (parts.clip) {
+    if (parts.clip || masks) {
         const Rect box = TransformRect(context.toCanvas, node.rect());
-        inner.clip = context.clip ? context.clip->Intersection(box) : box;
+        std::optional<Rect>& cut = parts.clip ? inner.clip : inner.maskBox;
+        cut = cut ? cut->Intersection(box) : box;
     }
     for (int i = 0; i < node.childCount(); ++i) {
         if (const Ref<Node> child = node.Child(i); child->active() && child->HoldsCanvasParts()) {

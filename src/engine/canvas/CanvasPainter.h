@@ -26,6 +26,8 @@ private:
         Matrix toCanvas;
         float alpha = 1;
         std::optional<Rect> clip;
+        /// Where the masks above cut, for a nested canvas that is drawn apart from their stencil.
+        std::optional<Rect> maskBox;
         int maskDepth = 0;
         int sortingOrder = 0;
     };

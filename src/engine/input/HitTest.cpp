@@ -23,10 +23,9 @@ void Probe(Node& node, const Ray& ray, int sortingOrder, bool clipped, List<Cand
     const CanvasParts parts = CanvasParts::Of(node);
     if ((parts.canvas && !parts.canvas->enabled()) || (parts.group && !parts.group->hittable))
         return;
-    if (parts.canvas && parts.canvas->overrideSorting()) {
+    // A canvas of its own order is still cut by the clips and masks above it, as it is drawn.
+    if (parts.canvas && parts.canvas->overrideSorting())
         sortingOrder = parts.canvas->sortingOrder();
-        clipped = false;
-    }
 
     const bool hittable = parts.graphic && parts.graphic->hittable;
     const bool clips = parts.clip || (parts.mask && parts.graphic);

@@ -204,6 +204,29 @@ TEST_F(CanvasTest, ClipsIntersectAndMasksNest) {
     EXPECT_EQ(steps, (decltype(steps){{PushMask, 0}, {Draw, 1}, {PushMask, 1}, {Draw, 2}, {PopMask, 2}, {PopMask, 1}}));
 }
 
+// A row of a scroll view may put a part of itself above the rest by an order of its own; it stays cut to the view,
+// and to a mask's rectangle, as its stencil is not there at that place in the order.
+TEST_F(CanvasTest, ANestedCanvasOfItsOwnOrderIsStillCutByTheClipsAndMasksAboveIt) {
+    const Ref<Canvas> canvas = Open(R"(
+        <Node size="100 100"><Clip/>
+          <Node pos="0 80" size="40 40"><Canvas overrideSorting="true" sortingOrder="5"/><Image/></Node>
+          <Node pos="0 -20" size="40 40"><Canvas overrideSorting="true" sortingOrder="5"/><Image/></Node>
+        </Node>
+        <Node pos="200 0" size="50 50"><Image/><Mask showGraphic="false"/>
+          <Node size="80 80"><Canvas overrideSorting="true" sortingOrder="6"/><Image/></Node>
+        </Node>)");
+    const std::vector<DrawBatch>& batches = canvas->drawList().batches;
+    ASSERT_EQ(batches.size(), 4); // the mask's push and pop, then the two orders
+    EXPECT_EQ(batches[2].sortingOrder, 5);
+    ASSERT_TRUE(batches[2].clip);
+    EXPECT_THAT(*batches[2].clip, IsRect(-50, -50, 100, 100));
+    EXPECT_EQ(batches[2].indexCount, 6) << "the row wholly outside the view is left out";
+    EXPECT_EQ(batches[3].sortingOrder, 6);
+    EXPECT_EQ(batches[3].maskDepth, 0);
+    ASSERT_TRUE(batches[3].clip);
+    EXPECT_THAT(*batches[3].clip, IsRect(175, -25, 50, 50));
+}
+
 TEST_F(CanvasTest, RebuildsOnlyWhatChanged) {
     const Ref<Canvas> canvas = Open(R"(
         <Node name="Row"><RowLayout controlWidth="true"/><SizeFitter fitWidth="true"/><CanvasGroup/>

@@ -102,6 +102,11 @@ TEST_F(PointerTest, HitsGoByCameraDepthThenSortingOrderThenDrawingOrder) {
             <Node name="Text" size="50 50"><Label text="x"/></Node>)");
     EXPECT_EQ(HitNames(), "Upper Raised Child Parent");
     EXPECT_EQ(HitNames(Middle + Vector2(100, 0)), "") << "clipped";
+    // A part of the clipped child that takes an order of its own is cut as well.
+    At("Child")->GetOrAdd<Canvas>()->SetOverrideSorting(true);
+    EXPECT_EQ(HitNames(Middle + Vector2(100, 0)), "");
+    EXPECT_EQ(HitNames(), "Upper Raised Child Parent");
+    At("Child")->Get<Canvas>()->SetOverrideSorting(false);
 
     upper->camera()->eventMask = 0;
     EXPECT_EQ(HitNames(), "Raised Child Parent");

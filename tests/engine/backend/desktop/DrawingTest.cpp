@@ -106,6 +106,21 @@ TEST_F(DrawingTest, ClipsAndMasksCutOnlyTheirChildren) {
     EXPECT_THAT(At(300, -200), Shows("#fff"));
 }
 
+// The rows of a scroll view may hold a part drawn by an order of its own, or an effect that a renderer draws: neither
+// shows past the view.
+TEST_F(DrawingTest, WhatIsDrawnApartBelowAClipIsStillCutByIt) {
+    Open(R"(<Clip rect='-200 0 200 200'>
+              <Image rect='0 -100 300 100' color='#f00'><Canvas overrideSorting='true' sortingOrder='5'/></Image>
+              <Node pos='0 80 -10' scale='900 900 1'><SpriteRenderer sprite='UI/Skin/Art/Round' color='#00f'/></Node>
+            </Clip>)");
+    Draw();
+    EXPECT_THAT(At(-200, -75), Shows("#f00"));
+    EXPECT_THAT(At(-80, -75), Shows("#000"));
+    EXPECT_THAT(At(-200, 80), Shows("#00f"));
+    EXPECT_THAT(At(-200, 120), Shows("#000"));
+    EXPECT_THAT(At(-80, 80), Shows("#000"));
+}
+
 TEST_F(DrawingTest, MaterialsChangeTheLookOfImages) {
     Assets::Get().AddFile("Flag.svg", "<svg width='64' height='64'><rect width='64' height='32' fill='#f00'/>"
                                       "<rect y='32' width='64' height='32' fill='#00f'/></svg>");

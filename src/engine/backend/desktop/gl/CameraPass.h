@@ -67,6 +67,9 @@ private:
     /// Whether all of `box` lies beyond the camera's near plane.
     bool BeyondNearPlane(const Box& box) const;
     void AddCanvasBatch(const Item& item);
+    /// Of a renderer in a canvas: the scissor of the clips and masks above it, which cut it as they cut the canvas's
+    /// graphics (a mask by its rectangle). Nothing where none is above it.
+    std::optional<PixelRect> ScissorAbove(const Node& node) const;
     /// Of a batch of a canvas placed by `toWorld`: the scissor of its clip.
     std::optional<PixelRect> ScissorOf(const DrawBatch& batch, const Matrix& toWorld) const;
     /// The pixels that the quad of two triangles at `six` covers wholly, where it is upright on the screen and cut by

@@ -1,8 +1,10 @@
 #include "base/Log.h"
 #include "engine/backend/desktop/gl/CameraPass.h"
 #include "engine/backend/desktop/gl/DrawRules.h"
+#include "engine/canvas/CanvasComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 
@@ -18,6 +20,30 @@ bool Mirrors(const Matrix& m) {
 }
 
 } // namespace
+
+std::optional<PixelRect> CameraPass::ScissorAbove(const Node& node) const {
+    std::optional<PixelRect> scissor;
+    for (const Node* above = node.parent().get(); above; above = above->parent().get()) {
+        const CanvasParts parts = CanvasParts::Of(*above);
+        if (!parts.clip && !(parts.mask && parts.graphic))
+            continue;
+        const Rect rect = above->rect();
+        const Matrix& toWorld = above->localToWorld();
+        Vector2 least{INFINITY, INFINITY};
+        Vector2 most = -least;
+        for (const Vector2 corner :
+             {rect.min(), rect.max(), Vector2{rect.x, rect.top()}, Vector2{rect.right(), rect.y}}) {
+            const Vector2 point = ToPixels(worldToClip * Vector4(toWorld.TransformPoint(corner), 1));
+            least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+            most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+        }
+        const auto pixel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, -1e5f, 1e5f))); };
+        const PixelRect box{pixel(least.x), pixel(least.y), std::max(0, pixel(most.x) - pixel(least.x)),
+                            std::max(0, pixel(most.y) - pixel(least.y))};
+        scissor = scissor ? scissor->Intersection(box) : box;
+    }
+    return scissor;
+}
 
 void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing) {
     if (MeshPose pose; renderer.Pose(pose) && AddMesh(renderer, pose))
@@ -39,7 +65,8 @@ void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing)
         if (const float pixels = Distance(ToPixels(from), ToPixels(to)); from.w > 0 && to.w > 0 && pixels > 0)
             zoom = pixels / static_cast<float>(picture->width);
     }
-    AddTriangles<Geometry::Vertex>({.state = {.depth = Depth::Test, .cull = Culled(geometry.cull)},
+    const std::optional<PixelRect> scissor = ScissorAbove(*renderer.node());
+    AddTriangles<Geometry::Vertex>({.state = {.depth = Depth::Test, .cull = Culled(geometry.cull), .scissor = scissor},
                                     .material = material,
                                     .texture = AliveOrNull(texture),
                                     .vertices = geometry.vertices,
@@ -50,7 +77,7 @@ void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing)
         hull.vertices.clear();
         hull.indices.clear();
         geometry.BuildOutlineHull(width, material->GetColor("_OutlineColor"), hull);
-        AddTriangles<Geometry::Vertex>({.state = {.depth = Depth::Write, .cull = Culled(hull.cull)},
+        AddTriangles<Geometry::Vertex>({.state = {.depth = Depth::Write, .cull = Culled(hull.cull), .scissor = scissor},
                                         .vertices = hull.vertices,
                                         .indices = hull.indices});
     }
@@ -85,7 +112,8 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
                     .depth = IsBackground(material)          ? Depth::Ignore
                              : finish.blend == Blend::Opaque ? Depth::Write
                                                              : Depth::Test,
-                    .cull = Culled(pose.cull)};
+                    .cull = Culled(pose.cull),
+                    .scissor = ScissorAbove(*renderer.node())};
     if (finish.look == Look::Masked)
         state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_MaskTex")), 1, true).texture;
     if (finish.look == Look::Dark)
