@@ -27,6 +27,8 @@ private:
     void DestroyImp() override;
     void UpdateView(const FrameTimer& ft) override;
     void KeepClearOfTheBanner();
+    /// Moves the tip along the top bar into the room between the parts of the bar that it must not cover.
+    void KeepClearOfTheBar(Node& place);
 
     Ref<Label> msg;
     Ref<Node> modeNode;
@@ -38,6 +40,21 @@ private:
     Vector2 topPlace;
     int rowsBelowTheTop = 0; // of the stack as it was when the last tip came: its top row lies where one tip lies
     int bornFrame = -1;      // a press in the frame that raised the tip is the one that raised it
+};
+
+/// Marks a row of the top bar whose items tips keep clear of, such as its title and buttons or its currencies. A tip
+/// that would cover one of them moves along the bar into the room left between them, where that room is wide enough.
+class TipKeepsClear final : public Component {
+public:
+    static void Describe(Class<TipKeepsClear>& c);
+
+    /// The marked rows that are showing.
+    static const List<TipKeepsClear*>& Shown();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
 };
 
 /// A short text that goes when a tween of its template ends.

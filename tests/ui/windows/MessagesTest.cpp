@@ -6,11 +6,13 @@
 #include "engine/canvas/layout/SizeFitter.h"
 #include "tables/TableMgrClient.h"
 #include "tables/rows/texts/Msgbox_TableItem.h"
+#include "tests/ui/support/Drawn.h"
 #include "tests/ui/windows/WindowsTest.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/MessageBox.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessageRows.h"
+#include "ui/messages/MessageTip.h"
 #include "ui/messages/TipMgr.h"
 
 namespace game {
@@ -151,6 +153,38 @@ TEST_F(MessagesTest, TipsStackUpAreNotRepeatedAndFade) {
     EXPECT_EQ(ui->windows().Count(), 1);
     ShowTip("Not enough gold");
     EXPECT_EQ(Tips().size(), 1);
+}
+
+TEST_F(MessagesTest, ATipMovesAlongTheTopBarClearOfItsMarkedItemsWhereThereIsRoom) {
+    // A title bar's currencies that start left of where a long tip's plate ends in the middle of the bar.
+    OpenWith(R"(<Node anchors="fill-top" size="0 72">
+      <Node name="Currencies" anchors="right" rect="-20 4 780 48"><TipKeepsClear/>
+        <Image name="Gold" anchors="right" rect="-220 0 188 32"/>
+        <Image name="Gems" anchors="right" rect="0 0 188 32"/>
+      </Node>
+      <Node name="Title" anchors="left" rect="100 4 400 48"><TipKeepsClear/>
+        <Image name="Back" anchors="left" rect="0 0 200 44"/>
+      </Node>
+    </Node>)");
+    const std::string text = "Reach level 40 to open the Drowned Spire.";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        SCOPED_TRACE(size.x);
+        ShowTip(text);
+        Step(3);
+        const NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip/modeNode"))},
+                               {"gold", *DrawnRectOf(*NodeAt("Gold"))},
+                               {"back", *DrawnRectOf(*NodeAt("Back"))}};
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        EXPECT_GT(boxes[0].second.top(), DrawnRectOf(*NodeAt("Gold"))->y) << "still in the bar";
+        PressBack();
+        Step(1);
+    }
+    // A bar too full for it leaves it in the middle.
+    NodeAt("Back")->SetSize({560, 44});
+    ShowTip(text);
+    Step(3);
+    EXPECT_NEAR(DrawnRectOf(*NodeAt("MessageTip/modeNode"))->center().x, 512, 1);
 }
 
 TEST_F(MessagesTest, ATipLastsUntilThePlayersNextTapOrBackKey) {
