@@ -85,8 +85,9 @@ void ProfileAnswers::PushOnSelection() {
 void ProfileAnswers::OnNewDay(DateTime today) {
     if (today.date() == lastLoginDay)
         return;
+    // Played into the next day, the days in a row go on; a clock that passed days unplayed starts them again.
+    loginDays = today.date() == lastLoginDay.AddDays(1) ? loginDays + 1 : 1;
     lastLoginDay = today.date();
-    ++loginDays;
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
 }
 

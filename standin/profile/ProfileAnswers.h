@@ -22,7 +22,7 @@ public:
 
     void BeforeSelection() override;
     void PushOnSelection() override;
-    /// A day begun in the game is a day of logging in too.
+    /// A day begun in the game is a day of logging in too, in a row with the last one only where it is the next.
     void OnNewDay(DateTime today) override;
 
     /// The battle value of a stored team's places, the first place being slot 1; a place whose hero the player does

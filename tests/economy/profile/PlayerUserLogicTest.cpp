@@ -2,6 +2,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/profile/Tables.h"
 #include "economy/reward/api/Rewards.h"
+#include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "tests/economy/profile/ProfileTest.h"
@@ -137,6 +138,10 @@ TEST_F(PlayerUserLogicTest, TheLoginDaysCountEachDayInTheGameOnceAndTheTimeOnlin
     EnterGame();
     EXPECT_EQ(read(SevenDays), 3);
     EXPECT_GE(read(TenHours), 2400 + 24 * 3600);
+    // A clock that leaps over two days in the game leaves them unplayed: the days in a row start again.
+    SetClock(Clock::Current().LocalNow().AddDays(3));
+    Settle();
+    EXPECT_EQ(read(SevenDays), 1);
 }
 
 TEST_F(PlayerUserLogicTest, ServesTheEconomy) {
