@@ -21,6 +21,8 @@
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/Window.h"
 
+#include <algorithm>
+
 namespace game::guild {
 namespace {
 
@@ -65,7 +67,11 @@ TEST_F(GuildBossTest, TheBossesShowThePlayersLevelsAndTheDaysStar) {
     EXPECT_FLOAT_EQ(At<Slider>("UnionPersonBattleBossUI/bar")->value(), 0.5f);
     EXPECT_TRUE(IsShown("UnionPersonBattleBossUI/star"));
     EXPECT_FALSE(IsShown("UnionPersonBattleBossUI/noStar"));
-    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starName"), "Briar");
+    // The panel names the star once, on the star's plate under its heading.
+    const std::vector<std::string> starTexts = TextsOf("UnionPersonBattleBossUI/Star");
+    EXPECT_EQ(std::count(starTexts.begin(), starTexts.end(), "Briar"), 1) << testing::PrintToString(starTexts);
+    EXPECT_THAT(starTexts, testing::Contains("Star of the day"));
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starHead/textName"), "Briar");
     EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starDamage"), "520");
 
     EXPECT_FALSE(At<AButton>("UnionPersonBattleBossUI/Ranking")->ShowEnable());
@@ -95,7 +101,7 @@ TEST_F(GuildBossTest, OverMidnightTheStarsDetailsShowTheStarThePageShows) {
     Settle();
     Step(2);
     ASSERT_FALSE(Logic()->selfUnion->GetMaxDamageMember()) << "the reset has cleared the day's records";
-    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starName"), "Briar");
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starHead/textName"), "Briar");
     EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starDamage"), "520");
     Tap("UnionPersonBattleBossUI/StarDetails");
     StepUntil([] { return IsOpen(UnionStarOfKillTipUIName); });
