@@ -52,6 +52,10 @@ void Gate::Withhold(const MethodBase& method) {
     SetHandler(method, [](const CallFrame&) { return Reply{.work = TaskSource<>().task()}; });
 }
 
+void Gate::AnswerWithoutValue(const MethodBase& method) {
+    SetHandler(method, [](const CallFrame&) { return Reply(); });
+}
+
 int Gate::CountOf(const MethodBase& method) const {
     return static_cast<int>(
         std::ranges::count_if(calls, [&](const auto& received) { return received.call->Is(method); }));

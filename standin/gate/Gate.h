@@ -68,6 +68,8 @@ public:
     }
     /// Calls of the method are recorded but never answered.
     void Withhold(const MethodBase& method);
+    /// Calls of the method are answered without a value and change nothing, as when the server's handler fails.
+    void AnswerWithoutValue(const MethodBase& method);
 
     /// A reliable push, which waits for a link and is sent again until the client has answered it. One made inside a
     /// handler arrives before that handler's answer.

@@ -134,6 +134,18 @@ TEST_F(QueueTest, FailedHandlersAnswerWithoutAValueAndMissingReceiversNotAtAll) 
     EXPECT_FALSE(unheard.IsCompleted());
 }
 
+TEST_F(QueueTest, AReplyTellsAnAnswerFromNone) {
+    const Task<std::optional<int>> answered = a->SendR(ISample::Echo, 0).Reply();
+    const Task<std::optional<int>> failed = a->SendR(ISample::Echo, -1).Reply();
+    Exchange();
+    log.ExpectError("OnMessageError recive message Call id:2.Game.Tests.ISample.Echo(-1)");
+    EXPECT_EQ(answered.Result(), std::optional(0)) << "a zero that the server gave is an answer";
+    EXPECT_EQ(failed.Result(), std::nullopt);
+
+    EXPECT_EQ(a->SendR(IAccountServer::GetPlayers).Reply().Result(), std::nullopt);
+    log.ExpectError("send message not find method Game.NetInterfaces.IAccountServer.GetPlayers");
+}
+
 TEST_F(QueueTest, AnAsynchronousHandlerIsAnsweredWhenItEnds) {
     const Task<Ref<GateInfo>> found = a->SendAsync(ISample::Find, "x");
     Exchange();

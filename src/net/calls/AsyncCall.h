@@ -1,16 +1,22 @@
 #pragma once
 
-// The handle of a reliable call. Either await it or give it a callback, in the same step as the send:
+// The handle of a reliable call. Await it, await its reply, or give it a callback, in the same step as the send:
 //
 //     const bool claimed = co_await SendR(IGiftServer::Claim, giftId);
+//     const std::optional<ECheckOperResult> reply = co_await SendR(IUnionServer::Promote, id).Reply();
 //     SendR(IGiftServer::Claim, giftId).SetCallback(Bind<&GiftUI::OnClaimed>(this));
 //
-// A call never fails. When the server's handler failed or gave nothing, the result is `T{}`; when the connection is
-// given up, the call never completes and the coroutine waiting for it is destroyed. A call has one hook, so of the two
-// ways, and of two copies of a handle, only the one used last gets the result.
+// A call never ends in an error. When the server's handler failed, or the server only acknowledged the call, no value
+// came: the task then completes with `T{}`, `Reply()` with nullopt and the callback with `bConvSucc` false. `T{}` is
+// a safe answer only where it cannot be mistaken for one: a null `Ref`, and `false` where false is a refusal. An
+// enumeration whose 0 is `Success`, a list and a value record all read as answers, so await `Reply()` for them. When
+// the connection is given up, the call never completes and the coroutine waiting for it is destroyed. A call has one
+// hook, so of the three ways, and of two copies of a handle, only the one used last gets the result.
 
 #include "base/Callback.h"
 #include "base/Task.h"
+
+#include <optional>
 
 namespace game {
 
@@ -76,8 +82,21 @@ public:
     operator Task<T>() { return task(); }
     Task<T> operator co_await() { return task(); }
 
+    /// The server's answer, or nullopt when no value of type T came.
+    Task<std::optional<T>> Reply() {
+        if (!_reply) {
+            const TaskSource<std::optional<T>> source;
+            _reply = source.task();
+            OnValue([source](const void* value) {
+                source.SetResult(value ? std::optional<T>(*static_cast<const T*>(value)) : std::nullopt);
+            });
+        }
+        return *_reply;
+    }
+
 private:
     std::optional<Task<T>> _task;
+    std::optional<Task<std::optional<T>>> _reply;
 };
 
 template <>

@@ -1,8 +1,9 @@
 #pragma once
 
 // The client side of the messaging service: one link per login to the address of the setting "ImAddress", with the
-// gate's frames and handshake. Every call is answered on the main thread, by the service or, when the link is lost or
-// ten seconds pass first, here with the call's timeout answer (`ImCode::Timeout`, an empty list). A link that does not
+// gate's frames and handshake. Every call is answered on the main thread, by the service or, when the link is lost,
+// ten seconds pass first or the service replies without a value, here with the call's timeout answer
+// (`ImCode::Timeout`, an empty list). A link that does not
 // come up is tried again every two seconds, and its calls wait for it until their time is up:
 //
 //     im->Open("127.0.0.1:1949");
@@ -55,7 +56,10 @@ public:
             return source.task();
         }
         AsyncCallOf<Result(Args...)> call(SendR(method, {&arguments...}));
-        call.SetCallback([source](bool, const Result& value) { source.TrySetResult(value); });
+        // A reply without a value is no answer: like a time-out, it takes the caller's fallback.
+        call.SetCallback([source, onTimeout](bool answered, const Result& value) {
+            source.TrySetResult(answered ? value : onTimeout);
+        });
         Expect([source] { return source.IsCompleted(); }, timeOut, TimeoutSeconds);
         return source.task();
     }

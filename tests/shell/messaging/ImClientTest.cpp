@@ -83,6 +83,18 @@ TEST_F(ImClientTest, LogsInWithTheIssuedTokenOnly) {
     EXPECT_EQ(Finish(client->Call(IImServer::JoinRoom, ImCode::Timeout, std::string("0_1"))), ImCode::NotLoggedIn);
 }
 
+TEST_F(ImClientTest, AReplyWithoutAValueTakesTheFallbackAsATimeOutDoes) {
+    OpenService();
+    Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0));
+    ASSERT_EQ(LogIn(), ImCode::Success);
+    im->gate.AnswerWithoutValue(IImServer::JoinRoom);
+    im->gate.AnswerWithoutValue(IImServer::Contacts);
+    EXPECT_EQ(Finish(client->Call(IImServer::JoinRoom, ImCode::Timeout, std::string("0_1"))), ImCode::Timeout)
+        << "no code is no Success";
+    EXPECT_EQ(Finish(client->Call(IImServer::Contacts, List<NullableString>{"none"})), List<NullableString>{"none"});
+    EXPECT_EQ(client->pendingCount(), 0);
+}
+
 TEST_F(ImClientTest, JoinsSendsAndReadsTheHistory) {
     OpenService();
     Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0));
