@@ -17,6 +17,8 @@
 #include "social/guild/UnionPublicLogic.h"
 #include "social/guild/model/ClientUnion.h"
 
+#include <optional>
+
 namespace game {
 class SceneBase;
 }
@@ -136,11 +138,14 @@ private:
     /// Whether the answer or check is a success, tipping a refusal.
     bool Accepted(ECheckOperResult code) const;
     bool Accepted(ECheckOperMemberResult code) const;
+    /// Whether the centre answered a success. No answer is no success, and the player is not told of it.
+    bool Accepted(const std::optional<ECheckOperResult>& reply) const { return reply && Accepted(*reply); }
+    bool Accepted(const std::optional<ECheckOperMemberResult>& reply) const { return reply && Accepted(*reply); }
     /// The guild-wide check, tipping a refusal.
     bool Permitted(EUnionOperPermission permission) const;
     bool PermittedOn(Guid target, EUnionOperMemberPermission permission) const;
-    /// After an accepted promotion (-1) or demotion (+1): the member's position in the client's copy.
-    void ShiftPosition(Guid targetGuid, int step);
+    /// After an accepted promotion or demotion: the member's position in the client's copy.
+    void ShiftPosition(Guid targetGuid, EUnionOperMemberPermission move);
     bool CanSeeAction(const Ref<PlayerInfo>& player, EUnionOperMemberPermission permission) const;
     Task<> PromoteFromCard(Ref<PlayerInfo> player);
     Task<> DemoteFromCard(Ref<PlayerInfo> player);

@@ -2,6 +2,7 @@
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/UnionPublicCheckOper.h"
+#include "social/guild/api/GuildRules.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
 
@@ -24,9 +25,9 @@ using M = EUnionOperMemberPermission;
 
 } // namespace
 
-void UnionClientLogic::ShiftPosition(Guid targetGuid, int step) {
+void UnionClientLogic::ShiftPosition(Guid targetGuid, EUnionOperMemberPermission move) {
     if (const Ref<UnionMember> member = selfUnion ? selfUnion->GetUnionMember(targetGuid) : nullptr) {
-        member->ChangePosition(static_cast<EMemberPosition>(static_cast<int>(member->position()) + step));
+        member->ChangePosition(PositionAfter(move, member->position()));
         selfUnion->AddOrUpdateMember(member);
     }
 }
@@ -34,25 +35,25 @@ void UnionClientLogic::ShiftPosition(Guid targetGuid, int step) {
 Task<bool> UnionClientLogic::RequestOperMemberPositionUp(Guid targetGuid) {
     if (!InUnion() || !PermittedOn(targetGuid, M::PositionUp))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionUp, targetGuid)))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionUp, targetGuid).Reply()))
         co_return false;
-    ShiftPosition(targetGuid, -1);
+    ShiftPosition(targetGuid, M::PositionUp);
     co_return true;
 }
 
 Task<bool> UnionClientLogic::RequestOperMemberPositionDown(Guid targetGuid) {
     if (!InUnion() || !PermittedOn(targetGuid, M::PositionDown))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionDown, targetGuid)))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionDown, targetGuid).Reply()))
         co_return false;
-    ShiftPosition(targetGuid, 1);
+    ShiftPosition(targetGuid, M::PositionDown);
     co_return true;
 }
 
 Task<bool> UnionClientLogic::RequestTransferChairmanToMember(Guid targetGuid) {
     if (!InUnion() || !PermittedOn(targetGuid, M::TransferChairman))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::TransferChairmanToMember, targetGuid)))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::TransferChairmanToMember, targetGuid).Reply()))
         co_return false;
     if (selfUnion)
         selfUnion->TransferChairmanToMember(targetGuid);
@@ -62,7 +63,7 @@ Task<bool> UnionClientLogic::RequestTransferChairmanToMember(Guid targetGuid) {
 Task<bool> UnionClientLogic::RequestKickOutMember(Guid targetGuid) {
     if (!InUnion() || !PermittedOn(targetGuid, M::KickOut))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::KickOutMember, targetGuid)))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::KickOutMember, targetGuid).Reply()))
         co_return false;
     if (selfUnion)
         selfUnion->RemoveMember(targetGuid);
@@ -72,7 +73,8 @@ Task<bool> UnionClientLogic::RequestKickOutMember(Guid targetGuid) {
 Task<bool> UnionClientLogic::RequestInvitePlayerToJoinUnion(ObjectNetGuid targetPlyNetID) {
     if (!InUnion() || !PermittedOn(targetPlyNetID.guid, M::InvitePlayer))
         co_return false;
-    co_return Accepted(co_await ToApp(centerServer()).SendAsync(IUnionCenter::InvitePlayerToJoinUnion, targetPlyNetID));
+    co_return Accepted(
+        co_await ToApp(centerServer()).SendAsync(IUnionCenter::InvitePlayerToJoinUnion, targetPlyNetID).Reply());
 }
 
 bool UnionClientLogic::CanSeeAction(const Ref<PlayerInfo>& player, EUnionOperMemberPermission permission) const {

@@ -1,0 +1,281 @@
+// Calls that the server answers without a value, as one whose handler failed does, through the whole client. Each row
+// takes the player to where the request is made, has the stand-in answer its methods without a value, makes the
+// request as the player does, and then finds that nothing a reply would have done has happened: no tip but those the
+// row names, the texts at the row's path as they were, every count of the ledger as it was, and what the row keeps.
+//
+// A feature adds its rows as a function of its own and one INSTANTIATE line, beside the others:
+//
+//     std::vector<FailedCall> GiftRows() {
+//         return {{.name = "Claim",
+//                  .failing = {&IGiftServer::Claim},
+//                  .reach = [](FailedCallsTest& t) { t.Open(GiftUIName); },
+//                  .send = [](FailedCallsTest& t) { t.Tap("GiftUI/Claim"); },
+//                  .watched = "GiftUI"}};
+//     }
+//     INSTANTIATE_TEST_SUITE_P(Gift, FailedCallsTest, testing::ValuesIn(GiftRows()), FailedCall::Name);
+
+#include "base/Format.h"
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/profile/api/PlayerWidgets.h"
+#include "records/guild/Remote.h"
+#include "records/player/Remote.h"
+#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/Windows.h"
+#include "social/guild/ui/main/UnionInfoPageUI.h"
+#include "standin/guild/GuildAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/social/support/PlayersMenu.h"
+#include "ui/widgets/lists/ALoopList.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class FailedCallsTest;
+
+/// One request of the player's whose answer brings no value.
+struct FailedCall {
+    using Step = std::function<void(FailedCallsTest&)>;
+
+    /// The row's name in the test's name: letters and digits.
+    std::string name;
+    /// The methods that the stand-in answers without a value from the moment before `send`; each must be called.
+    std::vector<const MethodBase*> failing;
+    /// The stand-in's state before the game is entered.
+    Step arrange;
+    /// From the hub to the place where the player makes the request.
+    Step reach;
+    /// What the player does to make it.
+    Step send;
+    /// A path whose shown texts stay as they were; none when empty.
+    std::string watched;
+    /// Records what else must not change, and gives the check that it has not.
+    std::function<std::function<void()>(FailedCallsTest&)> keeps;
+    /// The tips that a failure does show, in order; a failure shows none unless its rule names one.
+    std::vector<std::string> tips;
+    /// The error line that the failure writes, if its rule gives one.
+    std::string logError;
+
+    static std::string Name(const testing::TestParamInfo<FailedCall>& info) { return info.param.name; }
+    friend void PrintTo(const FailedCall& row, std::ostream* out) { *out << row.name; }
+};
+
+class FailedCallsTest : public GameTest, public testing::WithParamInterface<FailedCall> {
+public:
+    using GameTest::gate;
+    using GameTest::IsShown;
+    using GameTest::log;
+    using GameTest::NodeAt;
+    using GameTest::Open;
+    using GameTest::server;
+    using GameTest::Settle;
+    using GameTest::Step;
+    using GameTest::StepUntil;
+    using GameTest::Tap;
+    using GameTest::TextOf;
+    using GameTest::TextsOf;
+
+    /// Taps a part of a row, and lets the tap take effect.
+    void TapIn(const Ref<Node>& row, std::string_view part) {
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(row->FindBelow(part)).value());
+        Settle();
+    }
+    /// The shown row at the path whose label of that part says that text: a cell of a recycled list, or a node.
+    static Ref<Node> RowOf(std::string_view path, const std::string& text, std::string_view part = "name") {
+        if (const Ref<ALoopList> list = IsShown(path) ? At<ALoopList>(path) : nullptr) {
+            for (const Ref<Node>& cell : list->node()->children())
+                if (cell->active() && TextIn(cell, part) == text)
+                    return cell;
+        }
+        for (const Ref<Node>& row : autopilot::FindAll(path))
+            if (TextIn(row, part) == text)
+                return row;
+        throw Error(ErrorKind::MissingKey, "no row of " + text);
+    }
+    /// Opens the window by tapping there, and lets it fill.
+    void OpenBy(std::string_view path, const std::string& window) {
+        Tap(path);
+        StepUntil([&] { return IsOpen(window); });
+        Settle();
+        Step(3);
+    }
+    void TapMenu(const std::string& entry) {
+        if (TapPlayersMenu(*this, entry))
+            Settle();
+    }
+};
+
+namespace {
+
+/// The tips that show now and did not show before.
+std::vector<std::string> NewTips(const std::vector<std::string>& before, const std::vector<std::string>& now) {
+    std::vector<std::string> added;
+    std::vector<std::string> old = before;
+    for (const std::string& tip : now)
+        if (const auto seen = std::ranges::find(old, tip); seen != old.end())
+            old.erase(seen);
+        else
+            added.push_back(tip);
+    return added;
+}
+
+TEST_P(FailedCallsTest, ChangesNothingThatAReplyWouldChange) {
+    const FailedCall& row = GetParam();
+    if (row.arrange)
+        row.arrange(*this);
+    EnterGame();
+    if (row.reach)
+        row.reach(*this);
+    Settle();
+    Step(3);
+
+    for (const MethodBase* method : row.failing)
+        gate.AnswerWithoutValue(*method);
+    std::vector<int> sent;
+    for (const MethodBase* method : row.failing)
+        sent.push_back(gate.CountOf(*method));
+    const std::vector<std::string> tips = Tips();
+    const std::vector<std::string> watched = row.watched.empty() ? std::vector<std::string>{} : TextsOf(row.watched);
+    const std::function<void()> kept = row.keeps ? row.keeps(*this) : nullptr;
+    Ledger ledger(*this);
+
+    row.send(*this);
+    Settle();
+    Step(3);
+
+    for (size_t n = 0; n < row.failing.size(); ++n)
+        EXPECT_GT(gate.CountOf(*row.failing[n]), sent[n]) << "not sent: " << row.failing[n]->name;
+    EXPECT_THAT(NewTips(tips, Tips()), testing::ElementsAreArray(row.tips));
+    if (!row.watched.empty())
+        EXPECT_THAT(TextsOf(row.watched), testing::ElementsAreArray(watched)) << "at " << row.watched;
+    if (kept)
+        kept();
+    ledger.ExpectChanged();
+    if (!row.logError.empty())
+        log.ExpectError(row.logError);
+}
+
+} // namespace
+
+// The guild: the stand-in's guild centre and game server answer a request of the guild's windows without a value.
+namespace guild {
+namespace {
+
+using P = EMemberPosition;
+using T = FailedCallsTest;
+
+Ref<standin::GuildAnswers> Guilds(T& t) {
+    return t.server.Get<standin::GuildAnswers>();
+}
+Ref<UnionClientLogic> Logic() {
+    return UnionClientLogic::singleton();
+}
+Guid GuidOf(T& t, const std::string& name) {
+    return Guilds(t)->Player(name)->guid;
+}
+/// The player in SilverOaks, with Aster, Briar (vice-chairman), Cobalt (elite) and Dune (member).
+FailedCall::Step InOaks(P position) {
+    return [position](T& t) {
+        if (position == P::Chairman)
+            Guilds(t)->SetPosition(GuidOf(t, "Aster"), P::Member);
+        Guilds(t)->JoinAtStart("SilverOaks", position);
+    };
+}
+void OpenGuild(T& t) {
+    t.OpenBy("MainUI/Guild", UnionMainUIName);
+}
+/// The card menu of the member row of that name, and its entry.
+FailedCall::Step FromCard(std::string member, std::string entry) {
+    return [member, entry](T& t) {
+        t.TapIn(T::RowOf("info/members", member), "imgPhoto");
+        t.Step(2);
+        t.TapMenu(entry);
+        t.Step(2);
+    };
+}
+/// Then OK on the question that it asks.
+FailedCall::Step Confirmed(FailedCall::Step send) {
+    return [send](T& t) {
+        send(t);
+        t.Tap("MessageBox/OK");
+        t.Step(3);
+    };
+}
+/// Every member of the client's copy of the guild, with his position.
+std::vector<std::string> Roster() {
+    std::vector<std::string> roster;
+    if (Logic()->selfUnion)
+        for (const Ref<UnionMember>& member : Logic()->GetUnionMemberList())
+            roster.push_back(Format("{0} {1}", member->plyGuid(), static_cast<int>(member->position())));
+    return roster;
+}
+std::function<std::function<void()>(T&)> KeepsRoster() {
+    return [](T&) -> std::function<void()> {
+        return [before = Roster()] { EXPECT_THAT(Roster(), testing::ElementsAreArray(before)) << "the roster"; };
+    };
+}
+/// A card of that player of no guild on the main window's pages, whose menu offers the invitation.
+void CardOfHeath(T& t) {
+    OpenGuild(t);
+    const Ref<Node> slot = Node::Create("Heath", t.NodeAt("UnionUI/pages"));
+    slot->SetSize({88, 88});
+    profile::PlayerUserClientPlugin::CreatePlayerUserUI(slot, Guilds(t)->Player("Heath"),
+                                                        profile::PlayerUserUIFlag_All);
+    t.Step(2);
+}
+void InviteHeath(T& t) {
+    t.Tap("pages/Heath/imgPhoto");
+    t.TapMenu("Invite to guild");
+}
+
+std::vector<FailedCall> GuildRows() {
+    return {
+        {.name = "Promote",
+         .failing = {&IUnionCenter::OperMemberPositionUp},
+         .arrange = InOaks(P::ViceChairman),
+         .reach = OpenGuild,
+         .send = FromCard("Dune", "Promote"),
+         .watched = "info",
+         .keeps = KeepsRoster()},
+        {.name = "Demote",
+         .failing = {&IUnionCenter::OperMemberPositionDown},
+         .arrange = InOaks(P::ViceChairman),
+         .reach = OpenGuild,
+         .send = FromCard("Cobalt", "Demote"),
+         .watched = "info",
+         .keeps = KeepsRoster()},
+        // The chairman stays the chairman, with his buttons.
+        {.name = "HandOver",
+         .failing = {&IUnionCenter::TransferChairmanToMember},
+         .arrange = InOaks(P::Chairman),
+         .reach = OpenGuild,
+         .send = Confirmed(FromCard("Briar", "Make leader")),
+         .watched = "info",
+         .keeps = KeepsRoster()},
+        {.name = "Kick",
+         .failing = {&IUnionCenter::KickOutMember},
+         .arrange = InOaks(P::ViceChairman),
+         .reach = OpenGuild,
+         .send = FromCard("Dune", "Remove from guild"),
+         .watched = "info",
+         .keeps = KeepsRoster()},
+        {.name = "Invite",
+         .failing = {&IUnionCenter::InvitePlayerToJoinUnion},
+         .arrange = InOaks(P::ViceChairman),
+         .reach = CardOfHeath,
+         .send = InviteHeath,
+         .watched = "info",
+         .keeps = KeepsRoster()},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Guild, FailedCallsTest, testing::ValuesIn(GuildRows()), FailedCall::Name);
+
+} // namespace
+} // namespace guild
+} // namespace game
