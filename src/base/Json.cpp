@@ -34,6 +34,51 @@ DateTime ParseIsoTime(std::string_view text) {
     return DateTime(std::clamp<int64_t>(utc, 0, DateTime::MaxTicks), DateTimeKind::Utc).ToLocalTime();
 }
 
+/// A number written or read as its digits: the document holds it as a binary node, which JSON text never gives, so
+/// that a Decimal keeps every digit both ways (a double holds 17 at most).
+Json Number(std::string_view digits) {
+    return Json::binary(Json::binary_t::container_type(digits.begin(), digits.end()));
+}
+
+std::string NumberText(const Json& json) {
+    const Json::binary_t& digits = json.get_binary();
+    return std::string(digits.begin(), digits.end());
+}
+
+/// A scalar as the text that its type parses: a string as it is, a number as it was written.
+std::string ScalarText(const Json& json) {
+    if (json.is_string())
+        return json.get<std::string>();
+    return json.is_binary() ? NumberText(json) : json.dump();
+}
+
+/// A number with an exponent ("1.5e3", "2E-5") in plain digits, exactly. An exponent beyond what a Decimal can hold
+/// is left as it is, for the parse to refuse.
+std::string WithoutExponent(std::string_view text) {
+    constexpr int Furthest = 29 + Decimal::MaxScale;
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos)
+        return std::string(text);
+    int exponent = 0;
+    if (!TryParseInt(std::string(text.substr(e + 1)), exponent) || std::abs(exponent) > Furthest)
+        return std::string(text);
+    std::string mantissa(text.substr(0, e));
+    const bool negative = !mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+');
+    const std::string sign = negative && mantissa[0] == '-' ? "-" : "";
+    if (negative)
+        mantissa.erase(0, 1);
+    const size_t point = mantissa.find('.');
+    std::string digits = Replace(mantissa, ".", "");
+    int whole = static_cast<int>(point == std::string::npos ? mantissa.size() : point) + exponent;
+    if (whole <= 0) {
+        digits.insert(0, static_cast<size_t>(1 - whole), '0');
+        whole = 1;
+    }
+    if (whole > static_cast<int>(digits.size()))
+        digits.append(static_cast<size_t>(whole) - digits.size(), '0');
+    return sign + digits.substr(0, whole) + (whole < static_cast<int>(digits.size()) ? "." + digits.substr(whole) : "");
+}
+
 class Reader {
 public:
     explicit Reader(const JsonOptions& options) : options(options) {}
@@ -58,7 +103,7 @@ public:
             return ReadEntries(json, type, value);
         default:
             Expect(json.is_primitive(), type.name());
-            ReadScalar(json.is_string() ? json.get<std::string>() : json.dump(), type, value);
+            ReadScalar(ScalarText(json), type, value);
         }
     }
 
@@ -104,7 +149,7 @@ private:
         case TypeKind::TimeSpan:
             return store(TimeSpan::Parse(text));
         case TypeKind::Decimal:
-            return store(Decimal::Parse(text));
+            return store(Decimal::Parse(WithoutExponent(text)));
         default:
             const int64_t number = type.enumInfo ? type.enumInfo().Parse(text, true) : ParseLong(text);
             type.WriteInteger(value, number);
@@ -200,6 +245,8 @@ private:
             return json.get<std::string>();
         if (json.is_boolean())
             return json.get<bool>();
+        if (json.is_binary())
+            return ParseDouble(ScalarText(json));
         const bool tooLarge = json.is_number_unsigned() && json.get<uint64_t>() > INT64_MAX;
         return json.is_number_integer() && !tooLarge ? Value(json.get<int64_t>()) : Value(json.get<double>());
     }
@@ -211,6 +258,9 @@ private:
 class Writer {
 public:
     Json Write(const TypeInfo& type, const void* value) { return Convert(type, value); }
+
+    /// The document holds a number as its digits, which only our own printing writes.
+    bool wroteDigits = false;
 
 private:
     /// An object or an array: a level of the document, counted as the reader counts them, so that whatever was read
@@ -236,8 +286,10 @@ private:
         case TypeKind::UInt64:
             return static_cast<uint64_t>(type.ReadInteger(value));
         case TypeKind::Float: // by way of its text, so that 0.1f stays 0.1
-        case TypeKind::Decimal:
             return ParseDouble(type.ToString(value));
+        case TypeKind::Decimal:
+            wroteDigits = true;
+            return Number(At<Decimal>(value).ToString());
         case TypeKind::Double:
             return At<double>(value);
         case TypeKind::NullableString:
@@ -340,12 +392,32 @@ private:
     int depth = 0;
 };
 
-Json Parse(std::string_view text) {
+/// Builds the document as the library does, but keeps each number with a fraction or exponent as its digits.
+class ExactNumbers : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool number_float(double value, const std::string& digits) {
+        if (!std::isfinite(value))
+            Throw(ErrorKind::Format, "a JSON number is out of range");
+        Json::binary_t number(Json::binary_t::container_type(digits.begin(), digits.end()));
+        return binary(number);
+    }
+};
+
+enum class Numbers { AsTheLibraryHasThem, Exact };
+
+Json Parse(std::string_view text, Numbers numbers) {
     constexpr bool IgnoreComments = true;
     try {
         DepthCheck check;
         Json::sax_parse(text, &check, Json::input_format_t::json, true, IgnoreComments);
-        return Json::parse(text, nullptr, true, IgnoreComments);
+        if (numbers == Numbers::AsTheLibraryHasThem)
+            return Json::parse(text, nullptr, true, IgnoreComments);
+        Json document;
+        ExactNumbers builder(document);
+        Json::sax_parse(text, &builder, Json::input_format_t::json, true, IgnoreComments);
+        return document;
     } catch (const Json::parse_error& error) {
         Throw(ErrorKind::Format, Format("malformed JSON at byte {0}", error.byte));
     } catch (const Json::exception&) {
@@ -353,18 +425,53 @@ Json Parse(std::string_view text) {
     }
 }
 
+std::string Compact(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// Compact text, with the numbers that the document holds as digits written as those digits.
+void Emit(const Json& json, std::string& out) {
+    if (json.is_binary()) {
+        out += NumberText(json);
+    } else if (json.is_object()) {
+        out += '{';
+        for (auto member = json.begin(); member != json.end(); ++member) {
+            out += member == json.begin() ? "" : ",";
+            out += Compact(Json(member.key()));
+            out += ':';
+            Emit(member.value(), out);
+        }
+        out += '}';
+    } else if (json.is_array()) {
+        out += '[';
+        for (size_t i = 0; i < json.size(); ++i) {
+            out += i == 0 ? "" : ",";
+            Emit(json[i], out);
+        }
+        out += ']';
+    } else {
+        out += Compact(json);
+    }
+}
+
 } // namespace
 
 void ReadJson(std::string_view text, const TypeInfo& type, void* value, const JsonOptions& options) {
-    Reader(options).Read(Parse(text), type, value);
+    Reader(options).Read(Parse(text, Numbers::Exact), type, value);
 }
 
 std::string WriteJson(const TypeInfo& type, const void* value) {
-    return Writer().Write(type, value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    Writer writer;
+    const Json document = writer.Write(type, value);
+    if (!writer.wroteDigits)
+        return Compact(document);
+    std::string text;
+    Emit(document, text);
+    return text;
 }
 
 std::string IndentJson(std::string_view text) {
-    return Parse(text).dump(2);
+    return Parse(text, Numbers::AsTheLibraryHasThem).dump(2);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/DateTime.h"
+#include "base/Decimal.h"
 #include "base/GuidText.h"
 #include "base/NullableString.h"
 #include "tests/support/Expect.h"
@@ -48,6 +49,30 @@ TEST(Json, WritesWhateverItReadsAndRefusesAValueThatContainsItself) {
     server->peers.Add(1, {server});
     EXPECT_ERROR(ToJson(server), InvalidOperation);
     server->peers.Clear();
+}
+
+TEST(Json, WritesADecimalAsItsDigitsAndReadsThemBackExactly) {
+    for (const char* digits :
+         {"1000000000000000", "10000000000000000", "0.00001", "-12.50", "0", "79228162514264337593543950335",
+          "-7.9228162514264337593543950335", "0.0000000000000000000000000001"}) {
+        const Decimal value = Decimal::Parse(digits);
+        const std::string json = ToJson(value);
+        EXPECT_EQ(json, digits) << "a number, in plain digits";
+        EXPECT_EQ(FromJson<Decimal>(json).ToString(), digits);
+    }
+    EXPECT_EQ(FromJson<Value>("-7.9228162514264337593543950335").Get<double>(), -7.9228162514264337593543950335)
+        << "untyped, a number with a fraction is still a double";
+    EXPECT_EQ(ToJson(List<Decimal>{Decimal::Parse("0.1"), Decimal(10)}), R"([0.1,10])");
+
+    for (const auto& [json, digits] : {std::pair{"1.5e3", "1500"},
+                                       {"2E-5", "0.00002"},
+                                       {"-4.25e+1", "-42.5"},
+                                       {"\"12.5\"", "12.5"},
+                                       {"12", "12"},
+                                       {"1e-28", "0.0000000000000000000000000001"}})
+        EXPECT_EQ(FromJson<Decimal>(json).ToString(), digits) << json;
+    for (const char* json : {"1e29", "1e-99", "1e99999999999"})
+        EXPECT_ERROR(FromJson<Decimal>(json), Format) << json;
 }
 
 TEST(Json, ReadsTimesWithAnOffset) {
