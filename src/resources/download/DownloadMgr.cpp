@@ -24,14 +24,32 @@ namespace {
 /// Seconds between two measurements of the speed.
 constexpr double UpdateInterval = 3;
 
+/// Orders the looks at the room, so that the latest tells what room there is.
+std::atomic<uint64_t> roomLooks = 0;
+
 } // namespace
 
 /// What the attempts at one bundle have learnt, for those that follow.
 struct BundleAttempts final : Object {
+    /// A look at the room found `size` short by `lacking` bytes.
+    void Refused(int64_t size, int64_t lacking) {
+        refusedSize = size;
+        shortfall = lacking;
+        room = size - lacking;
+        lookedAt = ++roomLooks;
+    }
+    void Claimed() {
+        refusedSize = 0;
+        shortfall = 0;
+    }
+
     /// The unpacked size that was last refused for want of room, until a claim succeeds; and the room that it lacked
     /// when it was last tried.
     std::atomic<int64_t> refusedSize = 0;
     std::atomic<int64_t> shortfall = 0;
+    /// The room above the reserve that the last look found, and when that was.
+    std::atomic<int64_t> room = 0;
+    std::atomic<uint64_t> lookedAt = 0;
     /// A delivery failed its unpacking or its checksum, so the next is checked before it is written.
     std::atomic<bool> checkFirst = false;
 };
@@ -124,17 +142,13 @@ DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle,
                                    bundle->ver, bundle->name, bundle->Extension());
     const std::string root = _ResourceMgr::singleton()->bundleRootPath();
     const Action<> announce = Bind(this, [this, bundle] { OnDownloadBundle.Raise(bundle); });
-    const auto claimed = [attempts] {
-        attempts->refusedSize = 0;
-        attempts->shortfall = 0;
-    };
+    const auto claimed = [attempts] { attempts->Claimed(); };
     const auto check = [=, mainThread = mainThread](IWorker& worker, ByteView body) {
         uint32_t crc = 0;
         try {
             crc = BundleFiles::Install(worker, *bundle, body, root, attempts->checkFirst, claimed);
         } catch (const BundleFiles::NoRoom& refusal) {
-            attempts->shortfall = refusal.shortfall;
-            attempts->refusedSize = refusal.size;
+            attempts->Refused(refusal.size, refusal.shortfall);
             throw;
         } catch (const Error& error) {
             if (error.kind() == ErrorKind::Format)
@@ -162,7 +176,7 @@ DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle,
             return false; // the claim will tell
         }
         if (shortfall > 0)
-            attempts->shortfall = shortfall;
+            attempts->Refused(size, shortfall);
         return shortfall > 0;
     };
     const auto onEnd = [=](DownloadError outcome) {
@@ -198,9 +212,19 @@ void DownloadMgr::Update() {
 }
 
 void DownloadMgr::ShowStorage() {
-    int64_t lacking = 0;
-    for (const Ref<BundleAttempts>& attempts : bundleAttempts)
-        lacking = std::max(lacking, attempts->shortfall.load());
+    int64_t needed = 0;
+    int64_t room = 0;
+    uint64_t latest = 0;
+    for (const Ref<BundleAttempts>& attempts : bundleAttempts) {
+        if (attempts->shortfall <= 0)
+            continue;
+        needed += attempts->refusedSize;
+        if (const uint64_t looked = attempts->lookedAt; looked > latest) {
+            latest = looked;
+            room = attempts->room;
+        }
+    }
+    const int64_t lacking = std::max<int64_t>(needed - room, 0);
     if (lacking != std::exchange(storageShort, lacking))
         OnStorageShort.Raise(lacking);
 }

@@ -49,8 +49,8 @@ public:
     Event<Ref<AssetBundleData>> OnDownloadBundle{this};
     Event<> OnDownloadError{this};
     Event<> OnEnd{this};
-    /// The most room that a bundle lacks, while its files are refused for want of it; 0 once none is. Raised when that
-    /// changes.
+    /// What the bundles refused for want of room need in all, less the room above the reserve that the latest look
+    /// found; 0 once none is refused. Raised when that changes.
     Event<int64_t> OnStorageShort{this};
 
     int TotolDownloadFileCount = 0;

@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -378,6 +379,37 @@ TEST_F(Update, ABundleRefusedForRoomIsFetchedAgainOnlyOnceItFitsAndTheShortfallI
     EXPECT_THAT(shortages, ElementsAre(1, 0));
     EXPECT_EQ(CountErrors(log, "the file needs"), 1);
     EXPECT_EQ(Page(), "first");
+}
+
+TEST_F(Update, TheRoomShortIsWhatTheRefusedBundlesNeedInAllLessTheRoomThereIs) {
+    Author("Extras/Extra.xml",
+           R"(<Node name="extra"><Label text="a third bundle, so that two are fetched at once"/></Node>)");
+    index = tool::Pack({content, served, "1.0.0.1"});
+    RetryFast();
+    const List<int64_t> sizes{Unpacked("pages"), Unpacked("parts"), Unpacked("extras")};
+    const int64_t largest = std::ranges::max(sizes);
+    const int64_t more = std::ranges::min(sizes) / 2;
+    UseDisk(BundleFiles::DiskReserve);
+    enum { Short, Grown, Enough } disk = Short;
+    int64_t before = 0;
+    EXPECT_EQ(Run("1.0.0.1",
+                  [&] {
+                      // Two bundles are refused at once, and the third waits behind them.
+                      if (disk == Short && !shortages.IsEmpty() && shortages.Last() > largest) {
+                          disk = Grown;
+                          before = shortages.Last();
+                          diskCapacity += more;
+                      } else if (disk == Grown && shortages.Last() == before - more) {
+                          disk = Enough;
+                          diskCapacity += std::accumulate(sizes.begin(), sizes.end(), int64_t{0});
+                      }
+                      return false;
+                  }),
+              Outcome::Ended);
+    EXPECT_EQ(disk, Enough) << testing::PrintToString(shortages);
+    EXPECT_EQ(shortages.Last(), 0);
+    EXPECT_EQ(Page(), "first");
+    log.ExpectError("the file needs");
 }
 
 TEST_F(Update, AfterABodyFailsItsChecksumOrItsUnpackingTheNextAreCheckedBeforeAByteIsWritten) {
