@@ -68,13 +68,11 @@ bool GrowFundClientLogic::CanShowUI() const {
 
 FetchRefusal GrowFundClientLogic::RefusalOfFetch(int id) const {
     const Ref<fund_ITEM> row = fund_Table::Find(id);
-    if (!row) {
+    if (!row)
         Log("fund item is null.id:{0}", id);
-        return FetchRefusal::NoStep;
-    }
     const Ref<shop::ShopItem> package = GetShopItemPic();
-    return RefusalOf(StepFetch{.stepExists = true,
-                               .grade = row->grade,
+    return RefusalOf(StepFetch{.stepExists = row != nullptr,
+                               .grade = row ? row->grade : 0,
                                .level = PlayerLevel(),
                                .bought = package && IsBought(*package),
                                .fetched = IsLevelRewardAlreadyFetch(id)});

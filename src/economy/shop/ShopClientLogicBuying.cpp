@@ -114,7 +114,7 @@ void ShopClientLogic::ProcessBuyItem(const Ref<CommonItemBuyData>& buyData) {
         return;
     }
     const Ref<money::IMoneyLogic> money = moneyLogic.Lock();
-    if (ToNumber(currency) == SystemYBMoney && buyData->itemCostPrice > Decimal(0) && money) {
+    if (currency == money::MoneyEnum::TypeEnum::SystemYB && buyData->itemCostPrice > Decimal(0) && money) {
         std::string text;
         if (const Ref<Msgbox_TableItem> row = MessageRow(DiamondCostConfirm)) {
             const Ref<money::IMoneySTemplate> diamond = money::MoneyPublicPlugin::GetMoneySTemplate(currency);

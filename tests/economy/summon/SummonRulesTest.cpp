@@ -183,6 +183,7 @@ TEST_F(SummonRulesTest, TheActivityDiscountsOnlyItsRounds) {
 TEST_F(SummonRulesTest, ARoundsShareOfTenDrawsIsCountedInTicketsToo) {
     // A banner whose own currency is another than its tickets, so that each step can be told.
     constexpr int Own = 42;
+    constexpr int Diamonds = ToNumber(money::MoneyEnum::TypeEnum::SystemYB);
     struct Case {
         float scale;
         Holdings held;
@@ -195,8 +196,8 @@ TEST_F(SummonRulesTest, ARoundsShareOfTenDrawsIsCountedInTicketsToo) {
              Case{0.9f, {.oneTickets = 9}, {OneTicketCurrency, 9}, {OneTicketCurrency, 1}},
              Case{0.9f, {.oneTickets = 8, .own = 9}, {Own, 9}, {Own, 1}},
              // The factor held in single precision is a little above 0.85: 2810 of it are 2388.50007, so 2389.
-             Case{0.85f, {.oneTickets = 8}, {DiamondCurrency, 2389}, {OneTicketCurrency, 1}},
-             Case{-0.01f, {}, {DiamondCurrency, 2810}, {DiamondCurrency, 280}},
+             Case{0.85f, {.oneTickets = 8}, {Diamonds, 2389}, {OneTicketCurrency, 1}},
+             Case{-0.01f, {}, {Diamonds, 2810}, {Diamonds, 280}},
          }) {
         TenPrices prices = row;
         prices.scale = c.scale;

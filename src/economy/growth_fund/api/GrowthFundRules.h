@@ -5,9 +5,9 @@
 // it to offer a step or tip why not, the fund's logic to light its dot, and the server before it sells the package or
 // pays a step:
 //
-//     const StepFetch asked{.stepExists = row != nullptr, .grade = row->grade, .level = ..., .bought = ...};
-//     if (const FetchRefusal refusal = RefusalOf(asked); refusal != FetchRefusal::None)
-//         ...                                      // the page's tip, or the server's refusal
+//     const Ref<fund_ITEM> row = fund_Table::Find(id);
+//     return RefusalOf(StepFetch{.stepExists = row != nullptr, .grade = row ? row->grade : 0, .level = PlayerLevel(),
+//                                .bought = ..., .fetched = ...});   // the page's tip, or the server's refusal
 //
 // What only the server can tell (what the player bought, which steps it paid) it checks with its own records.
 

@@ -6,11 +6,12 @@
 // checks a purchase before it sends, and the server charges and refuses with the same numbers:
 //
 //     const GoodsState goods{.moneyId = ..., .price = ..., .ladder = PriceAt(steps, buyCount)};
-//     if (const PurchaseRefusal refusal = RefusalOf(Purchase{.count = n, .left = PurchasesLeft(goods)}); ...)
+//     const Purchase asked{.onSale = ..., .count = n, .left = PurchasesLeft(goods)};
+//     if (const PurchaseRefusal refusal = RefusalOf(asked); refusal != PurchaseRefusal::None)
 //         ...                                      // TipOf(refusal, limit): the client's tip, or the server's
 //
-// What only the server can tell (whether the goods are still on sale, whether the price can be paid) it checks beside
-// them.
+// Each end says whether the goods are still on sale as it knows it (the client by the goods it was sent, the server
+// by its records); what only the server can tell, whether the price can be paid, it checks beside them.
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,8 @@
 
 namespace game::shop {
 
-// Currencies that the shop treats apart.
-inline constexpr int SystemYBMoney = 3;    // asks the player before diamonds are spent
+// Currencies that the shop treats apart, besides diamonds (money::MoneyEnum::TypeEnum::SystemYB), whose spending it
+// asks the player to confirm.
 inline constexpr int RMBMoney = 33;        // real money, sold through the trade flow
 inline constexpr int CardPointMoney = 200; // priced by the ladder of "shop_chip"
 

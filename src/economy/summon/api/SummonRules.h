@@ -11,14 +11,14 @@
 
 #include "base/List.h"
 #include "base/Numeric.h"
+#include "records/money/Enums.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace game::summon {
 
-/// The currencies that a draw may take, by their ids.
-inline constexpr int DiamondCurrency = 3;
+/// The currencies that a draw may take, by their ids: these tickets, a banner's own currency, and diamonds.
 inline constexpr int OneTicketCurrency = 30;
 inline constexpr int TenTicketCurrency = 31;
 
@@ -72,7 +72,7 @@ inline DrawCost TenDrawCost(const TenPrices& p, const Holdings& held) {
         return {p.ownCurrency, tickets};
     if (held.oneTickets >= tickets)
         return {OneTicketCurrency, tickets};
-    return {DiamondCurrency, Scaled(scale, p.tenDiamonds)};
+    return {ToNumber(money::MoneyEnum::TypeEnum::SystemYB), Scaled(scale, p.tenDiamonds)};
 }
 
 /// One draw: one of the banner's own currency while one is held; else a single ticket while one is held; else the
@@ -81,7 +81,7 @@ inline DrawCost OneDrawCost(const TenPrices& p, const Holdings& held) {
     if (p.ownCurrency >= 1 && held.own >= 1)
         return {p.ownCurrency, 1};
     if (held.oneTickets < 1)
-        return {DiamondCurrency, p.oneDiamonds};
+        return {ToNumber(money::MoneyEnum::TypeEnum::SystemYB), p.oneDiamonds};
     return {OneTicketCurrency, 1};
 }
 

@@ -91,7 +91,7 @@ void GetCardChooseItems::SetData(const Ref<GetCardUI>& ui, const Ref<GetCardUIIt
 }
 
 bool GetCardChooseItems::GetCardIsOver() const {
-    return m_getCardDataItem && PoolCount() >= GetCardValues::Get().chooseTenMaxNum;
+    return m_getCardDataItem && !MayDeal(PoolCount(), GetCardValues::Get().chooseTenMaxNum);
 }
 
 bool GetCardChooseItems::GetIsBuy() const {
@@ -99,7 +99,7 @@ bool GetCardChooseItems::GetIsBuy() const {
 }
 
 void GetCardChooseItems::AddContentItem(const List<Ref<ChipData>>& cards) {
-    if (!m_content || !m_item || m_content->children().Count() >= GetCardValues::Get().chooseTenMaxNum)
+    if (!m_content || !m_item || !MayDeal(m_content->children().Count(), GetCardValues::Get().chooseTenMaxNum))
         return;
     const Ref<Node> copy = m_item->node()->Clone(m_content);
     copy->SetActive(true);

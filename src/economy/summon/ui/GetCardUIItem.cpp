@@ -7,6 +7,7 @@
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
 #include "economy/summon/Values.h"
+#include "economy/summon/api/SummonRules.h"
 #include "economy/summon/api/Windows.h"
 #include "economy/summon/ui/GetCardChooseItems.h"
 #include "economy/summon/ui/GetCardRuleUI.h"
@@ -322,7 +323,7 @@ void GetCardUIItem::SetData(const Ref<Banner>& data, const Ref<GetCardUI>& windo
         }
         const int n = record->chipHeroIDPools.Count();
         const int left = values.chooseTenMaxNum - n;
-        if (left < 1)
+        if (!MayDeal(n, values.chooseTenMaxNum))
             StartRoutine(ChangeEffectCamera());
         SetText(m_chooseTextGroup, ClientText(PoolsDealt, n, values.chooseTenMaxNum));
         const std::string leftText = ClientText(PoolsLeft, left, values.chooseTenMaxNum);
@@ -484,7 +485,7 @@ void GetCardUIItem::InStep2() {
             if (const Ref<AudioManager> audio = AudioManager::singleton())
                 audio->PlayAudio(OrbSound);
             if (getCardDataItem &&
-                getCardDataItem->record()->chipHeroIDPools.Count() >= GetCardValues::Get().chooseTenMaxNum &&
+                !MayDeal(getCardDataItem->record()->chipHeroIDPools.Count(), GetCardValues::Get().chooseTenMaxNum) &&
                 IsKind(GetType::ChooseTen))
                 ShowChooseItems();
             StartRoutine(ChangeEffectCamera());
