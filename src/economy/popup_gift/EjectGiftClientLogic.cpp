@@ -96,10 +96,11 @@ void EjectGiftClientLogic::TryOpenEjectGift() {
 }
 
 Task<> EjectGiftClientLogic::RequestGifts() {
-    const List<Ref<EjectGiftData>> made = co_await SendR(IEjectGiftServer::TryGetEjectGift);
-    for (const Ref<EjectGiftData>& gift : made)
-        if (gift)
-            publicData->conditionFinished.Add(gift);
+    // A failed call makes nothing: the row is asked for again at the next check.
+    if (const auto made = co_await SendR(IEjectGiftServer::TryGetEjectGift).Reply())
+        for (const Ref<EjectGiftData>& gift : *made)
+            if (gift)
+                publicData->conditionFinished.Add(gift);
     ShowEjectGift();
 }
 

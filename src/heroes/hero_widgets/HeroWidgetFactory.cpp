@@ -281,12 +281,7 @@ Task<> HeroWidgetFactory::OpenHeroGrowUpAsync(int heroID, grow_up::HeroGrowUpInf
     const Ref<Player> me = Player::Me();
     const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     if (heroes->NewHeros().Contains(heroID)) {
-        auto call = me->SendR(hero::IHeroServer::LookCard, heroID);
-        const TaskSource<std::optional<bool>> answer;
-        call.SetCallback([answer](bool delivered, bool looked) {
-            answer.SetResult(delivered ? std::optional<bool>(looked) : std::nullopt);
-        });
-        const std::optional<bool> looked = co_await answer.task();
+        const std::optional<bool> looked = co_await me->SendR(hero::IHeroServer::LookCard, heroID).Reply();
         if (!looked)
             co_return;
         if (*looked) {

@@ -461,9 +461,9 @@ Task<> GodGridLogic::CheckStatisticsUnlockPersonality() {
         }
     if (!due)
         co_return;
-    const List<int> unlocked = co_await SendAsync(IGodGridServer::CheckStatisticsUnlockPersonality);
-    for (const int id : unlocked)
-        UnLockPersonality(*publicData, id);
+    if (const auto unlocked = co_await SendAsync(IGodGridServer::CheckStatisticsUnlockPersonality).Reply())
+        for (const int id : *unlocked)
+            UnLockPersonality(*publicData, id);
 }
 
 void GodGridLogic::OpenEquipState(int personalityID) {

@@ -186,13 +186,9 @@ Task<bool> WeaponLogic::RequestNotShowPlanTipsToday() {
 Task<CombinationRune> WeaponLogic::RequestCombinationRune(Guid mainRuneID, Guid runeID1, Guid runeID2, int count) {
     CombinationRune result = CombinationRune::Success;
     for (int i = 0; i < count; ++i) {
-        const TaskSource<CombinationRune> answer;
-        SendR(IWeaponServer::RequestCombinationRune, mainRuneID, runeID1, runeID2)
-            .SetCallback([answer](bool answered, CombinationRune reply) {
-                // A call that brought no answer made nothing.
-                answer.SetResult(answered ? reply : CombinationRune::ItemAddFaile);
-            });
-        result = co_await answer.task();
+        // A call that brought no answer made nothing.
+        result = (co_await SendR(IWeaponServer::RequestCombinationRune, mainRuneID, runeID1, runeID2).Reply())
+                     .value_or(CombinationRune::ItemAddFaile);
     }
     co_return result;
 }

@@ -57,11 +57,11 @@ void MailLogic::deleteEamil(Guid guid) {
 }
 
 Task<bool> MailLogic::RequestDeleteAllReadEmails() {
-    const List<Guid> deleted = co_await SendR(IMailServer::DeleteAlreadyRead);
-    if (deleted.IsEmpty())
+    const std::optional<List<Guid>> deleted = co_await SendR(IMailServer::DeleteAlreadyRead).Reply();
+    if (!deleted || deleted->IsEmpty())
         co_return false;
-    ShowTip(MailsDeletedTip, deleted.Count());
-    for (const Guid guid : deleted)
+    ShowTip(MailsDeletedTip, deleted->Count());
+    for (const Guid guid : *deleted)
         mailMgr->DeleteMail(guid);
     co_return true;
 }

@@ -213,12 +213,7 @@ void HeroGrowUpUI::RefreshHeroByIndex(int index, bool change) {
 }
 
 Task<> HeroGrowUpUI::LookCard(int heroID) {
-    auto call = Player::Me()->SendR(hero::IHeroServer::LookCard, heroID);
-    const TaskSource<std::optional<bool>> answer;
-    call.SetCallback([answer](bool delivered, bool looked) {
-        answer.SetResult(delivered ? std::optional<bool>(looked) : std::nullopt);
-    });
-    const std::optional<bool> looked = co_await answer.task();
+    const std::optional<bool> looked = co_await Player::Me()->SendR(hero::IHeroServer::LookCard, heroID).Reply();
     // The reply may come after the player has left.
     const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!looked || !heroes)

@@ -107,12 +107,8 @@ Task<> MailContentUI::FatchReward() {
     if (!logic->GetMailMgr()->isEmailExist(mail->guid) || logic->GetMailMgr()->isEmailHasFatchReward(mail->guid))
         co_return;
 
-    auto call = Player::Me()->SendR(IMailServer::GetEmailReward, mail->guid);
-    const TaskSource<std::optional<int>> answer;
-    call.SetCallback([answer](bool succeeded, int result) {
-        answer.SetResult(succeeded ? std::optional<int>(result) : std::nullopt);
-    });
-    const std::optional<int> result = co_await answer.task();
+    // No answer is no grant, though the default of the answer reads as one.
+    const std::optional<int> result = co_await Player::Me()->SendR(IMailServer::GetEmailReward, mail->guid).Reply();
     if (!result)
         co_return;
     if (*result == Refused) {

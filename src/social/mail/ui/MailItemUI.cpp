@@ -173,12 +173,7 @@ Task<> MailItemUI::OnClickMailItem() {
         co_return;
     }
     const Ref<IMailClientLogic> logic = GetPlayerLogic<IMailClientLogic>();
-    auto call = Player::Me()->SendR(IMailServer::ReadMail, mail->guid);
-    const TaskSource<std::optional<bool>> answer;
-    call.SetCallback([answer](bool succeeded, bool read) {
-        answer.SetResult(succeeded ? std::optional<bool>(read) : std::nullopt);
-    });
-    const std::optional<bool> read = co_await answer.task();
+    const std::optional<bool> read = co_await Player::Me()->SendR(IMailServer::ReadMail, mail->guid).Reply();
     if (!read)
         co_return;
     if (!*read) {

@@ -5,8 +5,9 @@
 namespace game::game_wrapper {
 
 Task<> CheatWindow::PrepareData() {
-    // A call that fails gives an empty list, and the console opens without buttons.
-    cheatCode = co_await Player::Me()->SendR(profile::IGameWrapperServer::AskForGMCode);
+    // A call that fails gives no list, and the console opens without buttons.
+    if (auto codes = co_await Player::Me()->SendR(profile::IGameWrapperServer::AskForGMCode).Reply())
+        cheatCode = std::move(*codes);
 }
 
 } // namespace game::game_wrapper
