@@ -17,16 +17,37 @@
 #include "base/Format.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
+#include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/HeroGrowUpUI.h"
+#include "heroes/grow_up/ui/HeroInfoGrowUp.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_list/api/IHeroPersonal.h"
+#include "heroes/hero_widgets/ui/HeroCardUI.h"
+#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/api/Windows.h"
+#include "heroes/weapons/ui/combination/RuneCombinationUI.h"
+#include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "records/guild/Remote.h"
+#include "records/hero/Remote.h"
+#include "records/mail/Remote.h"
 #include "records/player/Remote.h"
+#include "records/weapon/Remote.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/api/Windows.h"
 #include "social/guild/ui/main/UnionInfoPageUI.h"
+#include "social/mail/MailLogic.h"
+#include "social/mail/MailMgr.h"
+#include "social/mail/ui/MailUI.h"
 #include "standin/guild/GuildAnswers.h"
+#include "standin/mail/MailAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/weapon/WeaponAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/social/support/PlayersMenu.h"
 #include "ui/widgets/lists/ALoopList.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/Window.h"
 
 #include <gmock/gmock.h>
 
@@ -278,4 +299,158 @@ INSTANTIATE_TEST_SUITE_P(Guild, FailedCallsTest, testing::ValuesIn(GuildRows()),
 
 } // namespace
 } // namespace guild
+
+// Rows of the heroes and the mail, which also keep the windows that are open.
+namespace {
+
+using T = FailedCallsTest;
+
+/// The windows that are open and not closing, in order, but the one that shows while a call waits.
+std::vector<std::string> OpenWindows() {
+    std::vector<std::string> names;
+    for (const Ref<Window>& window : UIMgr::singleton()->windows())
+        if (!window->isClosing() && window->name() != "ConnectingUI")
+            names.push_back(window->name());
+    return names;
+}
+/// The windows as they were, and the row's own check after them.
+std::function<std::function<void()>(T&)> KeepsWindows(std::function<void(T&)> check = {}) {
+    return [check](T& t) -> std::function<void()> {
+        return [&t, check, before = OpenWindows()] {
+            // What a reply would have opened has had its time to open.
+            t.Step(60);
+            EXPECT_THAT(OpenWindows(), testing::ElementsAreArray(before)) << "the windows";
+            if (check)
+                check(t);
+        };
+    };
+}
+
+// Heroes
+
+constexpr int Brann = 1001, Isolt = 1002; // the stand-in's player has just got Isolt
+
+Ref<hero::IHeroLogic> Heroes() {
+    return GetPlayerLogic<hero::IHeroLogic>();
+}
+/// The picture of the owned hero's card in the hero list, which opens the hero's grow-up window.
+std::string CardOf(int heroID) {
+    const Ref<View> list = UIMgr::singleton()->FindView<View>(hero_list::HeroPersonalName);
+    for (const Ref<hero_widgets::HeroCardUI>& card : list->node()->GetAllBelow<hero_widgets::HeroCardUI>())
+        if (card->node()->activeInTree() && card->Hero() && card->Hero()->resID() == heroID)
+            return card->mainImg->node()->Path();
+    throw Error(ErrorKind::MissingKey, Format("no card of {0}", heroID));
+}
+Ref<grow_up::HeroGrowUpUI> GrowUp() {
+    return UIMgr::singleton()->FindView<grow_up::HeroGrowUpUI>(grow_up::HeroGrowUpName);
+}
+Ref<weapon::RuneCombinationUI> Combination() {
+    return UIMgr::singleton()->FindView<weapon::RuneCombinationUI>();
+}
+Ref<weapon::RuneItem> Stack(T& t) {
+    return t.server.Get<standin::WeaponAnswers>()->stack;
+}
+
+std::vector<FailedCall> HeroRows() {
+    // No look, no refusal: the mark stays and nothing is logged.
+    const auto marked = [](T&) { EXPECT_TRUE(Heroes()->NewHeros().Contains(Isolt)) << "the new mark"; };
+    return {
+        // The grow-up window opens after the look.
+        {.name = "LookFromTheList",
+         .failing = {&hero::IHeroServer::LookCard},
+         .reach = [](T& t) { t.OpenBy("Heroes", hero_list::HeroPersonalName); },
+         .send = [](T& t) { t.Tap(CardOf(Isolt)); },
+         .keeps = KeepsWindows(marked)},
+        {.name = "LookOnPaging",
+         .failing = {&hero::IHeroServer::LookCard},
+         .reach =
+             [](T& t) {
+                 Heroes()->OpenHeroGrowUp(Brann, grow_up::HeroGrowUpInfoState::GrowUp,
+                                          hero::HeroGrowUpMenuType::ZongLan, {Brann, Isolt});
+                 t.StepUntil([] { return GrowUp() && GrowUp()->heroInfoGrowUp(); });
+                 t.Step(60);
+             },
+         .send = [](T& t) { t.Tap(GrowUp()->heroInfoGrowUp()->rightBtnTrans->Path()); },
+         .keeps = KeepsWindows([marked](T& t) {
+             EXPECT_EQ(GrowUp()->curHeroResID(), Isolt) << "the window pages all the same";
+             marked(t);
+         })},
+        // The window shows no made rune and keeps its runes chosen; no gold is spent.
+        {.name = "RuneCombination",
+         .failing = {&weapon::IWeaponServer::RequestCombinationRune},
+         .arrange =
+             [](T& t) {
+                 t.server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 10000;
+             },
+         .reach =
+             [](T& t) {
+                 UIMgr::singleton()->Open(weapon::RuneCombinationUIName,
+                                          Value(weapon::WeaponLogic::singleton()->GetRune(Stack(t)->UUID)));
+                 t.StepUntil([] { return static_cast<bool>(Combination()); });
+                 t.Step(30);
+             },
+         .send = [](T& t) { t.Tap("RuneCombinationUI/combine"); },
+         .keeps = KeepsWindows([](T& t) {
+             t.Step(120); // past the effects of a success
+             EXPECT_FALSE(Combination()->sucObj->active()) << "no made rune";
+             const Ref<weapon::RuneItem> chosen = Combination()->mainRuneItem->refRune();
+             EXPECT_TRUE(chosen && chosen->UUID == Stack(t)->UUID) << "the runes chosen";
+         })},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Heroes, FailedCallsTest, testing::ValuesIn(HeroRows()), FailedCall::Name);
+
+// Mail
+
+Ref<mail::MailMgr> Mailbox() {
+    return mail::MailLogic::singleton()->mailMgr;
+}
+/// The first mail of the list: the stand-in's unread one with rewards.
+Guid FirstMail(T& t) {
+    return t.server.Get<standin::MailAnswers>()->Samples()[0]->guid;
+}
+void OpenMail(T& t) {
+    t.OpenBy("MainUI/Mail", mail::MailUI::UIName);
+}
+
+std::vector<FailedCall> MailRows() {
+    return {
+        // Neither read nor refused: not shown and not logged as refused.
+        {.name = "Read",
+         .failing = {&mail::IMailServer::ReadMail},
+         .reach = OpenMail,
+         .send = [](T& t) { t.Tap("MailUI/item0"); },
+         .watched = "MailUI",
+         .keeps = KeepsWindows([](T& t) {
+             EXPECT_FALSE(t.IsShown("mailContent"));
+             EXPECT_FALSE(Mailbox()->GetEmail(FirstMail(t))->has_open) << "unread";
+             EXPECT_FALSE(t.log.Saw("mail read Error"));
+         })},
+        // The default of its answer reads as a grant.
+        {.name = "FetchOne",
+         .failing = {&mail::IMailServer::GetEmailReward},
+         .reach =
+             [](T& t) {
+                 OpenMail(t);
+                 t.Tap("MailUI/item0");
+             },
+         .send = [](T& t) { t.Tap("mailContent/Fetch"); },
+         .watched = "MailUI",
+         .keeps = KeepsWindows([](T& t) {
+             EXPECT_FALSE(Mailbox()->isEmailHasFatchReward(FirstMail(t)));
+             EXPECT_TRUE(t.IsShown("mailContent/Fetch")) << "to be fetched again";
+         })},
+        {.name = "DeleteRead",
+         .failing = {&mail::IMailServer::DeleteAlreadyRead},
+         .reach = OpenMail,
+         .send = [](T& t) { t.Tap("MailUI/DeleteRead"); },
+         .watched = "MailUI",
+         .keeps = KeepsWindows([](T& t) {
+             EXPECT_EQ(Mailbox()->GetAllEmails().Count(), t.server.Get<standin::MailAnswers>()->mails.Count());
+         })},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Mail, FailedCallsTest, testing::ValuesIn(MailRows()), FailedCall::Name);
+
+} // namespace
 } // namespace game
