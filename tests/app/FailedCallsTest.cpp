@@ -15,6 +15,7 @@
 //     INSTANTIATE_TEST_SUITE_P(Gift, FailedCallsTest, testing::ValuesIn(GiftRows()), FailedCall::Name);
 
 #include "base/Format.h"
+#include "battle/team/api/Windows.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
 #include "heroes/grow_up/api/Windows.h"
@@ -27,24 +28,33 @@
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/combination/RuneCombinationUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
+#include "modes/dungeon/BossPreviewLogic.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "modes/dungeon/ui/room/RoomDialogs.h"
+#include "records/dungeon/Remote.h"
 #include "records/guild/Remote.h"
 #include "records/hero/Remote.h"
 #include "records/mail/Remote.h"
 #include "records/player/Remote.h"
 #include "records/weapon/Remote.h"
+#include "social/friends/api/Windows.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/api/Windows.h"
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 #include "social/mail/MailLogic.h"
 #include "social/mail/MailMgr.h"
 #include "social/mail/ui/MailUI.h"
+#include "standin/dungeon/DungeonAnswers.h"
 #include "standin/guild/GuildAnswers.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/weapon/WeaponAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/social/support/PlayersMenu.h"
+#include "ui/scenes/SceneMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/Window.h"
@@ -454,3 +464,165 @@ INSTANTIATE_TEST_SUITE_P(Mail, FailedCallsTest, testing::ValuesIn(MailRows()), F
 
 } // namespace
 } // namespace game
+
+// The dungeon: the stand-in's game server answers a request of the dungeon's windows without a value.
+namespace game::dungeon {
+namespace {
+
+using T = FailedCallsTest;
+
+Ref<standin::DungeonAnswers> Rooms(T& t) {
+    return t.server.Get<standin::DungeonAnswers>();
+}
+Ref<DiXiaChengLogic> Logic() {
+    return DiXiaChengLogic::singleton();
+}
+template <class R>
+void Finish(T& t, const Task<R>& task) {
+    t.StepUntil([&] { return task.IsCompleted(); });
+}
+/// Room 105 on the Old Mine on hook for the player, beside Oren and Guard Bot, its first wave over.
+Guid StartedRoom(T& t) {
+    return Rooms(t)->started[0]->netGuid.guid;
+}
+void StartRoom(T& t) {
+    List<Guid> heroes;
+    for (const auto& [guid, hero] : t.server.Get<standin::HeroAnswers>()->heroes->allHeroData)
+        heroes.Add(guid);
+    Rooms(t)->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, -1);
+}
+Ref<ChallengeRoomData> Held(T& t) {
+    return Logic()->challengeRoomsSet->GetChallengeRoomByID(StartedRoom(t));
+}
+Ref<DiXiaChengMainUI> OpenHub(T& t) {
+    t.Open(DiXiaChengMainName);
+    t.StepUntil([] { return ScreenUser::IsOpen(DiXiaChengMainName); });
+    t.Settle();
+    return UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+}
+/// The boss preview of room 105, its offline reward taken.
+void OpenBoss(T& t) {
+    Finish(t, Logic()->C_FetchOffLineReward(StartedRoom(t)));
+    Finish(t, Logic()->EnterChallengeRoom(StartedRoom(t), {}, false, true));
+    t.StepUntil([] { return ScreenUser::IsOpen(team::BattlePreviewName); });
+    t.Settle();
+}
+/// The heroes of a room's slots, in order.
+std::vector<Guid> HeroesOf(const RoomData& room) {
+    std::vector<Guid> heroes;
+    for (const RoomData::Slot& slot : room.heroes)
+        heroes.push_back(slot.hero ? slot.hero->guid() : Guid());
+    return heroes;
+}
+std::vector<Guid> Watched() {
+    std::vector<Guid> rooms;
+    for (const Ref<RoomData>& room : Logic()->watchRoomsSet->WatchRooms)
+        rooms.push_back(room->netGuid.guid);
+    return rooms;
+}
+
+std::vector<FailedCall> DungeonRows() {
+    return {
+        // The stage's rooms are asked again as the figure reaches the stage: the rooms watched stay, and their rows.
+        {.name = "WatchRooms",
+         .failing = {&IDiXiaChengService::WatchRooms},
+         .reach =
+             [](T& t) {
+                 OpenHub(t)->EnterStage(1);
+                 t.Settle();
+                 ASSERT_FALSE(Watched().empty());
+             },
+         .send = [](T&) { UIMgr::singleton()->FindView<DiXiaChengMainUI>()->EnterStage(1); },
+         .watched = "DiXiaChengMainUI/rooms",
+         .keeps = [](T& t) -> std::function<void()> {
+             return [windows = KeepsWindows()(t), before = Watched()] {
+                 windows();
+                 EXPECT_EQ(Watched(), before) << "the rooms watched";
+             };
+         },
+         .logError = "result is null;stageid:1"},
+        // The editor stays open on the team that the room keeps, as for a refusal, and the preview is not rebuilt.
+        {.name = "BossTeamChange",
+         .failing = {&IDiXiaChengService::UpdateRoomHeroData},
+         .arrange = StartRoom,
+         .reach =
+             [](T& t) {
+                 OpenBoss(t);
+                 t.OpenBy("PreviewWarUI/EditTeamBtn", team::TeamEditorName);
+             },
+         .send = [](T& t) { t.Tap("TeamEditorUI/Back"); },
+         .keeps = [](T& t) -> std::function<void()> {
+             return
+                 [&t, windows = KeepsWindows()(t), preview = Logic()->bossPreview, before = HeroesOf(*Held(t)->room)] {
+                     windows();
+                     EXPECT_TRUE(Logic()->teamEditViewUI) << "the editor";
+                     EXPECT_EQ(Logic()->bossPreview, preview) << "the preview";
+                     EXPECT_EQ(HeroesOf(*Held(t)->room), before) << "the room's heroes";
+                     EXPECT_EQ(HeroesOf(*Rooms(t)->startedRooms[StartedRoom(t)]), before) << "the server's room";
+                 };
+         }},
+        // A friend whose state did not come has no row: with none, the list is empty, as a player's without friends.
+        {.name = "InviteFromTheSeat",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .reach =
+             [](T& t) {
+                 OpenHub(t);
+                 Logic()->NowStageID = 3;
+                 Finish(t, Logic()->C_CreateRoom());
+                 t.StepUntil([] { return ScreenUser::IsOpen(RoomMainUIName); });
+                 t.Settle();
+             },
+         .send = [](T& t) { t.Tap("TeamEditor_DiXiaCheng/Seat1"); },
+         .keeps = [](T&) -> std::function<void()> {
+             return [] { EXPECT_FALSE(ScreenUser::IsOpen(friends::FriendInviteUIName)) << "the invite list"; };
+         },
+         .tips = {"There is nobody to invite."}},
+        {.name = "FriendsToInvite",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .send = [](T& t) { t.Open(DiXiaChengFriendsInviteName); },
+         .keeps = [](T&) -> std::function<void()> {
+             return [] {
+                 const auto dialog = UIMgr::singleton()->FindView<DiXiaChengFriendsInviteUI>();
+                 ASSERT_TRUE(dialog);
+                 EXPECT_EQ(dialog->friendsRoot->children().Count(), 0) << "the rows";
+             };
+         }},
+        // The reward stays to be fetched, and the boss waits for it.
+        {.name = "OfflineReward",
+         .failing = {&IDiXiaChengService::FetchOfflineRewards},
+         .arrange = StartRoom,
+         .reach =
+             [](T& t) {
+                 OpenHub(t);
+                 t.StepUntil([&t] { return t.IsShown("rewardBox"); });
+             },
+         .send = [](T& t) { t.Tap("rewardBox"); },
+         .keeps = KeepsWindows([](T& t) {
+             EXPECT_NE(Held(t)->wave->state, eChallengeState::ChallengeBoss);
+             EXPECT_TRUE(!Held(t)->rewardGroupSet || Held(t)->rewardGroupSet->groups.IsEmpty()) << "no rewards";
+             EXPECT_TRUE(Logic()->IsChallengeRoomCanFatchRewardOrChallengeBoss());
+         })},
+        // No fight is played, and the confirmation stays for another try.
+        {.name = "BossFight",
+         .failing = {&IDiXiaChengService::StartChallengeBoss},
+         .arrange = StartRoom,
+         .reach =
+             [](T& t) {
+                 OpenBoss(t);
+                 UIMgr::singleton()->OpenAsync(BossRoomMainName);
+                 t.StepUntil([] { return ScreenUser::IsOpen(BossRoomMainName); });
+                 t.Settle();
+                 t.OpenBy("BossRoomMain/Fight", ChallengeBossConfirmName);
+             },
+         .send = [](T& t) { t.Tap("BossFightConfirm/Confirm"); },
+         .keeps = KeepsWindows([](T& t) {
+             EXPECT_FALSE(SceneMgr::IsIn(SceneMgr::SceneType::BattleScene));
+             EXPECT_EQ(Held(t)->wave->state, eChallengeState::ChallengeBoss);
+         }),
+         .logError = "ret is null,EditRoom:"},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Dungeon, FailedCallsTest, testing::ValuesIn(DungeonRows()), FailedCall::Name);
+
+} // namespace
+} // namespace game::dungeon

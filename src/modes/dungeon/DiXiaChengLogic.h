@@ -138,7 +138,8 @@ public:
     Task<> MatchRandom() override;
     void StartEnterWatchRoom();
     void ClearEnterRoomTimeout();
-    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
+    /// The player's state, or nullopt when none came.
+    Task<std::optional<PlayerInfoState>> GetPlayerInfo(ObjectNetGuid plyNetID);
     Task<std::optional<List<PlayerInfoState>>> GetInvitePlayer() override;
     friends::EInviteModuleType moduleType() const override { return friends::EInviteModuleType::Underground_City; }
     void InviteFriend(const PlayerInfoState& player) override;

@@ -246,8 +246,9 @@ Task<> DiXiaChengLogic::OnEditTeamOver(Ref<team::ITeam> team) {
 
 Task<bool> DiXiaChengLogic::RequestGetEnterOffstageInfo(Guid roomGuid, Dict<int, Ref<hero::HeroBattleDataExt>> heros) {
     const Ref<DiXiaChengLogic> self(this);
-    const DiXiaChengUpdateRoomHerosState state =
-        co_await SendR(IDiXiaChengService::UpdateRoomHeroData, roomGuid, heros);
+    // No answer is no success: the room keeps its heroes and the editor stays open, as for a refusal.
+    const std::optional<DiXiaChengUpdateRoomHerosState> state =
+        co_await SendR(IDiXiaChengService::UpdateRoomHeroData, roomGuid, heros).Reply();
     if (state != DiXiaChengUpdateRoomHerosState::Success)
         co_return false;
     if (self->challengeRoomsSet)

@@ -57,9 +57,10 @@ bool GuideRuns() {
 } // namespace
 
 Task<> DiXiaChengLogic::C_StartGetWatchRooms(int resID) {
+    // No answer keeps the rooms watched so far; an empty list empties them.
     const std::optional<List<Ref<RoomData>>> rooms =
-        GuideRuns() ? co_await SendAsync(IDiXiaChengService::GetGuideWatchRooms, Values::Get().guideRoomResID)
-                    : co_await SendAsync(IDiXiaChengService::WatchRooms, resID);
+        GuideRuns() ? co_await SendAsync(IDiXiaChengService::GetGuideWatchRooms, Values::Get().guideRoomResID).Reply()
+                    : co_await SendAsync(IDiXiaChengService::WatchRooms, resID).Reply();
     if (!rooms) {
         LogError("result is null;stageid:{0}", resID);
         co_return;
@@ -255,8 +256,10 @@ Task<> DiXiaChengLogic::MatchRandom() {
     ShowTip(NoRoomMatchedTip);
 }
 
-Task<PlayerInfoState> DiXiaChengLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
-    co_return co_await ToApp(plyNetID.app_id).SendAsync(IGameServerForPublic::FindOrLoadPlayerState, plyNetID.guid);
+Task<std::optional<PlayerInfoState>> DiXiaChengLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
+    co_return co_await ToApp(plyNetID.app_id)
+        .SendAsync(IGameServerForPublic::FindOrLoadPlayerState, plyNetID.guid)
+        .Reply();
 }
 
 Task<std::optional<List<PlayerInfoState>>> DiXiaChengLogic::GetInvitePlayer() {
@@ -269,12 +272,14 @@ Task<std::optional<List<PlayerInfoState>>> DiXiaChengLogic::GetInvitePlayer() {
             ids.Add(member->plyNetID);
     if (ids.IsEmpty())
         co_return std::nullopt;
-    List<Task<PlayerInfoState>> queries;
+    List<Task<std::optional<PlayerInfoState>>> queries;
     for (const ObjectNetGuid& id : ids)
         queries.Add(GetPlayerInfo(id));
+    // A player whose state did not come, or came without the player, has no row: there is nobody to name or invite.
     List<PlayerInfoState> players;
-    for (Task<PlayerInfoState>& query : queries)
-        players.Add(co_await std::move(query));
+    for (Task<std::optional<PlayerInfoState>>& query : queries)
+        if (const std::optional<PlayerInfoState> state = co_await std::move(query); state && state->info)
+            players.Add(*state);
     players.Sort([](const PlayerInfoState& a, const PlayerInfoState& b) { return a.isOnLine && !b.isOnLine; });
     co_return players;
 }
