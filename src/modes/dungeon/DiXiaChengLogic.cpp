@@ -86,6 +86,7 @@ void DiXiaChengLogic::OnStart() {
         return;
     }
     heroLogic = heroes;
+    heroes->onHeroChanged.Add<&DiXiaChengLogic::OnHeroChanged>(this);
     NowStageID = -1;
     EnsureSets();
     GetPlayerLogic<system_open::ISystemOpenClinetLogic>()->OnSystemOpenEvent.Add<&DiXiaChengLogic::OnSystemOpen>(this);
@@ -107,7 +108,7 @@ void DiXiaChengLogic::OnStart() {
 }
 
 void DiXiaChengLogic::OnDestroy() {
-    // The system-open listener goes with this logic.
+    // The system-open and hero-change listeners go with this logic.
     PlayerLogicPublic::OnDestroy();
 }
 

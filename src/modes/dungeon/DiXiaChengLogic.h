@@ -18,6 +18,7 @@
 #include "records/battle/Enums.h"
 #include "records/dungeon/LoginInitData.h"
 #include "records/dungeon/RoomResults.h"
+#include "records/hero/HeroChange.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "shell/push/IPushInterface.h"
 #include "social/friends/api/FriendInvite.h"
@@ -32,8 +33,10 @@ class SceneBase;
 } // namespace game
 
 namespace game::hero {
+class HeroSynBaseData;
 class IHeroLogic;
-}
+class IHeroPublic;
+} // namespace game::hero
 
 namespace game::battle {
 class PlaceFightData;
@@ -207,6 +210,9 @@ private:
     void RegisterRedPoints();
     void RegisterGoodsSourceTemplate();
     void OnSystemOpen(int id);
+    /// While the boss team is edited, a hero's change reaches the room's own slots, the editor and the room panel.
+    void OnHeroChanged(hero::eHeroChangeType change, const Ref<hero::IHeroPublic>& hero,
+                       const Ref<hero::HeroSynBaseData>& value);
     void ShowInvitation(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, std::string OwnerName, int stageID,
                         int second);
     Task<> AskInvitation(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, std::string OwnerName, int stageID);

@@ -256,6 +256,19 @@ Task<bool> DiXiaChengLogic::RequestGetEnterOffstageInfo(Guid roomGuid, Dict<int,
     co_return true;
 }
 
+void DiXiaChengLogic::OnHeroChanged(hero::eHeroChangeType, const Ref<hero::IHeroPublic>&,
+                                    const Ref<hero::HeroSynBaseData>&) {
+    if (!teamEditViewUI || !challengeRooms || !challengeRooms->room || !curRoomInfo)
+        return;
+    RoomData& room = *challengeRooms->room;
+    RefreshHeros(room, netID(), heroLogic.Lock());
+    team::HeroBattleDataExts attacker;
+    for (int i = 0; i < room.heroes.Count(); ++i)
+        attacker.Add(i < Values::MaxCardInRoom ? room.heroes[i].hero : nullptr);
+    teamEditViewUI->UpdateAttacker(attacker);
+    curRoomInfo->Init(room.netGuid.guid);
+}
+
 // The fight.
 
 void DiXiaChengLogic::StartFight(bool isFirstChallenge) {

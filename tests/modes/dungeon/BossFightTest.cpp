@@ -11,6 +11,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "modes/dungeon/BossPreviewLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/boss/BossWindows.h"
@@ -20,7 +22,9 @@
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/battle/record/PlaceRoleData.h"
+#include "records/hero/Remote.h"
 #include "records/reward/RewardGroupSet.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/ui/support/Drawn.h"
@@ -234,6 +238,54 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
     EXPECT_TRUE(IsOpen(team::BattlePreviewName));
     EXPECT_TRUE(panel->node()->IsDestroyed());
     EXPECT_TRUE(Logic()->curRoomInfo);
+}
+
+// A hero of the player's grown while the boss team is edited reaches the room at once: its slot, the editor's team and
+// the room panel's sums, the room's and the player's own.
+TEST_F(BossFightTest, AHeroGrownWhileTheTeamIsEditedRaisesTheRoomPanelsSums) {
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    ASSERT_TRUE(panel && editor);
+    const RoomData& room = *Held()->room;
+    const auto sums = [&room] {
+        double all = 0;
+        double own = 0;
+        for (int i = 0; i < room.heroes.Count(); ++i)
+            if (const Ref<hero::HeroBattleDataExt>& hero = room.heroes[i].hero) {
+                all += static_cast<double>(hero->battleValue);
+                own += i % 3 == 2 ? static_cast<double>(hero->battleValue) : 0;
+            }
+        return std::pair{Format("{0}", all), Format("{0}", own)};
+    };
+    const auto [sum, own] = sums();
+    EXPECT_EQ(panel->sumBattleValueText->text(), sum);
+    EXPECT_EQ(panel->nowBattleValueText->text(), own);
+    const int slot = 2;
+    const Ref<hero::IHero> hero = GetPlayerLogic<hero::IHeroLogic>()->GetHero(room.heroes[slot].hero->guid());
+    ASSERT_TRUE(hero);
+    const int64_t before = room.heroes[slot].hero->battleValue;
+
+    server.Get<standin::ProfileAnswers>()->saved->permission = PlayerPermissonEnum::GM; // to grow a hero at will
+    Player::Me()->SendR(hero::IHeroServer::AddExp, hero->resID(), 5000);
+    Settle();
+    Step(2);
+    ASSERT_GT(room.heroes[slot].hero->battleValue, before);
+    const auto [grownSum, grownOwn] = sums();
+    EXPECT_NE(grownSum, sum);
+    EXPECT_EQ(panel->sumBattleValueText->text(), grownSum);
+    EXPECT_EQ(panel->nowBattleValueText->text(), grownOwn);
+    const team::HeroBattleDataExts edited = editor->GetHeroExts();
+    ASSERT_EQ(edited.Count(), Values::MaxCardInRoom);
+    ASSERT_TRUE(edited[slot]);
+    EXPECT_EQ(edited[slot]->battleValue, room.heroes[slot].hero->battleValue);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("TeamEditorUI.bossRoomGrown{0}", size.x));
+    }
 }
 
 // The room's panel reads the player's own power and, right after it, the "/" and the power the stage asks for, as one
