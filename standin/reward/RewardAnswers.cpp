@@ -19,12 +19,7 @@ Ref<RewardSet> RewardAnswers::Book(const List<Reward>& rewards) {
     const auto booked = New<RewardSet>();
     for (const Reward& reward : rewards) {
         const auto* book = bookkeepers.Find(reward.mainType);
-        if (!book || !*book) {
-            booked->Add(reward);
-            continue;
-        }
-        for (const Reward& entry : (*book)(reward))
-            booked->Add(entry);
+        Combine(*booked, book && *book ? (*book)(reward) : List<Reward>{reward});
     }
     return booked;
 }

@@ -37,7 +37,9 @@ public:
         bookkeepers.Set(type, std::move(book));
     }
 
-    /// Books the rewards and shows them in a pop-up. Gives them back, for an answer that carries them too.
+    /// Books the rewards and shows them in a pop-up. Gives them back, for an answer that carries them too. Like every
+    /// set that the stand-in gives, the set that these make merges its equal rewards, so that lists joined from
+    /// several rows show each currency or stack once.
     Ref<RewardSet> Grant(const List<Reward>& rewards, eRewardDisplayType kind = eRewardDisplayType::Common);
     Ref<RewardSet> Grant(int rewardId, eRewardDisplayType kind = eRewardDisplayType::Common) {
         return Grant(RewardsOf(rewardId), kind);

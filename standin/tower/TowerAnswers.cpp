@@ -42,7 +42,8 @@ constexpr int ZonePlayers = 40;
 /// The sample's climbers stand in bands of equal levels climbed, this many to a band of the server's and the zone's.
 constexpr int ServerBand = 15;
 constexpr int ZoneBand = 4;
-constexpr int TopClimb = 11;
+/// The most levels that a climber has climbed: no one passes the round's last level, which may not be fought beyond.
+constexpr int TopClimb = RoundLimit;
 constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
 /// The levels that the jump of a week's first entry skips.

@@ -367,7 +367,8 @@ TEST_F(ActivityStageUITest, ASweepShowsItsDropsAndClosesOnlyAfterTheTween) {
     const Ref<ActivityStageRewardUI> sweep = At<ActivityStageRewardUI>(ActivityStageRewardUIName);
     EXPECT_TRUE(sweep->isFastAll);
     EXPECT_FALSE(sweep->closeBtn->Enable());
-    EXPECT_EQ(sweep->ThroughRewardContent->children().Count(), 4) << "the rewards of 350 and 351";
+    EXPECT_EQ(sweep->ThroughRewardContent->children().Count(), 3) << "the rewards of 350 and 351, gold in one cell";
+    EXPECT_EQ(Ledger::Shown(sweep->ThroughRewardContent).at("Gold"), 7000);
     StepSeconds(2);
     EXPECT_TRUE(sweep->closeBtn->Enable()) << "the tween has ended";
     Screenshot("ActivityStageRewardUI");

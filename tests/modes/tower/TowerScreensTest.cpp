@@ -106,11 +106,16 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     ASSERT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 100);
     EXPECT_EQ(Names()[0], standin::OtherPlayers::RosterName(1));
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 7u);
+    const auto withinTheRound = [] {
+        for (const auto& row : Panel()->mTowerRankingItemUIDataList)
+            EXPECT_LE(row->player->levelCount, Logic()->maxRoundLevel) << "past the round's last level";
+    };
+    withinTheRound();
     // Places 1 to 3 are pictures; the own row has this floor less one.
     EXPECT_EQ(TextOf("BabelUI/rankingList/place"), "");
     // The player stands where his six levels and 840 points put him among the roster's climbers.
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "83");
-    EXPECT_EQ(Names()[82], Player::Me()->baseInfo()->name.str());
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "68");
+    EXPECT_EQ(Names()[67], Player::Me()->baseInfo()->name.str());
     EXPECT_EQ(TextOf("BabelUI/mine/levels"), "6");
     EXPECT_EQ(TextOf("BabelUI/mine/score"), "840");
     Screenshot("TowerRanking");
@@ -120,7 +125,7 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRegionRankingList), 1);
     EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRankingPos), 1);
     EXPECT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 41);
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "22");
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "18");
 
     // The 100th has climbed past everyone since version 7.
     const std::string climber = answers->serverRanking[99]->player->name.str();
@@ -132,12 +137,13 @@ TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesCha
     EXPECT_EQ(Names()[0], climber);
     EXPECT_EQ(Names()[1], standin::OtherPlayers::RosterName(1));
     // He passed the player too.
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "84");
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "69");
 
     Tap("BabelUI/ServerLastTab");
     Step(5);
     EXPECT_EQ(gate.CountOf(IBabelServer::GetHitoryRankingList), 1);
     EXPECT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 20);
+    withinTheRound();
     EXPECT_FALSE(IsShown("BabelUI/mine"));
 
     Tap("BabelUI/ranking/Close");
@@ -191,11 +197,11 @@ TEST_F(TowerRankingTest, AWonFloorMovesTheOwnPlaceAmongTheRosterAndGoesOutAsACha
     const std::string me = Player::Me()->baseInfo()->name.str();
     Tap("BabelUI/Ranking");
     Step(5);
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "83");
-    EXPECT_EQ(Names()[82], me);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "68");
+    EXPECT_EQ(Names()[67], me);
     Tap("BabelUI/ZoneTab");
     Step(5);
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "22");
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "18");
     Tap("BabelUI/ranking/Close");
 
     Tap("BabelUI/Fight");
@@ -212,22 +218,22 @@ TEST_F(TowerRankingTest, AWonFloorMovesTheOwnPlaceAmongTheRosterAndGoesOutAsACha
     ASSERT_EQ(Logic()->towerData->myRankingMsg->levelCount, 7);
 
     // Seven levels pass every climber of six, below the fifteen others of seven.
-    EXPECT_EQ(TextOf("BabelUI/myPlace"), "76");
+    EXPECT_EQ(TextOf("BabelUI/myPlace"), "61");
     Tap("BabelUI/Ranking");
     Step(5);
     EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList),
                 ElementsAre(std::tuple{uint64_t{0}}, std::tuple{uint64_t{7}}));
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 8u);
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "76");
-    ASSERT_EQ(Names()[75], me);
-    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[75]->player->levelCount, 7);
-    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[75]->player->Score, answers->state->myRanking->Score);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "61");
+    ASSERT_EQ(Names()[60], me);
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[60]->player->levelCount, 7);
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList[60]->player->Score, answers->state->myRanking->Score);
     const List<std::string> changed = Names();
     Screenshot("TowerRankingClimbed");
     Tap("BabelUI/ZoneTab");
     Step(5);
-    EXPECT_EQ(TextOf("BabelUI/mine/place"), "21");
-    EXPECT_EQ(Names()[20], me);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "17");
+    EXPECT_EQ(Names()[16], me);
 
     // A whole list asked afresh is the one that the change made.
     Logic()->rankingListMgr = New<TowerRankingListMgr>();
@@ -250,25 +256,25 @@ TEST_F(TowerRankingTest, ARenameGoesOutAsAChangeOfBothRankings) {
     Tap("BabelUI/ServerTab");
     Step(5);
     EXPECT_EQ(Logic()->rankingListMgr->Version(), 8u) << "the new name is a change";
-    EXPECT_EQ(Names()[82], "Ashen Climber");
+    EXPECT_EQ(Names()[67], "Ashen Climber");
     Tap("BabelUI/ZoneTab");
     Step(5);
-    EXPECT_EQ(Names()[21], "Ashen Climber");
+    EXPECT_EQ(Names()[17], "Ashen Climber");
 
     Logic()->rankingListMgr = New<TowerRankingListMgr>();
     Tap("BabelUI/ServerTab");
     Step(5);
-    EXPECT_EQ(Names()[82], "Ashen Climber");
+    EXPECT_EQ(Names()[67], "Ashen Climber");
 }
 
 // Of equal figures the lower GUID stands higher, on both ends: the place answered is the row that the list shows.
 TEST_F(TowerRankingTest, AClimberWhoTiesThePlayerStandsWhereTheListShowsHim) {
     OpenPastJump();
-    answers->Climb(84, 6, 840);
+    answers->Climb(69, 6, 840);
     Tap("BabelUI/Ranking");
     Step(5);
     const int place = Names().IndexOf(Player::Me()->baseInfo()->name.str()) + 1;
-    EXPECT_TRUE(place == 83 || place == 84) << place;
+    EXPECT_TRUE(place == 68 || place == 69) << place;
     EXPECT_EQ(TextOf("BabelUI/mine/place"), Format("{0}", place));
     EXPECT_EQ(answers->OwnPlace(), place);
 }
@@ -304,11 +310,11 @@ TEST_F(TowerRankingTest, TheWeeksTurnMakesThisWeekLastWeeksAndMailsTheRewardsOfT
     Tap("BabelUI/Ranking");
     Step(5);
     const List<std::string> thisWeek = Names();
-    ASSERT_EQ(TextOf("BabelUI/mine/place"), "83");
+    ASSERT_EQ(TextOf("BabelUI/mine/place"), "68");
     const Ledger::Changes serverShown = Ledger::Shown("BabelUI/mine");
     Tap("BabelUI/ZoneTab");
     Step(5);
-    ASSERT_EQ(TextOf("BabelUI/mine/place"), "22");
+    ASSERT_EQ(TextOf("BabelUI/mine/place"), "18");
     const Ledger::Changes zoneShown = Ledger::Shown("BabelUI/mine");
     EXPECT_FALSE(serverShown.empty());
     EXPECT_FALSE(zoneShown.empty());
@@ -324,8 +330,8 @@ TEST_F(TowerRankingTest, TheWeeksTurnMakesThisWeekLastWeeksAndMailsTheRewardsOfT
     answers->OnRefresh(rows::EndRefreshOtherwise);
     answers->OnRefresh(rows::StartRefreshOtherwise);
     Settle();
-    for (const auto& [title, place, shown] : {std::tuple{"The tower's week", "83", serverShown},
-                                              std::tuple{"The tower's week in the zone", "22", zoneShown}}) {
+    for (const auto& [title, place, shown] : {std::tuple{"The tower's week", "68", serverShown},
+                                              std::tuple{"The tower's week in the zone", "18", zoneShown}}) {
         SCOPED_TRACE(title);
         const Ref<mail::SendClientMail> mail = mailed(title);
         ASSERT_TRUE(mail);
@@ -369,7 +375,7 @@ TEST_F(TowerRankingTest, TheWeeksTurnMakesThisWeekLastWeeksAndMailsTheRewardsOfT
 TEST_F(TowerRankingTest, TheWeekTurnsOnMondayAtFiveByTheClock) {
     OpenPastJump();
     const Ref<standin::MailAnswers> mail = server.Get<standin::MailAnswers>();
-    ASSERT_EQ(answers->OwnPlace(), 83);
+    ASSERT_EQ(answers->OwnPlace(), 68);
     DateTime monday = clock.LocalNow().date().AddDays(1);
     while (monday.dayOfWeek() != DayOfWeek::Monday)
         monday = monday.AddDays(1);
@@ -384,14 +390,14 @@ TEST_F(TowerRankingTest, TheWeekTurnsOnMondayAtFiveByTheClock) {
     SetClock(turn.AddSeconds(-2));
     Settle();
     EXPECT_TRUE(weekMails().IsEmpty());
-    EXPECT_EQ(answers->OwnPlace(), 83);
+    EXPECT_EQ(answers->OwnPlace(), 68);
 
     SetClock(turn.AddSeconds(1));
     Settle();
-    EXPECT_THAT(weekMails(), testing::UnorderedElementsAre(testing::HasSubstr("you stand 83 in the server's"),
-                                                           testing::HasSubstr("you stand 22 in the zone's")));
+    EXPECT_THAT(weekMails(), testing::UnorderedElementsAre(testing::HasSubstr("you stand 68 in the server's"),
+                                                           testing::HasSubstr("you stand 18 in the zone's")));
     ASSERT_FALSE(answers->lastServerRanking.IsEmpty());
-    EXPECT_EQ(answers->lastServerRanking[82]->player->guid, Player::Me()->guid());
+    EXPECT_EQ(answers->lastServerRanking[67]->player->guid, Player::Me()->guid());
     EXPECT_EQ(answers->OwnPlace(), 1) << "the jump's six levels alone";
     EXPECT_EQ(Logic()->towerData->myRankingMsg->Score, 0);
     log.TakeErrors();

@@ -65,7 +65,7 @@ TEST_F(TowerUITest, TheHubOpensTheTowerOnItsJumpPanelOverTheFloorsFromTheCurrent
     EXPECT_EQ(TextOf("BabelUI/levelTitle"), "Floor 7");
     EXPECT_EQ(TextOf("BabelUI/cures"), "Cures 1/3");
     EXPECT_EQ(TextOf("BabelUI/round"), "This round opens levels up to 10");
-    EXPECT_EQ(TextOf("BabelUI/myPlace"), "83");
+    EXPECT_EQ(TextOf("BabelUI/myPlace"), "68");
     EXPECT_EQ(TextOf("BabelUI/topName"), standin::OtherPlayers::RosterName(1));
     EXPECT_TRUE(IsShown("BabelUI/icon0Reward")); // level 5
     EXPECT_TRUE(IsShown("BabelUI/zoneReward1"));
