@@ -63,7 +63,7 @@ public:
     team::HeroProValues GetTeamProps() const override;
     int OracleRewardRed(int oracleId) const;
     Task<bool> FetchStarReward(int oracleId, int starRewarId) override;
-    Task<> ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) override;
+    Task<bool> ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) override;
     Task<> BuyWeapon(Guid heroid, int id, int oldId) override;
 
     // Skill items.

@@ -234,15 +234,20 @@ Task<bool> OracleLogic::FetchStarReward(int oracleId, int starRewarId) {
     co_return true;
 }
 
-Task<> OracleLogic::ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) {
-    const List<int> next = co_await SendAsync(IOracleServer::ChallengeBossChooseWeapon, heroid, id, oldId);
+Task<bool> OracleLogic::ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) {
+    // Without an answer the server has given the hero nothing, and the free offer still stands.
+    const std::optional<List<int>> next =
+        co_await SendAsync(IOracleServer::ChallengeBossChooseWeapon, heroid, id, oldId).Reply();
+    if (!next)
+        co_return false;
     const Ref<FightDataTemp> run = publicData->serverFightData;
     if (!run)
-        co_return;
+        co_return true;
     if (oldId >= 1)
         run->magicalWeapon->RemoveWeapon(heroid, oldId);
     run->magicalWeapon->AddWeapon(heroid, id);
-    run->magicalWeapon->GoddessStart(next, false);
+    run->magicalWeapon->GoddessStart(*next, false);
+    co_return true;
 }
 
 Task<> OracleLogic::BuyWeapon(Guid heroid, int id, int oldId) {

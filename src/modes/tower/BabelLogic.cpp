@@ -215,16 +215,11 @@ void BabelLogic::CureAllHeros() {
 Task<bool> BabelLogic::FetchReward(int levelID) {
     if (!towerData || !towerData->notReceiveRewardLevels.Contains(levelID))
         co_return false;
-    // -1 when the call failed, which does nothing further.
-    const TaskSource<int> answer;
-    SendR(IBabelServer::FetchReward, levelID).SetCallback([answer](bool ok, bool given) {
-        answer.SetResult(!ok ? -1 : given ? 1 : 0);
-    });
-    const int reply = co_await answer.task();
-    if (reply < 0)
+    // A call without an answer does nothing further.
+    const std::optional<bool> given = co_await SendR(IBabelServer::FetchReward, levelID).Reply();
+    if (!given)
         co_return false;
-    const bool given = reply == 1;
-    if (!given) {
+    if (!*given) {
         LogError("BabelClient-LevelIconUI-GetRewaard:get Reward false,levelID:{0}", levelID);
         co_return false;
     }

@@ -172,10 +172,16 @@ void BootyUI::Describe(Class<BootyUI>& c) {
 void BootyUI::ShowBooty() {
     if (mainLineUI)
         mainLineUI->CloseGetRewardEventLister();
+    // The counts are this collection's, never an earlier one's.
+    goldCount = 0;
+    expCount = 0;
+    unanswered = false;
     Player::Me()
         ->SendR(IMainLineServer::FetchReward, false)
         .SetCallback([self = Weak<BootyUI>(this)](bool ok, const Ref<FetchRewardsBackData>& back) {
             const Ref<BootyUI> booty = self.Lock();
+            if (booty && !ok)
+                booty->unanswered = true;
             if (!ok || !back || !back->status || !booty)
                 return;
             booty->goldCount = back->goldCount;
@@ -195,6 +201,13 @@ void BootyUI::ShowBooty() {
 }
 
 void BootyUI::Hide() {
+    // Nothing was collected: the icons wait where they lie, and only the counters are let go.
+    if (unanswered) {
+        if (mainLineUI)
+            mainLineUI->OpenGetRewardEventLister();
+        SetActive(node(), false);
+        return;
+    }
     if (onHookUI)
         onHookUI->RecoveryAllReward(false);
     ShowTip(ClientText(BootyCollectedText));

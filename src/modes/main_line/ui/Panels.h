@@ -77,6 +77,9 @@ public:
 
 private:
     void OnDisable() override;
+
+    /// The last fetch came back without an answer.
+    bool unanswered = false;
 };
 
 /// The current stage: its name, rates and the rewards it may give.

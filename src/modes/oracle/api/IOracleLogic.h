@@ -90,7 +90,8 @@ public:
     /// The heroes' HP as the pre-battle window shows them: what the run left, of a maximum of 1.
     virtual team::HeroProValues GetTeamProps() const = 0;
     virtual Task<bool> FetchStarReward(int oracleId, int starRewarId) = 0;
-    virtual Task<> ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) = 0;
+    /// Gives the hero the goddess's free weapon; false when the server gave no answer, and nothing changed.
+    virtual Task<bool> ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) = 0;
     virtual Task<> BuyWeapon(Guid heroid, int id, int oldId) = 0;
 
     // Skill items.

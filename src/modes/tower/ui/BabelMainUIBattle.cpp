@@ -96,7 +96,9 @@ void BabelMainUI::StartBattle() {
 
 Task<> BabelMainUI::AskDeadHeroTip() {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    if (co_await Player::Me()->SendR(IBabelServer::IsShowTipToday))
+    // Without an answer nobody knows that the warning was put off for today, so it is shown.
+    const std::optional<bool> warn = co_await Player::Me()->SendR(IBabelServer::IsShowTipToday).Reply();
+    if (warn.value_or(true))
         UIMgr::singleton()->OpenAsync(TowerTeamStateTiShiName);
     else
         logic->EnterBattle();

@@ -161,7 +161,11 @@ Task<> OracleWeaponChooseItem::ReplaceWeapon() {
     request->on = true;
     const int outgoing = weaponItem->id;
     if (IsFree()) {
-        co_await logic->ChallengeBossChooseWeapon(heroId, newId, outgoing);
+        // Unanswered, the hero keeps his weapons and both windows stay, to be tried again.
+        if (!co_await logic->ChallengeBossChooseWeapon(heroId, newId, outgoing)) {
+            request->on = false;
+            co_return;
+        }
         EndGoddess();
     } else {
         co_await logic->BuyWeapon(heroId, newId, outgoing);
@@ -344,7 +348,9 @@ Task<> OracleWeaponUse::ClickHero(Ref<hero_widgets::IHeroHeadCard> card) {
     pending = true;
     UIMgr::singleton()->Close(OracleWeaponUseName);
     if (isFree) {
-        co_await logic->ChallengeBossChooseWeapon(guid, weaponId, -1);
+        // Unanswered, the free offer stays open for another choice.
+        if (!co_await logic->ChallengeBossChooseWeapon(guid, weaponId, -1))
+            co_return;
         EndGoddess();
     } else {
         co_await logic->BuyWeapon(guid, weaponId, -1);
