@@ -47,17 +47,17 @@ public:
     }
 
     /// Asks `method` for what is newer than the held version; `onReply` runs only when the server gave a reply. The
-    /// sender is the player's logic, or `ToApp(id)` for a call tunnelled to another server. A call that succeeds
-    /// without a reply logs `nullReplyError`, when there is one.
+    /// sender is the player's logic, or `ToApp(id)` for a call tunnelled to another server. A call that brings no
+    /// reply, whether it failed or the server answered none, logs `nullReplyError`, when there is one.
     template <class Sender, class Result>
     void Fetch(Sender&& sender, const Method<Ref<Result>(uint64_t)>& method,
                std::type_identity_t<Action<const Ref<Result>&>> onReply, std::string_view nullReplyError = {}) const {
         sender.SendR(method, Version)
             .SetCallback([onReply = std::move(onReply),
-                          nullReplyError = std::string(nullReplyError)](bool ok, const Ref<Result>& reply) {
-                if (ok && reply)
+                          nullReplyError = std::string(nullReplyError)](bool, const Ref<Result>& reply) {
+                if (reply)
                     onReply(reply);
-                else if (ok && !nullReplyError.empty())
+                else if (!nullReplyError.empty())
                     MyLog::LogError(nullReplyError);
             });
     }
