@@ -18,9 +18,11 @@
 #include "battle/team/api/Windows.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
+#include "engine/input/Autopilot.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/HeroGrowUpUI.h"
 #include "heroes/grow_up/ui/HeroInfoGrowUp.h"
+#include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
@@ -32,11 +34,24 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/room/RoomDialogs.h"
+#include "modes/main_line/api/Windows.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/Windows.h"
+#include "modes/oracle/ui/main/OracleHeroHeadItem.h"
+#include "modes/oracle/ui/weapons/OracleWeaponChoose.h"
+#include "modes/tower/BabelLogic.h"
+#include "modes/tower/api/Windows.h"
+#include "modes/tower/scene/TowerSceneManager.h"
+#include "modes/tower/ui/TowerRankingUI.h"
 #include "records/dungeon/Remote.h"
 #include "records/guild/Remote.h"
+#include "records/hero/HeroPercentPros.h"
 #include "records/hero/Remote.h"
 #include "records/mail/Remote.h"
+#include "records/main_line/Remote.h"
+#include "records/oracle/Remote.h"
 #include "records/player/Remote.h"
+#include "records/tower/Remote.h"
 #include "records/weapon/Remote.h"
 #include "social/friends/api/Windows.h"
 #include "social/guild/UnionClientLogic.h"
@@ -45,11 +60,13 @@
 #include "social/mail/MailLogic.h"
 #include "social/mail/MailMgr.h"
 #include "social/mail/ui/MailUI.h"
+#include "social/talk/api/Windows.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/oracle/OracleAnswers.h"
 #include "standin/weapon/WeaponAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -463,6 +480,223 @@ std::vector<FailedCall> MailRows() {
 INSTANTIATE_TEST_SUITE_P(Mail, FailedCallsTest, testing::ValuesIn(MailRows()), FailedCall::Name);
 
 } // namespace
+
+// The board: the game server answers the goddess's free weapon without a value.
+namespace oracle {
+namespace {
+
+using T = FailedCallsTest;
+
+Ref<standin::OracleAnswers> Board(T& t) {
+    return t.server.Get<standin::OracleAnswers>();
+}
+Ref<FightDataTemp> Run() {
+    return OracleLogic::singleton()->serverFightData();
+}
+Guid FirstHero() {
+    return Run()->heroProsPercent->allHeroPros.Keys()[0];
+}
+/// A run whose goddess offers her weapons freely after a boss, the first hero holding `held`.
+FailedCall::Step FreeOffer(List<int> held) {
+    return [held](T& t) {
+        const Ref<FightDataTemp> run = Board(t)->NewRun(1);
+        run->magicalWeapon->GoddessStart({4, 5, 6}, true);
+        for (const int id : held)
+            run->magicalWeapon->AddWeapon(run->heroProsPercent->allHeroPros.Keys()[0], id);
+        Board(t)->db->serverFightData = run;
+    };
+}
+/// Taps the control of that card of the window.
+void TapCard(T& t, const char* window, int index, const char* control) {
+    const List<Ref<OracleWeaponChooseItem>> cards =
+        UIMgr::singleton()->Find(window)->view()->node()->GetAllBelow<OracleWeaponChooseItem>();
+    const Ref<Node> button = cards[index]->node()->FindBelow(control);
+    t.StepUntil([&] { return autopilot::TapPoint(button).has_value(); });
+    t.TapAt(autopilot::TapPoint(button).value());
+    t.Step(10);
+}
+/// Taps the head of the first hero in the window.
+void TapFirstHero(T& t, const char* window) {
+    for (const Ref<OracleHeroHeadItem>& head :
+         UIMgr::singleton()->Find(window)->view()->node()->GetAllBelow<OracleHeroHeadItem>())
+        if (head->hasHero() && head->hero->guid() == FirstHero()) {
+            t.TapAt(autopilot::TapPoint(head->headRoot).value());
+            t.Step(10);
+            return;
+        }
+    throw Error(ErrorKind::MissingKey, "no head of the first hero");
+}
+/// Into the board, past the goddess's talk, to the heroes that may take her first weapon.
+void ToTheHeroes(T& t) {
+    OracleLogic::singleton()->EnterOracle(true);
+    t.StepUntil([] { return T::IsShown("TalkUI/msg"); });
+    t.Tap("TalkUI/Skip");
+    t.StepUntil([] { return T::IsOpen(OracleWeaponChooseName) && !T::IsOpen(talk::TalkUIName); });
+    t.Step(10);
+    TapCard(t, OracleWeaponChooseName, 0, "Choose");
+    t.StepUntil([] { return T::IsOpen(OracleWeaponUseName); });
+    t.Step(10);
+}
+/// The first hero is full: his head asks which weapon to give up.
+void ToTheReplacement(T& t) {
+    ToTheHeroes(t);
+    TapFirstHero(t, OracleWeaponUseName);
+    t.StepUntil([] { return T::IsOpen(OracleWeaponReplaceName); });
+    t.Step(10);
+}
+/// Every hero's weapons and the offer stay, and so do those windows.
+std::function<std::function<void()>(T&)> KeepsWeapons(std::vector<const char*> windows) {
+    return [windows](T&) -> std::function<void()> {
+        const auto weapons = [] {
+            std::vector<std::string> held{Format("free {0}, offer {1}", Run()->magicalWeapon->isFree,
+                                                 Run()->magicalWeapon->goddessRandomWeaponList.Count())};
+            for (const auto& [hero, ids] : Run()->magicalWeapon->magicalWeaponDic)
+                held.push_back(Format("{0} holds {1}", hero, ids.Count()));
+            return held;
+        };
+        return [weapons, windows, before = weapons()] {
+            EXPECT_THAT(weapons(), testing::ElementsAreArray(before)) << "the weapons";
+            for (const char* window : windows)
+                EXPECT_TRUE(T::IsOpen(window)) << window;
+        };
+    };
+}
+
+std::vector<FailedCall> BoardRows() {
+    return {
+        // The hero choice has closed as the choice was sent; the offer stays for another.
+        {.name = "FreeWeapon",
+         .failing = {&IOracleServer::ChallengeBossChooseWeapon},
+         .arrange = FreeOffer({}),
+         .reach = ToTheHeroes,
+         .send = [](T& t) { TapFirstHero(t, OracleWeaponUseName); },
+         .keeps = KeepsWeapons({OracleWeaponChooseName})},
+        {.name = "FreeWeaponInPlaceOfAHeldOne",
+         .failing = {&IOracleServer::ChallengeBossChooseWeapon},
+         .arrange = FreeOffer({1, 2}),
+         .reach = ToTheReplacement,
+         .send = [](T& t) { TapCard(t, OracleWeaponReplaceName, 0, "Replace"); },
+         .watched = "OracleWeaponReplace",
+         .keeps = KeepsWeapons({OracleWeaponChooseName, OracleWeaponUseName, OracleWeaponReplaceName})},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Board, FailedCallsTest, testing::ValuesIn(BoardRows()), FailedCall::Name);
+
+} // namespace
+} // namespace oracle
+
+// The tower: the game server does not say whether the warning of a fallen hero is put off for today.
+namespace tower {
+namespace {
+
+using T = FailedCallsTest;
+
+/// To the tower's main window, past the panel of the levels jumped.
+void ToTheTower(T& t) {
+    t.Tap("MainUI/Trials");
+    t.StepUntil([] { return T::IsOpen("MainUI_LiLian"); });
+    t.Tap("MainUI_LiLian/Tower");
+    t.StepUntil([] { return T::IsOpen(BabelName); });
+    t.Step(10);
+    t.Tap("BabelUI/jump/Close");
+    t.StepUntil([] { return TowerSceneManager::singleton()->CanClickModel(); });
+}
+/// To the battle preview of the current level, whose team has a fallen hero.
+void ToThePreview(T& t) {
+    ToTheTower(t);
+    t.Tap("BabelUI/Fight");
+    t.StepUntil([] { return T::IsOpen("BattlePreview"); });
+    t.Step(10);
+}
+/// No fight starts unwarned: the warning asks first.
+std::function<std::function<void()>(T&)> AsksFirst() {
+    return [](T& t) -> std::function<void()> {
+        return [&t, before = t.gate.CountOf(IBabelServer::StartBattle)] {
+            EXPECT_EQ(t.gate.CountOf(IBabelServer::StartBattle), before) << "a fight started";
+            EXPECT_TRUE(T::IsOpen(TowerTeamStateTiShiName));
+        };
+    };
+}
+
+/// The server's ranking as the window lists it, and the versions that the client holds.
+std::function<std::function<void()>(T&)> KeepsRankings() {
+    return [](T&) -> std::function<void()> {
+        const auto held = [] {
+            std::vector<std::string> rows{Format("versions {0} {1}", BabelLogic::singleton()->rankingListMgr->Version(),
+                                                 BabelLogic::singleton()->rankingListMgr->Version_Zone())};
+            for (const Ref<TowerRankingItemUIData>& row :
+                 T::At<TowerRankingUI>("BabelUI/ranking")->mTowerRankingItemUIDataList)
+                rows.push_back(row->player->player->name.str());
+            return rows;
+        };
+        return [held, before = held()] { EXPECT_THAT(held(), testing::ElementsAreArray(before)) << "the rankings"; };
+    };
+}
+
+std::vector<FailedCall> TowerRows() {
+    return {
+        // Both tabs of this week ask again, and both keep the server's list that was shown.
+        {.name = "Rankings",
+         .failing = {&IBabelServer::GetRegionRankingList, &IBabelCenterRanking::GetRegionRankingList},
+         .reach =
+             [](T& t) {
+                 ToTheTower(t);
+                 t.Tap("BabelUI/Ranking");
+                 t.Step(5);
+             },
+         .send =
+             [](T& t) {
+                 t.Tap("BabelUI/ZoneTab");
+                 t.Step(5);
+                 t.Tap("BabelUI/ServerTab");
+                 t.Step(5);
+             },
+         .watched = "BabelUI/ranking",
+         .keeps = KeepsRankings(),
+         .logError = "BaabelClient Send GetRankingList result is null"},
+        {.name = "WarningOfAFallenHero",
+         .failing = {&IBabelServer::IsShowTipToday},
+         .reach = ToThePreview,
+         .send =
+             [](T& t) {
+                 t.Tap("PreviewWarUI/FightBtn");
+                 t.Tap("MessageBox/Cancel"); // fights with the heroes there are
+             },
+         .keeps = AsksFirst()},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Tower, FailedCallsTest, testing::ValuesIn(TowerRows()), FailedCall::Name);
+
+} // namespace
+} // namespace tower
+
+// The main line: the game server answers the fetch of the booty without a value.
+namespace main_line {
+namespace {
+
+using T = FailedCallsTest;
+
+std::vector<FailedCall> MainLineRows() {
+    return {
+        {.name = "Booty",
+         .failing = {&IMainLineServer::FetchReward},
+         .reach =
+             [](T& t) {
+                 t.Open(MainLineName);
+                 t.Step(2);
+             },
+         .send =
+             [](T& t) {
+                 t.Tap("MainLineUI/RewardBtn");
+                 t.Settle();
+                 t.Tap("MainLineUI/Collect");
+             }},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(MainLine, FailedCallsTest, testing::ValuesIn(MainLineRows()), FailedCall::Name);
+
+} // namespace
+} // namespace main_line
 } // namespace game
 
 // The dungeon: the stand-in's game server answers a request of the dungeon's windows without a value.
