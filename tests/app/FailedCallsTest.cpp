@@ -18,6 +18,7 @@
 #include "battle/team/api/Windows.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/input/Autopilot.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/HeroGrowUpUI.h"
@@ -115,6 +116,7 @@ struct FailedCall {
 
 class FailedCallsTest : public GameTest, public testing::WithParamInterface<FailedCall> {
 public:
+    using GameTest::clock;
     using GameTest::gate;
     using GameTest::IsShown;
     using GameTest::log;
@@ -157,6 +159,8 @@ public:
         if (TapPlayersMenu(*this, entry))
             Settle();
     }
+    using GameTest::At;
+    static void Fill(std::string_view path, const std::string& text) { At<InputField>(path)->SetText(text); }
 };
 
 namespace {
@@ -180,8 +184,9 @@ TEST_P(FailedCallsTest, ChangesNothingThatAReplyWouldChange) {
     EnterGame();
     if (row.reach)
         row.reach(*this);
+    // Past a pass of the red dots, which count once a second.
     Settle();
-    Step(3);
+    StepSeconds(1.2);
 
     for (const MethodBase* method : row.failing)
         gate.AnswerWithoutValue(*method);
@@ -201,7 +206,8 @@ TEST_P(FailedCallsTest, ChangesNothingThatAReplyWouldChange) {
         EXPECT_GT(gate.CountOf(*row.failing[n]), sent[n]) << "not sent: " << row.failing[n]->name;
     EXPECT_THAT(NewTips(tips, Tips()), testing::ElementsAreArray(row.tips));
     if (!row.watched.empty())
-        EXPECT_THAT(TextsOf(row.watched), testing::ElementsAreArray(watched)) << "at " << row.watched;
+        EXPECT_THAT(TextsOf(row.watched), testing::ElementsAreArray(watched))
+            << "at " << row.watched << ", before: " << testing::PrintToString(watched);
     if (kept)
         kept();
     ledger.ExpectChanged();
@@ -268,6 +274,132 @@ std::function<std::function<void()>(T&)> KeepsRoster() {
         return [before = Roster()] { EXPECT_THAT(Roster(), testing::ElementsAreArray(before)) << "the roster"; };
     };
 }
+/// A row of the recycled list or the nodes at the path, tapped at that part.
+FailedCall::Step TapRow(std::string path, std::string text, std::string button, std::string part = "name") {
+    return [=](T& t) { t.TapIn(T::RowOf(path, text, part), button); };
+}
+FailedCall::Step Then(FailedCall::Step first, FailedCall::Step second) {
+    return [first, second](T& t) {
+        first(t);
+        t.Settle();
+        second(t);
+    };
+}
+FailedCall::Step Opening(std::string path, std::string window) {
+    return [path, window](T& t) { t.OpenBy(path, window); };
+}
+FailedCall::Step Tapping(std::string path) {
+    return [path](T& t) {
+        t.Tap(path);
+        t.Step(2);
+    };
+}
+FailedCall::Step Filling(std::string path, std::string text) {
+    return [path, text](T&) { T::Fill(path, text); };
+}
+/// The player has so many diamonds, none of them bought.
+FailedCall::Step WithDiamonds(int64_t count, FailedCall::Step then = {}) {
+    return [count, then](T& t) {
+        using Currency = standin::MoneyAnswers::Currency;
+        const auto money = t.server.Get<standin::MoneyAnswers>();
+        money->Add(Currency::RechargeYB, -money->Record(Currency::RechargeYB)->count);
+        money->Add(Currency::SystemYB, count - money->Record(Currency::SystemYB)->count);
+        if (then)
+            then(t);
+    };
+}
+/// In SilverOaks, whose notice the settings window lets pass.
+FailedCall::Step ChairmanOfOaks() {
+    return [](T& t) {
+        InOaks(P::Chairman)(t);
+        Guilds(t)->Guild("SilverOaks")->notice = "Oaks_stand_together";
+    };
+}
+/// Fern applies to SilverOaks.
+FailedCall::Step WithApplicant(FailedCall::Step then) {
+    return [then](T& t) {
+        then(t);
+        const auto entry =
+            Guilds(t)->applicants.GetOrAdd(Guilds(t)->Guild("SilverOaks")->guid).Add(New<PlayerApplyData>());
+        entry->applyPlyNetID = Guilds(t)->Player("Fern")->netID();
+        entry->applyTime = t.clock.LocalNow();
+    };
+}
+void OpenApplicants(T& t) {
+    OpenGuild(t);
+    t.OpenBy("info/ApplyListBtn", ApplyJoinUnionUIName);
+}
+void OpenSettings(T& t) {
+    OpenGuild(t);
+    t.OpenBy("info/ModifyUnionBtn", UnionInfoChangeUIName);
+}
+void OpenInvitations(T& t) {
+    OpenGuild(t);
+    t.OpenBy("UnionUI/Invitations", InviteJoinUnionUIName);
+}
+void OpenRanking(T& t) {
+    OpenGuild(t);
+    t.Tap("UnionUI/tabs/Tab1");
+    t.Settle();
+    t.Step(5);
+}
+/// The second guild of the ranking, whose details the panel does not show yet.
+void PickSecondGuild(T& t) {
+    const std::vector<std::string> names = T::TextsOf("ranking/list/name");
+    ASSERT_GE(names.size(), 2u);
+    t.TapIn(T::RowOf("ranking/list", names[1]), "row");
+}
+/// Keeps: what the function reads, and that the window is open or not.
+template <class Read>
+std::function<std::function<void()>(T&)> Keeps(Read read) {
+    return [read](T&) -> std::function<void()> { return [read, before = read()] { EXPECT_EQ(read(), before); }; };
+}
+std::function<std::function<void()>(T&)> KeepsOpen(std::string window, bool open = true) {
+    return [window, open](T&) -> std::function<void()> {
+        return [window, open] { EXPECT_EQ(T::IsOpen(window), open) << window; };
+    };
+}
+std::function<std::function<void()>(T&)> And(std::function<std::function<void()>(T&)> a,
+                                             std::function<std::function<void()>(T&)> b) {
+    return [a, b](T& t) -> std::function<void()> {
+        return [ka = a(t), kb = b(t)] {
+            ka();
+            kb();
+        };
+    };
+}
+bool InGuild() {
+    return Logic()->selfUnion != nullptr;
+}
+std::string Notice() {
+    return Logic()->selfUnion->notice;
+}
+int RuleAndLevel() {
+    return static_cast<int>(Logic()->selfUnion->approveType) * 1000 + Logic()->selfUnion->applyNeedLevel();
+}
+std::string GuildName() {
+    return Logic()->selfUnion->name();
+}
+/// The rows that a list binds, and the mark that it is empty.
+std::function<std::function<void()>(T&)> BindsNoRow(std::string list, std::string empty, bool emptyShown) {
+    return [=](T&) -> std::function<void()> {
+        return [=] {
+            int bound = 0;
+            if (T::IsShown(list))
+                for (const Ref<Node>& cell : T::At<ALoopList>(list)->node()->children())
+                    bound += cell->active() ? 1 : 0;
+            EXPECT_EQ(bound, 0) << list;
+            EXPECT_EQ(T::IsShown(empty), emptyShown) << empty;
+        };
+    };
+}
+std::vector<int> InvitationStates() {
+    std::vector<int> states;
+    for (const Ref<InviteUnionInfo>& info : Logic()->GetAllInviteInfos())
+        states.push_back(static_cast<int>(info->state));
+    return states;
+}
+
 /// A card of that player of no guild on the main window's pages, whose menu offers the invitation.
 void CardOfHeath(T& t) {
     OpenGuild(t);
@@ -320,6 +452,164 @@ std::vector<FailedCall> GuildRows() {
          .send = InviteHeath,
          .watched = "info",
          .keeps = KeepsRoster()},
+        // A member refreshes the list after a change: the rows stay as they were.
+        {.name = "MemberStates",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .arrange = InOaks(P::ViceChairman),
+         .reach = OpenGuild,
+         .send =
+             [](T& t) {
+                 const auto joined = New<UnionDataChangeBase>();
+                 joined->dataType = EUnionChangeDataType::OtherPlayerJoinUnion;
+                 joined->operPlyNetID = Guilds(t)->Player("Fern")->netID();
+                 t.gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(joined));
+             },
+         .watched = "info/members"},
+
+        {.name = "Apply",
+         .failing = {&IUnionServer::ApplyToJoinUnion},
+         .reach = OpenGuild,
+         .send = TapRow("search/list", "EmberWatch", "Apply"),
+         .watched = "UnionUI",
+         .keeps = Keeps(InGuild)},
+        {.name = "Recommended",
+         .failing = {&IUnionCenter::GetRecommandUnionList},
+         .reach = OpenGuild,
+         .send = Tapping("search/Another"),
+         .watched = "search"},
+        {.name = "Search",
+         .failing = {&IUnionCenter::SearchUnion},
+         .reach = OpenGuild,
+         .send = Then(Filling("search/searchText", "Oaks"), Tapping("search/Search")),
+         .watched = "search/list",
+         .keeps = Keeps([] { return T::IsShown("search/empty"); })},
+        // The founding window stays open, and nothing is paid.
+        {.name = "Found",
+         .failing = {&IUnionServer::CreateUnion},
+         .arrange = WithDiamonds(1000),
+         .reach = Then(OpenGuild, Opening("search/Found", CreateUnionUIName)),
+         .send = Then(Filling("CreateUnionUI/name", "Lanterns"), Tapping("CreateUnionUI/Found")),
+         .watched = "UnionUI",
+         .keeps = And(Keeps(InGuild), KeepsOpen(CreateUnionUIName))},
+
+        {.name = "AgreeInvitation",
+         .failing = {&IUnionServer::AgreeInvite},
+         .reach = OpenInvitations,
+         .send = TapRow("InviteJoinUnionItem", "SilverOaks", "Agree", "guild"),
+         .watched = "InviteJoinUnionUI",
+         .keeps = And(And(Keeps(InGuild), Keeps(InvitationStates)), KeepsOpen(InviteJoinUnionUIName))},
+        {.name = "RefuseInvitation",
+         .failing = {&IUnionServer::RefuseInvite},
+         .reach = OpenInvitations,
+         .send = TapRow("InviteJoinUnionItem", "SilverOaks", "Refuse", "guild"),
+         .watched = "InviteJoinUnionUI",
+         .keeps = Keeps(InvitationStates)},
+        // Each row still shows its guild and its buttons, with no inviter's name.
+        {.name = "Inviters",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .reach = OpenGuild,
+         .send = Opening("UnionUI/Invitations", InviteJoinUnionUIName),
+         .keeps = [](T&) -> std::function<void()> {
+             return [] {
+                 EXPECT_THAT(T::TextsOf("InviteJoinUnionItem/guild"),
+                             testing::ElementsAre("SilverOaks", "EmberWatch", "OldFerry"));
+                 EXPECT_THAT(T::TextsOf("InviteJoinUnionItem/inviter"), testing::IsEmpty());
+                 EXPECT_TRUE(T::IsShown("InviteJoinUnionItem/Agree"));
+             };
+         }},
+
+        {.name = "Leave",
+         .failing = {&IUnionServer::ExitUnion},
+         .arrange = InOaks(P::Member),
+         .reach = OpenGuild,
+         .send = Then(Tapping("info/ExitUnionBtn"), Tapping("MessageBox/OK")),
+         .watched = "UnionUI",
+         .keeps = Keeps(InGuild)},
+
+        // The list of applicants: none is bound, and the mark of no applicant stays for no list.
+        {.name = "Applicants",
+         .failing = {&IUnionCenter::GetApplyDatas},
+         .arrange = WithApplicant(InOaks(P::ViceChairman)),
+         .reach = OpenGuild,
+         .send = Opening("info/ApplyListBtn", ApplyJoinUnionUIName),
+         .keeps = BindsNoRow("ApplyJoinUnionUI/list", "ApplyJoinUnionUI/empty", true)},
+        {.name = "ApplicantStates",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .arrange = WithApplicant(InOaks(P::ViceChairman)),
+         .reach = OpenGuild,
+         .send = Opening("info/ApplyListBtn", ApplyJoinUnionUIName),
+         .keeps = BindsNoRow("ApplyJoinUnionUI/list", "ApplyJoinUnionUI/empty", false)},
+        {.name = "AgreeApplicant",
+         .failing = {&IUnionCenter::ApproveAgreeApplyPlayerAsync},
+         .arrange = WithApplicant(InOaks(P::ViceChairman)),
+         .reach = OpenApplicants,
+         .send = TapRow("ApplyJoinUnionUI/list", "Fern", "Agree"),
+         .watched = "ApplyJoinUnionUI",
+         .keeps = And(KeepsRoster(), Keeps([] { return T::IsShown("info/members"); }))},
+        {.name = "RefuseApplicant",
+         .failing = {&IUnionCenter::ApproveRefuseApplyPlayer},
+         .arrange = WithApplicant(InOaks(P::ViceChairman)),
+         .reach = OpenApplicants,
+         .send = TapRow("ApplyJoinUnionUI/list", "Fern", "Refuse"),
+         .watched = "ApplyJoinUnionUI",
+         .keeps = KeepsRoster()},
+
+        // The settings window says nothing of a change that got no answer, and stays open with it.
+        {.name = "Notice",
+         .failing = {&IUnionCenter::ModifyUnionNotice},
+         .arrange = ChairmanOfOaks(),
+         .reach = OpenSettings,
+         .send = Then(Filling("UnionInfoChangeUI/notice", "Raid_at_nine"), Tapping("UnionInfoChangeUI/Save")),
+         .watched = "info",
+         .keeps = And(Keeps(Notice), KeepsOpen(UnionInfoChangeUIName))},
+        {.name = "AdmissionRule",
+         .failing = {&IUnionCenter::ModifyApproveType},
+         .arrange = ChairmanOfOaks(),
+         .reach = OpenSettings,
+         .send = Then(Tapping("UnionInfoChangeUI/free"), Tapping("UnionInfoChangeUI/Save")),
+         .watched = "info",
+         .keeps = And(Keeps(RuleAndLevel), KeepsOpen(UnionInfoChangeUIName))},
+        {.name = "LowestLevel",
+         .failing = {&IUnionCenter::ModifyApplyNeedLevel},
+         .arrange = ChairmanOfOaks(),
+         .reach = OpenSettings,
+         .send = Then(Tapping("UnionInfoChangeUI/Raise"), Tapping("UnionInfoChangeUI/Save")),
+         .watched = "info",
+         .keeps = And(Keeps(RuleAndLevel), KeepsOpen(UnionInfoChangeUIName))},
+        // Nothing is paid, and the cool-down does not start.
+        {.name = "Rename",
+         .failing = {&IUnionServer::ModifyUnionName},
+         .arrange = WithDiamonds(100, ChairmanOfOaks()),
+         .reach = OpenSettings,
+         .send = Then(Filling("UnionInfoChangeUI/name", "OakHall"),
+                      Then(Tapping("UnionInfoChangeUI/Rename"), Tapping("MessageBox/OK"))),
+         .watched = "info",
+         .keeps = And(Keeps(GuildName), Keeps([] { return Logic()->GetModifyUnionNameRemainTime() < 0; }))},
+        {.name = "Contribute",
+         .failing = {&IUnionServer::contribute},
+         .arrange = WithDiamonds(1000, InOaks(P::ViceChairman)),
+         .reach = Then(OpenGuild, Opening("UnionUI/Build", UnionContributeUIName)),
+         .send = Tapping("diamonds/Contribute"),
+         .watched = "UnionContributeUI",
+         .keeps = KeepsOpen(UnionBuildClosingUIName, false)},
+
+        // The ranking page binds no list, and says of none that there is no guild.
+        {.name = "Ranking",
+         .failing = {&IUnionCenter::GetUnionRankingList},
+         .reach = OpenGuild,
+         .send = Tapping("UnionUI/tabs/Tab1"),
+         .keeps = BindsNoRow("ranking/list", "ranking/empty", false)},
+        // The panel keeps the guild it shows, chairman and notice together.
+        {.name = "RankedGuild",
+         .failing = {&IUnionCenter::GetUnionDetailData},
+         .reach = OpenRanking,
+         .send = PickSecondGuild,
+         .watched = "ranking/detailPanel"},
+        {.name = "RankedChairman",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .reach = OpenRanking,
+         .send = PickSecondGuild,
+         .watched = "ranking/detailPanel"},
     };
 }
 INSTANTIATE_TEST_SUITE_P(Guild, FailedCallsTest, testing::ValuesIn(GuildRows()), FailedCall::Name);

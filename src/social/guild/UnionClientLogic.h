@@ -78,10 +78,10 @@ public:
     Task<bool> RequestRefuseInvite(Guid inviteID) override;
     Task<bool> RequestExitUnion() override;
     Task<ECheckOperResult> RequestModifyUnionName(std::string name) override;
-    Task<bool> RequestModifyUnionNotice(std::string notice) override;
-    Task<bool> RequestModifyUnionApproveType(EApproveType approveType) override;
-    Task<bool> RequestModifyUnionApplyNeedLevel(int applyNeedLevel) override;
-    Task<List<Ref<PlayerApplyData>>> GetApplyDatas() override;
+    Task<std::optional<bool>> RequestModifyUnionNotice(std::string notice) override;
+    Task<std::optional<bool>> RequestModifyUnionApproveType(EApproveType approveType) override;
+    Task<std::optional<bool>> RequestModifyUnionApplyNeedLevel(int applyNeedLevel) override;
+    Task<std::optional<List<Ref<PlayerApplyData>>>> GetApplyDatas() override;
     Task<bool> RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID) override;
     Task<bool> RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID) override;
     Task<bool> RequestOperMemberPositionUp(Guid targetGuid);
@@ -89,12 +89,12 @@ public:
     Task<bool> RequestTransferChairmanToMember(Guid targetGuid);
     Task<bool> RequestKickOutMember(Guid targetGuid);
     Task<bool> RequestInvitePlayerToJoinUnion(ObjectNetGuid targetPlyNetID);
-    Task<List<Ref<UnionSimple>>> RequestGetRecommandUnions() override;
-    Task<List<Ref<UnionSimple>>> RequestSearchUnion(std::string searchStr) override;
+    Task<std::optional<List<Ref<UnionSimple>>>> RequestGetRecommandUnions() override;
+    Task<std::optional<List<Ref<UnionSimple>>>> RequestSearchUnion(std::string searchStr) override;
     Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID) override;
     Task<> LookUnionDetail(Guid guid) override;
     Task<Ref<UnionRankingData>> GetUnionRankingList() override;
-    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) override;
+    Task<std::optional<PlayerInfoState>> GetPlayerInfo(ObjectNetGuid plyNetID) override;
     Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType) override;
     Task<> C_StartFight(int type) override;
 

@@ -25,9 +25,12 @@ constexpr int LevelTooLowTip = 4227;
 constexpr int NoSuchInviteTip = 4228;
 constexpr int ForbiddenWordsTip = 4238;
 
-List<Ref<UnionSimple>> Simples(const List<Ref<UnionSimpleData>>& records) {
+/// None when no list came.
+std::optional<List<Ref<UnionSimple>>> Simples(const std::optional<List<Ref<UnionSimpleData>>>& records) {
+    if (!records)
+        return std::nullopt;
     List<Ref<UnionSimple>> simples;
-    for (const Ref<UnionSimpleData>& record : records)
+    for (const Ref<UnionSimpleData>& record : *records)
         if (record)
             simples.Add(New<UnionSimple>(*record));
     return simples;
@@ -105,7 +108,10 @@ Task<bool> UnionClientLogic::RequestApplyToJoinUnion(Ref<IUnionSimplePublic> app
     Ref<ApplyUnionResult> result;
     if (state == ECheckApplyUnion::Success) {
         result = co_await SendAsync(IUnionServer::ApplyToJoinUnion, applyUnion->guid());
-        state = result ? result->state : ECheckApplyUnion::Error_UnionIsNotExist;
+        // No answer says nothing of the guild.
+        if (!result)
+            co_return false;
+        state = result->state;
     }
     switch (state) {
     case ECheckApplyUnion::Success:
@@ -213,10 +219,14 @@ Task<ECheckOperResult> UnionClientLogic::RequestModifyUnionName(std::string name
     co_return result->state;
 }
 
-Task<bool> UnionClientLogic::RequestModifyUnionNotice(std::string notice) {
+Task<std::optional<bool>> UnionClientLogic::RequestModifyUnionNotice(std::string notice) {
     if (!InUnion() || !Permitted(EUnionOperPermission::MofifyUnionNotice))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyUnionNotice, notice)))
+    const std::optional<ECheckOperResult> reply =
+        co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyUnionNotice, notice).Reply();
+    if (!reply)
+        co_return std::nullopt;
+    if (!Accepted(*reply))
         co_return false;
     if (selfUnion) {
         selfUnion->ModifyNotice(notice);
@@ -225,10 +235,14 @@ Task<bool> UnionClientLogic::RequestModifyUnionNotice(std::string notice) {
     co_return true;
 }
 
-Task<bool> UnionClientLogic::RequestModifyUnionApproveType(EApproveType approveType) {
+Task<std::optional<bool>> UnionClientLogic::RequestModifyUnionApproveType(EApproveType approveType) {
     if (!InUnion() || !Permitted(EUnionOperPermission::MofifyApproveType))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApproveType, approveType)))
+    const std::optional<ECheckOperResult> reply =
+        co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApproveType, approveType).Reply();
+    if (!reply)
+        co_return std::nullopt;
+    if (!Accepted(*reply))
         co_return false;
     if (selfUnion) {
         selfUnion->ModifyApproveType(approveType);
@@ -237,10 +251,14 @@ Task<bool> UnionClientLogic::RequestModifyUnionApproveType(EApproveType approveT
     co_return true;
 }
 
-Task<bool> UnionClientLogic::RequestModifyUnionApplyNeedLevel(int applyNeedLevel) {
+Task<std::optional<bool>> UnionClientLogic::RequestModifyUnionApplyNeedLevel(int applyNeedLevel) {
     if (!InUnion() || !Permitted(EUnionOperPermission::MofifyApplyNeedLevel) || applyNeedLevel < 1)
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApplyNeedLevel, applyNeedLevel)))
+    const std::optional<ECheckOperResult> reply =
+        co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApplyNeedLevel, applyNeedLevel).Reply();
+    if (!reply)
+        co_return std::nullopt;
+    if (!Accepted(*reply))
         co_return false;
     if (selfUnion) {
         selfUnion->ModifyApplyNeedLevel(applyNeedLevel);
@@ -249,16 +267,18 @@ Task<bool> UnionClientLogic::RequestModifyUnionApplyNeedLevel(int applyNeedLevel
     co_return true;
 }
 
-Task<List<Ref<PlayerApplyData>>> UnionClientLogic::GetApplyDatas() {
+Task<std::optional<List<Ref<PlayerApplyData>>>> UnionClientLogic::GetApplyDatas() {
     if (!InUnion())
-        co_return {};
-    co_return co_await ToApp(centerServer()).SendR(IUnionCenter::GetApplyDatas);
+        co_return List<Ref<PlayerApplyData>>();
+    co_return co_await ToApp(centerServer()).SendR(IUnionCenter::GetApplyDatas).Reply();
 }
 
 Task<bool> UnionClientLogic::RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID) {
     if (!InUnion() || !Permitted(EUnionOperPermission::ApproveRequestMember))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendAsync(IUnionCenter::ApproveAgreeApplyPlayerAsync, applyPlyNetID)))
+    if (!Accepted(co_await ToApp(centerServer())
+                      .SendAsync(IUnionCenter::ApproveAgreeApplyPlayerAsync, applyPlyNetID)
+                      .Reply()))
         co_return false;
     if (selfUnion)
         selfUnion->JoinMember(applyPlyNetID);
@@ -270,18 +290,18 @@ Task<bool> UnionClientLogic::RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPly
 Task<bool> UnionClientLogic::RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID) {
     if (!InUnion() || !Permitted(EUnionOperPermission::ApproveRequestMember))
         co_return false;
-    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ApproveRefuseApplyPlayer, applyPlyNetID)))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ApproveRefuseApplyPlayer, applyPlyNetID).Reply()))
         co_return false;
     RefreshApplyListAction.Raise();
     co_return true;
 }
 
-Task<List<Ref<UnionSimple>>> UnionClientLogic::RequestGetRecommandUnions() {
-    co_return Simples(co_await ToApp(centerServer()).SendR(IUnionCenter::GetRecommandUnionList));
+Task<std::optional<List<Ref<UnionSimple>>>> UnionClientLogic::RequestGetRecommandUnions() {
+    co_return Simples(co_await ToApp(centerServer()).SendR(IUnionCenter::GetRecommandUnionList).Reply());
 }
 
-Task<List<Ref<UnionSimple>>> UnionClientLogic::RequestSearchUnion(std::string searchStr) {
-    co_return Simples(co_await ToApp(centerServer()).SendR(IUnionCenter::SearchUnion, searchStr));
+Task<std::optional<List<Ref<UnionSimple>>>> UnionClientLogic::RequestSearchUnion(std::string searchStr) {
+    co_return Simples(co_await ToApp(centerServer()).SendR(IUnionCenter::SearchUnion, searchStr).Reply());
 }
 
 Task<Ref<ClientUnion>> UnionClientLogic::RequestGetUnionDetailData(Guid unionID) {
@@ -299,9 +319,9 @@ Task<> UnionClientLogic::LookUnionDetail(Guid guid) {
 Task<Ref<UnionRankingData>> UnionClientLogic::GetUnionRankingList() {
     const Ref<RankingDataResult> reply =
         co_await ranking->Held().Request(ToApp(centerServer()), IUnionCenter::GetUnionRankingList);
-    const auto page = New<UnionRankingData>();
     if (!reply)
-        co_return page;
+        co_return nullptr;
+    const auto page = New<UnionRankingData>();
     ranking->Take(*reply);
     page->myRanking = reply->selfRanking;
     if (ranking->ranking) {
@@ -315,8 +335,10 @@ Task<Ref<UnionRankingData>> UnionClientLogic::GetUnionRankingList() {
     co_return page;
 }
 
-Task<PlayerInfoState> UnionClientLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
-    co_return co_await ToApp(plyNetID.app_id).SendAsync(IGameServerForPublic::FindOrLoadPlayerState, plyNetID.guid);
+Task<std::optional<PlayerInfoState>> UnionClientLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
+    co_return co_await ToApp(plyNetID.app_id)
+        .SendAsync(IGameServerForPublic::FindOrLoadPlayerState, plyNetID.guid)
+        .Reply();
 }
 
 Task<bool> UnionClientLogic::RequestRemoveRedPoint(EUnionRedPointType redPointType) {

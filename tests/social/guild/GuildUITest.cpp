@@ -74,6 +74,19 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     Settle();
     Step(3);
     EXPECT_EQ(TextIn(RowOf("info/members", Format("{0}", stranger->operPlyNetID.guid)), "online"), "Offline");
+    const Ref<Node> strangerRow = RowOf("info/members", Format("{0}", stranger->operPlyNetID.guid));
+    EXPECT_EQ(TextIn(strangerRow, "power"), "");
+    EXPECT_FALSE(strangerRow->FindBelow("imgPhoto"));
+    // A row that showed Aster, bound again to the newcomer as the recycled list does, keeps none of Aster's.
+    const Ref<Node> asterRow = RowOf("info/members", "Aster");
+    const auto newcomer = New<UnionMemberItemData>();
+    newcomer->unionMember = Logic()->selfUnion->GetUnionMember(stranger->operPlyNetID.guid);
+    newcomer->playerInfoState.info = nullptr;
+    asterRow->GetBelow<UnionMemberItem>()->SetData(Value(newcomer), 0);
+    Step(2);
+    EXPECT_EQ(TextIn(asterRow, "power"), "");
+    EXPECT_EQ(TextIn(asterRow, "name"), Format("{0}", stranger->operPlyNetID.guid));
+    EXPECT_FALSE(asterRow->FindBelow("imgPhoto"));
 
     const auto kick = New<UnionMemberKickOutDataChange>();
     kick->dataType = EUnionChangeDataType::MemberKickOut;

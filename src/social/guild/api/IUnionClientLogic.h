@@ -17,6 +17,7 @@
 #include "social/guild/api/UnionPublic.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game::guild {
@@ -57,21 +58,28 @@ public:
     virtual Task<bool> RequestAgreeInvite(Guid inviteID) = 0;
     virtual Task<bool> RequestRefuseInvite(Guid inviteID) = 0;
     virtual Task<bool> RequestExitUnion() = 0;
+    /// The answered state; `OperError_PlayerNotHaveUnion`, without a tip, when no answer came.
     virtual Task<ECheckOperResult> RequestModifyUnionName(std::string name) = 0;
-    virtual Task<bool> RequestModifyUnionNotice(std::string notice) = 0;
-    virtual Task<bool> RequestModifyUnionApproveType(EApproveType approveType) = 0;
-    virtual Task<bool> RequestModifyUnionApplyNeedLevel(int applyNeedLevel) = 0;
-    virtual Task<List<Ref<PlayerApplyData>>> GetApplyDatas() = 0;
+    /// True when the centre took the change, false when it or the client's check refused it (with its tip), none when
+    /// no answer came.
+    virtual Task<std::optional<bool>> RequestModifyUnionNotice(std::string notice) = 0;
+    virtual Task<std::optional<bool>> RequestModifyUnionApproveType(EApproveType approveType) = 0;
+    virtual Task<std::optional<bool>> RequestModifyUnionApplyNeedLevel(int applyNeedLevel) = 0;
+    /// Empty without a guild; none when no answer came.
+    virtual Task<std::optional<List<Ref<PlayerApplyData>>>> GetApplyDatas() = 0;
     virtual Task<bool> RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID) = 0;
     virtual Task<bool> RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID) = 0;
-    virtual Task<List<Ref<UnionSimple>>> RequestGetRecommandUnions() = 0;
-    virtual Task<List<Ref<UnionSimple>>> RequestSearchUnion(std::string searchStr) = 0;
-    /// A copy apart from the own guild; null when the centre knows none.
+    /// In the centre's order; none when no answer came.
+    virtual Task<std::optional<List<Ref<UnionSimple>>>> RequestGetRecommandUnions() = 0;
+    virtual Task<std::optional<List<Ref<UnionSimple>>>> RequestSearchUnion(std::string searchStr) = 0;
+    /// A copy apart from the own guild; null when the centre knows none or no answer came.
     virtual Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID) = 0;
     /// Opens "LookUnionInfoUI" with that guild's details once they are in.
     virtual Task<> LookUnionDetail(Guid guid) = 0;
+    /// Null when no answer came.
     virtual Task<Ref<UnionRankingData>> GetUnionRankingList() = 0;
-    virtual Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) = 0;
+    /// None when no answer came; an answer without `info` is a player whom the server does not know.
+    virtual Task<std::optional<PlayerInfoState>> GetPlayerInfo(ObjectNetGuid plyNetID) = 0;
     virtual Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType) = 0;
     /// Fights the guild boss of that type at the player's level for it, and shows the replay.
     virtual Task<> C_StartFight(int type) = 0;

@@ -299,15 +299,15 @@ Task<> UnionPersonBattleBossUI::RefreshTodayStar() {
     shownStar->star = star;
     shownStar->sumDamage = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
     const double total = shownStar->sumDamage;
-    const PlayerInfoState state = co_await logic->GetPlayerInfo(star->plyNetID);
-    if (IsDestroyed() || !state.info)
+    const std::optional<PlayerInfoState> state = co_await logic->GetPlayerInfo(star->plyNetID);
+    if (IsDestroyed() || !state || !state->info)
         co_return;
     if (todayStarHeadRoot) {
         DestroySubTrans(todayStarHeadRoot, true);
-        profile::PlayerUserClientPlugin::CreatePlayerUserUI(todayStarHeadRoot, state.info,
+        profile::PlayerUserClientPlugin::CreatePlayerUserUI(todayStarHeadRoot, state->info,
                                                             profile::PlayerUserUIFlag_All);
     }
-    SetText(todayStarName, state.info->name.str());
+    SetText(todayStarName, state->info->name.str());
     SetText(DamageTxt, Million(total));
 }
 

@@ -44,12 +44,12 @@ void UnionStarOfKillTipUI::CreateImp() {
 Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const Ref<UnionMember> star = todayStar;
-    const PlayerInfoState state = co_await logic->GetPlayerInfo(star->plyNetID);
-    if (IsDestroyed() || !state.info)
+    const std::optional<PlayerInfoState> state = co_await logic->GetPlayerInfo(star->plyNetID);
+    if (IsDestroyed() || !state || !state->info)
         co_return;
     if (headRoot)
-        profile::PlayerUserClientPlugin::CreatePlayerUserUI(headRoot, state.info, profile::PlayerUserUIFlag_Icon);
-    SetText(nameTxt, state.info->name.str());
+        profile::PlayerUserClientPlugin::CreatePlayerUserUI(headRoot, state->info, profile::PlayerUserUIFlag_Icon);
+    SetText(nameTxt, state->info->name.str());
     const double total = sumDamage;
     SetText(SumDamageTxt, MillionText::GetMillionValue(static_cast<int64_t>(total)));
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();

@@ -84,18 +84,24 @@ void ApplyJoinUnionUI::OnDisable() {
 
 Task<> ApplyJoinUnionUI::RefreshAsync() {
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
-    const List<Ref<PlayerApplyData>> applications = co_await logic->GetApplyDatas();
+    const std::optional<List<Ref<PlayerApplyData>>> applications = co_await logic->GetApplyDatas();
     if (IsDestroyed())
         co_return;
-    SetActive(NoHaveGo, applications.IsEmpty());
-    List<Task<PlayerInfoState>> pending;
-    for (const Ref<PlayerApplyData>& application : applications)
+    SetActive(NoHaveGo, !applications || applications->IsEmpty());
+    if (!applications)
+        co_return;
+    List<Task<std::optional<PlayerInfoState>>> pending;
+    for (const Ref<PlayerApplyData>& application : *applications)
         if (application)
             pending.Add(logic->GetPlayerInfo(application->applyPlyNetID));
     List<Ref<ApplyJoinUnionOfMemberItemData>> rows;
-    for (const Task<PlayerInfoState>& answer : pending) {
+    for (const Task<std::optional<PlayerInfoState>>& answer : pending) {
+        const std::optional<PlayerInfoState> state = co_await answer;
+        // One applicant unanswered, and the list keeps the rows it had.
+        if (!state)
+            co_return;
         const auto row = New<ApplyJoinUnionOfMemberItemData>();
-        row->playerInfoState = co_await answer;
+        row->playerInfoState = *state;
         row->rectTransform = rectTransform;
         rows.Add(row);
     }

@@ -35,10 +35,12 @@ void InviteJoinUnionItem::Describe(Class<InviteJoinUnionItem>& c) {
 Task<> InviteJoinUnionItem::SetData(Ref<InviteUnionInfo> info) {
     inviteUnionInfo = info;
     if (InviteName) {
-        const PlayerInfoState inviter = co_await GetPlayerLogic<IUnionClientLogic>()->GetPlayerInfo(info->inviterNetID);
+        // Without an answer the inviter's name stays empty, and the row still shows the guild and its buttons.
+        const std::optional<PlayerInfoState> inviter =
+            co_await GetPlayerLogic<IUnionClientLogic>()->GetPlayerInfo(info->inviterNetID);
         if (IsDestroyed())
             co_return;
-        SetText(InviteName, inviter.info ? inviter.info->name.str() : std::string());
+        SetText(InviteName, inviter && inviter->info ? inviter->info->name.str() : std::string());
     }
     SetText(UnionName, info->simpleUnion ? info->simpleUnion->name.str() : std::string());
     RefreshState();

@@ -67,9 +67,11 @@ void UnionSearchPageUI::Describe(Class<UnionSearchPageUI>& c) {
 }
 
 Task<> UnionSearchPageUI::LoadRecommended() {
-    const List<Ref<UnionSimple>> list = co_await GetPlayerLogic<IUnionClientLogic>()->RequestGetRecommandUnions();
-    if (!IsDestroyed())
-        RefreshUnionList(list, EPageType::Recommand);
+    // Without an answer the page keeps what it shows.
+    const std::optional<List<Ref<UnionSimple>>> list =
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestGetRecommandUnions();
+    if (list && !IsDestroyed())
+        RefreshUnionList(*list, EPageType::Recommand);
 }
 
 Task<> UnionSearchPageUI::OnClickSearchUnionBtn() {
@@ -78,9 +80,10 @@ Task<> UnionSearchPageUI::OnClickSearchUnionBtn() {
         ShowTip(EmptySearchTip);
         co_return;
     }
-    const List<Ref<UnionSimple>> list = co_await GetPlayerLogic<IUnionClientLogic>()->RequestSearchUnion(text);
-    if (!IsDestroyed())
-        RefreshUnionList(list, EPageType::Search);
+    const std::optional<List<Ref<UnionSimple>>> list =
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestSearchUnion(text);
+    if (list && !IsDestroyed())
+        RefreshUnionList(*list, EPageType::Search);
 }
 
 void UnionSearchPageUI::RefreshUnionList(const List<Ref<UnionSimple>>& list, EPageType type) {

@@ -221,14 +221,18 @@ Task<> UnionInfoPageUI::RefreshMemberListAsync() {
         co_return;
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const List<Ref<UnionMember>> members = mRefUnion->GetAllUnionMembers();
-    List<Task<PlayerInfoState>> pending;
+    List<Task<std::optional<PlayerInfoState>>> pending;
     for (const Ref<UnionMember>& member : members)
         pending.Add(logic->GetPlayerInfo(member->plyNetID));
     List<Ref<UnionMemberItemData>> rows;
     for (int n = 0; n < members.Count(); ++n) {
+        const std::optional<PlayerInfoState> state = co_await pending[n];
+        // One member unanswered, and the list keeps the rows it had.
+        if (!state)
+            co_return;
         const auto row = New<UnionMemberItemData>();
         row->unionMember = members[n];
-        row->playerInfoState = co_await pending[n];
+        row->playerInfoState = *state;
         row->headerArea = headerAeraRect;
         rows.Add(row);
     }

@@ -61,10 +61,13 @@ void UnionMemberItem::SetData(const Value& value, int) {
     SetText(MemberName, Format("{0}", unionMember->plyGuid()));
     ShowOnlineState(data->playerInfoState);
     SetText(MemberPosition, GetPlayerLogic<IUnionClientLogic>()->GetPositionName(unionMember->position()));
-    if (info)
-        SetText(battlevalue, info->battleValue);
-    if (Head && info) {
+    // A player whom the server does not know has no head or battle value, and a row bound before to another member
+    // keeps none of his.
+    SetText(battlevalue, info ? Format("{0}", info->battleValue) : std::string());
+    friendIcon = nullptr;
+    if (Head)
         DestroySubTrans(Head, true);
+    if (Head && info) {
         using namespace profile;
         friendIcon = PlayerUserClientPlugin::CreatePlayerUserUI(Head, info, PlayerUserUIFlag_All);
         if (friendIcon) {

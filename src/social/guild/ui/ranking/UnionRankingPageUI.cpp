@@ -154,12 +154,19 @@ Task<> UnionRankingPageUI::ShowUnionInfo(Guid guid) {
     if (!detail)
         co_return;
     PlayerInfoState chairman;
-    if (detail->chairman)
-        chairman = co_await logic->GetPlayerInfo(detail->chairman->plyNetID);
+    if (detail->chairman) {
+        // Without an answer the panel keeps the guild it shows, chairman and notice together.
+        const std::optional<PlayerInfoState> answered = co_await logic->GetPlayerInfo(detail->chairman->plyNetID);
+        if (!answered)
+            co_return;
+        chairman = *answered;
+    }
     if (IsDestroyed())
         co_return;
     SetActive(infoView, true);
     currentUnion = detail;
+    // A guild without a chairman whom the server knows names none, rather than the one shown before.
+    SetText(chairmanName, std::string());
     if (chairmanHeadRoot) {
         DestroySubTrans(chairmanHeadRoot, true);
         using namespace profile;

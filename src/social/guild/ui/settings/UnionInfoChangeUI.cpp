@@ -193,13 +193,17 @@ Task<> UnionInfoChangeUI::OnClickSureChangeBtn() {
     approveTypeChanged = approveType != refUnion->approveType;
     levelChanged = curApplyNeedLevel != refUnion->applyNeedLevel();
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
-    // Each is sent after the answer to the one before; a refusal has shown its tip and the next is still sent.
+    // Each is sent after the answer to the one before; a refusal has shown its tip and the next is still sent. A change
+    // that no answer reached is not saved, so the window says nothing and stays open with the choices.
+    bool unanswered = false;
     if (noticeChanged)
-        co_await logic->RequestModifyUnionNotice(notice);
+        unanswered |= !(co_await logic->RequestModifyUnionNotice(notice)).has_value();
     if (approveTypeChanged)
-        co_await logic->RequestModifyUnionApproveType(approveType);
+        unanswered |= !(co_await logic->RequestModifyUnionApproveType(approveType)).has_value();
     if (levelChanged)
-        co_await logic->RequestModifyUnionApplyNeedLevel(curApplyNeedLevel);
+        unanswered |= !(co_await logic->RequestModifyUnionApplyNeedLevel(curApplyNeedLevel)).has_value();
+    if (unanswered)
+        co_return;
     ShowTip(SavedTip);
     if (!IsDestroyed())
         Close();
