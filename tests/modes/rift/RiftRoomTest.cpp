@@ -1,3 +1,8 @@
+#include "battle/replay/api/IBattleField.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/idle/OnHookFightManager.h"
+#include "battle/replay/idle/SeatShowFight.h"
+#include "battle/stage/fighters/Role.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/preview/PreviewWarUI.h"
 #include "engine/input/Autopilot.h"
@@ -17,6 +22,7 @@
 #include "tests/social/game_wrapper/TeamCard.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/scenes/SceneMgr.h"
+#include "ui/widgets/layout/UIBind3D.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::rift {
@@ -452,6 +458,63 @@ TEST_F(RiftRoomTest, AWonBattleShowsItsDropsAndComesBackToTheRoomWithTheSeatTake
     EXPECT_THAT(effects, Contains(HasSubstr("Ui_JiBanGuang_Ty_02")));
     EXPECT_THAT(effects, Contains(HasSubstr("Ui_tihuan_01")));
     Screenshot("RiftSeatTaken");
+}
+
+// The main line opens the held room before it closes, so the room meets the main line's show on the field while that
+// one goes: the room's own show comes once it has gone, and stays.
+TEST_F(RiftRoomTest, TheHeldRoomEnteredAgainFromTheMainLineShowsItsFighters) {
+    EnterGame();
+    StepSeconds(2);
+    const auto enterFromTheMainLine = [this] {
+        StepUntil([] { return IsOpen(main_line::MainLineName); });
+        StepSeconds(3);
+        ASSERT_TRUE(As<replay::OnHookFightManager>(replay::IBattleField::singleton())) << "the main line's show runs";
+        Tap("MainLineUI/Rift");
+    };
+    Open(main_line::MainLineName);
+    enterFromTheMainLine();
+    StepUntil([] { return IsOpen(ShiKongLieXiName) && !IsOpen(main_line::MainLineName); });
+    Step(10);
+    Tap("ShiKongLieXiUI/room1");
+    StepUntil([] { return IsOpen(ShiKongLieXiRoomName); });
+    Step(10);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepUntil([] { return IsOpen("BattleVictoryUI"); });
+    StepSeconds(2);
+    LeaveTheBattle();
+    Tap("ShiKongLieXiRoomUI/Back");
+    enterFromTheMainLine();
+    StepUntil([] { return IsOpen(ShiKongLieXiRoomName) && !IsOpen(main_line::MainLineName); });
+    const auto expectTheRoomsShow = [this] {
+        for (const double wait : {1.0, 3.0, 4.0}) {
+            StepSeconds(wait);
+            const Ref<replay::SeatShowFight> show = As<replay::SeatShowFight>(replay::IBattleField::singleton());
+            ASSERT_TRUE(show) << "the room's own show, after " << wait << " s more";
+            const Ref<replay::PlaceRoleAIData> own = show->FindFighter(replay::seat::RoleIdOf(3, 4));
+            ASSERT_TRUE(own && own->role()) << "the player's hero on his seat";
+            EXPECT_TRUE(show->FindFighter(replay::seat::MonsterRoleID));
+            const Ref<UIBind3D> plate =
+                NodeAt("ShiKongLieXiRoomUI")->FindBelow("plate3", Search::All)->GetBelow<UIBind3D>(Search::All);
+            EXPECT_EQ(plate->m_trans_3D, own->role()->node()) << "the name plate floats over him";
+        }
+    };
+    expectTheRoomsShow();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("RiftHeldRoomAgain{0}", size.x));
+    }
+    backend.size = {1280, 720};
+
+    // A main line that goes only a while after the room opened over it.
+    Tap("ShiKongLieXiRoomUI/Back");
+    StepUntil([] { return IsOpen(main_line::MainLineName); });
+    StepSeconds(3);
+    Logic()->EnterRoom(Room(1), false);
+    StepUntil([] { return IsOpen(ShiKongLieXiRoomName); });
+    StepSeconds(1);
+    ASSERT_TRUE(As<replay::OnHookFightManager>(replay::IBattleField::singleton()));
+    UIMgr::singleton()->Close(main_line::MainLineName);
+    expectTheRoomsShow();
 }
 
 TEST_F(RiftRoomTest, AnInvitationDuringABattleIsAskedOnlyIfTheNextSceneLoadsWithinSixSeconds) {

@@ -84,7 +84,12 @@ void MainLineUI::EnterAndClose(std::string windowName) {
 }
 
 void MainLineUI::EnterShiKongLieXi() {
-    GetPlayerLogic<rift::IShiKongLieXiLogic>()->EnterShiKongLieXi(Bind<&MainLineUI::ReturnMain>(this));
+    // The rift keeps the callback of its first entry while the player plays, past this window: it closes the main
+    // line by its name, whichever window of it is open when an entry succeeds.
+    GetPlayerLogic<rift::IShiKongLieXiLogic>()->EnterShiKongLieXi([] {
+        if (const Ref<UIMgr> ui = UIMgr::singleton())
+            ui->Close(MainLineName);
+    });
 }
 
 void MainLineUI::EnterDiXiaCheng() {

@@ -63,6 +63,10 @@ void RoomFightShow::OpenDoor() {
 
 Routine RoomFightShow::StartNextFrame() {
     co_await NextFrame();
+    // Another screen's idle show may still hold the field: the main line closes only once the room that it opened is
+    // shown, and takes its show along. The room's own show comes when that one has gone.
+    while (replay::IBattleField::singleton() && !SKLXClientBridgeDelegate::InitData)
+        co_await NextFrame();
     if (!replay::IBattleField::singleton() && !loading)
         Load();
     else

@@ -21,7 +21,8 @@ public:
     /// The card on each seat, the player's own at its index; with the debug switch the robots fill empty seats.
     void PickHeroes(const List<Ref<RoomSlotData>>& slots, int ownIndex, const Ref<RoomSlotData>& own);
     void OpenDoor();
-    /// On the next frame: loads the show if there is no field yet, else tells it the seats' heroes.
+    /// On the next frame: loads the show if there is no field yet, else tells it the seats' heroes. A field that holds
+    /// another screen's show is waited out.
     Routine StartNextFrame();
     Task<> Load();
 
