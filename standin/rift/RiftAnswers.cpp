@@ -406,6 +406,21 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         return result;
     }
 
+    const Ref<ShiKongLieXiRewardItem> item = TakeSeat(map, *room, pos);
+    db->helpData->helpMePly = ObjectNetGuid::empty();
+
+    result->state = eShiKongLieXiResult::Success;
+    result->safeTime = item->safeTime;
+    result->endTime = item->endTime;
+    result->roomSlotData = SlotOf(seat);
+    result->shiKongLieXiReward = item;
+    result->isFirstChallenge = false;
+    result->dropData = server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(DropReward));
+    result->placeFightData = record;
+    return result;
+}
+
+Ref<ShiKongLieXiRewardItem> RiftAnswers::TakeSeat(int map, Room& room, int pos) {
     const SampleTable& maps = server.Table("rift");
     const int now = Now();
     const int total = (maps.HasRow(map) ? maps.Int(map, "Total_time") : 180) * 60;
@@ -414,13 +429,13 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     own.heroes = OwnTeam();
     own.endTime = now + total;
     own.safeTime = now + ProtectionSeconds;
-    seat = own;
+    room.seats[pos] = own;
 
     const auto item = New<ShiKongLieXiRewardItem>();
-    item->fractureID = kind;
+    item->fractureID = room.kind;
     item->startTime = now;
     item->endTime = own.endTime;
-    item->roomGuid = roomGuid;
+    item->roomGuid = room.guid;
     item->totalTime = total;
     item->safeTime = own.safeTime;
     item->pos = pos;
@@ -436,18 +451,14 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     rewards->Combine(*waiting, rewards->RewardsOf(HourlyGold));
     db->rewardItem = item;
     db->IsFirstChallenge = false;
-    db->helpData->helpMePly = ObjectNetGuid::empty();
     hookEndPushed = false;
+    return item;
+}
 
-    result->state = eShiKongLieXiResult::Success;
-    result->safeTime = own.safeTime;
-    result->endTime = own.endTime;
-    result->roomSlotData = SlotOf(seat);
-    result->shiKongLieXiReward = item;
-    result->isFirstChallenge = false;
-    result->dropData = server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(DropReward));
-    result->placeFightData = record;
-    return result;
+void RiftAnswers::HoldAtStart(int roomIndex, int pos) {
+    Room* room = maps.Get(1).HasIndex(roomIndex) ? rooms.Find(maps.Get(1)[roomIndex]) : nullptr;
+    if (room && room->seats.HasIndex(pos))
+        TakeSeat(1, *room, pos);
 }
 
 Ref<UseTimeCardResult> RiftAnswers::UseTimeCard(Guid room) {

@@ -55,6 +55,8 @@ public:
 
     /// The rift's day gives back the day's on-hook time and helps.
     void OnRefresh(int refreshId) override;
+    /// The player holds seat `pos` of the room at that place of map 1 from the start, as a won challenge leaves it.
+    void HoldAtStart(int roomIndex, int pos);
     /// Ends the player's hold now, as its time running out would.
     void EndHoldNow();
     /// A friend of that name asks for help.
@@ -88,6 +90,8 @@ private:
     Ref<rift::UseTimeCardResult> UseTimeCard(Guid room);
     Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy,
                                          bool hasPlayer);
+    /// Seats the player there as a won fight does, for the map's whole time, and keeps the record of the hold.
+    Ref<rift::ShiKongLieXiRewardItem> TakeSeat(int map, Room& room, int pos);
     /// The heroes of the rift team, as the seat they hold shows them.
     List<Ref<hero::HeroBattleDataExt>> OwnTeam() const;
     /// The heroes that a helper lends: his own team, place by place, as his card shows it; none from a stranger.

@@ -40,6 +40,8 @@
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/ui/main/OracleHeroHeadItem.h"
 #include "modes/oracle/ui/weapons/OracleWeaponChoose.h"
+#include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/api/Windows.h"
 #include "modes/tower/BabelLogic.h"
 #include "modes/tower/api/Windows.h"
 #include "modes/tower/scene/TowerSceneManager.h"
@@ -48,12 +50,16 @@
 #include "records/guild/Remote.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/hero/Remote.h"
+#include "records/login/LoginData.h"
 #include "records/mail/Remote.h"
 #include "records/main_line/Remote.h"
 #include "records/oracle/Remote.h"
 #include "records/player/Remote.h"
+#include "records/rift/Remote.h"
 #include "records/tower/Remote.h"
 #include "records/weapon/Remote.h"
+#include "shell/platform/PlatformMgrClient.h"
+#include "shell/platform/sdk/PlatformLogin.h"
 #include "social/friends/api/Windows.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/api/Windows.h"
@@ -63,15 +69,19 @@
 #include "social/mail/ui/MailUI.h"
 #include "social/talk/api/Windows.h"
 #include "standin/dungeon/DungeonAnswers.h"
+#include "standin/friends/FriendAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
+#include "standin/rift/RiftAnswers.h"
 #include "standin/weapon/WeaponAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/social/support/PlayersMenu.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/messages/MessgeBoxRequest.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -124,7 +134,9 @@ public:
     using GameTest::Open;
     using GameTest::server;
     using GameTest::Settle;
+    using GameTest::StartClient;
     using GameTest::Step;
+    using GameTest::StepSeconds;
     using GameTest::StepUntil;
     using GameTest::Tap;
     using GameTest::TextOf;
@@ -1150,3 +1162,245 @@ INSTANTIATE_TEST_SUITE_P(Dungeon, FailedCallsTest, testing::ValuesIn(DungeonRows
 
 } // namespace
 } // namespace game::dungeon
+
+// The rift: the stand-in's rift centre, the player's game server and the other players' answer a request of the
+// rift's windows without a value.
+namespace game::rift {
+namespace {
+
+using T = FailedCallsTest;
+
+Ref<standin::RiftAnswers> Rift(T& t) {
+    return t.server.Get<standin::RiftAnswers>();
+}
+Ref<ShiKongLieXiLogic> Logic() {
+    return ShiKongLieXiLogic::singleton();
+}
+ObjectNetGuid Aster(T& t) {
+    return t.server.Get<standin::FriendAnswers>()->NetId("Aster");
+}
+/// Enters the rift as the main line does, once the calendar's first tick has started its period: the map, or the room
+/// of a held seat.
+void EnterRift(T& t, const std::string& window) {
+    t.StepSeconds(2);
+    Logic()->EnterShiKongLieXi([] {});
+    t.StepUntil([&] { return T::IsOpen(window); });
+    t.Step(10);
+}
+void ToMap(T& t) {
+    EnterRift(t, ShiKongLieXiName);
+}
+/// The room at that place of the map: 0 is the low room, 1 and 2 the small ones (Corvin holds seat 1 of the first),
+/// 3 the middle one (Ysolde holds its seat 0).
+FailedCall::Step ToRoom(int index) {
+    return [index](T& t) {
+        ToMap(t);
+        t.OpenBy(Format("ShiKongLieXiUI/room{0}", index), ShiKongLieXiRoomName);
+        t.Step(10);
+    };
+}
+/// The first small room, with Aster as the helper who agreed.
+void HelpedInRoom(T& t) {
+    ToRoom(1)(t);
+    Rift(t)->PushAgreed(Aster(t));
+    t.StepUntil([] { return T::IsShown("ShiKongLieXiRoomUI/helper"); });
+    t.Settle();
+}
+/// The player holds seat 3 of the first small room from the start.
+void Holding(T& t) {
+    Rift(t)->HoldAtStart(1, 3);
+}
+void ToHeldRoom(T& t) {
+    EnterRift(t, ShiKongLieXiRoomName);
+}
+/// A login that listed the friends' server, whose players the invitation view shows.
+void ListingLowmere(T& t) {
+    t.StartClient();
+    const auto login = New<LoginData_V1>();
+    const auto lowmere = login->servers.Add(New<LoginServerInfo>());
+    lowmere->app_id = 1;
+    lowmere->sName = "Lowmere";
+    lowmere->state = GameServerStateEnum::Free;
+    FindSdk()->LoginModel()->OnGameLogin(login);
+}
+int BoxShown() {
+    const Ref<MessgeBoxRequest>& box = MessageBoxMgr::singleton()->GetCurMessageBox();
+    return box ? box->GetResID() : 0;
+}
+/// Those windows open, and those not.
+std::function<std::function<void()>(T&)> KeepsWindows(std::vector<std::string> open, std::vector<std::string> closed) {
+    return [open, closed](T&) -> std::function<void()> {
+        return [open, closed] {
+            for (const std::string& window : open)
+                EXPECT_TRUE(T::IsOpen(window)) << window;
+            for (const std::string& window : closed)
+                EXPECT_FALSE(T::IsOpen(window)) << window;
+        };
+    };
+}
+/// What the rift keeps of the player: the seat, the helper, the helps given, the invitations sent, what waits to be
+/// collected, and whether a seat's end waits to be seen.
+std::string Kept() {
+    const Ref<ShiKongLieXiData> data = Logic()->dbData;
+    const Ref<RewardSet> waiting = Logic()->waitReward;
+    return Format("seat {0} safe {1} helper {2} helps {3} invited {4} waiting {5} over {6}",
+                  IsEmpty(data->rewardItem) ? -1 : data->rewardItem->pos,
+                  IsEmpty(data->rewardItem) ? 0 : data->rewardItem->safeTime, data->helpData->helpMePly.guid,
+                  data->helpData->helpCount, data->helpData->invitePlyList.Count(), waiting ? waiting->Count() : -1,
+                  Logic()->OnHookOver);
+}
+std::function<std::function<void()>(T&)> KeepsRift(std::vector<std::string> open = {},
+                                                   std::vector<std::string> closed = {}) {
+    return [open, closed](T& t) -> std::function<void()> {
+        return [before = Kept(), windows = KeepsWindows(open, closed)(t)] {
+            EXPECT_EQ(Kept(), before);
+            windows();
+        };
+    };
+}
+
+std::vector<FailedCall> RiftRows() {
+    return {
+        // The main line stays, and the rift's map does not open.
+        {.name = "EnterGroup",
+         .failing = {&IShiKongLieXiCenterPlayer::EnterGroup},
+         .reach =
+             [](T& t) {
+                 t.StepSeconds(2);
+                 t.Open(main_line::MainLineName);
+             },
+         .send = [](T& t) { t.Tap("MainLineUI/Rift"); },
+         .keeps = KeepsRift({main_line::MainLineName}, {ShiKongLieXiName, ShiKongLieXiRoomName}),
+         .logError = "进入mapid:0时空裂隙失败"},
+        {.name = "EnterRoom",
+         .failing = {&IShiKongLieXiCenterPlayer::EnterRoom},
+         .reach = ToMap,
+         .send = [](T& t) { t.Tap("ShiKongLieXiUI/room1"); },
+         .watched = "ShiKongLieXiUI",
+         .keeps = KeepsRift({ShiKongLieXiName}, {ShiKongLieXiRoomName})},
+        {.name = "EnterLowRoom",
+         .failing = {&IShiKongLieXiCenterPlayer::EnterSimpleRoom},
+         .reach = ToMap,
+         .send = [](T& t) { t.Tap("ShiKongLieXiUI/room0"); },
+         .watched = "ShiKongLieXiUI",
+         .keeps = KeepsRift({ShiKongLieXiName}, {ShiKongLieXiRoomName})},
+        // The empty seat stays empty and the player holds none.
+        {.name = "ChallengeEmptySeat",
+         .failing = {&IShiKongLieXiServer::Challenge},
+         .reach = ToRoom(1),
+         .send = [](T& t) { t.Tap("ShiKongLieXiRoomUI/heads/seat3"); },
+         .watched = "ShiKongLieXiRoomUI/heads",
+         .keeps = KeepsRift({ShiKongLieXiRoomName}),
+         .logError = "Challenge data is null"},
+        // No pre-battle window, and the room stays.
+        {.name = "HeldSeatsHeroes",
+         .failing = {&IShiKongLieXiCenterPlayer::GetSlotHerosData},
+         .reach = ToRoom(1),
+         .send = [](T& t) { t.Tap("ShiKongLieXiRoomUI/heads/seat1"); },
+         .watched = "ShiKongLieXiRoomUI/heads",
+         .keeps = KeepsRift({ShiKongLieXiRoomName}, {"PreviewWarUI"})},
+        // Without the helper's heroes no pre-battle window opens on nobody, and the room stays.
+        {.name = "HelpersHeroes",
+         .failing = {&IShiKongLieXiGameService::GetHelpHerosData},
+         .reach = HelpedInRoom,
+         .send = [](T& t) { t.Tap("ShiKongLieXiRoomUI/heads/seat1"); },
+         .watched = "ShiKongLieXiRoomUI/heads",
+         .keeps = KeepsRift({ShiKongLieXiRoomName}, {"PreviewWarUI"})},
+        // The candidates whose entries did not come are left out, here all of them, as when there are none.
+        {.name = "HelpCandidates",
+         .failing = {&IShiKongLieXiGameService::GetShiKongLieXiPlayer},
+         .reach = ToRoom(1),
+         .send = [](T& t) { t.Tap("ShiKongLieXiRoomUI/Help"); },
+         .keeps = KeepsRift({ShiKongLieXiRoomName}, {"FriendInviteUI"}),
+         .tips = {"There is nobody to invite."}},
+        // No invitation is kept of one that was never made.
+        {.name = "InviteHelp",
+         .failing = {&IShiKongLieXiServer::InviteHelp},
+         .arrange = ListingLowmere,
+         .reach =
+             [](T& t) {
+                 ToRoom(1)(t);
+                 t.OpenBy("ShiKongLieXiRoomUI/Help", "FriendInviteUI");
+             },
+         .send = [](T& t) { t.TapIn(T::RowOf("FriendInviteItemUI", "Aster"), "Invite"); },
+         .keeps = KeepsRift({ShiKongLieXiRoomName})},
+        // The help is not counted, and the box says that it could not be given.
+        {.name = "AgreeToHelp",
+         .failing = {&IShiKongLieXiServer::AgreeInvite},
+         .reach =
+             [](T& t) {
+                 ToMap(t);
+                 Rift(t)->PushInvitation("Briar");
+                 t.StepUntil([] { return BoxShown() == 443; });
+             },
+         .send = [](T& t) { t.Tap("MessageBox/OK"); },
+         .keeps = KeepsRift(),
+         .tips = {"The help could not be given."}},
+        // The helper stays, on the room and for the next challenge.
+        {.name = "DismissHelper",
+         .failing = {&IShiKongLieXiServer::CancelHelp},
+         .reach = HelpedInRoom,
+         .send =
+             [](T& t) {
+                 t.Tap("ShiKongLieXiRoomUI/helperHead/imgPhoto");
+                 t.Step(2);
+                 t.TapMenu("Dismiss helper");
+                 t.StepUntil([] { return BoxShown() == 442; });
+                 t.Tap("MessageBox/OK");
+             },
+         .keeps = KeepsRift({ShiKongLieXiRoomName}),
+         .tips = {}},
+        // A helper who agreed is not announced by a name that did not come, nor shown.
+        {.name = "HelpersName",
+         .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
+         .reach = ToRoom(1),
+         .send = [](T& t) { Rift(t)->PushAgreed(Aster(t)); },
+         .keeps = [](T& t) -> std::function<void()> {
+             return [] { EXPECT_TRUE(T::NodeAt("ShiKongLieXiRoomUI/helperHead")->children().IsEmpty()); };
+         }},
+        // The cards stay, and so does the protection.
+        {.name = "UseTimeCard",
+         .failing = {&IShiKongLieXiServer::UseTimeCard},
+         .arrange = Holding,
+         .reach = ToHeldRoom,
+         .send =
+             [](T& t) {
+                 t.Tap("ShiKongLieXiRoomUI/TimeCard");
+                 t.StepUntil([] { return BoxShown() == 422; });
+                 t.Tap("MessageBox/OK");
+             },
+         .keeps = KeepsRift({ShiKongLieXiRoomName}),
+         .logError = "ShiKongLieXiLogic UseTimeCard UseTimeCard data is null"},
+        // What waits to be collected still waits.
+        {.name = "CollectRewards",
+         .failing = {&IShiKongLieXiServer::FetchAwaitReward},
+         .arrange = Holding,
+         .reach =
+             [](T& t) {
+                 ToHeldRoom(t);
+                 t.Tap("ShiKongLieXiRoomUI/RewardBtn");
+                 t.StepUntil([] { return T::IsShown("ShiKongLieXiRoomUI/Collect"); });
+                 t.Settle();
+             },
+         .send = [](T& t) { t.Tap("ShiKongLieXiRoomUI/Collect"); },
+         .keeps = KeepsRift({ShiKongLieXiRoomName}, {"RewardUI"}),
+         .logError = "ShiKongLieXiLogic GetReward data ==null"},
+        // The end of the hold is still to be seen: no settlement, and the bubble keeps saying so.
+        {.name = "HoldsEnd",
+         .failing = {&IShiKongLieXiServer::FetchLeftReward},
+         .arrange = Holding,
+         .reach = ToHeldRoom,
+         .send = [](T& t) { Rift(t)->EndHoldNow(); },
+         .keeps = [](T& t) -> std::function<void()> {
+             return [windows = KeepsWindows({ShiKongLieXiRoomName}, {ShiKongLieXiRewardPanelName, "RewardUI"})(t)] {
+                 EXPECT_TRUE(Logic()->OnHookOver);
+                 EXPECT_TRUE(Logic()->IsOnHook());
+                 windows();
+             };
+         }},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Rift, FailedCallsTest, testing::ValuesIn(RiftRows()), FailedCall::Name);
+
+} // namespace
+} // namespace game::rift

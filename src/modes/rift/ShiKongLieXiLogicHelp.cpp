@@ -135,7 +135,11 @@ Task<> ShiKongLieXiLogic::RunInviteFriend(PlayerInfoState player) {
         co_return;
     }
     const ObjectNetGuid id = player.netID();
-    const InvitedPlayerState answer = co_await SendAsync(IShiKongLieXiServer::InviteHelp, id);
+    // Without an answer nobody was invited: its first state, Succeed, would keep an invitation never made.
+    const std::optional<InvitedPlayerState> reply = co_await SendAsync(IShiKongLieXiServer::InviteHelp, id).Reply();
+    if (!reply)
+        co_return;
+    const InvitedPlayerState answer = *reply;
     switch (answer) {
     case InvitedPlayerState::Succeed: {
         const auto invite = New<InviteData>();

@@ -139,7 +139,11 @@ void ShiKongLieXiLogic::ShiKongLieXiHookEnd() {
 Task<> ShiKongLieXiLogic::ShowRewardUI() {
     if (!IsOnHook())
         co_return;
-    waitShowReward = co_await SendAsync(IShiKongLieXiServer::FetchLeftReward);
+    const Ref<ShiKongLieXiRewardItem> left = co_await SendAsync(IShiKongLieXiServer::FetchLeftReward);
+    // Without an answer the seat's end is still to be seen, and the bubble keeps saying so.
+    if (!left)
+        co_return;
+    waitShowReward = left;
     OnHookOver = false;
     RefreshGuideBubble();
 }

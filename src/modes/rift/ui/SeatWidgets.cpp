@@ -147,8 +147,11 @@ Task<> HeadItem::ChallengeHeld(List<Ref<hero::HeroBattleDataExt>> enemys) {
     } else {
         const Ref<SlotBattleHeroData> helperTeam =
             co_await Player::ToApp(helper.app_id).SendAsync(IShiKongLieXiGameService::GetHelpHerosData, helper.guid);
-        preview = New<ShiKongLieXiPreviewLogic>(helperTeam ? helperTeam->battleHeroDatas : team::HeroBattleDataExts(),
-                                                enemys, false, false);
+        // Without the helper's heroes there is nobody to show against the seat's: the room stays, as when the seat's
+        // heroes do not come.
+        if (!helperTeam)
+            co_return;
+        preview = New<ShiKongLieXiPreviewLogic>(helperTeam->battleHeroDatas, enemys, false, false);
     }
     // The room and this head close when the pre-battle window opens; the start works from the values of now.
     const Ref<PlayerInfo> holder = roomSlotData ? roomSlotData->playerInfo : nullptr;
