@@ -22,7 +22,7 @@ Ref<IMessageCall> AsyncCallNormal::Null() {
     return New<AsyncCallNormal>();
 }
 
-void AsyncCallNormal::SetOnResultSimple(Action<const Value&> hook) {
+void AsyncCallNormal::OnResultSimple(Action<const Value&> hook) {
     if (!hook)
         ThrowNullReference();
     hook(Value());
@@ -33,12 +33,12 @@ Task<Value> AsyncCallNormal::task() {
 }
 
 void AsyncCallBase::OnValue(Action<const void*> hook) const {
-    asyncCall->SetOnResultSimple(
+    asyncCall->OnResultSimple(
         [hook = std::move(hook), type = resultType](const Value& result) { hook(ResultAs(type, result).data()); });
 }
 
 void AsyncCall<void>::SetCallback(Action<> callback) const {
-    asyncCall->SetOnResultSimple([callback = std::move(callback)](const Value&) { callback(); });
+    asyncCall->OnResultSimple([callback = std::move(callback)](const Value&) { callback(); });
 }
 
 Task<> AsyncCall<void>::task() const {

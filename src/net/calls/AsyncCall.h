@@ -29,7 +29,7 @@ public:
     virtual ~IMessageCall() = default;
 
     /// Replaces the hook. It runs at once if the result is already there.
-    virtual void SetOnResultSimple(Action<const Value&> hook) = 0;
+    virtual void OnResultSimple(Action<const Value&> hook) = 0;
     virtual Task<Value> task() = 0;
 };
 
@@ -38,7 +38,7 @@ class AsyncCallNormal final : public Object, public IMessageCall {
 public:
     static Ref<IMessageCall> Null();
 
-    void SetOnResultSimple(Action<const Value&> hook) override;
+    void OnResultSimple(Action<const Value&> hook) override;
     Task<Value> task() override;
 };
 
@@ -67,7 +67,8 @@ public:
     /// `bConvSucc` tells a result that the server gave from the default that stands in for none.
     void SetCallback(CallBack callback) const {
         OnValue([callback = std::move(callback)](const void* value) {
-            value ? callback(true, *static_cast<const T*>(value)) : callback(false, T{});
+            const bool bConvSucc = value != nullptr;
+            bConvSucc ? callback(true, *static_cast<const T*>(value)) : callback(false, T{});
         });
     }
 

@@ -48,7 +48,7 @@ void MessageCall::SetResult(Value value) {
         mTaskSource->TrySetResult(value);
 }
 
-void MessageCall::SetOnResultSimple(Action<const Value&> hook) {
+void MessageCall::OnResultSimple(Action<const Value&> hook) {
     std::swap(_OnResultSimple, hook);
     if (mHasResult)
         Invoke(_OnResultSimple, Value(result));

@@ -34,7 +34,7 @@ public:
     bool hasResult() const { return mHasResult; }
     /// Runs the hook, then OnResult, then completes the task. One that throws keeps the later ones from running.
     void SetResult(Value value);
-    void SetOnResultSimple(Action<const Value&> hook) override;
+    void OnResultSimple(Action<const Value&> hook) override;
     Task<Value> task() override;
     void Cancel() const { Invoke(onCancel); }
 
