@@ -70,19 +70,19 @@ public:
     void SetLastInviteTime(EInviteModuleType mode, Guid guid, int time) override;
     void OpenInviteView(const Ref<FriendInviteWindowData>& data) override;
 
-    Task<List<PlayerInfoState>> RequestSearchAsync(int serverID, std::string name) override;
-    Task<ERequestFriendState> RequestAddFriendsAsync(ObjectNetGuid plyNetID) override;
-    Task<ERequestFriendState> RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) override;
-    Task<List<PlayerInfoState>> GetRecommandListAsync() override;
+    Task<std::optional<List<PlayerInfoState>>> RequestSearchAsync(int serverID, std::string name) override;
+    Task<std::optional<ERequestFriendState>> RequestAddFriendsAsync(ObjectNetGuid plyNetID) override;
+    Task<std::optional<ERequestFriendState>> RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) override;
+    Task<std::optional<List<PlayerInfoState>>> GetRecommandListAsync() override;
     Task<bool> ClearRequestListAsync() override;
     Task<bool> RemoveRequestAsync(ObjectNetGuid plyNetID) override;
     Task<EPassFriendState> PassRequestAsync(ObjectNetGuid plyNetID) override;
-    Task<Dict<Guid, EPassFriendState>> PassAllRequestAsync() override;
+    Task<std::optional<Dict<Guid, EPassFriendState>>> PassAllRequestAsync() override;
     Task<bool> RemoveFromBlackListAsync(ObjectNetGuid plyNetID) override;
     Task<bool> DeleteFriendAsync(Guid guid) override;
     Task<bool> AddToBlackListAsync(ObjectNetGuid plyNetGuid) override;
-    Task<List<Ref<profile::LastTeamInfo>>> GetLastTeamList() override;
-    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) override;
+    Task<std::optional<List<Ref<profile::LastTeamInfo>>>> GetLastTeamList() override;
+    Task<std::optional<PlayerInfoState>> GetPlayerInfo(ObjectNetGuid plyNetID) override;
     Task<List<Ref<PlayerClientData>>> GetMyFriendListWithAllDataAsync() override;
     Ref<ServerInfo> ServerOrPlaceholder(int serverID) const override;
 
@@ -91,7 +91,7 @@ public:
     Task<> DeleteFriend(Guid friendGuid);
     Task<> AddToBlackList(Ref<PlayerInfo> player);
 
-    // Points. None when refused locally.
+    // Points. None when refused locally, or not answered.
     Task<bool> SendFriendDegreeAsync(Guid guid) override;
     Task<std::optional<List<Guid>>> SendAllFriendDegreesAsync() override;
     Task<bool> FatchFriendDegreeAsync(Guid guid) override;

@@ -43,12 +43,14 @@ Task<std::optional<List<Guid>>> FriendLogic::SendAllFriendDegreesAsync() {
         ShowTip(SendLimitTip);
         co_return std::nullopt;
     }
-    const List<Guid> sent = co_await SendR(IFriendServer::SendAllFriendDegrees);
-    for (const Guid guid : sent) {
+    const std::optional<List<Guid>> sent = co_await SendR(IFriendServer::SendAllFriendDegrees).Reply();
+    if (!sent)
+        co_return std::nullopt;
+    for (const Guid guid : *sent) {
         data.sendDegreeList.Set(guid, true);
         ++data.sendDegreeAmount;
     }
-    if (!sent.IsEmpty())
+    if (!sent->IsEmpty())
         ShowTip(PointSentTip);
     co_return sent;
 }
@@ -79,14 +81,16 @@ Task<std::optional<List<Guid>>> FriendLogic::FatchAllFriendDegreesAsync() {
         ShowTip(CollectLimitTip);
         co_return std::nullopt;
     }
-    const List<Guid> collected = co_await SendR(IFriendServer::FatchAllFriendDegrees);
+    const std::optional<List<Guid>> collected = co_await SendR(IFriendServer::FatchAllFriendDegrees).Reply();
+    if (!collected)
+        co_return std::nullopt;
     // The received marks stay, so that a daily reset makes these friends collectable again.
-    for (const Guid guid : collected) {
+    for (const Guid guid : *collected) {
         data.fatchDegreeList.Set(guid, true);
         ++data.fatchDegreeAmount;
     }
-    if (!collected.IsEmpty())
-        ShowTip(PointsCollectedTip, collected.Count());
+    if (!collected->IsEmpty())
+        ShowTip(PointsCollectedTip, collected->Count());
     co_return collected;
 }
 

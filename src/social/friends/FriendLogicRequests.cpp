@@ -66,35 +66,40 @@ int TipOf(EPassFriendState state) {
     }
 }
 
-Task<List<PlayerInfoState>> FriendLogic::RequestSearchAsync(int serverID, std::string name) {
-    const List<PlayerInfoState> found = co_await ToApp(serverID).SendR(IFriendServerForClient::QueryPlayer, name);
-    if (found.IsEmpty())
+Task<std::optional<List<PlayerInfoState>>> FriendLogic::RequestSearchAsync(int serverID, std::string name) {
+    const std::optional<List<PlayerInfoState>> found =
+        co_await ToApp(serverID).SendR(IFriendServerForClient::QueryPlayer, name).Reply();
+    if (!found || found->IsEmpty())
         ShowTip(NobodyFoundTip);
     co_return found;
 }
 
-Task<ERequestFriendState> FriendLogic::RequestAddFriendsAsync(ObjectNetGuid plyNetID) {
-    const ERequestFriendState state = co_await SendAsync(IFriendServer::RequestFriendAsync, plyNetID);
+Task<std::optional<ERequestFriendState>> FriendLogic::RequestAddFriendsAsync(ObjectNetGuid plyNetID) {
+    const std::optional<ERequestFriendState> state =
+        co_await SendAsync(IFriendServer::RequestFriendAsync, plyNetID).Reply();
     if (state == ERequestFriendState::Success_Add_Friend)
         BecomeFriend(plyNetID);
-    ShowTip(TipOf(state));
+    // No answer tips as an unknown error does, and changes nothing.
+    ShowTip(TipOf(state.value_or(ERequestFriendState::Fail_Unknow_Error)));
     co_return state;
 }
 
-Task<ERequestFriendState> FriendLogic::RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) {
+Task<std::optional<ERequestFriendState>> FriendLogic::RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) {
     Dict<Guid, ObjectNetGuid> sent;
     for (const ObjectNetGuid& player : playerList)
         sent.Add(player.guid, player);
-    const Dict<Guid, ERequestFriendState> answer =
-        co_await SendAsync(IFriendServer::RequestAllFriendsAsync, playerList);
-    for (const auto& [guid, state] : answer)
+    const std::optional<Dict<Guid, ERequestFriendState>> answer =
+        co_await SendAsync(IFriendServer::RequestAllFriendsAsync, playerList).Reply();
+    if (!answer)
+        co_return std::nullopt;
+    for (const auto& [guid, state] : *answer)
         if (const ObjectNetGuid* player = sent.Find(guid); player && state == ERequestFriendState::Success_Add_Friend)
             BecomeFriend(*player);
-    co_return answer.IsEmpty() ? ERequestFriendState::Fail_Unknow_Error : answer.begin()->second;
+    co_return answer->IsEmpty() ? ERequestFriendState::Fail_Unknow_Error : answer->begin()->second;
 }
 
-Task<List<PlayerInfoState>> FriendLogic::GetRecommandListAsync() {
-    co_return co_await SendR(IFriendServer::GetRecommandPlayerList);
+Task<std::optional<List<PlayerInfoState>>> FriendLogic::GetRecommandListAsync() {
+    co_return co_await SendR(IFriendServer::GetRecommandPlayerList).Reply();
 }
 
 Task<bool> FriendLogic::ClearRequestListAsync() {
@@ -122,9 +127,12 @@ Task<EPassFriendState> FriendLogic::PassRequestAsync(ObjectNetGuid plyNetID) {
     co_return state;
 }
 
-Task<Dict<Guid, EPassFriendState>> FriendLogic::PassAllRequestAsync() {
-    const Dict<Guid, EPassFriendState> answer = co_await SendAsync(IFriendServer::PassAllRequestsAsync);
-    for (const auto& [guid, state] : answer)
+Task<std::optional<Dict<Guid, EPassFriendState>>> FriendLogic::PassAllRequestAsync() {
+    const std::optional<Dict<Guid, EPassFriendState>> answer =
+        co_await SendAsync(IFriendServer::PassAllRequestsAsync).Reply();
+    if (!answer)
+        co_return std::nullopt;
+    for (const auto& [guid, state] : *answer)
         if (const ObjectNetGuid* request = data.myRequestList.Find(guid);
             request && state == EPassFriendState::Success) {
             AddFriendData(*request);
@@ -170,12 +178,14 @@ Task<bool> FriendLogic::AddToBlackListAsync(ObjectNetGuid plyNetGuid) {
     }
 }
 
-Task<List<Ref<profile::LastTeamInfo>>> FriendLogic::GetLastTeamList() {
-    co_return co_await SendR(IFriendServer::GetLastTeamList);
+Task<std::optional<List<Ref<profile::LastTeamInfo>>>> FriendLogic::GetLastTeamList() {
+    co_return co_await SendR(IFriendServer::GetLastTeamList).Reply();
 }
 
-Task<PlayerInfoState> FriendLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
-    co_return co_await ToApp(plyNetID.app_id).SendAsync(IGameServerForPublic::FindOrLoadPlayerState, plyNetID.guid);
+Task<std::optional<PlayerInfoState>> FriendLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
+    co_return co_await ToApp(plyNetID.app_id)
+        .SendAsync(IGameServerForPublic::FindOrLoadPlayerState, plyNetID.guid)
+        .Reply();
 }
 
 Ref<ServerInfo> FriendLogic::ServerOrPlaceholder(int serverID) const {
@@ -188,13 +198,17 @@ Ref<ServerInfo> FriendLogic::ServerOrPlaceholder(int serverID) const {
 }
 
 Task<List<Ref<PlayerClientData>>> FriendLogic::GetMyFriendListWithAllDataAsync() {
-    List<Task<PlayerInfoState>> asked;
+    List<Task<std::optional<PlayerInfoState>>> asked;
     for (const Ref<FriendData>& friendData : friendList())
         asked.Add(GetPlayerInfo(ObjectNetGuid::make(friendData->appID, friendData->guid)));
+    // A friend whose record did not come is left out, and the others are still listed.
     List<Ref<PlayerClientData>> rows;
-    for (const Task<PlayerInfoState>& answer : asked) {
+    for (const Task<std::optional<PlayerInfoState>>& answer : asked) {
+        const std::optional<PlayerInfoState> player = co_await answer;
+        if (!player)
+            continue;
         const auto row = New<PlayerClientData>();
-        row->playerInfo = co_await answer;
+        row->playerInfo = *player;
         row->serverInfo = ServerOrPlaceholder(row->playerInfo.info ? row->playerInfo.info->app_id : 0);
         rows.Add(row);
     }

@@ -231,6 +231,10 @@ TEST_F(FriendLogicTest, FullRecordsOfFriendsNameAnUnknownServerTest) {
         if (call.call->Is(IGameServerForPublic::FindOrLoadPlayerState))
             apps.Add(call.appId.value_or(-1));
     EXPECT_EQ(apps, (List<int>{1, 1, 1, 9}));
+
+    // No friend is listed without his record.
+    gate.AnswerWithoutValue(IGameServerForPublic::FindOrLoadPlayerState);
+    EXPECT_TRUE(Await(Logic()->GetMyFriendListWithAllDataAsync()).IsEmpty());
 }
 
 } // namespace

@@ -294,7 +294,7 @@ TEST_F(FriendUITest, ARecommendedPlayerIsAskedOnce) {
     Step(2);
     EXPECT_THAT(Tips(), testing::Contains("Friend request sent."));
     EXPECT_THAT(TextsOf("addFriend/FriendItemUI/name"), testing::Not(testing::Contains("Fennel")));
-    const List<PlayerInfoState> offered = Await(Logic()->GetRecommandListAsync());
+    const List<PlayerInfoState> offered = Await(Logic()->GetRecommandListAsync()).value();
     EXPECT_FALSE(offered.Exists([&](const PlayerInfoState& p) { return p.info->guid == GuidOf("Fennel"); }))
         << "the server recommends him no more";
     EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Fennel"))),

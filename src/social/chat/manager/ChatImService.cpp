@@ -109,8 +109,10 @@ void ChatImService::Logout() {
     if (!Usable())
         return;
     loggedIn = false;
-    imClient->Call(IImServer::Logout, ImCode::Timeout).Then([this, keep = Ref<ChatImService>(this)] {
-        if (OnLogoutCallBack)
+    // Only a logout that the service took is confirmed; one that it did not answer leaves the login where it was.
+    const Task<ImCode> answer = imClient->Call(IImServer::Logout, ImCode::Timeout);
+    answer.Then([this, keep = Ref<ChatImService>(this), answer] {
+        if (answer.Result() == ImCode::Success && OnLogoutCallBack)
             OnLogoutCallBack();
     });
 }

@@ -39,7 +39,8 @@ public:
     /// A new list, in the order in which the server listed them, then in order of arrival.
     virtual List<Ref<FriendData>> friendList() const = 0;
     virtual bool IsInMyBlackList(Guid guid) const = 0;
-    /// Asks each friend's server for the friend's record and online state, all at once. Fails when one call fails.
+    /// Asks each friend's server for the friend's record and online state, all at once. A friend whose record did
+    /// not come is left out.
     virtual Task<List<Ref<PlayerClientData>>> GetMyFriendListWithAllDataAsync() = 0;
     /// Opens "FriendInviteUI" with that data.
     virtual void OpenInviteView(const Ref<FriendInviteWindowData>& data) = 0;
@@ -73,28 +74,29 @@ public:
     virtual int GetLastInviteTime(EInviteModuleType mode, Guid guid) const = 0;
     virtual void SetLastInviteTime(EInviteModuleType mode, Guid guid, int time) = 0;
 
-    // Requests, search and the black list. Each asks the server once and applies a successful answer.
-    /// Tips 2628 when nobody is found.
-    virtual Task<List<PlayerInfoState>> RequestSearchAsync(int serverID, std::string name) = 0;
-    /// Tips the answer.
-    virtual Task<ERequestFriendState> RequestAddFriendsAsync(ObjectNetGuid plyNetID) = 0;
+    // Requests, search and the black list. Each asks the server once and applies a successful answer; none is a call
+    // that the server did not answer, which changes nothing.
+    /// Tips 2628 when nobody is found, or no answer came.
+    virtual Task<std::optional<List<PlayerInfoState>>> RequestSearchAsync(int serverID, std::string name) = 0;
+    /// Tips the answer; no answer as Fail_Unknow_Error.
+    virtual Task<std::optional<ERequestFriendState>> RequestAddFriendsAsync(ObjectNetGuid plyNetID) = 0;
     /// The state of the answer's first entry; tips nothing.
-    virtual Task<ERequestFriendState> RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) = 0;
-    virtual Task<List<PlayerInfoState>> GetRecommandListAsync() = 0;
+    virtual Task<std::optional<ERequestFriendState>> RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) = 0;
+    virtual Task<std::optional<List<PlayerInfoState>>> GetRecommandListAsync() = 0;
     virtual Task<bool> ClearRequestListAsync() = 0;
     virtual Task<bool> RemoveRequestAsync(ObjectNetGuid plyNetID) = 0;
     /// Fires no event and tips nothing: the caller does.
     virtual Task<EPassFriendState> PassRequestAsync(ObjectNetGuid plyNetID) = 0;
-    virtual Task<Dict<Guid, EPassFriendState>> PassAllRequestAsync() = 0;
+    virtual Task<std::optional<Dict<Guid, EPassFriendState>>> PassAllRequestAsync() = 0;
     virtual Task<bool> RemoveFromBlackListAsync(ObjectNetGuid plyNetID) = 0;
     virtual Task<bool> DeleteFriendAsync(Guid guid) = 0;
     /// A friend leaves the friend list without onDeleteFriendEvent.
     virtual Task<bool> AddToBlackListAsync(ObjectNetGuid plyNetGuid) = 0;
-    virtual Task<List<Ref<profile::LastTeamInfo>>> GetLastTeamList() = 0;
+    virtual Task<std::optional<List<Ref<profile::LastTeamInfo>>>> GetLastTeamList() = 0;
     /// Asks the player's own server, every time.
-    virtual Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) = 0;
+    virtual Task<std::optional<PlayerInfoState>> GetPlayerInfo(ObjectNetGuid plyNetID) = 0;
 
-    // Points. None when refused locally.
+    // Points. None when refused locally, or not answered.
     virtual Task<bool> SendFriendDegreeAsync(Guid guid) = 0;
     virtual Task<std::optional<List<Guid>>> SendAllFriendDegreesAsync() = 0;
     virtual Task<bool> FatchFriendDegreeAsync(Guid guid) = 0;

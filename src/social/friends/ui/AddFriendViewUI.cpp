@@ -127,10 +127,11 @@ void AddFriendViewUI::OnShow() {
 
 Task<> AddFriendViewUI::ChangeBatchPlayersAsync() {
     const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
-    const List<PlayerInfoState> players = co_await logic->GetRecommandListAsync();
-    if (!Exists())
+    // Without an answer the list and the name field stay as they were.
+    const std::optional<List<PlayerInfoState>> players = co_await logic->GetRecommandListAsync();
+    if (!players || !Exists())
         co_return;
-    RefreshPlayerList(Rows(players, logic->userServer()), ShowPlayersType::Recommand_Players);
+    RefreshPlayerList(Rows(*players, logic->userServer()), ShowPlayersType::Recommand_Players);
     if (nameInputField)
         nameInputField->SetText("");
 }
@@ -146,11 +147,11 @@ Task<> AddFriendViewUI::Search() {
         co_return;
     }
     const Ref<ServerInfo> server = currentServer;
-    const List<PlayerInfoState> found =
+    const std::optional<List<PlayerInfoState>> found =
         co_await GetPlayerLogic<IFriendLogic>()->RequestSearchAsync(server ? server->serverID : 0, name);
-    if (!Exists())
+    if (!found || !Exists())
         co_return;
-    RefreshPlayerList(Rows(found, server), ShowPlayersType::Query_Players);
+    RefreshPlayerList(Rows(*found, server), ShowPlayersType::Query_Players);
     PlayChildsTween();
 }
 
@@ -169,11 +170,14 @@ Task<> AddFriendViewUI::AddAllPlayersAsync() {
     for (int n = 0; n < childCount(); ++n)
         if (const Ref<FriendItemUI> row = GetChild(n); row && row->Player())
             players.Add(row->Player()->playerInfo.netID());
-    const ERequestFriendState state = co_await GetPlayerLogic<IFriendLogic>()->RequestAddAllFriendsAsync(players);
+    const std::optional<ERequestFriendState> state =
+        co_await GetPlayerLogic<IFriendLogic>()->RequestAddAllFriendsAsync(players);
     if (!Exists())
         co_return;
-    ShowTip(TipOf(state));
-    ChangeBatchPlayersAsync();
+    // Without an answer the tip is that of an unknown error, and the players asked stay listed.
+    ShowTip(TipOf(state.value_or(ERequestFriendState::Fail_Unknow_Error)));
+    if (state)
+        ChangeBatchPlayersAsync();
 }
 
 void AddFriendViewUI::AfterClickItemBtn(const Ref<FriendItemUI>& itemUI, EClickButtonType buttonType) {

@@ -74,7 +74,7 @@ Ref<FriendItemUI> FriendItemListUIBase::GetChild(int index) const {
 
 int FriendItemListUIBase::BeginLoad() {
     ClearItemList();
-    return ++currentLoad;
+    return NextLoad();
 }
 
 bool FriendItemListUIBase::Exists() const {
@@ -90,15 +90,16 @@ Ref<FriendItemUI> FriendItemListUIBase::AddRow(const Ref<PlayerClientData>& play
 
 Task<> FriendItemListUIBase::AddRowsAsync(int load, List<ObjectNetGuid> players, int enterPage) {
     const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
-    List<Task<PlayerInfoState>> asked;
+    List<Task<std::optional<PlayerInfoState>>> asked;
     for (const ObjectNetGuid& player : players)
         asked.Add(logic->GetPlayerInfo(player));
-    for (const Task<PlayerInfoState>& answer : asked) {
-        const PlayerInfoState player = co_await answer;
+    // A player whose record did not come is left out, and the others are still shown.
+    for (const Task<std::optional<PlayerInfoState>>& answer : asked) {
+        const std::optional<PlayerInfoState> player = co_await answer;
         if (!IsLoading(load))
             co_return;
-        if (player.info)
-            AddRow(RowData(player), enterPage);
+        if (player && player->info)
+            AddRow(RowData(*player), enterPage);
     }
     PlayChildsTween();
 }

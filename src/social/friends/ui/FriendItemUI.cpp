@@ -202,9 +202,10 @@ void FriendItemUI::SetFatchDegreeState(EFatchDegreeUIType fatchState) {
 Task<> FriendItemUI::OnClickAddFriendBtnAsync() {
     if (!mRefPlayer)
         co_return;
-    co_await GetPlayerLogic<IFriendLogic>()->RequestAddFriendsAsync(mRefPlayer->playerInfo.netID());
-    // Whatever the answer: the add-friend view takes the row away.
-    if (const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock(); panel && !hasDestroy())
+    const std::optional<ERequestFriendState> state =
+        co_await GetPlayerLogic<IFriendLogic>()->RequestAddFriendsAsync(mRefPlayer->playerInfo.netID());
+    // Whatever the answer, the add-friend view takes the row away; without one it stays.
+    if (const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock(); state && panel && !hasDestroy())
         panel->AfterClickItemBtn(Ref<FriendItemUI>(this), EClickButtonType::Click_Add_Friend_Btn);
 }
 

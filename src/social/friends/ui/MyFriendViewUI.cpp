@@ -52,15 +52,16 @@ Task<> MyFriendViewUI::RefreshFriendListAsync() {
     const int load = BeginLoad();
     RefreshNoFriendAndDegreeStatus();
     const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
-    List<Task<PlayerInfoState>> asked;
+    List<Task<std::optional<PlayerInfoState>>> asked;
     for (const Ref<FriendData>& friendData : logic->friendList())
         asked.Add(logic->GetPlayerInfo(ObjectNetGuid::make(friendData->appID, friendData->guid)));
+    // A friend whose record did not come is left out, and the others are still shown.
     List<PlayerInfoState> players;
-    for (const Task<PlayerInfoState>& answer : asked)
-        players.Add(co_await answer);
+    for (const Task<std::optional<PlayerInfoState>>& answer : asked)
+        if (const std::optional<PlayerInfoState> player = co_await answer; player && player->info)
+            players.Add(*player);
     if (!IsLoading(load))
         co_return;
-    players.RemoveAll([](const PlayerInfoState& player) { return !player.info; });
     // Online first, then the one who left last.
     players.Sort([](const PlayerInfoState& a, const PlayerInfoState& b) {
         if (a.isOnLine != b.isOnLine)
@@ -108,11 +109,11 @@ Task<> MyFriendViewUI::FatchAllFriendDegreesAsync() {
 }
 
 Task<> MyFriendViewUI::OnAddToFriendListAsync(ObjectNetGuid plyNetID) {
-    const PlayerInfoState player = co_await GetPlayerLogic<IFriendLogic>()->GetPlayerInfo(plyNetID);
+    const std::optional<PlayerInfoState> player = co_await GetPlayerLogic<IFriendLogic>()->GetPlayerInfo(plyNetID);
     if (!Exists())
         co_return;
-    if (player.info)
-        AddRow(RowData(player), ToNumber(EEnterPageType::My_Friend_List_Page));
+    if (player && player->info)
+        AddRow(RowData(*player), ToNumber(EEnterPageType::My_Friend_List_Page));
     RefreshNoFriendAndDegreeStatus();
     SetAmount(GetPlayerLogic<IFriendLogic>()->myFriendCount(), Values::Get().friendAmountUpper);
 }

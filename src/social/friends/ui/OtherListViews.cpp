@@ -83,27 +83,29 @@ void LastTeamViewUI::SetAmount(int amount, int maxAmount) {
 }
 
 Task<> LastTeamViewUI::RefreshLastTeamAsync() {
-    const int load = BeginLoad();
+    // The rows go once the list has come: without it, the rows and the count stay as they were.
+    const int load = NextLoad();
     const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
-    const List<Ref<profile::LastTeamInfo>> mates = co_await logic->GetLastTeamList();
-    if (!IsLoading(load))
+    const std::optional<List<Ref<profile::LastTeamInfo>>> mates = co_await logic->GetLastTeamList();
+    if (!mates || !IsLoading(load))
         co_return;
+    ClearItemList();
     // The count is of the entries; a player named twice keeps the kind of team of his last entry, and one row.
-    SetAmount(mates.Count(), Values::Get().lastTeamAmountUpper);
+    SetAmount(mates->Count(), Values::Get().lastTeamAmountUpper);
     Dict<Guid, profile::ELastTeamType> kinds;
-    List<Task<PlayerInfoState>> asked;
-    for (const Ref<profile::LastTeamInfo>& mate : mates) {
+    List<Task<std::optional<PlayerInfoState>>> asked;
+    for (const Ref<profile::LastTeamInfo>& mate : *mates) {
         asked.Add(logic->GetPlayerInfo(ObjectNetGuid::make(mate->appID, mate->guid)));
         kinds.Set(mate->guid, mate->teamType);
     }
-    for (const Task<PlayerInfoState>& answer : asked) {
-        const PlayerInfoState player = co_await answer;
+    for (const Task<std::optional<PlayerInfoState>>& answer : asked) {
+        const std::optional<PlayerInfoState> player = co_await answer;
         if (!IsLoading(load))
             co_return;
-        if (!player.info)
+        if (!player || !player->info)
             continue;
-        const Ref<PlayerClientData> row = RowData(player);
-        row->lastTeamType = kinds.Get(player.guid(), profile::ELastTeamType::Un_Known);
+        const Ref<PlayerClientData> row = RowData(*player);
+        row->lastTeamType = kinds.Get(player->guid(), profile::ELastTeamType::Un_Known);
         AddRow(row, ToNumber(EEnterPageType::Last_Team_Page));
     }
     PlayChildsTween();

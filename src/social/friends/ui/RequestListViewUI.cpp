@@ -62,13 +62,14 @@ void RequestListViewUI::RefreshButtonAndNoRequest() {
 }
 
 Task<> RequestListViewUI::AgreeAllRequestsAsync() {
-    const Dict<Guid, EPassFriendState> answers = co_await GetPlayerLogic<IFriendLogic>()->PassAllRequestAsync();
-    if (!Exists())
+    const std::optional<Dict<Guid, EPassFriendState>> answers =
+        co_await GetPlayerLogic<IFriendLogic>()->PassAllRequestAsync();
+    if (!answers || !Exists())
         co_return;
-    for (const auto& [guid, state] : answers)
+    for (const auto& [guid, state] : *answers)
         RemoveItem(guid);
-    if (!answers.IsEmpty())
-        if (const int tip = TipOf(answers.begin()->second))
+    if (!answers->IsEmpty())
+        if (const int tip = TipOf(answers->begin()->second))
             ShowTip(tip);
     RefreshButtonAndNoRequest();
     SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
@@ -84,11 +85,11 @@ Task<> RequestListViewUI::ClearAllRequestsAsync() {
 }
 
 Task<> RequestListViewUI::OnAddToRequestListAsync(ObjectNetGuid plyNetID) {
-    const PlayerInfoState player = co_await GetPlayerLogic<IFriendLogic>()->GetPlayerInfo(plyNetID);
+    const std::optional<PlayerInfoState> player = co_await GetPlayerLogic<IFriendLogic>()->GetPlayerInfo(plyNetID);
     if (!Exists())
         co_return;
-    if (player.info && !player.guid().IsEmpty())
-        AddRow(RowData(player), ToNumber(EEnterPageType::Request_List_Page));
+    if (player && player->info && !player->guid().IsEmpty())
+        AddRow(RowData(*player), ToNumber(EEnterPageType::Request_List_Page));
     SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
     RefreshButtonAndNoRequest();
 }
