@@ -47,6 +47,7 @@
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/TowerRankingUI.h"
 #include "records/dungeon/Remote.h"
+#include "records/friends/Remote.h"
 #include "records/guild/Remote.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/hero/Remote.h"
@@ -60,6 +61,7 @@
 #include "records/weapon/Remote.h"
 #include "shell/platform/PlatformMgrClient.h"
 #include "shell/platform/sdk/PlatformLogin.h"
+#include "social/friends/FriendLogic.h"
 #include "social/friends/api/Windows.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/api/Windows.h"
@@ -628,6 +630,107 @@ INSTANTIATE_TEST_SUITE_P(Guild, FailedCallsTest, testing::ValuesIn(GuildRows()),
 
 } // namespace
 } // namespace guild
+
+// The friends: the stand-in's game server answers a request of the friend window without a value.
+namespace friends {
+namespace {
+
+using T = FailedCallsTest;
+
+constexpr const char* UnknownErrorTip = "That did not work. Try again later.";
+constexpr const char* NobodyFoundTip = "No player of that name was found.";
+
+Ref<FriendLogic> Logic() {
+    return FriendLogic::singleton();
+}
+/// The friend window on that tab; on the add-friend tab with "Gale" typed in the search field.
+FailedCall::Step OnTab(std::string tab) {
+    return [tab](T& t) {
+        t.OpenBy("MainUI/Friends", FriendMainName);
+        t.Tap(tab);
+        t.Step(3);
+        if (T::IsShown("searchName"))
+            T::At<InputField>("searchName")->SetText("Gale");
+    };
+}
+/// The player's relations and the day's points, and what a shown search field holds.
+std::function<std::function<void()>(T&)> KeepsRelations() {
+    return [](T&) -> std::function<void()> {
+        const auto now = [] {
+            const Ref<FriendLogic> logic = Logic();
+            std::vector<int> counts{logic->myFriendCount(), logic->requestCount(), logic->blackListCount(),
+                                    logic->sendDegreeAmount(), logic->fatchDegreeAmount()};
+            return std::pair(counts, T::IsShown("searchName") ? T::At<InputField>("searchName")->text() : "");
+        };
+        return [now, before = now()] { EXPECT_EQ(now(), before) << "the relations and the search field"; };
+    };
+}
+/// No other call of the method than the one that failed.
+std::function<std::function<void()>(T&)> AsksNoMore(const MethodBase& method) {
+    return [&method](T& t) -> std::function<void()> {
+        const std::function<void()> relations = KeepsRelations()(t);
+        return [&t, &method, relations, before = t.gate.CountOf(method)] {
+            relations();
+            EXPECT_EQ(t.gate.CountOf(method), before) << "asked again: " << method.name;
+        };
+    };
+}
+
+std::vector<FailedCall> FriendRows() {
+    return {
+        // The list and the name field stay as they were.
+        {.name = "AnotherBatch",
+         .failing = {&IFriendServer::GetRecommandPlayerList},
+         .reach = OnTab("TabAdd"),
+         .send = [](T& t) { t.Tap("addFriend/ChangeABatch"); },
+         .watched = "addFriend",
+         .keeps = KeepsRelations()},
+        {.name = "Search",
+         .failing = {&IFriendServerForClient::QueryPlayer},
+         .reach = OnTab("TabAdd"),
+         .send = [](T& t) { t.Tap("addFriend/SearchBtn"); },
+         .watched = "addFriend",
+         .keeps = KeepsRelations(),
+         .tips = {NobodyFoundTip}},
+        // The row stays, and no new batch is asked for.
+        {.name = "AddFromTheRow",
+         .failing = {&IFriendServer::RequestFriendAsync},
+         .reach = OnTab("TabAdd"),
+         .send = [](T& t) { t.TapIn(T::RowOf("addFriend/FriendItemUI", "Fennel"), "Add"); },
+         .watched = "addFriend",
+         .keeps = AsksNoMore(IFriendServer::GetRecommandPlayerList),
+         .tips = {UnknownErrorTip}},
+        {.name = "AddAll",
+         .failing = {&IFriendServer::RequestAllFriendsAsync},
+         .reach = OnTab("TabAdd"),
+         .send = [](T& t) { t.Tap("addFriend/AddAll"); },
+         .watched = "addFriend",
+         .keeps = AsksNoMore(IFriendServer::GetRecommandPlayerList),
+         .tips = {UnknownErrorTip}},
+        // The requests are not loaded again as if they had been answered.
+        {.name = "AcceptAll",
+         .failing = {&IFriendServer::PassAllRequestsAsync},
+         .reach = OnTab("TabRequests"),
+         .send = [](T& t) { t.Tap("requests/AgreeAll"); },
+         .watched = "requests",
+         .keeps = AsksNoMore(IGameServerForPublic::FindOrLoadPlayerState)},
+        // Shown again, the last teams keep the rows and the count of the load before.
+        {.name = "LastTeams",
+         .failing = {&IFriendServer::GetLastTeamList},
+         .reach = OnTab("TabTeam"),
+         .send =
+             [](T& t) {
+                 t.Tap("TabFriends");
+                 t.Tap("TabTeam");
+             },
+         .watched = "lastTeam",
+         .keeps = KeepsRelations()},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Friends, FailedCallsTest, testing::ValuesIn(FriendRows()), FailedCall::Name);
+
+} // namespace
+} // namespace friends
 
 // Rows of the heroes and the mail, which also keep the windows that are open.
 namespace {

@@ -88,6 +88,32 @@ TEST_F(ChatLoginTest, AnAccountLoggedInElsewhereLogsOutFirst) {
     EXPECT_EQ(Chat()->loginStatus, 1);
 }
 
+// A login that the service answers without a code is no login: the chat stays out, and says why.
+TEST_F(ChatLoginTest, ALoginThatTheServiceDoesNotAnswerIsNoLogin) {
+    im->gate.AnswerWithoutValue(IImServer::Login);
+    EnterGame();
+    SettleIm();
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 1);
+    EXPECT_EQ(im->gate.CountOf(IImServer::JoinRoom), 0);
+    EXPECT_FALSE(Chat()->HasLogined());
+    EXPECT_TRUE(log.Saw("ChatMgr-TryLogin failed,error code is Timeout"));
+}
+
+// A logout that the service does not take is no logout: the chat asks for no fresh token to log in over the session
+// that the service still holds, which it would refuse again, and again.
+TEST_F(ChatLoginTest, ALogoutThatTheServiceDoesNotAnswerLeadsToNoNewLogin) {
+    im->account = answers->Account();
+    im->gate.AnswerWithoutValue(IImServer::Logout);
+    EnterGame();
+    SettleIm();
+    Step(3);
+    SettleIm();
+    EXPECT_EQ(im->gate.CountOf(IImServer::Logout), 1);
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 1);
+    EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), ElementsAre(std::tuple(false)));
+    EXPECT_EQ(Chat()->loginStatus, 0);
+}
+
 TEST_F(ChatLoginTest, AnEmptyTokenChangesNothing) {
     gate.On(IChatServer::TryLoginChat, [&](bool) {
         const auto data = New<ChatLoginData>();

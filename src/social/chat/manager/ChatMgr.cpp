@@ -178,7 +178,11 @@ void ChatMgr::ProcessLoginResult(ImCode code) {
     if (code == ImCode::TokenInvalid) {
         Login(true);
     } else if (code == ImCode::AlreadyLoggedIn) {
-        logoutCallback = [this, keep = Ref<ChatMgr>(this)] { Login(true); };
+        // The manager keeps the action, so the action does not keep the manager.
+        logoutCallback = [self = Weak<ChatMgr>(this)] {
+            if (const Ref<ChatMgr> chat = self.Lock())
+                chat->Login(true);
+        };
         ChatImService::Instance()->Logout();
     } else {
         MyLog::LogWarning("ChatMgr-TryLogin failed,error code is {0}", EnumName(code));
