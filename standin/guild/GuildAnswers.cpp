@@ -154,7 +154,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             const Ref<UnionData> made = AddGuild(name, nextNumID++, 1, type, 1);
             made->notice = notice;
             made->createTime = Now();
-            AddMember(*made, this->server.player->baseInfo->guid, EMemberPosition::Chairman);
+            Join(*made, this->server.player->baseInfo->guid, EMemberPosition::Chairman);
             for (const char* applicant : {"Fern", "Gale"}) {
                 const auto entry = applicants.GetOrAdd(made->guid).Add(New<PlayerApplyData>());
                 entry->applyPlyNetID = Player(applicant)->netID();
@@ -175,7 +175,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         else if (wanted->members.Count() >= Cap(wanted->level))
             result->state = ECheckApplyUnion::Error_MemberIsFull;
         else if (wanted->approveType == EApproveType::FreeJoin) {
-            AddMember(*wanted, me, EMemberPosition::Member);
+            Join(*wanted, me, EMemberPosition::Member);
             db->inviteDic.Clear();
             result->state = ECheckApplyUnion::Success_DirectToJoin;
             result->unionData = wanted;
@@ -199,7 +199,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         } else if (wanted->members.Count() >= Cap(wanted->level))
             result->state = ECheckAgreeInvite::Error_MemberIsFull;
         else {
-            AddMember(*wanted, this->server.player->baseInfo->guid, EMemberPosition::Member);
+            Join(*wanted, this->server.player->baseInfo->guid, EMemberPosition::Member);
             db->inviteDic.Clear();
             result->unionData = wanted;
         }
@@ -299,7 +299,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         if (applicants.GetOrAdd(own->guid).RemoveAll(
                 [&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == player; }) == 0)
             return ECheckOperResult::ApprovePlyError_PlayerNotApplyOrBeApproved;
-        AddMember(*own, player.guid, EMemberPosition::Member);
+        Join(*own, player.guid, EMemberPosition::Member);
         return state;
     });
     gate.On(IUnionCenter::ApproveRefuseApplyPlayer, [this](ObjectNetGuid player) {
@@ -453,12 +453,17 @@ Ref<UnionData> GuildAnswers::AddGuild(const std::string& name, int numID, int le
 }
 
 void GuildAnswers::AddMember(UnionData& data, Guid player, EMemberPosition position) {
+    const Ref<UnionMemberData> member = Join(data, player, position);
+    member->ContributeValue = 10 * data.members.Count();
+}
+
+Ref<UnionMemberData> GuildAnswers::Join(UnionData& data, Guid player, EMemberPosition position) {
     const PlayerInfoState state = StateOf(player);
     const auto member = data.members.Add(New<UnionMemberData>());
     member->plyNetID = ObjectNetGuid::make(state.info ? state.info->app_id : Lowmere, player);
     member->position = position;
-    member->ContributeValue = 10 * data.members.Count();
     member->PersonBattleBossData = BossRecordsOf(player);
+    return member;
 }
 
 void GuildAnswers::OnNewDay(DateTime) {
@@ -663,7 +668,7 @@ void GuildAnswers::ChangeRanking() {
     // The eight who join are of the server's roster, whom no other guild holds.
     const Ref<UnionData> kite = Guild("KiteHill");
     for (int rank = OtherPlayers::RosterSize - 8; rank < OtherPlayers::RosterSize; ++rank)
-        AddMember(*kite, server.Get<OtherPlayers>()->Ranked(rank)->guid, EMemberPosition::Member);
+        Join(*kite, server.Get<OtherPlayers>()->Ranked(rank)->guid, EMemberPosition::Member);
     const auto moved = New<RankingUnionRankingInfoChange>();
     moved->simpleData = Simple(*kite);
     const auto dropped = New<RankingUnionRemoveChange>();

@@ -60,7 +60,10 @@ private:
     Ref<PlayerInfo> FromRoster(int rank, DateTime lastOffline);
     Ref<guild::UnionData> AddGuild(const std::string& name, int numID, int level, guild::EApproveType approve,
                                    int applyNeedLevel);
+    /// A member of the sample, with a contribution of 10 for each member up to him.
     void AddMember(guild::UnionData& data, Guid player, guild::EMemberPosition position);
+    /// A player who joins while the game runs, with no contribution yet.
+    Ref<guild::UnionMemberData> Join(guild::UnionData& data, Guid player, guild::EMemberPosition position);
     Ref<guild::UnionMemberData> MemberOf(const guild::UnionData& data, Guid player) const;
     int Cap(int level);
     /// The value table's row, or the value that serves without it.

@@ -530,5 +530,100 @@ TEST_F(GuildUITest, TheLogWindowClosesAndItsPartsKeepTheirTextWithoutAValue) {
     line->Destroy();
 }
 
+// Whoever joins a guild while playing starts with a contribution of 0, in the client's copy as in the centre's, and
+// so after a relogin too; the sample's members keep theirs.
+class GuildNewcomerTest;
+struct Joining {
+    std::string name;
+    /// Arranges the stand-in before the game is entered; may be empty.
+    std::function<void(GuildNewcomerTest&)> arrange;
+    /// From the hub until the newcomer is a member.
+    std::function<void(GuildNewcomerTest&)> join;
+    /// The newcomer; empty for the player.
+    std::string newcomer;
+
+    friend void PrintTo(const Joining& road, std::ostream* out) { *out << road.name; }
+};
+
+class GuildNewcomerTest : public GuildUITest, public testing::WithParamInterface<Joining> {
+public:
+    using GuildUITest::answers;
+    using GuildUITest::clock;
+    using GuildUITest::Fill;
+    using GuildUITest::OpenBy;
+    using GuildUITest::OpenGuild;
+    using GuildUITest::Player;
+    using GuildUITest::RowOf;
+    using GuildUITest::SetDiamonds;
+    using GuildUITest::Step;
+    using GuildUITest::Tap;
+    using GuildUITest::TapIn;
+};
+
+TEST_P(GuildNewcomerTest, StartsWithoutAContribution) {
+    const Joining& road = GetParam();
+    if (road.arrange)
+        road.arrange(*this);
+    EnterGame();
+    OpenGuild();
+    road.join(*this);
+    Settle();
+    Step(3);
+    const std::string name = road.newcomer.empty() ? server.player->baseInfo->name.str() : road.newcomer;
+    const Guid guid = road.newcomer.empty() ? server.player->baseInfo->guid : GuidOf(road.newcomer);
+    ASSERT_TRUE(Logic()->selfUnion);
+    EXPECT_EQ(Logic()->selfUnion->GetUnionMember(guid)->ContributeValue, 0);
+    EXPECT_EQ(TextIn(RowOf("info/members", name), "contribution"), "0");
+
+    Relogin();
+    EnterGame();
+    OpenGuild();
+    EXPECT_EQ(Logic()->selfUnion->GetUnionMember(guid)->ContributeValue, 0);
+    EXPECT_EQ(TextIn(RowOf("info/members", name), "contribution"), "0");
+    if (Logic()->selfUnion->name() == "SilverOaks")
+        EXPECT_EQ(TextIn(RowOf("info/members", "Aster"), "contribution"), "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, GuildNewcomerTest,
+    testing::Values(Joining{.name = "Founder",
+                            .join =
+                                [](GuildNewcomerTest& t) {
+                                    t.SetDiamonds(300);
+                                    t.OpenBy("search/Found", CreateUnionUIName);
+                                    GuildNewcomerTest::Fill("CreateUnionUI/name", "Lanterns");
+                                    t.Tap("CreateUnionUI/Found");
+                                }},
+                    Joining{.name = "DirectJoin",
+                            .join =
+                                [](GuildNewcomerTest& t) {
+                                    t.TapIn(GuildNewcomerTest::RowOf("search/list", "EmberWatch"), "Apply");
+                                }},
+                    Joining{.name = "Invitation",
+                            .join =
+                                [](GuildNewcomerTest& t) {
+                                    t.OpenBy("UnionUI/Invitations", InviteJoinUnionUIName);
+                                    t.TapIn(GuildNewcomerTest::RowOf("InviteJoinUnionItem", "SilverOaks", "guild"),
+                                            "Agree");
+                                }},
+                    Joining{.name = "AgreedApplicant",
+                            .arrange =
+                                [](GuildNewcomerTest& t) {
+                                    t.answers->JoinAtStart("SilverOaks", P::ViceChairman);
+                                    const auto entry =
+                                        t.answers->applicants.GetOrAdd(t.answers->Guild("SilverOaks")->guid)
+                                            .Add(New<PlayerApplyData>());
+                                    entry->applyPlyNetID = t.Player("Fern")->netID();
+                                    entry->applyTime = t.clock.LocalNow();
+                                },
+                            .join =
+                                [](GuildNewcomerTest& t) {
+                                    t.OpenBy("info/ApplyListBtn", ApplyJoinUnionUIName);
+                                    t.TapIn(GuildNewcomerTest::RowOf("ApplyJoinUnionUI/list", "Fern"), "Agree");
+                                    t.Tap("ApplyJoinUnionUI/Close");
+                                },
+                            .newcomer = "Fern"}),
+    [](const testing::TestParamInfo<Joining>& info) { return info.param.name; });
+
 } // namespace
 } // namespace game::guild

@@ -129,14 +129,14 @@ void ClientUnion::ExitUnion(Guid memberID) {
 
 void ClientUnion::LevelUpMember(ObjectNetGuid plyNetID) {
     if (const Ref<UnionMember> member = GetUnionMember(plyNetID.guid)) {
-        member->ChangePosition(static_cast<EMemberPosition>(static_cast<int>(member->position()) - 1));
+        member->ChangePosition(PositionAfter(EUnionOperMemberPermission::PositionUp, member->position()));
         AddOrUpdateMember(member);
     }
 }
 
 void ClientUnion::LevelDownMember(ObjectNetGuid plyNetID) {
     if (const Ref<UnionMember> member = GetUnionMember(plyNetID.guid)) {
-        member->ChangePosition(static_cast<EMemberPosition>(static_cast<int>(member->position()) + 1));
+        member->ChangePosition(PositionAfter(EUnionOperMemberPermission::PositionDown, member->position()));
         AddOrUpdateMember(member);
     }
 }
