@@ -486,6 +486,13 @@ std::vector<FailedCall> GuildRows() {
          .send = TapRow("search/list", "EmberWatch", "Apply"),
          .watched = "UnionUI",
          .keeps = Keeps(InGuild)},
+        // No window of no guild opens.
+        {.name = "Details",
+         .failing = {&IUnionCenter::GetUnionDetailData},
+         .reach = OpenGuild,
+         .send = TapRow("search/list", "SilverOaks", "Details"),
+         .watched = "UnionUI",
+         .keeps = KeepsOpen(LookUnionInfoUIName, false)},
         {.name = "Recommended",
          .failing = {&IUnionCenter::GetRecommandUnionList},
          .reach = OpenGuild,
@@ -607,6 +614,32 @@ std::vector<FailedCall> GuildRows() {
          .watched = "UnionContributeUI",
          .keeps = KeepsOpen(UnionBuildClosingUIName, false)},
 
+        // No fight is shown, and the boss records stay.
+        {.name = "BossFight",
+         .failing = {&IUnionServer::StartPersonBattleUnionBoss},
+         .arrange = InOaks(P::Elite),
+         .reach =
+             [](T& t) {
+                 OpenGuild(t);
+                 t.OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
+                 t.Step(10);
+                 t.OpenBy("boss1/hit", team::BattlePreviewName);
+                 t.Step(10);
+             },
+         .send =
+             [](T& t) {
+                 t.Tap("PreviewWarUI/FightBtn");
+                 // Should the guild-boss team have room for more heroes: fight as it stands.
+                 if (T::IsShown("MessageBox"))
+                     t.Tap("MessageBox/Cancel");
+                 t.Step(60);
+             },
+         .keeps = And(Keeps([] {
+                          const Ref<UnionPersonBattleData> fought =
+                              Logic()->selfUnion->GetMemberBattleData(Player::Me()->guid());
+                          return fought ? fought->GetSumDamage() : -1.0;
+                      }),
+                      KeepsOpen(UnionPersonBattleBossUIName))},
         // The ranking page binds no list, and says of none that there is no guild.
         {.name = "Ranking",
          .failing = {&IUnionCenter::GetUnionRankingList},

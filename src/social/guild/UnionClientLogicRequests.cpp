@@ -310,7 +310,10 @@ Task<Ref<ClientUnion>> UnionClientLogic::RequestGetUnionDetailData(Guid unionID)
 }
 
 Task<> UnionClientLogic::LookUnionDetail(Guid guid) {
+    // Without the details there is no guild to show: an empty window would offer every position's buttons.
     const Ref<ClientUnion> detail = co_await RequestGetUnionDetailData(guid);
+    if (!detail)
+        co_return;
     const Ref<View> view = co_await UIMgr::singleton()->OpenAsync(LookUnionInfoUIName);
     if (const auto window = As<LookUnionInfoUI>(view))
         window->SetData(detail);

@@ -74,7 +74,7 @@ public:
     virtual Task<std::optional<List<Ref<UnionSimple>>>> RequestSearchUnion(std::string searchStr) = 0;
     /// A copy apart from the own guild; null when the centre knows none or no answer came.
     virtual Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID) = 0;
-    /// Opens "LookUnionInfoUI" with that guild's details once they are in.
+    /// Opens "LookUnionInfoUI" with that guild's details once they are in; without them it opens nothing.
     virtual Task<> LookUnionDetail(Guid guid) = 0;
     /// Null when no answer came.
     virtual Task<Ref<UnionRankingData>> GetUnionRankingList() = 0;
