@@ -275,10 +275,10 @@ Task<std::optional<List<PlayerInfoState>>> DiXiaChengLogic::GetInvitePlayer() {
     List<Task<std::optional<PlayerInfoState>>> queries;
     for (const ObjectNetGuid& id : ids)
         queries.Add(GetPlayerInfo(id));
-    // A player whose state did not come, or came without the player, has no row: there is nobody to name or invite.
+    // A player whose state did not come has no row; a state that came is listed as the server gave it.
     List<PlayerInfoState> players;
     for (Task<std::optional<PlayerInfoState>>& query : queries)
-        if (const std::optional<PlayerInfoState> state = co_await std::move(query); state && state->info)
+        if (const std::optional<PlayerInfoState> state = co_await std::move(query))
             players.Add(*state);
     players.Sort([](const PlayerInfoState& a, const PlayerInfoState& b) { return a.isOnLine && !b.isOnLine; });
     co_return players;

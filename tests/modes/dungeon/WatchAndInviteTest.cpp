@@ -4,6 +4,8 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/room/RoomDialogs.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "social/friends/api/IFriendLogic.h"
+#include "standin/friends/FriendAnswers.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/ui/support/ScreenUser.h"
 #include "ui/scenes/SceneMgr.h"
@@ -215,6 +217,36 @@ TEST_F(TeamLimitTest, AtTheOnHookLimitAStageIsNotEnteredAndTheTipNamesTheLimit) 
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("You may hold 2 teams")));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
     EXPECT_NE(Logic()->NowStageID, 2);
+}
+
+/// Beside the player's friends, one whom the server does not know: his state comes, without a player.
+class StrangerFriendTest : public DungeonTest {
+protected:
+    void SetUp() override {
+        List<Ref<friends::FriendNetData>>& mates = server.Get<standin::FriendAnswers>()->state->friendList;
+        ASSERT_FALSE(mates.IsEmpty());
+        const auto stranger = New<friends::FriendNetData>();
+        stranger->guid = Guid::Parse("00000099-0000-4000-b000-000000000001");
+        stranger->appID = mates.First()->appID;
+        mates.Add(stranger);
+        EnterGame();
+    }
+};
+
+// A state that came is an answer, also one without a player: only a state that did not come goes unlisted.
+TEST_F(StrangerFriendTest, AStateWithoutAPlayerStillGetsItsEntryAndItsRow) {
+    const int friends = GetPlayerLogic<friends::IFriendLogic>()->friendList().Count();
+    const std::optional<List<PlayerInfoState>> players = Await(Logic()->GetInvitePlayer());
+    ASSERT_TRUE(players);
+    EXPECT_EQ(players->Count(), friends);
+    EXPECT_EQ(std::ranges::count_if(*players, [](const PlayerInfoState& p) { return !p.info; }), 1);
+
+    Open(DiXiaChengFriendsInviteName);
+    StepUntil([] { return IsOpen(DiXiaChengFriendsInviteName); });
+    Settle();
+    const Ref<DiXiaChengFriendsInviteUI> dialog = UIMgr::singleton()->FindView<DiXiaChengFriendsInviteUI>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->friendsRoot->children().Count(), friends);
 }
 
 } // namespace

@@ -42,9 +42,9 @@ Task<> DiXiaChengFriendsInviteUI::ShowFriends() {
         co_await GetPlayerLogic<friends::IFriendLogic>()->GetMyFriendListWithAllDataAsync();
     if (IsDestroyed())
         co_return;
-    // A friend whose state did not come has no row.
+    // The friend list leaves out a friend whose state did not come.
     for (const Ref<friends::PlayerClientData>& mate : mates) {
-        const Ref<Node> made = mate && mate->playerInfo.info ? AddGameInstance(ItemPath, friendsRoot) : nullptr;
+        const Ref<Node> made = mate ? AddGameInstance(ItemPath, friendsRoot) : nullptr;
         if (!made)
             continue;
         Ref<DiXiaChengInviteFriendItemUI> item = made->Get<DiXiaChengInviteFriendItemUI>();
