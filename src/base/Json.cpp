@@ -103,7 +103,7 @@ public:
             return ReadEntries(json, type, value);
         default:
             Expect(json.is_primitive(), type.name());
-            ReadScalar(ScalarText(json), type, value);
+            ReadScalar(ScalarText(json), type, value, json.is_binary());
         }
     }
 
@@ -113,17 +113,18 @@ private:
             Throw(ErrorKind::Format, Format("JSON member '{0}' is no {1}", member, wanted));
     }
 
-    void ReadScalar(const std::string& text, const TypeInfo& type, void* value) const {
+    /// `isNumber`: the text is a JSON number's, as the parser took it, which may carry an exponent.
+    void ReadScalar(const std::string& text, const TypeInfo& type, void* value, bool isNumber = false) const {
         bool fits = true;
         try {
-            ParseScalar(text, type, value);
+            ParseScalar(text, type, value, isNumber);
         } catch (const Error&) {
             fits = false;
         }
         Expect(fits, type.name());
     }
 
-    static void ParseScalar(const std::string& text, const TypeInfo& type, void* value) {
+    static void ParseScalar(const std::string& text, const TypeInfo& type, void* value, bool isNumber) {
         const auto store = [value]<class T>(T parsed) { At<T>(value) = std::move(parsed); };
         switch (type.kind) {
         case TypeKind::Bool:
@@ -149,7 +150,8 @@ private:
         case TypeKind::TimeSpan:
             return store(TimeSpan::Parse(text));
         case TypeKind::Decimal:
-            return store(Decimal::Parse(WithoutExponent(text)));
+            // Only a number's exponent is undone: a text is a Decimal's own, and "e5" or "1.2.3e4" in it is no number.
+            return store(Decimal::Parse(isNumber ? WithoutExponent(text) : text));
         default:
             const int64_t number = type.enumInfo ? type.enumInfo().Parse(text, true) : ParseLong(text);
             type.WriteInteger(value, number);

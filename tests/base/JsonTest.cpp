@@ -71,7 +71,7 @@ TEST(Json, WritesADecimalAsItsDigitsAndReadsThemBackExactly) {
                                        {"12", "12"},
                                        {"1e-28", "0.0000000000000000000000000001"}})
         EXPECT_EQ(FromJson<Decimal>(json).ToString(), digits) << json;
-    for (const char* json : {"1e29", "1e-99", "1e99999999999"})
+    for (const char* json : {"1e29", "1e-99", "1e99999999999", R"("e5")", R"("-e5")", R"("1.2.3e4")", R"("1e3")"})
         EXPECT_ERROR(FromJson<Decimal>(json), Format) << json;
 }
 
