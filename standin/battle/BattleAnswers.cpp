@@ -15,6 +15,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
@@ -123,7 +124,8 @@ Ref<battle::PlaceFightData> BattleAnswers::TestRaid(const Ref<battle::BattleRaid
         if (setup.waves.IsEmpty())
             return nullptr;
     }
-    return Fight(setup);
+    // A test of the console, which counts no battle won.
+    return Compute(setup);
 }
 
 FighterSetup BattleAnswers::Fighter(const hero::DBHeroData& hero, int slot) const {
@@ -369,6 +371,15 @@ List<Reward> BattleAnswers::RollDrops(int stageID, int seed) const {
 }
 
 Ref<battle::PlaceFightData> BattleAnswers::Fight(FightSetup setup) {
+    const Ref<battle::PlaceFightData> record = Compute(std::move(setup));
+    // Every mode's fight is decided here, once: a victory is a battle won.
+    if (const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+        counters && record && record->winCamp == battle::FightResult::Victory)
+        counters->Counted(StatisticsAnswers::Kind::AllFightWinNum);
+    return record;
+}
+
+Ref<battle::PlaceFightData> BattleAnswers::Compute(FightSetup setup) {
     rules.Ready();
     if (setup.seed == 0)
         setup.seed = nextSeed++;

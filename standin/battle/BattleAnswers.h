@@ -102,7 +102,8 @@ public:
     /// Rolls the stage's drop sets (its dropIDs) with `seed`.
     List<Reward> RollDrops(int stageID, int seed) const;
 
-    /// Computes a fight; its seed is set to the next one unless it has one.
+    /// Computes a fight of the player's; its seed is set to the next one unless it has one. A victory counts as a
+    /// battle won.
     Ref<battle::PlaceFightData> Fight(FightSetup setup);
     /// The team against the stage's waves, scaled when a scale is given, and on victory its drops, booked without a
     /// pop-up; a mode that pays rewards of its own in their place asks for none.
@@ -124,6 +125,9 @@ public:
     int nextSeed = LaunchSeed();
 
 private:
+    /// Computes a fight, as Fight does, without counting it.
+    Ref<battle::PlaceFightData> Compute(FightSetup setup);
+
     mutable FightRules rules;                               // made ready on first use
     Dict<int, Ref<battle::PlaceFightData>> records;         // by stage
     Dict<std::string, Ref<battle::PlaceFightData>> scripts; // by the script's name

@@ -46,21 +46,15 @@ MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<Mi
     Data(eMissionMainType::AchieveMent)->finished = {1001, 1002, 2001, 3001, 9999};
     for (const auto type : {eMissionMainType::Daily, eMissionMainType::Week, eMissionMainType::AchieveMent})
         Boxes(type);
-    // What the player has done in all, which the achievements count, and what of it today or this week, which the
-    // daily and the weekly missions count: the battles of 1001 and 101, the chat of 3001 and 103, the world channel
-    // of 4001 and 104, the summons of 1002 and 202, all made today or this week.
+    // What the player has done of what the client counts, in all, which the achievements count, and today, which the
+    // daily missions count: the chat of 3001 and 103, the world channel of 4001 and 104. The share that 2001 counted
+    // was made on an earlier day; 102 counts the shares of today, none yet. What the server counts (battles won,
+    // summons, days of login) starts at 0, and counts what the player does from the first login on.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    counters->Count(1) = counters->Count(12) = 3;
     counters->Count(4) = counters->Count(13) = 1;
     counters->Count(5) = counters->Count(14) = 1;
-    counters->Count(8) = counters->Count(16) = 10;
-    // The share that 2001 counted was made on an earlier day; 102 counts the shares of today, none yet.
     counters->Count(3) = 0;
     counters->Count(9) = 1;
-    // The realm opened two days ago: in its first week 302 has three of its five battles, 303 four of its ten
-    // summons.
-    counters->Count(10) = 3;
-    counters->Count(11) = 4;
 
     gate.On(IMissionServer::GetMissionReward, [this](eMissionMainType type, int id) { return Claim(type, id); });
     gate.On(IMissionServer::GetMissionActiveCountReward,
@@ -175,20 +169,10 @@ Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id
     return result;
 }
 
-void MissionAnswers::ResetCounters(int refreshId) {
-    // Only the counters that the statistics table refreshes with that row; others count on across days.
-    const SampleTable& rows = server.Table("statistics");
-    const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    for (const int counter : rows.ids())
-        if (rows.Int(counter, "refresh") == refreshId && counters->Count(counter) != 0) {
-            counters->Count(counter) = 0;
-            counters->Add(counter, 0);
-        }
-}
-
 void MissionAnswers::OnRefresh(int refreshId) {
-    // The daily and the weekly missions start again with their counters, at the same refresh row: a mission emptied
-    // before its counter is cleared could be claimed again on the count of the period before.
+    // The daily and the weekly missions start again at the same refresh row as their counters (StatisticsAnswers),
+    // which are told of it first: a mission emptied before its counter is cleared could be claimed again on the count
+    // of the period before.
     const auto empty = [this](eMissionMainType type) {
         db->missionDatas.Set(type, New<MissionData>());
         db->missionActiveCountDatas.Remove(type);
@@ -198,7 +182,6 @@ void MissionAnswers::OnRefresh(int refreshId) {
         empty(eMissionMainType::Daily);
     else if (refreshId == WeeklyRefresh)
         empty(eMissionMainType::Week);
-    ResetCounters(refreshId);
     if (refreshId == DailyRefresh || refreshId == WeeklyRefresh)
         gate.Push(IMissionClient::Init, db);
 }

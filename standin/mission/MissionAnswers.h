@@ -7,8 +7,10 @@ namespace game::standin {
 
 using mission::MissionEnum::eMissionMainType;
 
-/// The player's missions: two daily missions and four achievements done and claimed, with counters that agree. Each
-/// mission is granted once, with a pop-up; a daily or weekly box is only booked, since its answer carries the set.
+/// The player's missions: two daily missions and four achievements done and claimed. The counters of what the client
+/// counts agree with them; those that the server counts start at 0 (the first victories and the summoner were claimed
+/// before them) and count from the first login on. Each mission is granted once, with a pop-up; a daily or weekly box
+/// is only booked, since its answer carries the set.
 class MissionAnswers final : public Answers {
 public:
     explicit MissionAnswers(GameServer& server);
@@ -27,7 +29,6 @@ private:
     bool Done(eMissionMainType type, int id) const;
     bool Claim(eMissionMainType type, int id);
     Ref<mission::GetMisssRewardResult> ClaimBox(eMissionMainType type, int id);
-    void ResetCounters(int refreshId);
 };
 
 } // namespace game::standin

@@ -2,12 +2,17 @@
 
 #include "framework/time/Clock.h"
 #include "records/statistics/Remote.h"
+#include "social/statistics/api/ValueRows.h"
 #include "standin/server/Calendar.h"
 #include "standin/server/GameServer.h"
+#include "tables/CellLists.h"
+
+#include <algorithm>
 
 namespace game::standin {
 
 using namespace statistics;
+using StatisticsEnum::StatisticsType;
 
 namespace {
 
@@ -19,7 +24,38 @@ constexpr int PlayerLevel = 1008;
 
 StatisticsAnswers::StatisticsAnswers(GameServer& server) : Answers(server) {
     gate.On(IStatisticsServer::AddStatisticsData,
-            [this](int statisticsID, int64_t count) { Add(statisticsID, count); });
+            [this](int statisticsID, int64_t count) { Report(statisticsID, count); });
+}
+
+void StatisticsAnswers::BeforeSelection() {
+    // The saved counters go out with the record, so they are counted before it and need no push.
+    CountLoginDay(Clock::Current().LocalNow(), false);
+}
+
+void StatisticsAnswers::OnNewDay(DateTime today) {
+    CountLoginDay(server.Telling(), true);
+}
+
+void StatisticsAnswers::OnRefresh(int refreshId) {
+    // Only the counters that the statistics table refreshes with that row; others count on across days.
+    const SampleTable& rows = server.Table("statistics");
+    List<int> started;
+    for (const int counter : rows.ids()) {
+        if (rows.Int(counter, "refresh") != refreshId)
+            continue;
+        started.Add(counter);
+        loginDayCounted.Remove(counter);
+        // Gone, so that a counter of the most or the least takes its next value as its first.
+        const Ref<StatisticsItemData>* held = db->allStatistics.Find(static_cast<uint32_t>(counter));
+        const bool shown = held && *held && (*held)->count != 0;
+        db->allStatistics.Remove(static_cast<uint32_t>(counter));
+        if (shown)
+            gate.Push(IStatisticsClient::ChangeStatisticsData, counter, int64_t{0});
+    }
+    // The player is in the game on the day on which a week of login days starts again, unless the clock leapt past
+    // that day, which is then a day unplayed.
+    if (server.Telling().date() == Clock::Current().LocalNow().date())
+        CountLoginDay(server.Telling(), true, started);
 }
 
 int64_t& StatisticsAnswers::Count(int statisticsID) {
@@ -33,6 +69,75 @@ int64_t& StatisticsAnswers::Count(int statisticsID) {
 
 void StatisticsAnswers::Add(int statisticsID, int64_t count) {
     gate.Push(IStatisticsClient::ChangeStatisticsData, statisticsID, Count(statisticsID) += count);
+}
+
+void StatisticsAnswers::Counted(Kind kind, int64_t count) {
+    const int number = ToNumber(kind);
+    if (count <= 0 || ClientCounts(number))
+        return;
+    const SampleTable& rows = server.Table("statistics");
+    const DateTime now = Clock::Current().LocalNow();
+    for (const int counter : rows.ids())
+        if (rows.Int(counter, "mainkey") == number && CounterRuns(counter, now))
+            Take(counter, count, true);
+}
+
+void StatisticsAnswers::Report(int statisticsID, int64_t count) {
+    const SampleTable& rows = server.Table("statistics");
+    if (!rows.HasRow(statisticsID) || !ClientCounts(rows.Int(statisticsID, "mainkey")))
+        return;
+    if (count < 1 || count > ReportedAtOnce || !CounterRuns(statisticsID, Clock::Current().LocalNow()))
+        return;
+    Take(statisticsID, count, true);
+}
+
+void StatisticsAnswers::Take(int statisticsID, int64_t count, bool push) {
+    const bool counted = db->allStatistics.Find(static_cast<uint32_t>(statisticsID)) != nullptr;
+    int64_t& total = Count(statisticsID);
+    // A counter of the most or the least keeps its first value as it is.
+    switch (StatisticsType{server.Table("statistics").Int(statisticsID, "statisticsType")}) {
+    case StatisticsType::Max:
+        total = counted ? std::max(total, count) : count;
+        break;
+    case StatisticsType::Min:
+        total = counted ? std::min(total, count) : count;
+        break;
+    default:
+        total += count;
+        break;
+    }
+    if (push)
+        gate.Push(IStatisticsClient::ChangeStatisticsData, statisticsID, total);
+}
+
+void StatisticsAnswers::CountLoginDay(DateTime at, bool push, std::optional<List<int>> only) {
+    const SampleTable& rows = server.Table("statistics");
+    const DateTime day = at.date();
+    for (const int counter : only ? *only : rows.ids()) {
+        if (rows.Int(counter, "mainkey") != ToNumber(Kind::LoginDayNum) || !CounterRuns(counter, at))
+            continue;
+        // A day counts once; a clock set back counts no day again.
+        if (const DateTime* last = loginDayCounted.Find(counter); last && *last >= day)
+            continue;
+        loginDayCounted.Set(counter, day);
+        Take(counter, 1, push);
+    }
+}
+
+bool StatisticsAnswers::ClientCounts(int kind) const {
+    const SampleTable& values = server.Table("value");
+    const std::string listed = values.HasRow(rows::clientConditionTypes)
+                                   ? values.Text(rows::clientConditionTypes, "value")
+                                   : std::string(rows::ClientConditionTypesOtherwise);
+    return !listed.empty() && CommonUtils::SplitArrayInt(listed, '#').Contains(kind);
+}
+
+bool StatisticsAnswers::CounterRuns(int statisticsID, DateTime at) const {
+    const SampleTable& counters = server.Table("statistics");
+    if (!counters.HasRow(statisticsID))
+        return false;
+    const int period = counters.Int(statisticsID, "period");
+    return !server.Table("period").HasRow(period) || IsPeriodOpen(server, period, at);
 }
 
 bool StatisticsAnswers::Finished(int conditionId) const {
@@ -60,14 +165,9 @@ bool StatisticsAnswers::Running(int conditionId) const {
     const SampleTable& rows = server.Table("Achievement_condition");
     if (!rows.HasRow(conditionId))
         return false;
-    int period = rows.Int(conditionId, "period_id");
-    if (rows.Int(conditionId, "mainkey") == FromStatistics) {
-        const SampleTable& counters = server.Table("statistics");
-        const int counter = rows.Int(conditionId, "subkey1");
-        if (!counters.HasRow(counter))
-            return false;
-        period = counters.Int(counter, "period");
-    }
+    if (rows.Int(conditionId, "mainkey") == FromStatistics)
+        return CounterRuns(rows.Int(conditionId, "subkey1"), Clock::Current().LocalNow());
+    const int period = rows.Int(conditionId, "period_id");
     return !server.Table("period").HasRow(period) || IsPeriodOpen(server, period, Clock::Current().LocalNow());
 }
 

@@ -10,6 +10,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
 
@@ -128,6 +129,8 @@ void SummonAnswers::Finish(const Ref<GetCardDataItem>& banner, List<Reward>& rew
     const Ref<RewardSet> given = server.Get<RewardAnswers>()->Book(rewards);
     banner->getCardNum += counted;
     db->dayLeftNum = std::max(0, db->dayLeftNum - draws);
+    if (const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>())
+        counters->Counted(StatisticsAnswers::Kind::SummonHeroTimes, draws);
     if (given)
         gate.Push(IGetCardClient::AddReward, given);
 }

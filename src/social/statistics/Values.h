@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/statistics/Enums.h"
+#include "social/statistics/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::statistics {
@@ -11,7 +12,8 @@ struct Values : TuningValues<Values> {
     }
 
     /// The kinds that the client reports to the server.
-    List<int> ClientConditionTypeList = Ints(3000, "", "2034#2060#2061");
+    List<int> ClientConditionTypeList =
+        Ints(rows::clientConditionTypes, rows::ClientConditionTypesOtherwise, "2034#2060#2061");
 };
 
 } // namespace game::statistics

@@ -8,6 +8,7 @@
 #include "records/mission/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "tests/economy/mission/PlayedBefore.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -34,7 +35,10 @@ struct Conditions {
     bool listed;
 };
 
-class MissionAnswersTest : public GameTest, public testing::WithParamInterface<Conditions> {};
+class MissionAnswersTest : public GameTest, public testing::WithParamInterface<Conditions> {
+protected:
+    MissionAnswersTest() { PlayedBefore(*server.Get<standin::StatisticsAnswers>()); }
+};
 
 TEST_P(MissionAnswersTest, IsPaidOnlyWhenComplete) {
     const Conditions& c = GetParam();
@@ -204,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Periods, MissionPeriodAnswersTest,
 // A mission of a chain waits until the one before it is collected: achievement 1003, done, follows 1002. While 1002
 // is not collected the client does not show 1003 and the server refuses it, booking nothing; once it is, both agree
 // that 1003 shows and pays.
-class MissionChainAnswersTest : public GameTest, public testing::WithParamInterface<bool> {};
+class MissionChainAnswersTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    MissionChainAnswersTest() { PlayedBefore(*server.Get<standin::StatisticsAnswers>()); }
+};
 
 TEST_P(MissionChainAnswersTest, WaitsForTheOneBefore) {
     constexpr int Next = 1003;
@@ -232,7 +239,10 @@ INSTANTIATE_TEST_SUITE_P(Chains, MissionChainAnswersTest, testing::Bool());
 // A mission is paid only under its own kind: daily 101 is done and not yet collected, weekly 201 is done too. Asked as
 // a weekly mission, 201 as a daily one, or under the enumeration's end, which is no kind, each is refused and books
 // nothing, and no record of the made-up kind is kept; asked as itself, 101 pays once.
-class MissionKindAnswersTest : public GameTest {};
+class MissionKindAnswersTest : public GameTest {
+protected:
+    MissionKindAnswersTest() { PlayedBefore(*server.Get<standin::StatisticsAnswers>()); }
+};
 
 TEST_F(MissionKindAnswersTest, AMissionIsPaidOnlyUnderItsOwnKind) {
     EnterGame();

@@ -15,6 +15,7 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
+#include "tests/economy/mission/PlayedBefore.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -27,6 +28,8 @@ using testing::ElementsAre;
 
 class MissionLogicTest : public GameTest {
 protected:
+    MissionLogicTest() { PlayedBefore(*server.Get<standin::StatisticsAnswers>()); }
+
     static Ref<MissionLogic> logic() { return MissionLogic::singleton(); }
     static List<int> Finished(eMissionMainType type) { return logic()->GetMissionData(type)->finished; }
     static List<int> Ids(const std::optional<List<Ref<IMissionTemplate>>>& rows) {

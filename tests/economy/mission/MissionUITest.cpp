@@ -13,6 +13,7 @@
 #include "records/mission/Remote.h"
 #include "standin/mission/MissionAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "tests/economy/mission/PlayedBefore.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffect.h"
@@ -30,6 +31,8 @@ using testing::ElementsAre;
 
 class MissionUITest : public GameTest {
 protected:
+    MissionUITest() { PlayedBefore(*server.Get<standin::StatisticsAnswers>()); }
+
     void OpenMissions() {
         StepToHome();
         Tap("MainUI/Missions");

@@ -6,6 +6,7 @@
 #include "records/seven_day_mission/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
@@ -25,6 +26,13 @@ constexpr Guid EventMissions{"00000007-0000-4000-8000-000000000022"};
 
 class SevenDateMissionLogicTest : public GameTest {
 protected:
+    // The player won three battles and summoned ten times before, as the server counted them.
+    SevenDateMissionLogicTest() {
+        const Ref<standin::StatisticsAnswers> counters = server.Get<standin::StatisticsAnswers>();
+        counters->Count(1) = 3;
+        counters->Count(8) = 10;
+    }
+
     static Ref<SevenDateMissionClientLogic> logic() { return SevenDateMissionClientLogic::singleton(); }
     static Ref<activity::ActivityClientLogic> activities() { return activity::ActivityClientLogic::singleton(); }
     static bool HasPanel(ActivityEnum type) { return static_cast<bool>(activities()->GetActivityData(type)); }

@@ -42,6 +42,13 @@ constexpr Guid PaidList{"00000007-0000-4000-8000-000000000014"};
 
 class SevenDateMissionUITest : public GameTest {
 protected:
+    // The player won three battles and summoned ten times before, as the server counted them.
+    SevenDateMissionUITest() {
+        const Ref<standin::StatisticsAnswers> counters = server.Get<standin::StatisticsAnswers>();
+        counters->Count(1) = 3;
+        counters->Count(8) = 10;
+    }
+
     template <class T = activity::BaseActivity>
     Ref<T> List(Guid guid, ActivityEnum type, std::string data = {}, DateTime start = {2024, 3, 3, 9, 5, 0},
                 DateTime end = {2024, 3, 10, 21, 30, 0}) {

@@ -4,9 +4,9 @@
 // and then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week)
 // and every period of the period table comes once, at its time, and so does what the client is told of them: the
 // arena's challenges, its likes, dispatch's resets, the exploration's provisions, the activity stages' tickets, the
-// city walk's action points and the day's summons given back, the tower's new week and day, and
-// the mails of the arena's day and the tower's week; the stand-in's day, week and month come with the midnight. A leap
-// of the clock tells what it passed in the order in which it fell.
+// city walk's action points and the day's summons given back, the tower's new week and day, the mails of the arena's
+// day and the tower's week, and the days of login counted; the stand-in's day, week and month come with the midnight.
+// A leap of the clock tells what it passed in the order in which it fell.
 
 #include "base/Set.h"
 #include "base/Text.h"
@@ -37,6 +37,7 @@
 #include "standin/mission/MissionAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "standin/tower/TowerAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
@@ -148,6 +149,9 @@ const Told Tolds[] = {
     {"the trial field's challenges come back", 0, Days::Every},
     {"the day's battles count from 0", 0, Days::Every},
     {"the week's summons count from 0", 4, Days::Mondays},
+    {"a day of login counts", 0, Days::Every},
+    {"the week's days of login move", 0, Days::Every},   // one more
+    {"the week's days of login move", 4, Days::Mondays}, // from the Monday
     {"the tower's week starts again", 5, Days::Mondays},
     {"the tower's team is told", 5, Days::Mondays}, // healed whole for the new week
     {"mail: The tower's floors", 5, Days::Mondays}, // level 5's reward, left waiting
@@ -179,6 +183,10 @@ protected:
         server.Get<standin::ArenaAnswers>()->db->leftDianZanCount = 4;
         server.Get<standin::ArenaAnswers>()->db->DianZanDic.Set(server.Get<standin::ArenaAnswers>()->GuidAt(1), 3);
         server.Get<standin::SummonAnswers>()->db->dayLeftNum = 290;
+        // Three battles won today and ten summons this week, as the server counted them.
+        const Ref<standin::StatisticsAnswers> counters = server.Get<standin::StatisticsAnswers>();
+        counters->Count(12) = 3;
+        counters->Count(16) = 10;
         // and the purse's: the arena's challenges, dispatch's resets and the free fast battle, some bought. The tower
         // asks no more today.
         const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
@@ -356,6 +364,9 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
         // summons this week.
         {"the day's battles count from 0", [&] { return counters->GetStatisticsData(13); }},
         {"the week's summons count from 0", [&] { return counters->GetStatisticsData(17); }},
+        // and the days of login, in all and this week.
+        {"a day of login counts", [&] { return counters->GetStatisticsData(7); }},
+        {"the week's days of login move", [&] { return counters->GetStatisticsData(16); }},
     };
     List<int64_t> held;
     for (const auto& [what, probe] : probes)
