@@ -40,7 +40,7 @@ Guid MadeUpGuid(int place) {
 } // namespace
 
 ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBArenaData>(ArenaLogicId)) {
-    db->leftDianZanCount = Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
+    db->leftDianZanCount = server.Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
     // Tests start with the arena's bubble dismissed, since it would sit over what they tap.
     db->IsBubbleOver = true;
     db->DefenseTeamID = 1;
@@ -77,7 +77,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     });
     gate.On(IArenaServer::SetArenaRankingTalk, [this](const std::string& content) {
         // As the motto's field holds it.
-        if (!talkAccepted || !MottoFits(content, Value(rows::QianMingMaxLength, rows::LongestMottoOtherwise)))
+        if (!talkAccepted ||
+            !MottoFits(content, this->server.Value(rows::QianMingMaxLength, rows::LongestMottoOtherwise)))
             return false;
         extra->talkContent = content;
         At(ownPlace).talkContent = content;
@@ -112,7 +113,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 void ArenaAnswers::ResetLikes() {
     // The likes given to each player are counted for the day, as the likes to give are: a cap on one player held for
     // good would leave the day's likes with none to go to once the top of the ranking had had its share.
-    db->leftDianZanCount = Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
+    db->leftDianZanCount = server.Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
     db->DianZanDic.Clear();
     // And so are the likes received: each player's of today start again, which a fetch since a version is told.
     List<Ref<AsyncArenaChangeBaseValue>> cleared;
@@ -130,10 +131,11 @@ Ref<DianZanResult> ArenaAnswers::Like(Guid plyGuid) {
     const auto result = New<DianZanResult>();
     const int place = PlaceOf(plyGuid);
     // As the ranking offers them: a like left today, to another player of the first places, a few times each.
-    if (!MayBeLiked(place, place == ownPlace, Value(rows::CanDianZanMaxRanking, rows::LastLikedPlaceOtherwise)) ||
+    if (!MayBeLiked(place, place == ownPlace,
+                    server.Value(rows::CanDianZanMaxRanking, rows::LastLikedPlaceOtherwise)) ||
         !HasLikesLeft(db->leftDianZanCount) ||
         !MayLikeAgain(db->DianZanDic.Get(plyGuid, 0),
-                      Value(rows::MaxDianZanNumForOnePlayer, rows::LikesForOnePlayerOtherwise)))
+                      server.Value(rows::MaxDianZanNumForOnePlayer, rows::LikesForOnePlayerOtherwise)))
         return result;
     result->isSuccess = true;
     --db->leftDianZanCount;
@@ -168,7 +170,7 @@ int ArenaAnswers::BandOf(int place) const {
 }
 
 void ArenaAnswers::OnRefresh(int refreshId) {
-    if (refreshId == Value(rows::RenQiResetRefreshID, rows::LikesRefreshOtherwise))
+    if (refreshId == server.Value(rows::RenQiResetRefreshID, rows::LikesRefreshOtherwise))
         ResetLikes();
     if (refreshId != server.Table("value").Int(rows::arendRewardSend_id, "value"))
         return;
@@ -353,11 +355,6 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
 
 bool ArenaAnswers::MayChallenge() const {
     return ChallengeWaitOver(Now(), challengeLimitSecond);
-}
-
-int ArenaAnswers::Value(int row, int otherwise) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
 }
 
 StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {

@@ -124,8 +124,6 @@ private:
     int BandOf(int place) const;
     /// Whether the rules let the player challenge now.
     bool MayChallenge() const;
-    /// The value of that row, or the one that stands without it.
-    int Value(int row, int otherwise) const;
     /// Offers the players nearest the player's place now, above it first.
     void ChooseOpponents();
     /// The entry of the player who held that place at the start.

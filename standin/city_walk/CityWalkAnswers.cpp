@@ -175,8 +175,7 @@ Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count)
 }
 
 int CityWalkAnswers::Value(int key, int fallback) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(key) ? values.Int(key, "value") : fallback;
+    return server.Value(key, fallback);
 }
 
 bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {

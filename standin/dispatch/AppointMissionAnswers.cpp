@@ -1,12 +1,14 @@
 #include "standin/dispatch/AppointMissionAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "heroes/hero/api/HeroShares.h"
 #include "records/appointment/Remote.h"
 #include "records/hero/AllHeroDatasInfo.h"
+#include "social/dispatch/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -24,9 +26,6 @@ using Currency = MoneyAnswers::Currency;
 constexpr int StartingLevel = 2;
 constexpr int MissionsOffered = 5;
 constexpr int Day = 86400;
-// Keys of the value table: the minutes that a diamond buys, and the price of an elite swap.
-constexpr int MinutesPerDiamond = 1062;
-constexpr int EliteSwapCost = 1067;
 
 } // namespace
 
@@ -217,7 +216,10 @@ Ref<ImmediatelyFinishMissionData> AppointMissionAnswers::FinishNow(Guid guid) {
     if (!mission || mission->state != AppointMissionEnum::State::ON)
         return answer;
     const int left = std::max(Duration(*mission) - (Now() - mission->lastAppointTime), 0);
-    const int unit = static_cast<int>(Cell("value", MinutesPerDiamond, "value") * 60);
+    // Whole seconds, one at least, so that a row of no time (or of more than an int holds) prices each second.
+    const float minutes = server.FloatValue(dispatch::rows::ImmediatelyFinishAppointMissionMoney,
+                                            dispatch::rows::MinutesPerDiamondOtherwise);
+    const int unit = std::max(ToInt(minutes * 60.0), 1);
     const int price = (left + unit - 1) / unit;
     if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
         return answer;
@@ -237,7 +239,8 @@ Ref<DBAppointMission> AppointMissionAnswers::SwapForElite(Guid guid) {
         if (quests.Int(id, "rarity") == 1)
             elite = id;
     if (elite == 0 ||
-        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, static_cast<int>(Cell("value", EliteSwapCost, "value"))))
+        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, server.Value(dispatch::rows::ChangeHightQuestCost,
+                                                                            dispatch::rows::EliteSwapCostOtherwise)))
         return nullptr;
     db->allAppointMission.Remove(guid);
     const Ref<DBAppointMission> swapped = Offer(elite);

@@ -54,16 +54,12 @@ void DivineAnswers::PushOnSelection() {
 }
 
 int DivineAnswers::Allowance() {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(AllowanceKey) ? values.Int(AllowanceKey, "value") : 3;
+    return server.Value(AllowanceKey, 3);
 }
 
 float DivineAnswers::Rate(bool ssr, int number) {
     const int key = (ssr ? FirstSSrRateKey : FirstRateKey) + number - 1;
-    const SampleTable& values = server.Table("value");
-    if (number < 1 || number > Rates || !values.HasRow(key))
-        return 1;
-    return std::stof(values.Text(key, "value"));
+    return number < 1 || number > Rates ? 1 : server.FloatValue(key, 1);
 }
 
 } // namespace game::standin

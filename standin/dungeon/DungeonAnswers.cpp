@@ -163,7 +163,7 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
     // client counts them.
     if ((punishUntil >= 0 && !EntryPunished(now, punishUntil)) ||
         (lastEntry >= 0 &&
-         EntriesLapsed(now, lastEntry, Value(rows::ExitWatchRoomLimitTime, rows::EntryLapseOtherwise)))) {
+         EntriesLapsed(now, lastEntry, server.Value(rows::ExitWatchRoomLimitTime, rows::EntryLapseOtherwise)))) {
         punishUntil = -1;
         entries = 0;
     }
@@ -178,8 +178,8 @@ Ref<EnterWatchRoomData> DungeonAnswers::EnterRoom(Guid roomGuid) {
     if (room->isCreateRoom())
         return reply;
     lastEntry = now;
-    if (EntryPunishes(++entries, Value(rows::ExitWatchRoomCountLimit, rows::EntriesOtherwise)))
-        punishUntil = now + Value(rows::PunishEnterWatchRoomTimes, rows::PunishmentOtherwise);
+    if (EntryPunishes(++entries, server.Value(rows::ExitWatchRoomCountLimit, rows::EntriesOtherwise)))
+        punishUntil = now + server.Value(rows::PunishEnterWatchRoomTimes, rows::PunishmentOtherwise);
     return reply;
 }
 
@@ -674,11 +674,6 @@ bool DungeonAnswers::OwnRow(const RoomData& room, int pos) const {
     const Guid me = server.player->baseInfo->guid;
     return room.players.Exists(
         [&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me && InOwnLane(pos, p->PosInRoom); });
-}
-
-int DungeonAnswers::Value(int row, int otherwise) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
 }
 
 Ref<RoomData> DungeonAnswers::ByGuid(Guid guid) const {

@@ -89,8 +89,6 @@ private:
     Ref<dungeon::RoomData> ByGuid(Guid guid) const;
     /// Whether the slot lies in the row of the player's place in the room.
     bool OwnRow(const dungeon::RoomData& room, int pos) const;
-    /// The value of that row, or the one that stands without it.
-    int Value(int row, int otherwise) const;
     /// The heroes seated in a room, as they fight its boss.
     PlayerTeam RoomTeam(const dungeon::RoomData& room) const;
     List<Ref<dungeon::RoomData>> StageRooms(int stage) const;

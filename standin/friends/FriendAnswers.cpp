@@ -100,7 +100,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::AddToBlackList, [this](ObjectNetGuid player) {
         if (state->blackList.Exists([&](const ObjectNetGuid& listed) { return listed.guid == player.guid; }))
             return EAddToBlackListState::Fail_Already_In_Black_List;
-        if (state->blackList.Count() >= Limit(BlackListLimit, DefaultListLimit))
+        if (state->blackList.Count() >= this->server.Value(BlackListLimit, DefaultListLimit))
             return EAddToBlackListState::Fail_Black_List_Full;
         state->friendList.RemoveAll([&](const Ref<FriendNetData>& entry) { return entry->guid == player.guid; });
         state->blackList.Add(player);
@@ -112,7 +112,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IFriendServer::SendFriendDegree, [this](Guid guid) {
         if (!IsFriend(guid) || state->sendDegreeList.ContainsKey(guid) ||
-            state->sendDegreeAmount >= Limit(SendLimit, DefaultLimit))
+            state->sendDegreeAmount >= this->server.Value(SendLimit, DefaultLimit))
             return false;
         state->sendDegreeList.Set(guid, true);
         ++state->sendDegreeAmount;
@@ -120,7 +120,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IFriendServer::FatchFriendDefree, [this](Guid guid) {
         if (!state->receiveDegreeList.ContainsKey(guid) || state->fatchDegreeList.ContainsKey(guid) ||
-            state->fatchDegreeAmount >= Limit(CollectLimit, DefaultLimit))
+            state->fatchDegreeAmount >= this->server.Value(CollectLimit, DefaultLimit))
             return false;
         state->receiveDegreeList.Remove(guid);
         state->fatchDegreeList.Set(guid, true);
@@ -131,7 +131,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::SendAllFriendDegrees, [this] {
         List<Guid> sent;
         for (const Ref<FriendNetData>& entry : state->friendList)
-            if (state->sendDegreeAmount + sent.Count() < Limit(SendLimit, DefaultLimit) &&
+            if (state->sendDegreeAmount + sent.Count() < this->server.Value(SendLimit, DefaultLimit) &&
                 state->sendDegreeList.TryAdd(entry->guid, true))
                 sent.Add(entry->guid);
         state->sendDegreeAmount += sent.Count();
@@ -141,7 +141,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::FatchAllFriendDegrees, [this] {
         List<Guid> collected;
         for (const auto& [guid, received] : state->receiveDegreeList)
-            if (state->fatchDegreeAmount + collected.Count() < Limit(CollectLimit, DefaultLimit) &&
+            if (state->fatchDegreeAmount + collected.Count() < this->server.Value(CollectLimit, DefaultLimit) &&
                 state->fatchDegreeList.TryAdd(guid, true))
                 collected.Add(guid);
         state->fatchDegreeAmount += collected.Count();
@@ -165,13 +165,8 @@ bool FriendAnswers::IsFriend(Guid guid) const {
     return state->friendList.Exists([&](const Ref<FriendNetData>& entry) { return entry->guid == guid; });
 }
 
-int FriendAnswers::Limit(int key, int otherwise) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(key) ? values.Int(key, "value") : otherwise;
-}
-
 bool FriendAnswers::FriendsFull() const {
-    return state->friendList.Count() >= Limit(FriendLimit, DefaultListLimit);
+    return state->friendList.Count() >= server.Value(FriendLimit, DefaultListLimit);
 }
 
 EPassFriendState FriendAnswers::Pass(ObjectNetGuid player) {

@@ -47,8 +47,6 @@ private:
     bool IsFriend(Guid guid) const;
     /// Whether the player has as many friends as the value table allows.
     bool FriendsFull() const;
-    /// The value table's row, or `otherwise` without one.
-    int Limit(int key, int otherwise) const;
 
     int added = 0;
     /// The players asked to be friends, who have not answered.

@@ -92,8 +92,7 @@ ModelCheckError GameWrapperAnswers::ModelRefusal(int model) const {
         return ModelCheckError::NoSuchHero;
     const int quality = owned->dbhero->quality;
     const int key = FirstLevelKey + quality - FirstQuality;
-    const int needed =
-        quality >= FirstQuality && quality <= LastQuality && values.HasRow(key) ? values.Int(key, "value") : 0;
+    const int needed = quality >= FirstQuality && quality <= LastQuality ? server.Value(key, 0) : 0;
     return owned->dbhero->level < needed ? ModelCheckError::ConditionNotEnough : ModelCheckError::Successful;
 }
 

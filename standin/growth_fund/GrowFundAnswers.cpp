@@ -18,11 +18,6 @@ constexpr Guid GrowFundLogicId{"9617227F-1723-4A35-BB33-E5EC0D7C918C"};
 constexpr int FundPackage = 10101;
 constexpr int SaleOverTip = 2200;
 
-/// The value table's row, or the value that serves without it.
-int Value(const SampleTable& values, int row, int otherwise) {
-    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
-}
-
 } // namespace
 
 GrowFundAnswers::GrowFundAnswers(GameServer& server)
@@ -34,14 +29,12 @@ GrowFundAnswers::GrowFundAnswers(GameServer& server)
     // The package is sold in the first days of the character only.
     server.Get<ShopAnswers>()->Restrict(FundShop(), [this](const shop::ShopItem&) {
         const int today = DayNumber(this->server.player->baseInfo->createTime, Clock::Current().LocalNow());
-        return IsOnSale(Value(this->server.Table("value"), rows::FundTotalDays, rows::FundTotalDaysOtherwise), today)
-                   ? 0
-                   : SaleOverTip;
+        return IsOnSale(this->server.Value(rows::FundTotalDays, rows::FundTotalDaysOtherwise), today) ? 0 : SaleOverTip;
     });
 }
 
 int GrowFundAnswers::FundShop() const {
-    return Value(server.Table("value"), rows::FundShopID, rows::FundShopIDOtherwise);
+    return server.Value(rows::FundShopID, rows::FundShopIDOtherwise);
 }
 
 bool GrowFundAnswers::Fetch(int id) {

@@ -579,8 +579,7 @@ int GuildAnswers::Cap(int level) {
 }
 
 int GuildAnswers::Value(int row, int otherwise) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
+    return server.Value(row, otherwise);
 }
 
 bool GuildAnswers::Allows(EMemberPosition position, const char* column) const {

@@ -294,24 +294,25 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
     const int level = LevelNeeded("rarity_max", record.quality + 1);
     if (level < 0 || record.level < level)
         return false;
-    const bool first = record.quality <= Cell("value", 1919, "value");
+    const bool first = record.quality <= server.Value(rows::HeroAwakeInitRarity, rows::AwakeInitRarityOtherwise);
     const int gold = Cell("hero", record.cardId, first ? "R_SR_gold_num" : "SR_SSR_gold_num");
     // Each awakening item, and the special item that stands in for what lacks of it.
     struct Part {
         int item, fromItem, special, fromSpecial;
     };
     List<Part> parts;
-    const auto part = [&](const char* item, const char* count, int specialKey) {
+    const auto part = [&](const char* item, const char* count, int special) {
         const int id = Cell("hero", record.cardId, item);
         const int needed = Cell("hero", record.cardId, count);
         const int fromItem = std::min(needed, Held(ToNumber(ItemType::Item_Normal), id));
-        parts.Add({id, fromItem, Cell("value", specialKey, "value"), needed - fromItem});
+        parts.Add({id, fromItem, server.Value(rows::SpecialItems[special], rows::SpecialItemsOtherwise[special]),
+                   needed - fromItem});
     };
     if (first) {
-        part("R_SR_item", "Number1", 1602);
+        part("R_SR_item", "Number1", 0);
     } else {
-        part("SR_SSR_item1", "Number2", 1602);
-        part("SR_SSR_item2", "Number3", 1603);
+        part("SR_SSR_item1", "Number2", 0);
+        part("SR_SSR_item2", "Number3", 1);
     }
     Dict<int, int> specials;
     for (const Part& p : parts)

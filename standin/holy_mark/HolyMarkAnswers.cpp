@@ -119,8 +119,7 @@ Ref<DBHolyMarkData> HolyMarkAnswers::Roll(int templateId) {
     const int rarity = std::clamp(marks.Int(templateId, "rarity"), 1, static_cast<int>(std::size(LinesByRarity)));
     const SampleTable& kinds = server.Table("subattr");
     const SampleTable& colours = server.Table("subattr_color");
-    const SampleTable& values = server.Table("value");
-    const int rare = values.HasRow(RareKindKey) ? values.Int(RareKindKey, "value") : 0;
+    const int rare = server.Value(RareKindKey, 0);
     // The first of the candidates that holds a roll over their weights; 0 when none weighs anything.
     const auto draw = [this](const List<std::pair<int, int>>& weighted) {
         int sum = 0;

@@ -166,9 +166,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
 }
 
 void RiftAnswers::OnRefresh(int refreshId) {
-    const SampleTable& values = server.Table("value");
-    if (refreshId != (values.HasRow(rows::ClearDataRefreshId) ? values.Int(rows::ClearDataRefreshId, "value")
-                                                              : rows::DayRefreshOtherwise))
+    if (refreshId != server.Value(rows::ClearDataRefreshId, rows::DayRefreshOtherwise))
         return;
     // The rift's day gives back the on-hook time and the helps, and forgets the helper and the invitations. A seat held
     // over it charges the new day only with its time from now on.

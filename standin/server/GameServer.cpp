@@ -1,6 +1,7 @@
 #include "standin/server/GameServer.h"
 
 #include "base/File.h"
+#include "base/Parse.h"
 #include "framework/calendar/RefreshRules.h"
 #include "framework/time/Clock.h"
 #include "net/messages/MessageSerializer.h"
@@ -143,6 +144,18 @@ const SampleTable& GameServer::Table(const std::string& name) {
 
 void GameServer::SetTable(const std::string& name, const std::string& text) {
     tables.insert_or_assign(name, SampleTable::FromText(text));
+}
+
+int GameServer::Value(int row, int otherwise) {
+    const SampleTable& values = Table("value");
+    int value = 0;
+    return values.HasRow(row) && TryParseInt(values.Text(row, "value"), value) ? value : otherwise;
+}
+
+float GameServer::FloatValue(int row, float otherwise) {
+    const SampleTable& values = Table("value");
+    float value = 0;
+    return values.HasRow(row) && TryParseFloat(values.Text(row, "value"), value) ? value : otherwise;
 }
 
 void GameServer::PushSelection() {

@@ -48,6 +48,10 @@ public:
     const SampleTable& Table(const std::string& name);
     /// Replaces a table by the text of its file, for every later read.
     void SetTable(const std::string& name, const std::string& text);
+    /// A row of the value table as the client reads it: its number, or `otherwise` where the row is missing or its
+    /// cell holds no such number.
+    int Value(int row, int otherwise);
+    float FloatValue(int row, float otherwise);
 
     /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
     void PushSelection();

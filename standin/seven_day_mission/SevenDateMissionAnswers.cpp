@@ -137,18 +137,13 @@ bool SevenDateMissionAnswers::Finished(int condition) const {
     return server.Get<StatisticsAnswers>()->Finished(condition);
 }
 
-int SevenDateMissionAnswers::Value(int key, int fallback) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(key) ? values.Int(key, "value") : fallback;
-}
-
 int SevenDateMissionAnswers::CalendarDay() const {
     return DayNumber(server.player->baseInfo->createTime, Clock::Current().LocalNow());
 }
 
 bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
     // A day reached, while the calendar is open, and a mission whose condition is met.
-    if (day > CalendarDay() || CalendarDay() > Value(MissionDaysKey, MissionDaysDefault) || !Finished(taskId))
+    if (day > CalendarDay() || CalendarDay() > server.Value(MissionDaysKey, MissionDaysDefault) || !Finished(taskId))
         return false;
     if (const List<int>* claimed = db->getMissionRewardDic.Find(day); claimed && claimed->Contains(taskId))
         return false;

@@ -36,8 +36,6 @@ private:
     /// The event mission activity of that id, unless it has closed; null for none.
     Ref<activity::BaseActivity> OpenEvent(Guid act) const;
     bool Finished(int condition) const;
-    /// A row of the value table; the fallback without one.
-    int Value(int key, int fallback) const;
 };
 
 } // namespace game::standin

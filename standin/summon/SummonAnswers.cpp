@@ -33,7 +33,7 @@ int Now() {
 
 SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
     // None of the day's draws made yet.
-    db->dayLeftNum = Value(rows::maxCount, rows::MaxCountOtherwise);
+    db->dayLeftNum = server.Value(rows::maxCount, rows::MaxCountOtherwise);
     AddBanner(NormalBanner, NormalRow);
     AddBanner(TenBanner, TenRow)->orangeNoGetNum = 60;
     AddBanner(ChooseTenBanner, ChooseTenRow);
@@ -47,15 +47,10 @@ SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
     gate.On(IGetCardServer::GiveUpData, std::bind_front(&SummonAnswers::GiveUp, this));
 }
 
-int SummonAnswers::Value(int key, int fallback) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(key) ? values.Int(key, "value") : fallback;
-}
-
 void SummonAnswers::OnRefresh(int refreshId) {
-    if (refreshId != Value(rows::refreshID, rows::RefreshIDOtherwise))
+    if (refreshId != server.Value(rows::refreshID, rows::RefreshIDOtherwise))
         return;
-    const int allowance = Value(rows::maxCount, rows::MaxCountOtherwise);
+    const int allowance = server.Value(rows::maxCount, rows::MaxCountOtherwise);
     if (db->dayLeftNum == allowance)
         return;
     db->dayLeftNum = allowance;
@@ -227,7 +222,7 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
 
 void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     List<Reward> rewards;
-    const int maxPools = Value(rows::chooseTenMaxNum, rows::ChooseTenMaxNumOtherwise);
+    const int maxPools = server.Value(rows::chooseTenMaxNum, rows::ChooseTenMaxNumOtherwise);
     const int dealt = banner->chipHeroIDPools.Count();
     // -1 deals the next pool, which arrives with no chosen cards.
     if (pos == -1) {
@@ -247,7 +242,7 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     const PoolTake take{.dealt = dealt,
                         .maxPools = maxPools,
                         .taken = banner->chooseIndexs.Count(),
-                        .buyNum = Value(rows::chooseTenBuyNum, rows::ChooseTenBuyNumOtherwise),
+                        .buyNum = server.Value(rows::chooseTenBuyNum, rows::ChooseTenBuyNumOtherwise),
                         .index = index,
                         .indexTaken = banner->chooseIndexs.ContainsKey(index)};
     if (RefusalOf(take) != TakeRefusal::None || db->dayLeftNum < 10)

@@ -27,8 +27,6 @@ public:
     bool pushOnSelection = true;
 
 private:
-    /// A row of the value table; the fallback without one.
-    int Value(int key, int fallback) const;
     Ref<summon::GetCardDataItem> AddBanner(Guid id, int tmpID);
     void Draw(Guid id, int pos);
     void DrawTen(const Ref<summon::GetCardDataItem>& banner, int pos);

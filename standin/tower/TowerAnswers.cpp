@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 
 namespace game::standin {
@@ -49,16 +48,6 @@ constexpr double ScoutedHp = 500;
 /// The levels that the jump of a week's first entry skips.
 constexpr int JumpedLevels = StartLevel - 1;
 constexpr const char* RankRewards = "Tower_rank";
-
-/// A row of the value table as the client reads it: its number, or the one that serves without it.
-int ValueOr(const SampleTable& values, int row, int otherwise) {
-    if (!values.HasRow(row))
-        return otherwise;
-    const std::string& text = values.Text(row, "value");
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : otherwise;
-}
 
 /// The id of a monster in a stage's preview, as the battle rules make it: the low byte of each number.
 Guid MonsterGuid(int stage, int group, int wave, int id, int camp, int pos) {
@@ -186,12 +175,11 @@ void TowerAnswers::PushOnSelection() {
 }
 
 void TowerAnswers::OnRefresh(int refreshId) {
-    const SampleTable& values = server.Table("value");
-    if (refreshId == ValueOr(values, rows::endRefreshID, rows::EndRefreshOtherwise))
+    if (refreshId == server.Value(rows::endRefreshID, rows::EndRefreshOtherwise))
         CloseWeek();
-    if (refreshId == ValueOr(values, rows::startRefreshID, rows::StartRefreshOtherwise))
+    if (refreshId == server.Value(rows::startRefreshID, rows::StartRefreshOtherwise))
         OpenWeek();
-    if (refreshId == ValueOr(values, rows::dayRefreshID, rows::DayRefreshOtherwise))
+    if (refreshId == server.Value(rows::dayRefreshID, rows::DayRefreshOtherwise))
         NewDay();
 }
 
@@ -290,7 +278,7 @@ void TowerAnswers::StartRankings() {
 }
 
 int TowerAnswers::WeekStart(int bestClimb) {
-    const int jumpCount = ValueOr(server.Table("value"), rows::jumpLevelCount, rows::JumpLevelCountOtherwise);
+    const int jumpCount = server.Value(rows::jumpLevelCount, rows::JumpLevelCountOtherwise);
     return WeekJumps(bestClimb, jumpCount) ? Skipped() : 0;
 }
 

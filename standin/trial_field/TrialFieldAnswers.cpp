@@ -60,8 +60,7 @@ void TrialFieldAnswers::PushOnSelection() {
 }
 
 void TrialFieldAnswers::OnRefresh(int refreshId) {
-    const SampleTable& values = server.Table("value");
-    const int row = values.HasRow(RefreshKey) ? values.Int(RefreshKey, "value") : RefreshDefault;
+    const int row = server.Value(RefreshKey, RefreshDefault);
     if (refreshId != row || used.IsEmpty())
         return;
     used.Clear();

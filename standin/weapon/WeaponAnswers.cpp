@@ -333,9 +333,7 @@ bool WeaponAnswers::UsePlan(Guid weaponID, const std::string& name) {
 bool WeaponAnswers::HoleOpen(const HeroWeapon& weapon, int index) const {
     if (index < 0 || index >= Holes)
         return false;
-    const SampleTable& values = server.Table("value");
-    const int key = FirstHoleLevelKey + index;
-    return TotalLevel(weapon) >= (values.HasRow(key) ? values.Int(key, "value") : 1);
+    return TotalLevel(weapon) >= server.Value(FirstHoleLevelKey + index, 1);
 }
 
 bool WeaponAnswers::Fits(const Dict<int, Guid>& runes) const {

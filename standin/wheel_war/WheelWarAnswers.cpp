@@ -149,22 +149,17 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
     return opponents;
 }
 
-int WheelWarAnswers::Value(int row, int otherwise) const {
-    const SampleTable& values = server.Table("value");
-    return values.HasRow(row) ? values.Int(row, "value") : otherwise;
-}
-
 bool WheelWarAnswers::Open() const {
     const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
-    return systems && systems->IsUnlocked(Value(rows::MenuId, rows::MenuIdOtherwise));
+    return systems && systems->IsUnlocked(server.Value(rows::MenuId, rows::MenuIdOtherwise));
 }
 
 bool WheelWarAnswers::PoolAllowed(const List<int>& heroes) const {
     // The main screen's rules of a pool, and heroes of the player's own.
     if (RefusalOf(PoolOpening{.open = Open(),
                               .pool = heroes,
-                              .fewest = Value(rows::Battle_Min_Hero_Count, rows::FewestHeroesOtherwise),
-                              .most = Value(rows::Max_Select_Hero_Count, rows::MostHeroesOtherwise)}) !=
+                              .fewest = server.Value(rows::Battle_Min_Hero_Count, rows::FewestHeroesOtherwise),
+                              .most = server.Value(rows::Max_Select_Hero_Count, rows::MostHeroesOtherwise)}) !=
         PoolRefusal::None)
         return false;
     const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
@@ -184,12 +179,9 @@ int WheelWarAnswers::Easiest() const {
 
 int WheelWarAnswers::Score(int difficulty, int special, int first, int standing) const {
     const SampleTable& difficulties = server.Table("wheelDifficulty");
-    const SampleTable& values = server.Table("value");
     const auto factor = [&](const char* column) { return std::stof(difficulties.Text(difficulty, column)); };
-    const float param = values.HasRow(rows::Base_Score_Param) ? std::stof(values.Text(rows::Base_Score_Param, "value"))
-                                                              : rows::BaseScoreParamOtherwise;
-    const float least = values.HasRow(rows::Min_Base_Score) ? std::stof(values.Text(rows::Min_Base_Score, "value"))
-                                                            : rows::MinBaseScoreOtherwise;
+    const float param = server.FloatValue(rows::Base_Score_Param, rows::BaseScoreParamOtherwise);
+    const float least = server.FloatValue(rows::Min_Base_Score, rows::MinBaseScoreOtherwise);
     const auto term =
         static_cast<int>(std::max(static_cast<float>(server.player->baseInfo->battleValue) / param, least));
     const int base = Rounded((factor("integralFac") + 1) * static_cast<float>(term));
@@ -208,7 +200,7 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
                               .battleCount = run ? run->battleCount : 0,
                               .easiest = difficulty == Easiest(),
                               .challengeCount = run ? run->challengeCount : 0,
-                              .challengeLimit = Value(rows::ChallengeCount, rows::ChallengesOtherwise)}) !=
+                              .challengeLimit = server.Value(rows::ChallengeCount, rows::ChallengesOtherwise)}) !=
             BattleRefusal::None)
         return nullptr;
     const Ref<MatchPlayerInfo>* opponent = run->matchPlayer.Find(difficulty);

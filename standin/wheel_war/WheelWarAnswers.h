@@ -46,8 +46,6 @@ public:
     bool clearsTodayInNextAnswer = false;
 
 private:
-    /// The value of that row, or the one that stands without it.
-    int Value(int row, int otherwise) const;
     /// Whether the mode's system is open for the player.
     bool Open() const;
     /// Whether the main screen would let the player start a run with that pool, of heroes the player owns.

@@ -3,6 +3,7 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "records/appointment/Enums.h"
+#include "social/dispatch/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 #include <string>
@@ -16,7 +17,8 @@ struct Values : TuningValues<Values> {
     int RestTime = Int(1018, 1, 0);
     int InitResetNum = Int(1061, 0, 3);
     /// Minutes of time left that one unit of premium currency buys when a mission is finished at once.
-    float ImmediatelyFinishAppointMissionMoney = Float(1062, 5, 5);
+    float ImmediatelyFinishAppointMissionMoney = Float(
+        rows::ImmediatelyFinishAppointMissionMoney, rows::MinutesPerDiamondOtherwise, rows::MinutesPerDiamondOtherwise);
     /// Percent chance of a hero fragment per sent hero, and the extra when the special request is met.
     int RewardProbability = Int(1063, 20, 0);
     int SpProbability = Int(1055, 20, 20);
@@ -28,7 +30,8 @@ struct Values : TuningValues<Values> {
     /// One entry for each reset up to RestTimesLimit.
     List<int> MaxCounts = ReadMaxCounts();
     /// Premium currency that swaps an offered mission for a high-grade one.
-    int ChangeHightQuestCost = Int(1067, 100, 100);
+    int ChangeHightQuestCost =
+        Int(rows::ChangeHightQuestCost, rows::EliteSwapCostOtherwise, rows::EliteSwapCostOtherwise);
     /// The reward row shown as the hero-fragment reward.
     int HeroFragmentRewardID = 9901006;
     Dict<appointment::AppointMissionEnum::Type, int> qualityStringIDDic{

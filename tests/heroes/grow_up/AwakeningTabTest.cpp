@@ -5,10 +5,12 @@
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/tabs/awakening/JueXingDetail.h"
 #include "heroes/grow_up/ui/tabs/awakening/JueXingSuccessUI.h"
+#include "heroes/hero/api/Values.h"
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::grow_up {
@@ -102,6 +104,22 @@ TEST_F(AwakeningTabTest, AnAwakeningCostsTheGoldAndTheItemsThatItsBoxNames) {
                           {Format("Item_Normal {0}", DawnEssence), -3},
                           {Format("hero {0} quality", Brann), +1}});
     ledger.ExpectSameAfterRelogin();
+}
+
+// A row of the first step's quality that holds no number counts as 3 at both ends, so that the server charges the
+// first step's price that the box names.
+TEST_F(AwakeningTabTest, AQualityRowWithoutANumberCostsTheFirstStepAtBothEnds) {
+    SetTable("value", SampleWith("value", {{hero::rows::HeroAwakeInitRarity, {{"value", "none"}}}}));
+    const Ref<JueXingDetail> tab = OpenAwakening();
+    log.ExpectError("Value Table ParseInt  error. id:1919");
+    Ledger ledger(*this);
+    const int gold = std::stoi(tab->chargeGold->text());
+    ConfirmStep("awakenBtn", "This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?",
+                IHeroServer::HeroAwaken);
+    ledger.ExpectChanged({{"Gold", -gold},
+                          {Format("Item_Normal {0}", DawnCrystal), -2},
+                          {Format("Item_Normal {0}", DawnEssence), -3},
+                          {Format("hero {0} quality", Brann), +1}});
 }
 
 TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterTheAnswer) {

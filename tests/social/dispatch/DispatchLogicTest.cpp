@@ -3,10 +3,13 @@
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
+#include "social/dispatch/api/ValueRows.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/money/MoneyAnswers.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
 #include "tests/tables/TrustingChecks.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -282,6 +285,22 @@ TEST_F(DispatchLogicTest, FinishingNowCostsAWholeDiamondPerBlockBegun) {
         StepUntil([] { return !IsOpen("MessageBox"); });
     }
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 0);
+}
+
+// A row of no time for a diamond cannot divide the time left: the server prices each second.
+TEST_F(DispatchLogicTest, AFinishNowRowOfNoTimePricesEachSecondLeft) {
+    SetTable("value", SampleWith("value", {{rows::ImmediatelyFinishAppointMissionMoney, {{"value", "0"}}}}));
+    server.Get<standin::MoneyAnswers>()->Record(money::Currency::SystemYB)->count = 1000;
+    ClearMissions();
+    // 2376 seconds at level 2, of which 300 are left.
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 2376 - 300);
+    EnterGame();
+    Ledger ledger(*this);
+    const Ref<appointment::ImmediatelyFinishMissionData> answer =
+        Await(Player::Me()->SendR(IAppointMissionServer::CompleteImmediatelyAppointMission, toll->guid).task());
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->isSuc);
+    ledger.ExpectChanged({{"SystemYB", -300}});
 }
 
 TEST_F(DispatchLogicTest, GoingToTheBackgroundSchedulesANoticePerRunningMission) {

@@ -279,7 +279,8 @@ TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {
     EXPECT_THAT(Tips(), testing::Contains("The heroes have been recalled."));
 }
 
-/// The minutes that a diamond finishes (a row of the value table, which both ends read), and the price that it makes.
+/// The minutes that a diamond finishes (a row of the value table, which both ends read, 5 where it holds no number),
+/// and the price that it makes.
 struct FinishNowPrice {
     const char* minutesADiamond;
     int price;
@@ -310,10 +311,13 @@ TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsS
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), sure);
     ledger.ExpectChanged(sure);
     ledger.ExpectSameAfterRelogin();
+    // A cell without a number is the row's default at both ends, which the client reports at each login.
+    if (std::string_view(GetParam().minutesADiamond) == "none")
+        log.ExpectError("Value Table ParseFloat  error. id:1062");
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, DispatchFinishNowTest,
-                         testing::Values(FinishNowPrice{"5", 4}, FinishNowPrice{"1", 17}));
+                         testing::Values(FinishNowPrice{"5", 4}, FinishNowPrice{"1", 17}, FinishNowPrice{"none", 4}));
 
 TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack) {
     answers->db->questLvID = answers->db->questUseLvID = 3;

@@ -10,6 +10,16 @@
 
 namespace game::hero {
 
+// The rows of the value table that the server reads too, by key, with the values that serve while the table has none.
+namespace rows {
+/// The quality of the first step of awakening.
+inline constexpr int HeroAwakeInitRarity = 1919;
+inline constexpr int AwakeInitRarityOtherwise = 3;
+/// The items that cover a shortfall of awaken items, by position in the list.
+inline constexpr std::array<int, 2> SpecialItems{1602, 1603};
+inline constexpr std::array<int, 2> SpecialItemsOtherwise{1000, 1001};
+} // namespace rows
+
 struct Values : TuningValues<Values> {
     /// The largest template id that counts as a hero.
     int heroMaxID = 1999;
@@ -41,7 +51,7 @@ struct Values : TuningValues<Values> {
     /// The energy that one mark of a skill tip stands for.
     int m_EverySkillExpendValue = Int(1040, 50);
     /// The quality of the first step of awakening.
-    int HeroAwakeInitRarity = Int(1919, 3);
+    int HeroAwakeInitRarity = Int(rows::HeroAwakeInitRarity, rows::AwakeInitRarityOtherwise);
     int heroPersonJobsNum = Int(1920, 5);
     /// The level of heroes shown before they are owned.
     int InitHeroLevel = 1;
@@ -52,7 +62,8 @@ struct Values : TuningValues<Values> {
     /// The tabs of the grow-up window.
     List<int> MenuList = Ints(1916, "0", "1#2#3#4#5#6");
     /// The items that cover a shortfall of awaken items, by position in the list.
-    std::array<int, 2> SpecialItems{Int(1602, 1000), Int(1603, 1001)};
+    std::array<int, 2> SpecialItems{Int(rows::SpecialItems[0], rows::SpecialItemsOtherwise[0]),
+                                    Int(rows::SpecialItems[1], rows::SpecialItemsOtherwise[1])};
     // The system ids of levelling, star-up and awakening.
     int ShengJiSystemOpenID = 4;
     int TuPoSystemOpenID = 5;

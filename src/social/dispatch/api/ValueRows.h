@@ -1,0 +1,15 @@
+#pragma once
+
+// The rows of the value table that hold the dispatch's prices, which the server counts with too, by key, with the
+// values that serve while the table has none. The client reads them into its Values, the server reads the same rows.
+
+namespace game::dispatch::rows {
+
+/// Minutes of time left that one diamond buys when a mission is finished at once.
+inline constexpr int ImmediatelyFinishAppointMissionMoney = 1062;
+inline constexpr float MinutesPerDiamondOtherwise = 5;
+/// Diamonds that swap an offered mission for a high-grade one.
+inline constexpr int ChangeHightQuestCost = 1067;
+inline constexpr int EliteSwapCostOtherwise = 100;
+
+} // namespace game::dispatch::rows
