@@ -21,6 +21,8 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
+#include <limits>
+
 namespace game::standin {
 namespace {
 
@@ -353,6 +355,11 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
     return heroes;
 }
 
+int ArenaAnswers::WaitAfterLoss() const {
+    const int64_t wait = std::max(server.Value(rows::ChallengeFaildWaitTime, rows::WaitAfterLossOtherwise), 0);
+    return static_cast<int>(std::min<int64_t>(Now() + wait, std::numeric_limits<int>::max()));
+}
+
 bool ArenaAnswers::MayChallenge() const {
     return ChallengeWaitOver(Now(), challengeLimitSecond);
 }
@@ -390,7 +397,7 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
         summary->Defenser.ranking = At(PlaceOf(plyGuid)).ranking;
     }
     if (loses) {
-        challengeLimitSecond = Now() + LossPenaltySeconds;
+        challengeLimitSecond = WaitAfterLoss();
         result.challengeLimitSecond = challengeLimitSecond;
     }
     result.recordData = summary;

@@ -39,7 +39,6 @@ class ArenaAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 12;
     static constexpr int Places = 300;
-    static constexpr int LossPenaltySeconds = 754;
     /// How many opponents a change of place offers.
     static constexpr int ChosenOpponents = 5;
 
@@ -124,6 +123,9 @@ private:
     int BandOf(int place) const;
     /// Whether the rules let the player challenge now.
     bool MayChallenge() const;
+    /// The clock second until which a challenge lost now makes the player wait: the seconds of the arena's values
+    /// from now, none below 0, and the last second that the answer can carry at most.
+    int WaitAfterLoss() const;
     /// Offers the players nearest the player's place now, above it first.
     void ChooseOpponents();
     /// The entry of the player who held that place at the start.

@@ -31,7 +31,7 @@ struct Values : TuningValues<Values> {
     int ArenaFightfailRewardID = Int(rows::ArenaFightfailRewardID, 104);
     /// Seconds between two fetches of the opponents.
     int RefreshTimeLimit = Int(rows::RefreshTimeLimit, 1);
-    int ChallengeFaildWaitTime = Int(rows::ChallengeFaildWaitTime, 10);
+    int ChallengeFaildWaitTime = Int(rows::ChallengeFaildWaitTime, rows::WaitAfterLossOtherwise);
     int RecordingLifeTime = Int(rows::RecordingLifeTime, 86400);
     int arena_npc_count = Int(rows::arena_npc_count, 20000);
     int ranking_top_player_count = Int(rows::ranking_top_player_count, 300);

@@ -9,7 +9,9 @@
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
+#include <limits>
 #include <set>
 
 namespace game::arena {
@@ -112,9 +114,30 @@ TEST_F(ArenaLogicTest, AChallengeAtTheLimitSecondProceedsAndALossSetsTheNewLimit
     Logic()->C_StartBattleLockedPlayer(7, At(7));
     Settle();
     EXPECT_THAT(gate.CallsOf(IArenaServer::StartBattleLockPlayer), ElementsAre(std::tuple{7, At(7)}));
-    EXPECT_EQ(Logic()->challenegLimitSecond, ArenaLogic::ClockSecond() + standin::ArenaAnswers::LossPenaltySeconds);
+    EXPECT_EQ(Logic()->challenegLimitSecond, ArenaLogic::ClockSecond() + 10) << "the value table's wait after a loss";
     ASSERT_TRUE(Logic()->currentBattleRecordData);
     EXPECT_FALSE(Logic()->currentBattleRecordData->isChallengeSuccess);
+}
+
+// The server's wait after a loss is the value table's row, which the answer carries: none below 0, the row's default
+// without a number, and no later than the last second that the answer holds.
+TEST_F(ArenaLogicTest, ALossWaitsTheSecondsOfTheValueTablesRow) {
+    const struct {
+        const char* row;
+        int64_t wait;
+    } cases[] = {{"754", 754}, {"0", 0}, {"-5", 0}, {"ten", 10}, {"2147483647", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        SetTable("value", SampleWith("value", {{rows::ChallengeFaildWaitTime, {{"value", c.row}}}}));
+        Logic()->challenegLimitSecond = answers->challengeLimitSecond = -1;
+        Logic()->C_StartBattleLockedPlayer(7, At(7));
+        Settle();
+        ASSERT_TRUE(Logic()->currentBattleRecordData);
+        EXPECT_FALSE(Logic()->currentBattleRecordData->isChallengeSuccess);
+        EXPECT_EQ(Logic()->challenegLimitSecond,
+                  c.wait < 0 ? std::numeric_limits<int>::max() : ArenaLogic::ClockSecond() + c.wait);
+        EXPECT_EQ(answers->challengeLimitSecond, Logic()->challenegLimitSecond);
+    }
 }
 
 // Since the opponents came, 15 has beaten 11, who stands at 15 now, and 10 has beaten 8.

@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
+#include "modes/arena/api/ValueRows.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/ArenaMainUI.h"
 #include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
@@ -18,6 +19,7 @@
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -275,6 +277,9 @@ TEST_F(ArenaUITest, WithoutChallengesLeftATapOnAnOpponentOnlyTips) {
 }
 
 TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
+    // A wait longer than the fight's replay, which the sample's ten seconds are not.
+    constexpr int Wait = 754;
+    SetTable("value", SampleWith("value", {{rows::ChallengeFaildWaitTime, {{"value", std::to_string(Wait)}}}}));
     OpenArena();
     Ledger ledger(*this);
     Tap("ArenaMainUI/opp1");
@@ -300,7 +305,7 @@ TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
     // The wait counts from the fight's request, which the fight's replay has taken some of.
     const int left = Logic()->challenegLimitSecond - ArenaLogic::ClockSecond();
     ASSERT_GT(left, 0);
-    ASSERT_LE(left, standin::ArenaAnswers::LossPenaltySeconds);
+    ASSERT_LE(left, Wait);
     EXPECT_THAT(Shown("ArenaMainUI/waitText"), testing::HasSubstr(std::to_string(left / 60) + ":"));
     Screenshot("ArenaWaiting");
     Tap("ArenaMainUI/opp0");

@@ -9,8 +9,9 @@ inline constexpr int ArenaFightVictoryRewardID = 1402;
 inline constexpr int ArenaFightfailRewardID = 1403;
 /// Seconds between two fetches of the opponents.
 inline constexpr int RefreshTimeLimit = 1404;
-/// The wait after a lost challenge.
+/// The seconds of the wait after a lost challenge, and those that serve while the value table has none.
 inline constexpr int ChallengeFaildWaitTime = 1406;
+inline constexpr int WaitAfterLossOtherwise = 10;
 inline constexpr int RecordingLifeTime = 1407;
 inline constexpr int arena_npc_count = 1408;
 inline constexpr int ranking_top_player_count = 1409;
