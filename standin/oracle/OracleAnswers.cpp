@@ -27,7 +27,6 @@ namespace {
 constexpr int Lightning = 1, FourLeaf = 2, Cross = 3, Medicine = 5, BigMedicine = 6, Energy = 7, Goddess = 8,
               Rebirth = 9;
 constexpr int BoardTeam = 0;
-constexpr int Divinations = 2; // what a diviner foretells before it leaves
 /// What every shop person offers.
 const List<int> ShopGoods{Lightning, Medicine, Cross};
 
@@ -42,8 +41,13 @@ Ref<MysticalData> Person(MysticalPersonType type, int stage = 0) {
     const auto data = New<MysticalData>();
     data->type = type;
     data->stageID = stage;
-    if (type == MysticalPersonType::Diviner)
-        data->divCount = Divinations;
+    return data;
+}
+
+/// A diviner who foretells so many times before it leaves, none for a count below 1.
+Ref<MysticalData> Diviner(int divinations) {
+    const Ref<MysticalData> data = Person(MysticalPersonType::Diviner);
+    data->divCount = std::max(divinations, 0);
     return data;
 }
 
@@ -301,7 +305,8 @@ Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
                                       {eOracleGridType::Item, Item(Lightning)},
                                       {eOracleGridType::StartMonster, Monster(2)},
                                       {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Merchant)},
-                                      {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Diviner)},
+                                      {eOracleGridType::MysticalPerson,
+                                       Diviner(server.Value(rows::DivLimitCount, rows::DivinationsOtherwise))},
                                       {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Cacodemon)},
                                       {eOracleGridType::Boss, Monster(boss(1))}}));
     if (layouts.Count() > 1)

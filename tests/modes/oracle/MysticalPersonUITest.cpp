@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/ValueRows.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "records/oracle/Remote.h"
@@ -15,6 +16,7 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "tables/rows/texts/TalkMessages.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -216,7 +218,7 @@ TEST_F(MysticalPersonUITest, TheDivinerForetellsAfterItsBarAndLeavesOnceNoTileIs
     StepSeconds(1.1);
     StepUntil([] { return TextOf("TalkUI/msg") == "Treasure rests beneath a hidden tile."; });
     EndTalk();
-    // One divination is left and the layer has empty tiles: the again talk and menu.
+    // Divinations are left and the layer has empty tiles: the again talk and menu.
     EndTalk();
     EXPECT_EQ(Options()[0], "Ask for another reading");
 
@@ -243,7 +245,7 @@ TEST_F(MysticalPersonUITest, AForetoldMonsterHasItsOwnTalkAndWithoutAnEmptyTileT
     StepUntil([] {
         return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == "Beware: a monster waits beneath a hidden tile.";
     });
-    EXPECT_EQ(Person(1, 7)->divCount, 1); // one is left, yet there is nothing more to read
+    EXPECT_EQ(Person(1, 7)->divCount, 2); // two are left, yet there is nothing more to read
     EndTalk();
     Settle();
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
@@ -259,6 +261,31 @@ TEST_F(MysticalPersonUITest, AnAnswerThatComesWhileATalkCoversTheWindowIsShown) 
     Logic()->MysticalPersonInteractResultEvent.Raise({.isSuccess = true, .oracleGridType = eOracleGridType::Box});
     Step(2);
     EXPECT_TRUE(IsShown("MysticalPersonUI/bar"));
+}
+
+// A diviner foretells as many times as the value table's row says, none for a row below 1, then leaves.
+TEST_F(MysticalPersonUITest, ADivinerOffersTheDivinationsOfTheValueTable) {
+    Meet(1, 7);
+    EXPECT_EQ(Person(1, 7)->divCount, 3) << "the sample's row";
+
+    SetTable("value", SampleWith("value", {{rows::DivLimitCount, {{"value", "-2"}}}}));
+    Meet(1, 7);
+    EXPECT_EQ(Person(1, 7)->divCount, 0);
+    Choose(0);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalDiv), 0) << "the first option is grey";
+
+    SetTable("value", SampleWith("value", {{rows::DivLimitCount, {{"value", "1"}}}}));
+    Meet(1, 7);
+    EXPECT_EQ(Person(1, 7)->divCount, 1);
+    Choose(0);
+    EndTalk();
+    StepUntil([] { return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == "Treasure rests beneath a hidden tile."; });
+    EndTalk();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalDiv), 1);
+    EXPECT_EQ(Person(1, 7)->divCount, 0);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1) << "with none left the diviner leaves";
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
 }
 
 TEST_F(MysticalPersonUITest, ADivinerWithoutDivinationsGreysItsFirstOption) {

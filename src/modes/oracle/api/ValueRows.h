@@ -20,8 +20,9 @@ inline constexpr int Design_Id = 2126;
 inline constexpr int BuyLimitCount = 2129;
 inline constexpr int InitMoney = 2130;
 inline constexpr int UpRate = 2131;
-/// A diviner's divinations, and the second pair of its weights.
+/// A diviner's divinations, and the second pair of its weights; the divinations that serve while the table has none.
 inline constexpr int DivLimitCount = 2132;
+inline constexpr int DivinationsOtherwise = 3;
 /// The weights of a box and a monster that a divination foretells.
 inline constexpr int DivWeights = 2133;
 /// The HP that an item gives back, and that a revival does, in hundredths.

@@ -21,7 +21,7 @@ Values::Values(TuningValues reader) : TuningValues(reader) {
     BuyLimitCount = Int(rows::BuyLimitCount, 5);
     InitMoney = Int(rows::InitMoney, 1);
     UpRate = Int(rows::UpRate, 2);
-    DivLimitCount = Int(rows::DivLimitCount, 3);
+    DivLimitCount = Int(rows::DivLimitCount, rows::DivinationsOtherwise);
     MysticalPersonInteractTime = Int(rows::MysticalPersonInteractTime, 1);
     // The same key once more, as the shared rules read it: a list of two gives the second pair of weights.
     if (const List<int> pair = Ints(rows::DivLimitCount, "3"); pair.Count() >= 2) {
