@@ -102,21 +102,23 @@ Ref<ChipData> SummonAnswers::Deal(int position, bool give, List<Reward>& rewards
 }
 
 void SummonAnswers::Give(ChipData& card, List<Reward>& rewards) {
-    if (server.Get<HeroAnswers>()->Find(card.heroID)) {
-        card.itemCount = card.rarity * 5;
-        rewards.Add(Reward{
-            .mainType = eRewardType::Money, .id = static_cast<int>(Currency::CardPoint), .count = card.itemCount});
-        return;
-    }
     const Reward hero{.mainType = eRewardType::Hero, .id = card.heroID, .count = 1};
     // A hero dealt twice in one draw is given once; the second comes as points once it is owned.
-    if (rewards.Contains(hero)) {
-        card.itemCount = card.rarity * 5;
-        rewards.Add(Reward{
-            .mainType = eRewardType::Money, .id = static_cast<int>(Currency::CardPoint), .count = card.itemCount});
+    if (!server.Get<HeroAnswers>()->Find(card.heroID) && !rewards.Contains(hero)) {
+        rewards.Add(hero);
         return;
     }
-    rewards.Add(hero);
+    card.itemCount = CardPoints(card.rarity);
+    rewards.Add(
+        Reward{.mainType = eRewardType::Money, .id = static_cast<int>(Currency::CardPoint), .count = card.itemCount});
+}
+
+int SummonAnswers::CardPoints(int rarity) {
+    // A rarity past the three rows takes the nearest; a card of no points reads as a new hero, so one at least.
+    const int row = rarity <= 3   ? rows::rCardChangeFruit
+                    : rarity == 4 ? rows::srCardChangeFruit
+                                  : rows::ssrCardChangeFruit;
+    return std::max(server.Value(row, rows::CardChangeFruitOtherwise), 1);
 }
 
 void SummonAnswers::Finish(const Ref<GetCardDataItem>& banner, List<Reward>& rewards, int draws, int counted) {

@@ -8,9 +8,9 @@
 namespace game::standin {
 
 /// The player's banners and the day's draws left, which the value table's daily allowance fills again at its refresh
-/// row. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned already comes as card
-/// points. While a ten-draw activity of a banner's row runs, each ten draw of that banner is a round: it is charged at
-/// its round's price and brings its round's bonus.
+/// row. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned already comes as the
+/// card points that the value table names for its rarity. While a ten-draw activity of a banner's row runs, each ten
+/// draw of that banner is a round: it is charged at its round's price and brings its round's bonus.
 class SummonAnswers final : public Answers {
 public:
     static constexpr Guid NormalBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C01"};
@@ -38,6 +38,8 @@ private:
     Ref<summon::ChipData> Deal(int position, bool give, List<Reward>& rewards);
     /// Gives the card's hero, or card points for one that is owned.
     void Give(summon::ChipData& card, List<Reward>& rewards);
+    /// The card points that a hero of that rarity drawn again gives, as the value table names them.
+    int CardPoints(int rarity);
     /// Gives the cards and the rewards: `draws` cards of the day's allowance, `counted` draws of the banner.
     void Finish(const Ref<summon::GetCardDataItem>& banner, List<Reward>& rewards, int draws, int counted);
     /// The round of a running ten-draw activity of the banner's row that its next draw is; null without one.

@@ -22,9 +22,9 @@ struct GetCardValues : TuningValues<GetCardValues> {
     int shenxiResetTime = Int(2716, 1);
     int chooseTenTime = Int(2717, 1);
     int chooseTenBuyNum = Int(rows::chooseTenBuyNum, rows::ChooseTenBuyNumOtherwise); // pools kept beyond the first
-    int rCardChangeFruit = Int(2719, 1);
-    int srCardChangeFruit = Int(2720, 1);
-    int ssrCardChangeFruit = Int(2721, 1);
+    int rCardChangeFruit = Int(rows::rCardChangeFruit, rows::CardChangeFruitOtherwise);
+    int srCardChangeFruit = Int(rows::srCardChangeFruit, rows::CardChangeFruitOtherwise);
+    int ssrCardChangeFruit = Int(rows::ssrCardChangeFruit, rows::CardChangeFruitOtherwise);
     float delayScaleTime = Float(2722, 1.0f); // seconds before a fragment card turns into its currency
     float offsetTime = Float(2723, 1.0f);     // seconds between the two faces of a fragment card
     int oldCardID = Int(6000, 0);

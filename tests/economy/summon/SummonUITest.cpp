@@ -3,6 +3,7 @@
 #include "economy/reward/api/Windows.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
+#include "economy/summon/api/ValueRows.h"
 #include "economy/summon/api/Windows.h"
 #include "economy/summon/ui/GetCardChooseItems.h"
 #include "economy/summon/ui/GetCardMsg.h"
@@ -27,6 +28,7 @@
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/text/ClientStringByID.h"
@@ -35,6 +37,8 @@
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 
 namespace game::summon {
 namespace {
@@ -342,6 +346,42 @@ TEST_F(SummonUITest, CostsFollowTheTicketsHeld) {
     EXPECT_EQ(Text(ten->m_step2MoneyNum), "1");
     EXPECT_FALSE(Active(ten->m_textYouhuiObj));
     EXPECT_EQ(Text(ten->m_oneMoneyNum), "1");
+}
+
+TEST_F(SummonUITest, AHeroDrawnAgainGivesTheCardPointsOfItsRaritysRow) {
+    // Rows of their own for the three rarities, so that each card shows which row it read.
+    const std::map<int, int> points{{3, 7}, {4, 11}, {5, 13}};
+    SetTable("value", SampleWith("value", {{rows::rCardChangeFruit, {{"value", "7"}}},
+                                           {rows::srCardChangeFruit, {{"value", "11"}}},
+                                           {rows::ssrCardChangeFruit, {{"value", "13"}}}}));
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    Ledger ledger(*this);
+    ten->GetClip(0);
+    Settle();
+    Ledger::Changes expected{{"TenGetCard", -1}, {"summon draws left", -10}};
+    std::set<int> repeated;
+    int pointCards = 0;
+    int64_t shownPoints = 0;
+    for (const Ref<ChipData>& card : logic()->GetBanner(SummonAnswers::TenBanner)->record()->chipHeroIDs) {
+        if (card->itemCount == 0) {
+            expected = expected + Ledger::Of(Reward{.mainType = eRewardType::Hero, .id = card->heroID, .count = 1});
+            continue;
+        }
+        EXPECT_EQ(card->itemCount, points.at(card->rarity)) << "hero " << card->heroID;
+        repeated.insert(card->rarity);
+        ++pointCards;
+        shownPoints += card->itemCount;
+    }
+    EXPECT_EQ(repeated, (std::set<int>{3, 4, 5})) << "the sample's first ten draws repeat a hero of each rarity";
+    ledger.ExpectChanged(expected + Ledger::Changes{{"CardPoint", shownPoints}});
+    // The result turns each of those heroes into the points that came.
+    Reveal(ten);
+    int fruits = 0;
+    for (const Ref<Node>& shown : ten->m_rewardParent->children())
+        fruits += shown->name() == "CardFruit" ? 1 : 0;
+    EXPECT_EQ(fruits, pointCards);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {

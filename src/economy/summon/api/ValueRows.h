@@ -16,5 +16,10 @@ inline constexpr int ChooseTenMaxNumOtherwise = 5;
 /// Pools of a choose-ten banner that may be taken beyond the first.
 inline constexpr int chooseTenBuyNum = 2718;
 inline constexpr int ChooseTenBuyNumOtherwise = 1;
+/// The card points that a hero drawn again gives, for a hero of rarity 3, 4 and 5.
+inline constexpr int rCardChangeFruit = 2719;
+inline constexpr int srCardChangeFruit = 2720;
+inline constexpr int ssrCardChangeFruit = 2721;
+inline constexpr int CardChangeFruitOtherwise = 1;
 
 } // namespace game::summon::rows
