@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "modes/main_line/api/Values.h"
 #include "records/backpack/Enums.h"
 #include "records/main_line/Remote.h"
 #include "records/money/Remote.h"
@@ -63,6 +64,8 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             waitingItems = New<RewardSet>();
             gate.Push(IPublicClient::RedPointData, RedPointEnum::PointType::MainLine_ZLP_BTN, 0);
         } else if (rows.HasRow(levelID)) {
+            // What lies beyond the longest time that earns is lost.
+            lastFetch = static_cast<int>(std::max<int64_t>(lastFetch, Now() - EarningSeconds()));
             const int ticks = (Now() - lastFetch) / TickSeconds;
             back->status = true;
             back->goldCount = WithBonus(ticks * rows.Int(levelID, "gold"));
@@ -134,6 +137,12 @@ bool MainLineAnswers::PayForFastBattle() {
     return true;
 }
 
+int64_t MainLineAnswers::EarningSeconds() const {
+    const int64_t hours =
+        std::max(server.Value(main_line::rows::OffLineRewardMaxTime, main_line::rows::OffLineHoursOtherwise), 0);
+    return hours * 3600;
+}
+
 int MainLineAnswers::WithBonus(int earned) const {
     const float bonus = server.Get<PrivilegeAnswers>()->Addition(privilege::PrivilegeEnum::MainLineOnHookReward,
                                                                  static_cast<float>(earned));
@@ -153,9 +162,11 @@ void MainLineAnswers::PushOnSelection() {
     const bool opening = !started && server.Get<GuideAnswers>()->guideId == GuideAnswers::NotStarted;
     if (opening)
         levelID = FirstStage;
+    // Idle time counts from the first login on, through the time that the player is away.
+    if (!started)
+        lastFetch = Now();
     started = true;
     bossSecond = Now() + (opening ? 0 : bossDelay);
-    lastFetch = Now();
     auto data = New<main_line::InitPushData>();
     data->levelID = levelID;
     data->leftSecond = bossSecond;

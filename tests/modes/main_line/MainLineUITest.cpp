@@ -9,6 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/Values.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/main_line/ui/DataViewUI.h"
 #include "modes/main_line/ui/OffLineRewardUI.h"
@@ -24,6 +25,7 @@
 #include "standin/privilege/PrivilegeAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -208,6 +210,38 @@ TEST_F(MainLineUITest, AMinuteOfIdlingPaysTheRatesShown) {
     OpenScreen();
     EXPECT_FALSE(IsShown("MainLineUI/goldBonus"));
     ExpectAMinutePaysTheRates();
+}
+
+// Idle time earns for as long as the value table's row says, and what lies beyond it is lost; the time between two
+// logins counts as well.
+TEST_F(MainLineUITest, IdleTimePaysUpToTheHoursOfTheValueTable) {
+    const struct {
+        const char* row; // none for the sample's 8 hours
+        int awayMinutes;
+        int paidMinutes;
+        bool relogin;
+    } cases[] = {{nullptr, 10 * 60, 8 * 60, false}, {"1", 90, 60, false}, {"-1", 10, 0, false}, {nullptr, 1, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.awayMinutes);
+        SetTable("value", c.row ? SampleWith("value", {{rows::OffLineRewardMaxTime, {{"value", c.row}}}})
+                                : SampleWith("value", {}));
+        EnterGame();
+        OpenScreen();
+        const int64_t gold = std::stoll(TextOf("MainLineUI/goldRate"));
+        const int64_t exp = std::stoll(TextOf("MainLineUI/expRate"));
+        Ledger ledger(*this);
+        // The player's level follows the experience, and allowances fill up with the time.
+        for (const char* moving : {"player level", "CityWalkActionPoint", "ExplorePoint"})
+            ledger.Ignore(moving);
+        SetClock(clock.LocalNow().AddSeconds(c.awayMinutes * 60));
+        if (c.relogin) {
+            EnterGame();
+            OpenScreen();
+        }
+        Logic()->StartGetGoldAndExp();
+        Settle();
+        ledger.ExpectChanged({{"Gold", gold * c.paidMinutes}, {"player exp", exp * c.paidMinutes}});
+    }
 }
 
 TEST_F(MainLineUITest, AMinuteOfIdlingPaysTheIdleIncomePrivilegesBonusAsShown) {

@@ -6,6 +6,13 @@
 
 namespace game::main_line {
 
+// The rows of the value table that the server reads too, by key, with the values that serve while the table has none.
+namespace rows {
+/// The longest offline time that earns, in hours.
+inline constexpr int OffLineRewardMaxTime = 1203;
+inline constexpr int OffLineHoursOtherwise = 8;
+} // namespace rows
+
 struct Values : TuningValues<Values> {
     static constexpr int Zero = 0;
     static constexpr int InitNum = 1;
@@ -17,7 +24,7 @@ struct Values : TuningValues<Values> {
     static constexpr int OnhookDropRewardTime = 5;
 
     /// The longest offline time that earns, in seconds (the table gives hours).
-    int OffLineRewardMaxTime = Int(1203, 8) * 3600;
+    int OffLineRewardMaxTime = Int(rows::OffLineRewardMaxTime, rows::OffLineHoursOtherwise) * 3600;
     int AddMoneySpeedTime = Int(1200, 5);
     int AddExpSpeedTime = Int(1201, 5);
     /// The most reward icon pairs lying on the screen.
