@@ -38,8 +38,7 @@ SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
     AddBanner(TenBanner, TenRow)->orangeNoGetNum = 60;
     AddBanner(ChooseTenBanner, ChooseTenRow);
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    // Two single tickets, and two ten-draw tickets, which are the ten-draw banner's own currency too: one for its
-    // single draw and one for its ten.
+    // Two single tickets and two ten-draw tickets.
     for (const Currency ticket : {Currency::OneGetCard, Currency::TenGetCard})
         if (server.Table("money").HasRow(static_cast<int>(ticket)))
             purse->Record(ticket)->count = 2;

@@ -10,7 +10,7 @@ namespace game::summon {
 namespace {
 
 // The server's side of the summon rules, each answer written out: a draw of the ten-draw banner takes what its button
-// names for what the player holds (the banner's own currency is its ten-draw ticket), a choose-ten banner gives a pool
+// names for what the player holds (the banner has no ticket of its own), a choose-ten banner gives a pool
 // once all five are dealt, the first for nothing and one more for its price, and every draw needs as many of the
 // day's draws as it makes. A refused request changes no count.
 
@@ -77,13 +77,19 @@ constexpr Guid Ten = SummonAnswers::TenBanner, Choose = SummonAnswers::ChooseTen
 INSTANTIATE_TEST_SUITE_P(
     Requests, SummonAnswersTest,
     testing::Values(
-        // One draw: the banner's own currency, else a single ticket, else the first position's diamonds.
-        Drawing{.name = "OneTakesTheBannersOwnWhileOneIsHeld",
+        // One draw: a single ticket, else the first position's diamonds; a ten-draw ticket is for ten draws only.
+        Drawing{.name = "OneTakesASingleTicketWhileATenDrawTicketIsHeld",
                 .banner = Ten,
                 .pos = -1,
                 .tenTickets = 1,
                 .oneTickets = 2,
-                .cost = {{"TenGetCard", -1}},
+                .cost = {{"OneGetCard", -1}},
+                .draws = 1},
+        Drawing{.name = "OneTakesDiamondsBesideATenDrawTicket",
+                .banner = Ten,
+                .pos = -1,
+                .tenTickets = 1,
+                .cost = {{"SystemYB", -280}},
                 .draws = 1},
         Drawing{.name = "OneTakesASingleTicketWithoutTheOwn",
                 .banner = Ten,

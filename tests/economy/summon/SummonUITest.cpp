@@ -1,5 +1,6 @@
 #include "battle/rules/definitions/FightSkillData.h"
 #include "economy/money/api/MoneyIconUI.h"
+#include "economy/money/api/TopMoneyItemUI.h"
 #include "economy/reward/api/Windows.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
@@ -297,12 +298,13 @@ TEST_F(SummonUITest, EachDrawSpendsWhatItsButtonNames) {
     EnterSummon();
     const Ref<GetCardUIItem> ten = PanelOf(TenRow);
     Ledger ledger(*this);
-    // The sample player's first single draw: the banner's own currency, its ten-draw tickets, of which two are held.
+    // The sample player's first single draw: a Summon Card, of which two are held beside two ten-draw tickets, since
+    // the banner has no ticket of its own.
     const Ledger::Changes one = Ledger::Price(ten->m_oneMoneyIcon->node(), ten->m_oneMoneyNum);
-    EXPECT_EQ(one, (Ledger::Changes{{"TenGetCard", -1}}));
+    EXPECT_EQ(one, (Ledger::Changes{{"OneGetCard", -1}}));
     ten->BuyClickGetClip(-1);
     Settle();
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend Tenfold Summons ×1 to summon?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend Summon Cards ×1 to summon?");
     Tap("MessageBox/OK");
     Settle();
     Reveal(ten);
@@ -312,10 +314,10 @@ TEST_F(SummonUITest, EachDrawSpendsWhatItsButtonNames) {
     ledger.ExpectChanged(one + Ledger::Of(*logic()->gatheredRewards()) + Ledger::Changes{{"summon draws left", -1}});
 
     // Without a ten-draw ticket, ten single ones pay for ten draws.
-    purse()->Add(Currency::TenGetCard, -1);
-    purse()->Add(Currency::OneGetCard, 8);
+    purse()->Add(Currency::TenGetCard, -2);
+    purse()->Add(Currency::OneGetCard, 9);
     Settle();
-    ledger.ExpectChanged({{"TenGetCard", -1}, {"OneGetCard", +8}});
+    ledger.ExpectChanged({{"TenGetCard", -2}, {"OneGetCard", +9}});
     const Ledger::Changes tenDraws = Ledger::Price(ten->m_step2MoneyIcon->node(), ten->m_step2MoneyNum);
     EXPECT_EQ(tenDraws, (Ledger::Changes{{"OneGetCard", -10}}));
     // The pop-up that closes it shows the single draw's cards too, which came with that draw.
@@ -341,11 +343,14 @@ TEST_F(SummonUITest, CostsFollowTheTicketsHeld) {
     EXPECT_EQ(Text(ten->m_step2MoneyNum), "2800");
     EXPECT_EQ(Text(ten->m_oneMoneyNum), "280") << "the first position price";
     purse()->Add(Currency::TenGetCard, 1);
-    purse()->Add(Currency::OneGetCard, 1);
     Settle();
     EXPECT_EQ(Text(ten->m_step2MoneyNum), "1");
     EXPECT_FALSE(Active(ten->m_textYouhuiObj));
+    EXPECT_EQ(Text(ten->m_oneMoneyNum), "280") << "a ten-draw ticket is for ten draws only";
+    purse()->Add(Currency::OneGetCard, 1);
+    Settle();
     EXPECT_EQ(Text(ten->m_oneMoneyNum), "1");
+    EXPECT_EQ(Ledger::Price(ten->m_oneMoneyIcon->node(), ten->m_oneMoneyNum), (Ledger::Changes{{"OneGetCard", -1}}));
 }
 
 TEST_F(SummonUITest, AHeroDrawnAgainGivesTheCardPointsOfItsRaritysRow) {
@@ -382,6 +387,20 @@ TEST_F(SummonUITest, AHeroDrawnAgainGivesTheCardPointsOfItsRaritysRow) {
         fruits += shown->name() == "CardFruit" ? 1 : 0;
     EXPECT_EQ(fruits, pointCards);
     ledger.ExpectSameAfterRelogin();
+}
+
+TEST_F(SummonUITest, TheTitleBarCountsTheSummonCurrenciesOfTheBanners) {
+    EnterSummon();
+    std::vector<Currency> shown;
+    for (const Ref<money::TopMoneyItemUI>& slot : window()->node()->GetAllBelow<money::TopMoneyItemUI>())
+        shown.push_back(slot->MoneyType());
+    // No banner has a ticket of its own, so the tenfold ticket is counted on the ten-draw banner's button only.
+    EXPECT_THAT(shown, ElementsAre(Currency::YinShi, Currency::OneGetCard, Currency::SystemYB));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("GetCardUI.TitleBar.{0}", size.x));
+    }
 }
 
 TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {
