@@ -50,18 +50,17 @@ void ChatMgr::ClearSingleton() {
 Task<> ChatMgr::InitChat() {
     const Ref<ChatMgr> keep = this;
     const Ref<ChatImService> service = ChatImService::Instance();
-    service->SetLoginCallBack(Bind<&ChatMgr::OnLoginAnswer>(this));
-    service->SetJoinGroupCallback(Bind<&ChatMgr::JoinRoomCallback>(this));
-    service->SetLeaveGroupCallback(Bind<&ChatMgr::LeaveRoomCallback>(this));
-    service->SetLeaveAllGroupCallback(Bind<&ChatMgr::LeaveAllRoomCallback>(this));
+    service->SetLoginCallBack(Bind<&ChatMgr::LoginCallBack>(this));
+    service->SetJoinGroupCallback(Bind<&ChatMgr::joinRoomCallback>(this));
+    service->SetLeaveGroupCallback(Bind<&ChatMgr::leaveRoomCallback>(this));
+    service->SetLeaveAllGroupCallback(Bind<&ChatMgr::leaveAllRoomCallback>(this));
     service->SetLogoutCallback(Bind<&ChatMgr::LogoutCallBack>(this));
     service->SetKickoffCallback(Bind<&ChatMgr::KickoffCallBack>(this));
     service->SetQueryUserStatusCallback(Bind<&ChatMgr::QueryUserStatusCallback>(this));
     service->SetQueryHistoryCallback(Bind<&ChatMgr::OnQueryHistoryCallback>(this));
     service->SetGetContactCallback(Bind<&ChatMgr::GetContactCallback>(this));
-    // Neither the new-message notice nor the stored-history answers change anything here.
-    service->SetRecvNewMessageCallback([](ImChatType, const std::string&) {});
-    service->SetQueryLocalHistoryCallback([](ImCode, const std::string&, int, const List<Ref<ImMessage>>&) {});
+    service->SetRecvNewMessageCallback(Bind<&ChatMgr::OnRecvNewMessageCallback>(this));
+    service->SetQueryLocalHistoryCallback(Bind<&ChatMgr::QueryHistoryMessageCallback>(this));
     if (const Ref<ChatLogic> logic = ChatLogic::singleton())
         logic->OnChangeRoom.Add<&ChatMgr::OnChangeRoom>(this);
     co_await InitSDK();
@@ -159,7 +158,7 @@ void ChatMgr::TryLogin() {
     }
 }
 
-void ChatMgr::OnLoginAnswer(ImCode code, const std::string&) {
+void ChatMgr::LoginCallBack(ImCode code, const std::string&) {
     loginStatus = 2;
     loginTime = 0;
     if (code != ImCode::Success)
@@ -246,17 +245,21 @@ void ChatMgr::JoinRoom(const Ref<ChannelInfo>& room) {
         MyLog::Log("加入房间{0}失败！error = {1}", LogQuote(room->channelName.str()), EnumName(code));
 }
 
-void ChatMgr::JoinRoomCallback(ImCode code, const std::string& roomId) {
+void ChatMgr::joinRoomCallback(ImCode code, const std::string& roomId) {
     if (code != ImCode::Success) {
         MyLog::Log("加入房间{0}失败！error = {1}", LogQuote(roomId), EnumName(code));
         return;
     }
+    ChangeChatRoomStatus(roomId);
+    OnJoinRoom.Raise(roomId);
+    MyLog::Log("Join room " + LogQuote(roomId));
+}
+
+void ChatMgr::ChangeChatRoomStatus(const std::string& roomId) {
     const Ref<ChatRoom> room =
         chatRooms.Find([&](const Ref<ChatRoom>& each) { return each->roomInfo->channelName.str() == roomId; });
     if (room)
         room->status = true;
-    OnJoinRoom.Raise(roomId);
-    MyLog::Log("Join room " + LogQuote(roomId));
 }
 
 Task<> ChatMgr::ProcessJoinResult() {
@@ -305,19 +308,23 @@ void ChatMgr::OnChangeRoom(const Ref<ChannelInfo>& info) {
         JoinRoom(info);
 }
 
-void ChatMgr::LeaveRoomCallback(ImCode code, const std::string& roomId) {
+void ChatMgr::leaveRoomCallback(ImCode code, const std::string& roomId) {
     if (code != ImCode::Success)
         return;
     UserDataManager::Instance()->SetCurrentRoom("");
-    for (int i = chatRooms.Count() - 1; i >= 0; --i)
-        if (chatRooms[i]->roomInfo->channelName.str() == roomId) {
-            chatRooms.RemoveAt(i);
-            break;
-        }
+    ProcessLeaveRoom(roomId);
     OnLeaveRoom.Raise(roomId);
 }
 
-void ChatMgr::LeaveAllRoomCallback(ImCode code) {
+void ChatMgr::ProcessLeaveRoom(const std::string& roomId) {
+    for (int i = chatRooms.Count() - 1; i >= 0; --i)
+        if (chatRooms[i]->roomInfo->channelName.str() == roomId) {
+            chatRooms.RemoveAt(i);
+            return;
+        }
+}
+
+void ChatMgr::leaveAllRoomCallback(ImCode code) {
     if (code == ImCode::Success)
         UserDataManager::Instance()->SetCurrentRoom("");
 }
@@ -356,13 +363,22 @@ Task<> ChatMgr::GetAllHistory() {
     taskS = TaskSource<bool>();
     const TaskSource<bool> waiting = taskS;
     for (const std::string& room : GetRoomStrList())
-        service->QueryRoomHistoryMessageFromServer(room, ChatValues::Get().maxChatRecordHistory, 0);
-    service->GetHistoryContact();
+        GetHistoryMessage(room);
+    GetRecentPrivateChat();
     co_await waiting.task();
     if (const Ref<ChatLogic> logic = ChatLogic::singleton())
         logic->GetChatUserinfos();
     service->SetPreQueryHistoryCallback({});
     service->SetPreGetContactCallback({});
+}
+
+void ChatMgr::GetHistoryMessage(const std::string& roomId) {
+    // The answer comes to the history handlers; the code of the request says nothing more.
+    ChatImService::Instance()->QueryRoomHistoryMessageFromServer(roomId, ChatValues::Get().maxChatRecordHistory, 0);
+}
+
+void ChatMgr::GetRecentPrivateChat() {
+    ChatImService::Instance()->GetHistoryContact();
 }
 
 void ChatMgr::OnPreQueryHistoryCallback(ImCode, const std::string& roomId, const List<Ref<ImMessage>>& list) {
@@ -403,6 +419,12 @@ void ChatMgr::OnQueryHistoryCallback(ImCode code, const std::string&) {
     if (code == ImCode::Success)
         OnGetHistory.Raise("");
 }
+
+// Neither the new-message notice nor the stored-history answers change anything here: the message list shows what
+// the service delivers, and the private history is asked for by the chat window.
+void ChatMgr::OnRecvNewMessageCallback(ImChatType, const std::string&) {}
+
+void ChatMgr::QueryHistoryMessageCallback(ImCode, const std::string&, int, const List<Ref<ImMessage>>&) {}
 
 void ChatMgr::GetContactCallback(const List<std::string>& contacts) {
     const Ref<ChatImService> service = ChatImService::Instance();

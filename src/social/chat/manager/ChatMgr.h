@@ -68,7 +68,7 @@ public:
     void OpenChatRoom();
     void OpenPriateChatRoom(const ObjectNetGuid& netID);
     /// The service's answer to a login.
-    void OnLoginAnswer(im::ImCode code, const std::string& userId);
+    void LoginCallBack(im::ImCode code, const std::string& userId);
 
     const std::string& ChatAccount() const { return chatAccount; }
     /// Kept in memory only, and never written out.
@@ -103,18 +103,25 @@ private:
     void ProcessLoginResult(im::ImCode code);
     void JoinAllRooms();
     void JoinRoom(const Ref<ChannelInfo>& room);
+    void ChangeChatRoomStatus(const std::string& roomId);
     Task<> ProcessJoinResult();
     void InitChatRoom();
     Ref<ChatRoom> AddChatRoom(const Ref<ChannelInfo>& info);
     void OnChangeRoom(const Ref<ChannelInfo>& info);
-    void JoinRoomCallback(im::ImCode code, const std::string& roomId);
-    void LeaveRoomCallback(im::ImCode code, const std::string& roomId);
-    void LeaveAllRoomCallback(im::ImCode code);
+    void joinRoomCallback(im::ImCode code, const std::string& roomId);
+    void leaveRoomCallback(im::ImCode code, const std::string& roomId);
+    void ProcessLeaveRoom(const std::string& roomId);
+    void leaveAllRoomCallback(im::ImCode code);
     void LogoutCallBack();
     void KickoffCallBack();
     void QueryUserStatusCallback(im::ImCode code, const std::string& userId, im::ImUserStatus status);
     void OnQueryHistoryCallback(im::ImCode code, const std::string& roomId);
     void GetContactCallback(const List<std::string>& contacts);
+    void OnRecvNewMessageCallback(im::ImChatType chatType, const std::string& targetId);
+    void QueryHistoryMessageCallback(im::ImCode code, const std::string& targetId, int remaining,
+                                     const List<Ref<im::ImMessage>>& messages);
+    void GetHistoryMessage(const std::string& roomId);
+    void GetRecentPrivateChat();
     void OnPreQueryHistoryCallback(im::ImCode code, const std::string& roomId, const List<Ref<im::ImMessage>>& list);
     void OnPreGetContactCallback(const List<std::string>& contacts);
     void HistoryPartDone(const std::string& part);

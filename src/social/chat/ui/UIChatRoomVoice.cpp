@@ -80,7 +80,7 @@ void UIChatRoom::LoginCallBack(ImCode code, const std::string& userId) {
     // One answer, which the chat manager hears too; then the slot is its own again.
     GiveLoginSlotBack();
     if (const Ref<ChatMgr> chat = ChatMgr::singleton())
-        chat->OnLoginAnswer(code, userId);
+        chat->LoginCallBack(code, userId);
     reloginAsked = false;
     if (code != ImCode::Success) {
         AlertPanel::Instance()->ShowAlert("IM重新登陆失败:" + EnumName(code));
@@ -94,7 +94,7 @@ void UIChatRoom::GiveLoginSlotBack() {
     reloginAsked = false;
     if (const Ref<ChatImService> service = ChatImService::Current())
         if (const Ref<ChatMgr> chat = ChatMgr::singleton())
-            service->SetLoginCallBack(Bind<&ChatMgr::OnLoginAnswer>(chat.get()));
+            service->SetLoginCallBack(Bind<&ChatMgr::LoginCallBack>(chat.get()));
 }
 
 void UIChatRoom::SendVoiceMessageNow() {
