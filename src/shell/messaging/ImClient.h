@@ -1,10 +1,10 @@
 #pragma once
 
 // The client side of the messaging service: one link per login to the address of the setting "ImAddress", with the
-// gate's frames and handshake. Every call is answered on the main thread, by the service or, when the link is lost,
-// ten seconds pass first or the service replies without a value, here with the call's timeout answer
-// (`ImCode::Timeout`, an empty list). A link that does not
-// come up is tried again every two seconds, and its calls wait for it until their time is up:
+// gate's frames and handshake. Every call is answered on the main thread: with the service's value, or with the
+// call's timeout answer (`ImCode::Timeout`, an empty list) when the link is lost, ten seconds pass first, or the
+// service replies without a value. A link that does not come up is tried again every two seconds, and its calls wait
+// for it until their time is up:
 //
 //     im->Open("127.0.0.1:1949");
 //     const ImCode code = co_await im->Call(IImServer::Login, ImCode::Timeout, account, token);

@@ -3,6 +3,8 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "shell/player/Player.h"
 #include "social/chat/ChatValues.h"
+#include "social/chat/manager/ChatDataManager.h"
+#include "social/chat/manager/ChatImMessageManager.h"
 #include "tests/social/chat/ChatTest.h"
 
 namespace game::chat {
@@ -112,6 +114,71 @@ TEST_F(ChatLoginTest, ALogoutThatTheServiceDoesNotAnswerLeadsToNoNewLogin) {
     EXPECT_EQ(im->gate.CountOf(IImServer::Login), 1);
     EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), ElementsAre(std::tuple(false)));
     EXPECT_EQ(Chat()->loginStatus, 0);
+}
+
+// A service that does not answer its start is not started: the chat stays out for the run.
+TEST_F(ChatLoginTest, AStartThatTheServiceDoesNotAnswerLeavesTheChatOut) {
+    im->gate.AnswerWithoutValue(IImServer::Init);
+    EnterGame();
+    SettleIm();
+    EXPECT_EQ(Chat()->initStatus, 2);
+    EXPECT_EQ(gate.CountOf(IChatServer::TryLoginChat), 1);
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 0);
+    EXPECT_TRUE(log.Saw("初始化失败，无法登陆"));
+}
+
+// A join that the service answers without a code is no join: the rooms stay out, and the watcher still ends.
+TEST_F(ChatLoginTest, AJoinThatTheServiceDoesNotAnswerJoinsNoRoom) {
+    im->gate.AnswerWithoutValue(IImServer::JoinRoom);
+    int joined = 0;
+    const auto owner = New<Object>();
+    EnterGame();
+    ASSERT_TRUE(Chat());
+    Chat()->OnJoinRoom.Add(owner, [&](const std::string&) { ++joined; });
+    StepUntilIm([] { return Chat()->HasLogined() && !Chat()->JoinWatching(); });
+    EXPECT_EQ(im->gate.CountOf(IImServer::JoinRoom), 3);
+    EXPECT_EQ(joined, 0);
+    EXPECT_EQ(Chat()->GetRoomCount(), 3);
+    EXPECT_FALSE(Chat()->AllRoomReady());
+    EXPECT_TRUE(log.Saw("加入房间0_1失败！error = Timeout"));
+    EXPECT_TRUE(log.Saw("all room joined"));
+}
+
+// Leaving a room, leaving them all and deleting a conversation: where the service answers without a code, the rooms,
+// the current room and the conversation stay as they were.
+TEST_F(ChatLoginTest, ALeaveOrADeletionThatTheServiceDoesNotAnswerChangesNothing) {
+    EnterChat();
+    for (const MethodBase* method : {static_cast<const MethodBase*>(&IImServer::LeaveRoom),
+                                     static_cast<const MethodBase*>(&IImServer::LeaveAllRooms),
+                                     static_cast<const MethodBase*>(&IImServer::DeleteConversation)})
+        im->gate.AnswerWithoutValue(*method);
+    int left = 0;
+    int deleted = 0;
+    const auto owner = New<Object>();
+    Chat()->OnLeaveRoom.Add(owner, [&](const std::string&) { ++left; });
+    Chat()->OnDeletePrivate.Add(owner, [&](const std::string&) { ++deleted; });
+
+    Chat()->LeaveRoom("0_1");
+    SettleIm();
+    EXPECT_EQ(im->gate.CountOf(IImServer::LeaveRoom), 1);
+    EXPECT_EQ(Chat()->GetRoomStrList(), (List<std::string>{"0_1", "1_1", "3_1"}));
+    EXPECT_TRUE(Chat()->AllRoomReady());
+
+    UserDataManager::Instance()->SetCurrentRoom("0_1");
+    Chat()->LeaveRoom("");
+    SettleIm();
+    EXPECT_EQ(im->gate.CountOf(IImServer::LeaveAllRooms), 1);
+    EXPECT_EQ(UserDataManager::Instance()->roomID, "0_1");
+
+    const std::string aster = answers->IdOf("Aster");
+    ChatDataManager::singleton()->InsertContract(aster);
+    const auto target = New<ChatUserData>();
+    target->uid = aster;
+    Await(Chat()->RemovePrivateChat(target));
+    EXPECT_EQ(im->gate.CountOf(IImServer::DeleteConversation), 1);
+    EXPECT_TRUE(ChatDataManager::singleton()->privateContract.Contains(aster));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(deleted, 0);
 }
 
 TEST_F(ChatLoginTest, AnEmptyTokenChangesNothing) {
