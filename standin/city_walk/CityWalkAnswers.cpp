@@ -1,8 +1,13 @@
 #include "standin/city_walk/CityWalkAnswers.h"
 
 #include "base/Format.h"
+#include "base/Parse.h"
+#include "framework/SubtractiveRandom.h"
+#include "framework/time/Clock.h"
 #include "records/city_walk/Remote.h"
 #include "records/hero/Remote.h"
+#include "social/city_walk/api/CityWalkRules.h"
+#include "social/city_walk/api/ValueRows.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -42,16 +47,19 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
     gate.On(ICityWalkServer::EnterHeroEvent,
             [this](eCityEvent kind, int heroID, int tableId) { return EnterHeroEvent(kind, heroID, tableId); });
     gate.On(ICityWalkServer::EnterOption, [this](int position) { EnterOption(position); });
-    gate.On(ICityWalkServer::SendGiftToHero,
-            [this](int heroID, int giftID, int count) { return GiveGift(heroID, giftID, count); });
+    gate.On(ICityWalkServer::SendGiftToHero, [this](int heroID, int giftID, int count) {
+        return CanGive(giftID, count) ? GiveGift(heroID, giftID, count, Favour(heroID, {{giftID, count}}).Get(giftID))
+                                      : nullptr;
+    });
     gate.On(ICityWalkServer::SendGiftsToHero, [this](int heroID, Dict<int, int> gifts) {
         std::optional<List<Ref<SendGiftResult>>> results(std::in_place);
         // All of them or none: a refused gift leaves the others in the bag.
         for (const auto& [giftID, count] : gifts)
             if (!CanGive(giftID, count))
                 return std::optional<List<Ref<SendGiftResult>>>();
+        const Dict<int, int> favour = Favour(heroID, gifts);
         for (const auto& [giftID, count] : gifts) {
-            const Ref<SendGiftResult> result = GiveGift(heroID, giftID, count);
+            const Ref<SendGiftResult> result = GiveGift(heroID, giftID, count, favour.Get(giftID));
             if (!result)
                 return std::optional<List<Ref<SendGiftResult>>>();
             results->Add(result);
@@ -150,18 +158,65 @@ bool CityWalkAnswers::CanGive(int giftID, int count) const {
     return count >= 1 && server.Table("item_gift").HasRow(giftID) && held && held->count >= count;
 }
 
-Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count) {
-    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
-    const SampleTable& gifts = server.Table("item_gift");
-    if (!CanGive(giftID, count) || !backpack->Take(backpack->Find(ItemType::Item_Gift, giftID), count))
-        return nullptr;
-    // A gift of the kind the hero likes counts double, and brings the hero's first keepsake.
+bool CityWalkAnswers::Liked(int heroID, int giftID) const {
     const SampleTable& heroes = server.Table("hero");
     const SampleTable& keepsakes = server.Table("hero_keepsake");
     const int row = heroes.HasRow(heroID) ? heroes.Int(heroID, "hero_keepsake_id") : 0;
-    const bool liked = keepsakes.HasRow(row) && keepsakes.Int(row, "gift_type") == gifts.Int(giftID, "gift_type");
+    return keepsakes.HasRow(row) &&
+           keepsakes.Int(row, "gift_type") == server.Table("item_gift").Int(giftID, "gift_type");
+}
+
+int CityWalkAnswers::MoodNow(int heroID) const {
+    const SampleTable& points = server.Table("refresh");
+    const int refreshID = Value(rows::CityWalk_RefreshID, rows::CityWalk_RefreshIDOtherwise);
+    if (!points.HasRow(refreshID))
+        return -1;
+    const TimeSpan refreshAt(points.Int(refreshID, "h"), points.Int(refreshID, "mn"), points.Int(refreshID, "s"));
+    const int span = MoodSpanMinutes(Value(rows::XinQingZhouQi, rows::XinQingZhouQiOtherwise),
+                                     Value(rows::XinQingFenDuanShu, rows::XinQingFenDuanShuOtherwise));
+    // The day's moods, drawn as every client draws them.
+    const DateTime now = Clock::Current().LocalNow();
+    const SampleTable& bands = server.Table("mood_bonus");
+    SubtractiveRandom random(MoodSeed(MoodDayStart(now, refreshAt)));
+    List<int> bag;
+    const auto band = [&](int id) -> std::optional<std::pair<int, int>> {
+        if (!bands.HasRow(id))
+            return std::nullopt;
+        return std::pair(bands.Int(id, "mood_lower"), bands.Int(id, "mood_upper"));
+    };
+    const Dict<int, List<int>> day =
+        DrawMoods(random, bag, server.Table("hero").ids(), MoodSpansPerDay(span), bands.Count(), band);
+    return MoodAt(day, heroID, MoodSpanIndex(now, refreshAt, span));
+}
+
+Dict<int, int> CityWalkAnswers::Favour(int heroID, const Dict<int, int>& gifts) const {
+    const SampleTable& table = server.Table("item_gift");
+    List<GiftKind> kinds;
+    for (const auto& [giftID, count] : gifts)
+        kinds.Add(
+            {.giftID = giftID, .love = table.Int(giftID, "love"), .liked = Liked(heroID, giftID), .count = count});
+    // The bonus of the mood's level, by the bands' upper bounds in table order.
+    const SampleTable& bands = server.Table("mood_bonus");
+    List<int> uppers;
+    for (const int id : bands.ids())
+        uppers.Add(bands.Int(id, "mood_upper"));
+    const int level = MoodLevel(uppers, MoodNow(heroID));
+    double bonus = 0;
+    const bool hasBonus = bands.HasRow(level) && TryParseDouble(bands.Text(level, "bonus"), bonus);
+    return GiftShares(std::move(kinds), MoodBonus(hasBonus ? std::optional(bonus) : std::nullopt));
+}
+
+Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count, int favour) {
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    if (!CanGive(giftID, count) || !backpack->Take(backpack->Find(ItemType::Item_Gift, giftID), count))
+        return nullptr;
+    // A gift of the kind the hero likes brings the hero's first keepsake.
+    const SampleTable& heroes = server.Table("hero");
+    const SampleTable& keepsakes = server.Table("hero_keepsake");
+    const int row = heroes.HasRow(heroID) ? heroes.Int(heroID, "hero_keepsake_id") : 0;
+    const bool liked = Liked(heroID, giftID);
     const auto result = New<SendGiftResult>();
-    result->relationValue = gifts.Int(giftID, "love") * count * (liked ? 2 : 1);
+    result->relationValue = favour;
     if (liked && keepsakes.Int(row, "keepsake1_id") > 0) {
         result->keepItem = New<KeepSake>();
         result->keepItem->resID = keepsakes.Int(row, "keepsake1_id");

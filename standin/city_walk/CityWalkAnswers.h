@@ -9,8 +9,9 @@ namespace game::standin {
 /// The city: Brann (1001) in the square, Isolt (1002) in the old town, Wren (1003) in the park and Odo (1004) at the
 /// theatre, each with all of its event rows and its place's dishes and dates as choices; finger energy 6; and the four
 /// sample gifts in the backpack. An event is accepted while its hero is there and the kind is not over, for its action
-/// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would. A gift of the
-/// kind the hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each
+/// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would. Gifts bring the
+/// favour that the gift panel previews at the hero's mood of the moment; one of the kind the hero likes brings the
+/// hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each
 /// heart level that it completes, and of its last once full. Action points come back at the three recoveries of the
 /// day that the values name.
 class CityWalkAnswers final : public Answers {
@@ -25,6 +26,9 @@ public:
     /// A hero at a place, with its event rows and the place's choices, as the server would place it.
     Ref<city_walk::CityEventHeroData> Place(int heroID, int placeID);
 
+    /// The hero's mood now, as every client draws it; -1 without one.
+    int MoodNow(int heroID) const;
+
     const Ref<city_walk::CityWalkPublicDatas> db;
 
 private:
@@ -33,7 +37,12 @@ private:
     Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
     /// Whether the bag holds that many of a gift.
     bool CanGive(int giftID, int count) const;
-    Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count);
+    /// Whether the gift is of the kind that the hero likes.
+    bool Liked(int heroID, int giftID) const;
+    /// The favour that the gifts bring now, per kind, adding up to what the gift panel previews.
+    Dict<int, int> Favour(int heroID, const Dict<int, int>& gifts) const;
+    /// Takes the gifts from the bag and gives the hero the favour.
+    Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count, int favour);
     /// Books the keepsakes that the heart-up from `before` to `after` brings.
     void PayHeartKeepsakes(int heroID, int before, int after);
     /// Raises the hero's favour and heart-up, and pushes both.

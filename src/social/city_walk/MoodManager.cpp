@@ -4,15 +4,22 @@
 #include "framework/time/TimeMgr.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/CityWalkRules.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 #include "tables/rows/heroes/HeroTable.h"
+
+#include <algorithm>
 
 namespace game::city_walk {
 
 int MoodManager::SpanMinutes() {
     const Values& values = Values::Get();
-    return values.XinQingZhouQi * 60 / values.XinQingFenDuanShu;
+    return MoodSpanMinutes(values.XinQingZhouQi, values.XinQingFenDuanShu);
+}
+
+int MoodManager::SpansPerDay() {
+    return MoodSpansPerDay(SpanMinutes());
 }
 
 int MoodManager::HalfWindow() {
@@ -20,8 +27,18 @@ int MoodManager::HalfWindow() {
 }
 
 int32_t MoodManager::SeedOf(DateTime day) {
-    const int days = (day.date() - DateTime(2018, 1, 1)).days();
-    return static_cast<int32_t>(static_cast<int64_t>(days) * 86400);
+    return MoodSeed(day);
+}
+
+std::optional<TimeSpan> MoodManager::RefreshPoint(bool logMissing) {
+    const int refreshID = Values::Get().CityWalk_RefreshID;
+    const Ref<Refresh_TableItem> point = TableMgr::singleton()->_Refresh_Table->GetItemByID(refreshID);
+    if (!point) {
+        if (logMissing)
+            MyLog::LogError("refreshItem is null,id:{0}", refreshID);
+        return std::nullopt;
+    }
+    return TimeSpan(point->hour, point->minute, point->second);
 }
 
 void MoodManager::OnRefersh(int id, int count, int64_t time) {
@@ -29,10 +46,18 @@ void MoodManager::OnRefersh(int id, int count, int64_t time) {
         Refresh();
 }
 
+DateTime MoodManager::DrawnDay() {
+    // The moods of the hours before the refresh point are those of the day before, as the span counts them; without
+    // the point, the date.
+    const DateTime now = TimeMgr::singleton()->Now();
+    const std::optional<TimeSpan> point = RefreshPoint(false);
+    return point ? MoodDayStart(now, *point) : now;
+}
+
 void MoodManager::Refresh() {
     HeroMoodDataDic = {};
     moodSpans.Clear();
-    random.emplace(SeedOf(TimeMgr::singleton()->Now()));
+    random.emplace(SeedOf(DrawnDay()));
     InitAllMoodData();
 }
 
@@ -41,58 +66,43 @@ void MoodManager::InitAllMoodData() {
     const Ref<HeroTable> heroes = HeroTable::singleton();
     if (!heroes)
         return;
-    const int spans = SpansPerDay();
-    for (const Ref<hero_ITEM>& hero : heroes->items()) {
-        List<int> moods;
-        moods.Reserve(spans);
-        for (int span = 0; span < spans; ++span)
-            moods.Add(RandomMoodValue());
-        HeroMoodDataDic.Set(hero->id, std::move(moods));
+    List<int> ids;
+    for (const Ref<hero_ITEM>& hero : heroes->items())
+        ids.Add(hero->id);
+    if (!random)
+        random.emplace(SeedOf(DrawnDay()));
+    HeroMoodDataDic = DrawMoods(*random, moodSpans, ids, SpansPerDay(), BandCount(), &MoodManager::Band);
+}
+
+int MoodManager::BandCount() {
+    const Ref<mood_bonus_Table> bands = mood_bonus_Table::singleton();
+    return bands ? bands->items().Count() : 0;
+}
+
+std::optional<std::pair<int, int>> MoodManager::Band(int id) {
+    const Ref<mood_bonus_ITEM> row = mood_bonus_Table::Find(id);
+    if (!row) {
+        MyLog::LogError("mood_bonus_TableItem is null,id:{0}", id);
+        return std::nullopt;
     }
+    return std::pair(row->mood_lower, row->mood_upper);
 }
 
 int MoodManager::RandomMoodValue() {
-    const Ref<mood_bonus_Table> bands = mood_bonus_Table::singleton();
-    if (moodSpans.IsEmpty() && bands)
-        for (int band = 0; band < bands->items().Count(); ++band)
-            moodSpans.Add(band);
-    if (moodSpans.IsEmpty())
-        return -1;
     if (!random)
-        random.emplace(SeedOf(TimeMgr::singleton()->Now()));
-    const int at = random->Next(0, moodSpans.Count());
-    const int band = moodSpans[at];
-    moodSpans[at] = moodSpans[moodSpans.Count() - 1];
-    moodSpans.RemoveLast();
-    const Ref<mood_bonus_ITEM> row = mood_bonus_Table::Find(band + 1);
-    if (!row) {
-        MyLog::LogError("mood_bonus_TableItem is null,id:{0}", band + 1);
-        return -1;
-    }
-    return random->Next(row->mood_lower, row->mood_upper + 1);
+        random.emplace(SeedOf(DrawnDay()));
+    return DrawMood(*random, moodSpans, BandCount(), &MoodManager::Band);
 }
 
 int MoodManager::GetCurMoodIndex(int heroID) const {
-    const int refreshID = Values::Get().CityWalk_RefreshID;
-    const Ref<Refresh_TableItem> point = TableMgr::singleton()->_Refresh_Table->GetItemByID(refreshID);
-    if (!point) {
-        MyLog::LogError("refreshItem is null,id:{0}", refreshID);
-        return -1;
-    }
-    const DateTime now = TimeMgr::singleton()->Now();
-    DateTime reset = now.date() + TimeSpan(0, point->hour, point->minute, point->second);
-    if (now < reset)
-        reset = reset.AddDays(-1);
-    const int64_t seconds = static_cast<int64_t>((now - reset).totalSeconds());
-    return static_cast<int>(seconds / 60 / SpanMinutes());
+    const std::optional<TimeSpan> point = RefreshPoint(true);
+    return point ? MoodSpanIndex(TimeMgr::singleton()->Now(), *point, SpanMinutes()) : -1;
 }
 
 int MoodManager::GetCurMood(int heroID) const {
-    const List<int>* moods = HeroMoodDataDic.Find(heroID);
-    if (!moods)
+    if (!HeroMoodDataDic.Find(heroID))
         return -1;
-    const int index = GetCurMoodIndex(heroID);
-    return index >= 0 && index < moods->Count() ? (*moods)[index] : -1;
+    return MoodAt(HeroMoodDataDic, heroID, GetCurMoodIndex(heroID));
 }
 
 std::optional<List<int>> MoodManager::GetCurSpanMoods(int heroID) const {
@@ -108,9 +118,10 @@ std::optional<List<int>> MoodManager::GetCurSpanMoods(int heroID) const {
     }
     List<int> around;
     const int half = HalfWindow();
-    for (int at = index - half; at <= index + half; ++at)
-        if (at >= 0 && at < moods->Count())
-            around.Add((*moods)[at]);
+    const int64_t first = std::max<int64_t>(int64_t{index} - half, 0);
+    const int64_t last = std::min<int64_t>(int64_t{index} + half, moods->Count() - 1);
+    for (int64_t at = first; at <= last; ++at)
+        around.Add((*moods)[static_cast<int>(at)]);
     return around;
 }
 

@@ -7,6 +7,7 @@
 #include "base/DateTime.h"
 #include "base/Dict.h"
 #include "base/List.h"
+#include "base/TimeSpan.h"
 #include "framework/Singleton.h"
 #include "framework/SubtractiveRandom.h"
 
@@ -39,14 +40,22 @@ public:
     static int32_t SeedOf(DateTime day);
     // From the tuning values: minutes per span, spans per day, and spans shown on each side of the current one.
     static int SpanMinutes();
-    static int SpansPerDay() { return 1440 / SpanMinutes(); }
+    static int SpansPerDay();
     static int HalfWindow();
+    /// The time of day of the city walk's refresh point; none, with an error line if asked, without its row.
+    static std::optional<TimeSpan> RefreshPoint(bool logMissing);
+    /// The day whose date seeds the draw now: the start of the moods' day, which begins at the refresh point.
+    static DateTime DrawnDay();
 
     Dict<int, List<int>> HeroMoodDataDic;
     /// The bands (row positions of the mood table) not yet drawn in this round; shared by all heroes.
     List<int> moodSpans;
 
 private:
+    static int BandCount();
+    /// The bounds of the mood band of that id; none, with an error line, without its row.
+    static std::optional<std::pair<int, int>> Band(int id);
+
     std::optional<SubtractiveRandom> random;
 };
 

@@ -1,5 +1,6 @@
 #include "social/city_walk/Tables.h"
 
+#include "social/city_walk/api/CityWalkRules.h"
 #include "tables/binding/Columns.h"
 
 namespace game::city_walk {
@@ -141,10 +142,7 @@ void mood_bonus_Table::InitImp(TableInitType) {
 }
 
 int mood_bonus_Table::GetMoodLevel(int mood) const {
-    for (int level = 1; level <= moodUps.Count(); ++level)
-        if (moodUps[level - 1] >= mood)
-            return level;
-    return -1;
+    return MoodLevel(moodUps, mood);
 }
 
 void mood_bonus_s_ITEM::CollectCustomFields(Columns& c) {

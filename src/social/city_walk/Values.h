@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/city_walk/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::city_walk {
@@ -36,8 +37,8 @@ struct Values : TuningValues<Values> {
     int IsCaiQuanRare = Int(2025, 0);
 
     /// A cycle of moods in hours, and its spans.
-    int XinQingZhouQi = Int(2028, 2);
-    int XinQingFenDuanShu = Int(2029, 8);
+    int XinQingZhouQi = Int(rows::XinQingZhouQi, rows::XinQingZhouQiOtherwise);
+    int XinQingFenDuanShu = Int(rows::XinQingFenDuanShu, rows::XinQingFenDuanShuOtherwise);
 
     // What each event costs in action points.
     int XiaoHaoXingDongLi_XianLiao = Int(2035, 1);
@@ -68,7 +69,7 @@ struct Values : TuningValues<Values> {
     /// Also of every later call.
     int TongXunCost_5 = Int(2057, 300);
     /// The daily refresh point at which moods are drawn again.
-    int CityWalk_RefreshID = Int(2059, 1);
+    int CityWalk_RefreshID = Int(rows::CityWalk_RefreshID, rows::CityWalk_RefreshIDOtherwise);
     int TongXunLockTalk = Int(2062, 1);
     int ActionPointHuiFuLimit = Int(2063, 48);
     /// The most gossip and heart-to-heart events offered at once.

@@ -381,15 +381,16 @@ TEST_F(CityWalkUITest, AGiftIsGivenWithThanksAndTheFavourItBrings) {
     Settle();
     Screenshot("CityWalkSendGift");
     EXPECT_TRUE(card->isHighLight);
+    const int preview = panel->NowAddValue();
     Tap("SendGiftMgr/Give");
     const auto gifts = gate.CallsOf(ICityWalkServer::SendGiftToHero);
     ASSERT_EQ(gifts.Count(), 1);
     EXPECT_EQ(gifts[0], std::tuple(Isolt, card->GiftID, 1));
     StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
     Step(2);
-    // The favour is the server's: the stand-in doubles a liked kind and leaves the mood out.
-    const int love = item_gift_Table::Find(card->GiftID)->love;
-    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", love * (card->Like ? 2 : 1)));
+    // The favour is the server's, which is what the panel previewed.
+    EXPECT_GT(preview, 0);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", preview));
     EXPECT_FALSE(IsShown("relationValueLevelTxt"));
 
     // The panel has gone with its shade, and the menu takes taps again: a second gift gets a new panel.

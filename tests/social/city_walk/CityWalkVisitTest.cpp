@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
+#include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/city_walk/ui/gifts/BatchGiftsUI.h"
@@ -350,7 +351,9 @@ struct StageUp {
 class CityWalkStageUpTest : public CityWalkVisitTest, public testing::WithParamInterface<StageUp> {};
 
 TEST_P(CityWalkStageUpTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATapBeforeTheKeepsake) {
-    constexpr int Book = 103; // of the kind Isolt likes: 60 favour and her first keepsake
+    constexpr int Book = 103; // of the kind Isolt likes: 60 favour at a mood without bonus, and her first keepsake
+    SetCells("mood_bonus",
+             {{1, {{"bonus", "1"}}}, {2, {{"bonus", "1"}}}, {4, {{"bonus", "1"}}}, {5, {{"bonus", "1"}}}});
     heroes->SetRelation(Isolt, GetParam().relation);
     EnterGame();
     Visit(Isolt);
@@ -519,6 +522,87 @@ TEST_F(CityWalkVisitTest, FiveWinsEndTheFingerGameWithTheWinnersGains) {
     EXPECT_EQ(TextOf("ResultWinScoreTxt"), "5:0");
     Screenshot("CityWalkFingerWon");
 }
+
+/// Gifts to Isolt at a moment of a mood level, one through the panel's button or several through the tray.
+struct Giving {
+    const char* name;
+    int moodLevel;
+    Dict<int, int> gifts;
+    bool batch;
+    int preview;
+};
+
+class CityWalkGiftFavourTest : public CityWalkVisitTest, public testing::WithParamInterface<Giving> {};
+
+// The hero gains what the panel previewed, at her mood of the moment: the server draws the moods as the client does,
+// and shares a batch's favour out so that its kinds add up to the preview.
+TEST_P(CityWalkGiftFavourTest, TheHeroGainsWhatThePanelPreviewed) {
+    const Giving& c = GetParam();
+    constexpr int Book = 103; // of the kind Isolt likes, which brings her first keepsake
+    SetCells("item_gift", {{101, {{"love", "11"}}}, {102, {{"love", "13"}}}});
+    EnterGame();
+    // The first quarter of an hour after noon in which her mood is of that level.
+    const List<int>& day = *MoodManager::singleton()->HeroMoodDataDic.Find(Isolt);
+    int span = 29;
+    while (span < 70 && mood_bonus_Table::singleton()->GetMoodLevel(day[span]) != c.moodLevel)
+        ++span;
+    ASSERT_LT(span, 70);
+    SetClock(DateTime(2024, 3, 10, 5, 1).AddMinutes(span * 15));
+    Step();
+    Visit(Isolt);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    EXPECT_EQ(TextOf("moodScaleAdd"), c.moodLevel == 5 ? "Mood bonus 25%" : "Mood bonus -20%");
+    Ledger ledger(*this);
+
+    Ref<BatchGiftsUI> batch;
+    if (c.batch) {
+        Tap("SendGiftMgr/Batch");
+        StepUntil([] { return IsOpen(BatchGiftsUIName); });
+        Step(3);
+        batch = As<BatchGiftsUI>(UIMgr::singleton()->Find(BatchGiftsUIName)->view());
+    }
+    for (const auto& [gift, count] : c.gifts)
+        for (int n = 0; n < count; ++n)
+            Touch(Card(panel, gift));
+    EXPECT_EQ(panel->NowAddValue(), c.preview);
+    EXPECT_TRUE(IsShown("willToSliderTxt"));
+    for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("CityWalkGiftPreview{0}{1}x{2}", c.name, size.x, size.y));
+    }
+    if (batch) {
+        batch->SendGifts();
+        Tap("MessageBox/OK");
+    } else {
+        Tap("SendGiftMgr/Give");
+    }
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", c.preview));
+    Tap("CityWalkActionRewardUI/Tap");
+    Ledger::Changes changes{{Format("hero {0} favour", Isolt), c.preview}};
+    for (const auto& [gift, count] : c.gifts)
+        changes = changes + Ledger::Changes{{Format("Item_Gift {0}", gift), -count}};
+    if (c.gifts.ContainsKey(Book)) {
+        StepUntil([] { return IsOpen(reward::RewardUIName); });
+        Step(10);
+        changes = changes + Ledger::Shown("RewardUI/GridTarget");
+    } else {
+        StepSeconds(2);
+    }
+    ledger.ExpectChanged(changes);
+    ledger.ExpectSameAfterRelogin();
+}
+
+// Flowers bring 11 and ribbons 13, books 30, doubled for Isolt; a high mood adds a quarter, a low one takes a fifth.
+INSTANTIATE_TEST_SUITE_P(
+    Moods, CityWalkGiftFavourTest,
+    testing::Values(Giving{"ABookInAHighMood", 5, {{103, 1}}, false, 75},
+                    Giving{"AFlowerInALowMood", 1, {{101, 1}}, false, 8},
+                    Giving{"ATrayInAHighMood", 5, {{101, 1}, {102, 1}}, true, 30},           // 13.75 + 16.25
+                    Giving{"ATrayInALowMood", 1, {{101, 2}, {102, 1}, {103, 1}}, true, 76}), // 17.6 + 10.4 + 48
+    [](const testing::TestParamInfo<Giving>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::city_walk

@@ -1,15 +1,14 @@
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
-#include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/social/city_walk/CityWalkTest.h"
 
 namespace game::city_walk {
 namespace {
 
 // Gifts given at once are given all or none: one that the bag lacks refuses them all and takes nothing. The gift
-// window offers only what the bag holds, so the request goes to the stand-in directly.
-
-constexpr int Hero = 1001;
+// window offers only what the bag holds, so the request goes to the stand-in directly. Every mood is without bonus
+// here.
 
 struct Giving {
     const char* name;
@@ -17,14 +16,16 @@ struct Giving {
     Ledger::Changes changes = {}; // empty when refused
 };
 
-class GiftAnswersTest : public GameTest, public testing::WithParamInterface<Giving> {};
+class GiftAnswersTest : public CityWalkTest, public testing::WithParamInterface<Giving> {};
 
 TEST_P(GiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Giving& c = GetParam();
+    SetCells("mood_bonus",
+             {{1, {{"bonus", "1"}}}, {2, {{"bonus", "1"}}}, {4, {{"bonus", "1"}}}, {5, {{"bonus", "1"}}}});
     EnterGame();
     Ledger ledger(*this);
     const auto answer = Await<std::optional<List<Ref<SendGiftResult>>>>(
-        Player::Me()->SendR(ICityWalkServer::SendGiftsToHero, Hero, Dict<int, int>{{101, 2}, {104, c.secondCount}}));
+        Player::Me()->SendR(ICityWalkServer::SendGiftsToHero, Brann, Dict<int, int>{{101, 2}, {104, c.secondCount}}));
     EXPECT_EQ(answer.has_value(), !c.changes.empty());
     ledger.ExpectChanged(c.changes);
 }

@@ -10,6 +10,7 @@
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/CityWalkRules.h"
 #include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
@@ -84,10 +85,10 @@ Ref<mood_bonus_ITEM> CityWalkSendGiftMgrUI::MoodBand(int& mood, int& level) cons
 }
 
 double CityWalkSendGiftMgrUI::MoodBonus(int& mood, int& level) const {
-    if (const Ref<mood_bonus_ITEM> band = MoodBand(mood, level))
-        return band->bonus;
-    MyLog::LogError("moodBonusItem is null,id:{0},mood:{1}", level, mood);
-    return 1.0;
+    const Ref<mood_bonus_ITEM> band = MoodBand(mood, level);
+    if (!band)
+        MyLog::LogError("moodBonusItem is null,id:{0},mood:{1}", level, mood);
+    return city_walk::MoodBonus(band ? std::optional(band->bonus) : std::nullopt);
 }
 
 int CityWalkSendGiftMgrUI::calculateLikeValue(const Dict<int, int>& gifts) const {
@@ -101,18 +102,20 @@ int CityWalkSendGiftMgrUI::calculateLikeValue(const Dict<int, int>& gifts) const
         MyLog::LogError("CalculateLikeValue:not have the hero_keepsake id:{0}", hero->hero_keepsake_id);
         return 0;
     }
-    double sum = 0;
+    List<GiftKind> kinds;
     for (const auto& [giftID, count] : gifts) {
         const Ref<item_gift_ITEM> gift = item_gift_Table::Find(giftID);
         if (!gift) {
             MyLog::LogError("CityWalkServer-CityWalkLogic-SendGiftToHero:not have the gift:{0}", giftID);
             return 0;
         }
-        const double love = gift->gift_type == keepsake->gift_type ? gift->love * 2.0 : gift->love;
-        int mood = 0, level = 0;
-        sum += love * MoodBonus(mood, level) * count;
+        kinds.Add(
+            {.giftID = giftID, .love = gift->love, .liked = gift->gift_type == keepsake->gift_type, .count = count});
     }
-    return static_cast<int>(std::trunc(sum));
+    if (kinds.IsEmpty())
+        return 0;
+    int mood = 0, level = 0;
+    return GiftsFavour(std::move(kinds), MoodBonus(mood, level));
 }
 
 void CityWalkSendGiftMgrUI::Show(int id, const Ref<CityWalkActionMainUI>& actionMain) {

@@ -40,6 +40,8 @@ public:
     /// The favour of the gifts (id to count) for this hero now, before the server's say.
     int calculateLikeValue(const Dict<int, int>& gifts) const;
 
+    /// The favour that the preview shows now.
+    int NowAddValue() const { return nowAddValue; }
     const List<Ref<CityWalkGiftCardUI>>& Cards() const { return giftList; }
     bool IsInBatchGifts() const { return inBatch; }
 
