@@ -72,7 +72,8 @@ TEST_F(FriendUITest, MyFriendsAreListedOnlineFirstWithTheirAbsence) {
 }
 
 /// Answers once the test lets it.
-Task<PlayerInfoState> Later(Task<> release, PlayerInfoState answer) {
+template <class T>
+Task<T> Later(Task<> release, T answer) {
     co_await release;
     co_return answer;
 }
@@ -364,6 +365,24 @@ TEST_F(FriendUITest, RecentTeamMatesFollowTheirRelation) {
     EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/Add").empty());
     EXPECT_EQ(TextsOf("lastTeam/FriendItemUI/Send").size(), 2);
     EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/Remove").empty());
+}
+
+// Shown again, the tab clears its rows at once, as it did before it kept them for a list that does not come.
+TEST_F(FriendUITest, RecentTeamMatesShownAgainLeaveTheViewWhileTheListIsAskedFor) {
+    Enter();
+    OpenFriends();
+    Tap("TabTeam");
+    EXPECT_THAT(TextsOf("lastTeam/FriendItemUI/name"), ElementsAre("Aster", "Ivo"));
+    const TaskSource<> release;
+    gate.On(IFriendServer::GetLastTeamList, [&] { return Later(release.task(), answers->lastTeam); });
+    Tap("TabFriends");
+    Tap("TabTeam");
+    EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/name").empty());
+    EXPECT_EQ(TextOf("lastTeamCount"), "2/20");
+    release.SetResult();
+    Settle();
+    Step(2);
+    EXPECT_THAT(TextsOf("lastTeam/FriendItemUI/name"), ElementsAre("Aster", "Ivo"));
 }
 
 } // namespace

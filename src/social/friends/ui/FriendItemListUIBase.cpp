@@ -77,6 +77,12 @@ int FriendItemListUIBase::BeginLoad() {
     return NextLoad();
 }
 
+void FriendItemListUIBase::SetItemsShown(bool shown) {
+    if (itemsRoot)
+        for (const Ref<Node>& child : itemsRoot->children())
+            child->SetActive(shown);
+}
+
 bool FriendItemListUIBase::Exists() const {
     return !hasDestroy() && node();
 }
