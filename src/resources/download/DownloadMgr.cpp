@@ -31,16 +31,17 @@ std::atomic<uint64_t> roomLooks = 0;
 
 /// What the attempts at one bundle have learnt, for those that follow.
 struct BundleAttempts final : Object {
-    /// A look at the room found `size` short by `lacking` bytes.
+    /// A look at the room found `size` short by `lacking` bytes. The shortfall goes last: the main thread reads the
+    /// rest only of a bundle whose shortfall it sees.
     void Refused(int64_t size, int64_t lacking) {
         refusedSize = size;
-        shortfall = lacking;
         room = size - lacking;
         lookedAt = ++roomLooks;
+        shortfall = lacking;
     }
     void Claimed() {
-        refusedSize = 0;
         shortfall = 0;
+        refusedSize = 0;
     }
 
     /// The unpacked size that was last refused for want of room, until a claim succeeds; and the room that it lacked
