@@ -424,6 +424,22 @@ TEST_F(ChatUITest, WithTheServiceDownTheWindowGivesUpAfterTenSeconds) {
     StepUntil([] { return IsOpen(friends::FriendMainName); });
 }
 
+// A service that never answers the histories or the contacts holds the window for the time of a messaging call, and
+// no longer: each unanswered part of the history load ends with the call's time-out.
+TEST_F(ChatUITest, AHistoryThatIsNeverAnsweredHoldsTheWindowForTheCallsTimeOutOnly) {
+    EnterChat();
+    im->gate.Withhold(IImServer::RoomHistory);
+    im->gate.Withhold(IImServer::Contacts);
+    Chat()->OpenChatRoom();
+    StepSeconds(ImClient::TimeoutSeconds - 1);
+    EXPECT_EQ(im->gate.CountOf(IImServer::RoomHistory), 3);
+    EXPECT_EQ(im->gate.CountOf(IImServer::Contacts), 1);
+    EXPECT_FALSE(UIChatRoom::Instance());
+    StepSeconds(2);
+    StepUntil([] { return static_cast<bool>(UIChatRoom::Instance()); });
+    EXPECT_TRUE(IsOpen(UIChatRoom::UIName));
+}
+
 // A player's client without the messaging service: once its start has timed out the link is closed, and no longer
 // tried every two seconds for the rest of the run.
 TEST_F(ChatUITest, WithTheServiceDownItsLinkIsClosedWhenItsStartTimesOut) {

@@ -365,6 +365,7 @@ Task<> ChatMgr::GetAllHistory() {
     for (const std::string& room : GetRoomStrList())
         GetHistoryMessage(room);
     GetRecentPrivateChat();
+    // Every part comes, with the service's answer or with the messaging call's time-out, so the wait ends.
     co_await waiting.task();
     if (const Ref<ChatLogic> logic = ChatLogic::singleton())
         logic->GetChatUserinfos();

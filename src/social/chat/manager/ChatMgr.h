@@ -90,9 +90,6 @@ public:
     Event<const std::string&> OnGetHistory;
     Event<const std::string&> OnDeletePrivate;
 
-    /// The most the history load waits for the service's answers.
-    static constexpr double HistorySeconds = 10;
-
 private:
     Task<> InitChat();
     Task<> InitSDK();
