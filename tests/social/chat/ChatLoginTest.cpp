@@ -116,6 +116,19 @@ TEST_F(ChatLoginTest, ALogoutThatTheServiceDoesNotAnswerLeadsToNoNewLogin) {
     EXPECT_EQ(Chat()->loginStatus, 0);
 }
 
+// A service that holds no login any more when the logout comes has logged the account out all the same.
+TEST_F(ChatLoginTest, ALogoutThatFindsNoLoginLeadsToAFreshOne) {
+    im->account = answers->Account();
+    im->gate.On(IImServer::Logout, [&] {
+        im->account.clear();
+        return ImCode::NotLoggedIn;
+    });
+    EnterChat();
+    EXPECT_EQ(im->gate.CountOf(IImServer::Logout), 1);
+    EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), ElementsAre(std::tuple(false), std::tuple(true)));
+    EXPECT_EQ(Chat()->loginStatus, 1);
+}
+
 // A service that does not answer its start is not started: the chat stays out for the run.
 TEST_F(ChatLoginTest, AStartThatTheServiceDoesNotAnswerLeavesTheChatOut) {
     im->gate.AnswerWithoutValue(IImServer::Init);

@@ -109,10 +109,12 @@ void ChatImService::Logout() {
     if (!Usable())
         return;
     loggedIn = false;
-    // Only a logout that the service took is confirmed; one that it did not answer leaves the login where it was.
+    // A logout is confirmed once the service holds no login: it took the logout, or it had none. One that it did not
+    // answer, or refused, leaves the login where it was.
     const Task<ImCode> answer = imClient->Call(IImServer::Logout, ImCode::Timeout);
     answer.Then([this, keep = Ref<ChatImService>(this), answer] {
-        if (answer.Result() == ImCode::Success && OnLogoutCallBack)
+        const ImCode code = answer.Result();
+        if ((code == ImCode::Success || code == ImCode::NotLoggedIn) && OnLogoutCallBack)
             OnLogoutCallBack();
     });
 }
