@@ -17,7 +17,9 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game::standin {
 namespace {
@@ -29,8 +31,6 @@ using main_line::MainLineFightData;
 using main_line::MainLineFightStatus;
 using Currency = money::MoneyEnum::TypeEnum;
 
-constexpr int TickSeconds = 5;
-constexpr int FastBattleSeconds = 7200;
 constexpr int FastBattlePriceTiers = 8;
 constexpr int FirstStage = 1001;
 
@@ -64,13 +64,21 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             waitingItems = New<RewardSet>();
             gate.Push(IPublicClient::RedPointData, RedPointEnum::PointType::MainLine_ZLP_BTN, 0);
         } else if (rows.HasRow(levelID)) {
-            // What lies beyond the longest time that earns is lost.
+            // What lies beyond the longest time that earns is lost; gold and experience each come by whole ticks of
+            // their own, and what is left of a tick counts towards the next fetch.
+            const int goldTick = TickSeconds(main_line::rows::AddMoneySpeedTime);
+            const int expTick = TickSeconds(main_line::rows::AddExpSpeedTime);
+            goldFetch = static_cast<int>(std::max<int64_t>(goldFetch, Now() - EarningSeconds()));
             lastFetch = static_cast<int>(std::max<int64_t>(lastFetch, Now() - EarningSeconds()));
-            const int ticks = (Now() - lastFetch) / TickSeconds;
+            const int goldTicks = (Now() - goldFetch) / goldTick;
+            const int expTicks = (Now() - lastFetch) / expTick;
             back->status = true;
-            back->goldCount = WithBonus(ticks * rows.Int(levelID, "gold"));
-            back->expCount = WithBonus(ticks * rows.Int(levelID, "exp"));
-            lastFetch += ticks * TickSeconds;
+            back->goldCount = WithBonus(
+                Earned(int64_t{goldTicks} * goldTick, main_line::rows::AddMoneySpeedTime, rows.Int(levelID, "gold")));
+            back->expCount = WithBonus(
+                Earned(int64_t{expTicks} * expTick, main_line::rows::AddExpSpeedTime, rows.Int(levelID, "exp")));
+            goldFetch += goldTicks * goldTick;
+            lastFetch += expTicks * expTick;
             gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
         }
         Credit(back->goldCount, back->expCount);
@@ -81,11 +89,13 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
         const SampleTable& rows = this->server.Table("onhook");
         if (!rows.HasRow(levelID) || !PayForFastBattle())
             return back;
-        const int ticks = FastBattleSeconds / TickSeconds;
+        const int64_t seconds = std::max(
+            this->server.Value(main_line::rows::FastBattleEarningTime, main_line::rows::FastBattleSecondsOtherwise), 0);
         back->status = true;
-        back->goldCount = WithBonus(ticks * rows.Int(levelID, "gold"));
-        back->expCount = WithBonus(ticks * rows.Int(levelID, "exp"));
-        // Two hours of the stage's earnings: its gold and experience, and the items that idling there finds.
+        back->goldCount = WithBonus(Earned(seconds, main_line::rows::AddMoneySpeedTime, rows.Int(levelID, "gold")));
+        back->expCount = WithBonus(Earned(seconds, main_line::rows::AddExpSpeedTime, rows.Int(levelID, "exp")));
+        // The fast battle's time of the stage's earnings: its gold and experience, and the items that idling there
+        // finds.
         back->rewards = TwoItems();
         this->server.Get<RewardAnswers>()->Book(back->rewards->rewards);
         Credit(back->goldCount, back->expCount);
@@ -143,6 +153,16 @@ int64_t MainLineAnswers::EarningSeconds() const {
     return hours * 3600;
 }
 
+int MainLineAnswers::TickSeconds(int row) const {
+    // One second at least, so that a row of no time cannot divide by it.
+    return std::max(server.Value(row, main_line::rows::TickSecondsOtherwise), 1);
+}
+
+int MainLineAnswers::Earned(int64_t seconds, int tickRow, int perTick) const {
+    const int64_t earned = seconds / TickSeconds(tickRow) * perTick;
+    return static_cast<int>(std::clamp<int64_t>(earned, 0, std::numeric_limits<int>::max()));
+}
+
 int MainLineAnswers::WithBonus(int earned) const {
     const float bonus = server.Get<PrivilegeAnswers>()->Addition(privilege::PrivilegeEnum::MainLineOnHookReward,
                                                                  static_cast<float>(earned));
@@ -164,7 +184,7 @@ void MainLineAnswers::PushOnSelection() {
         levelID = FirstStage;
     // Idle time counts from the first login on, through the time that the player is away.
     if (!started)
-        lastFetch = Now();
+        lastFetch = goldFetch = Now();
     started = true;
     bossSecond = Now() + (opening ? 0 : bossDelay);
     auto data = New<main_line::InitPushData>();

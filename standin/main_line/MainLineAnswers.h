@@ -7,8 +7,8 @@ namespace game::standin {
 
 /// The main line: the player sits on 1002 with the boss due 30 s after the selection, and 600 gold, 300 experience
 /// and two items waiting; a new character starts on 1001 with its boss due at once. Gold and experience accrue by the
-/// stage's row every 5 s, for as long as the main line's values let idle time earn, and an idle-income privilege adds
-/// its share; the boss fight is refused before its time and won after it.
+/// stage's row at each tick of the main line's values, for as long as those values let idle time earn, and an
+/// idle-income privilege adds its share; the boss fight is refused before its time and won after it.
 class MainLineAnswers final : public Answers {
 public:
     explicit MainLineAnswers(GameServer& server);
@@ -29,11 +29,17 @@ private:
     void Credit(int gold, int exp);
     /// The longest time since the last collection that earns, as the main line's values give it.
     int64_t EarningSeconds() const;
+    /// The seconds of one tick of that row of the main line's values.
+    int TickSeconds(int row) const;
+    /// What so many seconds earn at so much a tick of that row.
+    int Earned(int64_t seconds, int tickRow, int perTick) const;
     /// Gold or experience earned on the stage, with what an idle-income privilege adds to it.
     int WithBonus(int earned) const;
 
     int bossSecond = 0;
+    /// The clock second up to which idle experience has been paid, and idle gold.
     int lastFetch = 0;
+    int goldFetch = 0;
     bool started = false;
 };
 

@@ -244,6 +244,38 @@ TEST_F(MainLineUITest, IdleTimePaysUpToTheHoursOfTheValueTable) {
     }
 }
 
+// The ticks of gold and of experience and the time of a fast battle are the value table's rows: a fast battle pays
+// what its tip names, and idle time its ticks of each.
+TEST_F(MainLineUITest, TheTicksAndTheFastBattlesTimeAreTheValueTables) {
+    SetTable("value", SampleWith("value", {{rows::FastBattleEarningTime, {{"value", "3600"}}},
+                                           {rows::AddMoneySpeedTime, {{"value", "10"}}},
+                                           {rows::AddExpSpeedTime, {{"value", "0"}}}}));
+    EnterGame();
+    OpenScreen();
+    const int64_t gold = server.Table("onhook").Int(1002, "gold");
+    const int64_t exp = server.Table("onhook").Int(1002, "exp");
+    Ledger ledger(*this);
+    for (const char* moving : {"player level", "CityWalkActionPoint", "ExplorePoint"})
+        ledger.Ignore(moving);
+    // 25 s: two ticks of gold of 10 s, and of experience a tick of 1 s at least for a row of none.
+    SetClock(clock.LocalNow().AddSeconds(25));
+    Logic()->StartGetGoldAndExp();
+    Settle();
+    ledger.ExpectChanged({{"Gold", gold * 2}, {"player exp", exp * 25}});
+
+    SetFastBattles(1, 0);
+    Ledger fast(*this);
+    fast.Ignore("player level");
+    Tap("MainLineUI/FastBattle");
+    EXPECT_THAT(TextOf("MainLineUI/earningDesc"), testing::HasSubstr("60"));
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    EXPECT_EQ(TextOf("MainLineUI/fastGold"), std::to_string(gold * 360));
+    fast.ExpectChanged(Ledger::Shown("MainLineUI/fastGrids") + Ledger::Changes{{"Gold", gold * 360},
+                                                                               {"player exp", exp * 3600},
+                                                                               {"MainLineFastBattleNumber", -1}});
+}
+
 TEST_F(MainLineUITest, AMinuteOfIdlingPaysTheIdleIncomePrivilegesBonusAsShown) {
     server.Get<standin::PrivilegeAnswers>()->Give(2);
     EnterGame();

@@ -11,6 +11,13 @@ namespace rows {
 /// The longest offline time that earns, in hours.
 inline constexpr int OffLineRewardMaxTime = 1203;
 inline constexpr int OffLineHoursOtherwise = 8;
+/// The seconds of one tick of idle gold, and of one of idle experience.
+inline constexpr int AddMoneySpeedTime = 1200;
+inline constexpr int AddExpSpeedTime = 1201;
+inline constexpr int TickSecondsOtherwise = 5;
+/// Seconds of idle earnings that one fast battle grants.
+inline constexpr int FastBattleEarningTime = 1208;
+inline constexpr int FastBattleSecondsOtherwise = 7200;
 } // namespace rows
 
 struct Values : TuningValues<Values> {
@@ -25,14 +32,14 @@ struct Values : TuningValues<Values> {
 
     /// The longest offline time that earns, in seconds (the table gives hours).
     int OffLineRewardMaxTime = Int(rows::OffLineRewardMaxTime, rows::OffLineHoursOtherwise) * 3600;
-    int AddMoneySpeedTime = Int(1200, 5);
-    int AddExpSpeedTime = Int(1201, 5);
+    int AddMoneySpeedTime = Int(rows::AddMoneySpeedTime, rows::TickSecondsOtherwise);
+    int AddExpSpeedTime = Int(rows::AddExpSpeedTime, rows::TickSecondsOtherwise);
     /// The most reward icon pairs lying on the screen.
     int OnhookRewardIconFillCount = Int(1205, 50);
     int GoldEffectMinTime = Int(1206, 3);
     int GoldEffectMaxTime = Int(1207, 10);
     /// Seconds of idle earnings that one fast battle grants.
-    int FastBattleEarningTime = Int(1208, 7200);
+    int FastBattleEarningTime = Int(rows::FastBattleEarningTime, rows::FastBattleSecondsOtherwise);
     /// The only stage that may name itself as its next one.
     int TheLastOnHookID = Int(1210, 200);
     /// The element at which the fast-battle hint bubble shows.
