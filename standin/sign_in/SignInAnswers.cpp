@@ -1,5 +1,6 @@
 #include "standin/sign_in/SignInAnswers.h"
 
+#include "economy/sign_in/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "records/sign_in/Remote.h"
 #include "standin/money/MoneyAnswers.h"
@@ -14,7 +15,6 @@ using namespace sign_in;
 namespace {
 
 constexpr Guid SignInLogicId{"6108424A-51FE-42D9-8F8F-6888C4D47DEF"};
-constexpr int FillCost = 10;
 /// The most days of the month that a new player has signed, from the 1st.
 constexpr int SignedAtStart = 5;
 
@@ -60,7 +60,10 @@ bool SignInAnswers::Fill(int day) {
     const DateTime today = Today();
     if (day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
         return false;
-    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::RechargeYB, FillCost))
+    // At the price of the sign-in's values, which the item's box shows.
+    const MoneyAnswers::Currency currency{server.Value(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise)};
+    if (!server.Get<MoneyAnswers>()->Spend(currency,
+                                           server.Value(rows::fillCheckNeedMoneyAmount, rows::FillAmountOtherwise)))
         return false;
     db->signInDays.Set(day, true);
     GrantItem();

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "economy/sign_in/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::sign_in {
 
 /// The server applies all of them; the client only reads them.
 struct Values : TuningValues<Values> {
-    int fillCheckNeedMoneyAmount = Int(3201, 10);
+    int fillCheckNeedMoneyAmount = Int(rows::fillCheckNeedMoneyAmount, rows::FillAmountOtherwise);
     /// A currency type: 2 is RechargeYB.
-    int fillCheckNeedMoneyType = Int(3200, 2);
+    int fillCheckNeedMoneyType = Int(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise);
     // The refresh rows of the daily and the monthly reset.
     int dayRefreshID = Int(3202, 1);
     int monthRefreshID = Int(3203, 16);

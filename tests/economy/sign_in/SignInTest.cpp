@@ -3,6 +3,7 @@
 #include "economy/activity/ui/ActivityGrid.h"
 #include "economy/activity/ui/UIActivity.h"
 #include "economy/sign_in/SignInClientLogic.h"
+#include "economy/sign_in/api/ValueRows.h"
 #include "economy/sign_in/ui/SignInActivityUI.h"
 #include "economy/sign_in/ui/SignInItemUI.h"
 #include "framework/time/Clock.h"
@@ -12,6 +13,7 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -200,6 +202,28 @@ TEST_F(SignInTest, TheSignInAFillAndTheMonthlyRewardPayWhatTheirCellsShowAndTheF
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), monthly);
     ledger.ExpectChanged(monthly);
     ledger.ExpectSameAfterRelogin();
+}
+
+// The fill's price is the value table's, which the button shows and the server charges alike.
+TEST_F(SignInTest, AFillCostsTheAmountAndTheCurrencyOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::fillCheckNeedMoneyAmount, {{"value", "25"}}},
+                                           {rows::fillCheckNeedMoneyType, {{"value", "1"}}}}));
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    OpenSignIn();
+    Tap("UIActivity/SignInActivityUI/signInBtn");
+    Tap("RewardUI/Close");
+    Ref<SignInItemUI> filled;
+    for (const Ref<SignInItemUI>& item : Items())
+        if (!filled && item->fillSignInBtn->active())
+            filled = item;
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->fillSignInCostAmount->text(), "25");
+    Ledger ledger(*this);
+    const Ledger::Changes fill = Ledger::Shown(filled->rewardRoot);
+    Tap("UIActivity/SignInActivityUI/fillSignInBtn");
+    ASSERT_TRUE(logic()->IsSignIn(filled->mDay));
+    ledger.ExpectChanged(fill + Ledger::Changes{{"Gold", -25}});
 }
 
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
