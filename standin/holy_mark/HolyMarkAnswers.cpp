@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "heroes/holy_mark/api/ValueRows.h"
 #include "records/backpack/Remote.h"
 #include "records/holy_mark/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
@@ -9,6 +10,8 @@
 #include "standin/money/MoneyAnswers.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 namespace game::standin {
@@ -22,17 +25,12 @@ namespace {
 constexpr int MoneyKind = 0;
 constexpr int BackPackKind = 1;
 constexpr int LastColour = 5;
-constexpr int FeedGold = 100;
-constexpr int GoldCurrency = 1;
-constexpr int RefineCurrencies[] = {9, 11, 10, 1};
 constexpr int MadeRarity = 4;
 constexpr int SeniorRarity = 5;
 /// How many lines a new mark of each rarity has, from White on; the same as the making gives.
 constexpr int LinesByRarity[] = {1, 1, 1, 2, 4};
 /// The places of a template, each naming a kind of line.
 constexpr int Places = 5;
-/// The value that names the kind of value of the rare lines, which no new mark has.
-constexpr int RareKindKey = 2313;
 
 struct StartingMark {
     int templateId;
@@ -119,7 +117,8 @@ Ref<DBHolyMarkData> HolyMarkAnswers::Roll(int templateId) {
     const int rarity = std::clamp(marks.Int(templateId, "rarity"), 1, static_cast<int>(std::size(LinesByRarity)));
     const SampleTable& kinds = server.Table("subattr");
     const SampleTable& colours = server.Table("subattr_color");
-    const int rare = server.Value(RareKindKey, 0);
+    // The kind of value of the rare lines, which no new mark has.
+    const int rare = server.Value(rows::RareSubAttrType, rows::RareKindOtherwise);
     // The first of the candidates that holds a roll over their weights; 0 when none weighs anything.
     const auto draw = [this](const List<std::pair<int, int>>& weighted) {
         int sum = 0;
@@ -191,6 +190,13 @@ List<int> HolyMarkAnswers::SlotTypes(Guid heroGuid) const {
                 types.Add(heroes.Int(hero->dbhero->cardId, "notch" + std::to_string(i) + "_type"));
         }
     return types;
+}
+
+int HolyMarkAnswers::ChargeGivenBack(Guid mark) const {
+    // The share of the holy marks' values, rounded half to even as the mark's tip rounds it.
+    const float share = server.FloatValue(rows::RefineConsumeMoneyReturnPercentage, rows::ReturnShareOtherwise) *
+                        static_cast<float>(db->refineMarkChargeDic.Get(mark));
+    return static_cast<int>(std::clamp<double>(std::nearbyint(static_cast<double>(share)), 0, 1e9));
 }
 
 int HolyMarkAnswers::HeroLevel(Guid heroGuid) const {
@@ -319,7 +325,11 @@ Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list)
     }
     if (list.IsEmpty() || HeroLevel(heroGuid) == 0)
         return answer;
-    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{GoldCurrency}, FeedGold * list.Count())) {
+    // At the price per mark of the holy marks' values, which the window shows.
+    const MoneyAnswers::Currency currency{
+        server.Value(rows::HolyCore_UnitConsumeMoneyType, rows::FeedCurrencyOtherwise)};
+    const int64_t price = std::max(server.Value(rows::HolyCore_UnitConsumeMoney, rows::FeedPriceOtherwise), 0);
+    if (!server.Get<MoneyAnswers>()->Spend(currency, price * list.Count())) {
         answer->result = Result::NoMoney;
         return answer;
     }
@@ -337,7 +347,7 @@ Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list)
                 resolves.Int(id, "mark_rarity") == static_cast<int>(mark->quality)) {
                 const std::string entry = std::to_string(golds + 1);
                 const auto [main, sub] = Kind(resolves.Int(id, "itemtype" + entry));
-                const int count = resolves.Int(id, "amount" + entry) + db->refineMarkChargeDic.Get(guid) / 2;
+                const int count = resolves.Int(id, "amount" + entry) + ChargeGivenBack(guid);
                 if (main == MoneyKind)
                     server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{resolves.Int(id, "item" + entry)}, count);
                 else if (main == BackPackKind)
@@ -379,10 +389,15 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
         return answer;
     const std::string entry = "money_num_" + std::to_string(locks.Count() + 1) + "_";
     constexpr int columns[] = {1, 2, 4, 3};
+    // The three stones and gold, as the holy marks' values name their currencies.
+    std::array<MoneyAnswers::Currency, 4> currencies{};
+    for (int i = 0; i < 4; ++i)
+        currencies[i] =
+            MoneyAnswers::Currency{server.Value(rows::RefineConsumeMoneyIDs[i], rows::RefineCurrenciesOtherwise[i])};
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     for (int i = 0; i < 4; ++i) {
         const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
-        if (amount > 0 && purse->Record(MoneyAnswers::Currency{RefineCurrencies[i]})->count < amount) {
+        if (amount > 0 && purse->Record(currencies[i])->count < amount) {
             answer->result = Result::NoMoney;
             return answer;
         }
@@ -391,8 +406,8 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
     for (int i = 0; i < 4; ++i) {
         const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
         if (amount > 0)
-            purse->Spend(MoneyAnswers::Currency{RefineCurrencies[i]}, amount);
-        if (amount > 0 && RefineCurrencies[i] != GoldCurrency)
+            purse->Spend(currencies[i], amount);
+        if (amount > 0 && i != 3)
             stones += amount;
     }
     pending = New<DBHolyMarkData>();

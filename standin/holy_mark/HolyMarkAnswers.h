@@ -44,6 +44,8 @@ private:
     Ref<holy_mark::DBHolyMarkData> Mark(Guid guid) const;
     /// The slot types of a hero, empty for an unknown one.
     List<int> SlotTypes(Guid heroGuid) const;
+    /// What a fed mark gives back of the stones that its refines charged.
+    int ChargeGivenBack(Guid mark) const;
     int HeroLevel(Guid heroGuid) const;
     void SetWearer(const Ref<holy_mark::DBHolyMarkData>& mark, Guid heroGuid);
     /// Main type and sub type of a reward code of the tables.

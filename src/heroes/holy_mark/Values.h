@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/holy_mark/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 #include <array>
@@ -20,17 +21,20 @@ struct Values : TuningValues<Values> {
     int HolyMark_MaxLevel = 10;
 
     /// The currency and price per mark of feeding a holy core.
-    int HolyCore_UnitConsumeMoneyType = Int(2332, 1);
-    int HolyCore_UnitConsumeMoney = Int(2331, 100);
+    int HolyCore_UnitConsumeMoneyType = Int(rows::HolyCore_UnitConsumeMoneyType, rows::FeedCurrencyOtherwise);
+    int HolyCore_UnitConsumeMoney = Int(rows::HolyCore_UnitConsumeMoney, rows::FeedPriceOtherwise);
     /// Make modes that stand for a random type of the common or the special list.
     int HolyMark_Common = Int(2301, 11);
     int HolyMark_Special = Int(2302, 12);
     List<int> HolyMark_CommonList = Ints(2311, "", "1#2#3#4");
     List<int> HolyMark_SpecialList = Ints(2312, "", "5#6#7#8#9#10");
     /// The value kind of rare lines.
-    int RareSubAttrType = Int(2313, 0);
+    int RareSubAttrType = Int(rows::RareSubAttrType, rows::RareKindOtherwise);
     /// The refine currencies: normal, high and highest stones, and gold.
-    std::array<int, 4> RefineConsumeMoneyIDs{Int(2314, 9), Int(2315, 11), Int(2320, 10), Int(2316, 1)};
+    std::array<int, 4> RefineConsumeMoneyIDs{Int(rows::RefineConsumeMoneyIDs[0], rows::RefineCurrenciesOtherwise[0]),
+                                             Int(rows::RefineConsumeMoneyIDs[1], rows::RefineCurrenciesOtherwise[1]),
+                                             Int(rows::RefineConsumeMoneyIDs[2], rows::RefineCurrenciesOtherwise[2]),
+                                             Int(rows::RefineConsumeMoneyIDs[3], rows::RefineCurrenciesOtherwise[3])};
     /// The attributes of the tab's overview.
     List<int> HolyMark_BaseProsList = Ints(2333, "", "2#5#6#7#3#4#9#14");
     List<int> HolyMark_GrowProsList = Ints(2334, "", "36#37#38#39");
@@ -38,7 +42,8 @@ struct Values : TuningValues<Values> {
     int Design_HolyMark_Id = Int(2318, 13001);
     int Design_Id = Int(2319, 12);
     /// The share of the refine charge that a fed mark gives back.
-    float RefineConsumeMoneyReturnPercentage = Float(2336, 0.8f);
+    float RefineConsumeMoneyReturnPercentage =
+        Float(rows::RefineConsumeMoneyReturnPercentage, rows::ReturnShareOtherwise);
 
     // Fixed.
     int HolyMarkNum = 6;

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/HeroGrowUpUI.h"
+#include "heroes/holy_mark/api/ValueRows.h"
 #include "heroes/holy_mark/api/Windows.h"
 #include "heroes/holy_mark/ui/core/HolyCoreResonanceTip.h"
 #include "heroes/holy_mark/ui/core/HolyMarkStrengthUI.h"
@@ -23,6 +24,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
 
@@ -209,6 +211,32 @@ TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatI
     EXPECT_THAT(Tips(), testing::ElementsAre("Given back: Whetstones x10"));
     ledger.ExpectChanged(fed + Ledger::Changes{{"Gold", -gold}, {"NormalRefineStone", +10}});
     ledger.ExpectSameAfterRelogin();
+}
+
+// The price per mark and the share of a refine charge that comes back are the value table's, which the window and
+// the tip show and the server counts alike: a charge of 3 at a share of 0.5 gives back 2, rounded half to even.
+TEST_F(HolyMarkUITest, FeedingCostsAndGivesBackWhatTheValueTableSays) {
+    SetTable("value", SampleWith("value", {{rows::HolyCore_UnitConsumeMoney, {{"value", "30"}}},
+                                           {rows::RefineConsumeMoneyReturnPercentage, {{"value", "0.5"}}}}));
+    EnterGame();
+    const Ref<HolyMarkStrengthUI> window = OpenStrength();
+    ASSERT_TRUE(window);
+    const Ref<DBHolyMarkData> refined =
+        logic()
+            ->GetHolyMarkSortDic(-1)
+            .Find([](const Ref<LocalHolyMarkData>& view) { return view->dBHolyMarkData->templateID == 10203; })
+            ->dBHolyMarkData;
+    server.Get<standin::HolyMarkAnswers>()->db->refineMarkChargeDic.Set(refined->UUID, 3);
+    logic()->db->refineMarkChargeDic.Set(refined->UUID, 3);
+    Ledger ledger(*this);
+    Choose(*window, {10203, 10403});
+    EXPECT_EQ(window->moneyText->text(), "90") << "three marks";
+    window->StrengthBtn();
+    Settle();
+    EXPECT_THAT(Tips(), testing::ElementsAre("Given back: Whetstones x17")) << "15 of the marks, 2 of the charge";
+    ledger.Ignore("Item_HolyMark 10203");
+    ledger.Ignore("Item_HolyMark 10403");
+    ledger.ExpectChanged({{"Gold", -90}, {"NormalRefineStone", +17}});
 }
 
 // The tip of what came back shows over the window of the core's level-up, which opens with it: the tip stands clear of
