@@ -2,11 +2,15 @@
 
 #include "base/Text.h"
 #include "framework/time/Clock.h"
+#include "heroes/personality/api/ValueRows.h"
 #include "records/personality/Remote.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tables/CellLists.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game::standin {
 namespace {
@@ -16,7 +20,6 @@ using personality::NewPersonalityData;
 using Currency = MoneyAnswers::Currency;
 
 constexpr Guid GodGridLogicId{"1264C934-8061-4F8D-AB1D-D00423CC4522"};
-constexpr int MinutesPerPrice = 10;
 
 Ref<NewPersonalityData> Made(int id, int level) {
     const Ref<NewPersonalityData> data = New<NewPersonalityData>();
@@ -97,9 +100,16 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const DateTime* start = db->unlockingPersonaltyDic.Find(id);
         if (!start)
             return false;
-        const double left = this->server.Table("personality").Int(id, "unlock_time") -
-                            (Clock::Current().LocalNow() - *start).totalSeconds();
-        const int price = static_cast<int>(left / 60 / MinutesPerPrice) + 1;
+        // A unit for each started charge of minutes left, as the box asks; a countdown that is over costs none, and a
+        // charge of no time or less reads as the one that serves without a row.
+        const double left = std::max(this->server.Table("personality").Int(id, "unlock_time") -
+                                         (Clock::Current().LocalNow() - *start).totalSeconds(),
+                                     0.0);
+        double charge = this->server.FloatValue(personality::rows::PersonalityUnlockCharge,
+                                                personality::rows::UnlockChargeOtherwise);
+        if (!(charge > 0))
+            charge = personality::rows::UnlockChargeOtherwise;
+        const int64_t price = static_cast<int64_t>(std::min(std::ceil(left / 60 / charge), 1e12));
         if (!this->server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
             return false;
         Unlock(id);
@@ -120,7 +130,7 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
 
 bool PersonalityAnswers::SlotTakes(int heroId, int pos, int id) const {
     // The slots that a hero's quality opens, and the qualities of personality that each slot takes.
-    constexpr int TopQualitySlots = 5601, HighestQuality = 5, FirstSlotQualities = 5604, Slots = 3;
+    constexpr int HighestQuality = 5, Slots = 3;
     const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(heroId);
     const SampleTable& values = server.Table("value");
     const auto listed = [&](int key, int wanted) {
@@ -128,8 +138,8 @@ bool PersonalityAnswers::SlotTakes(int heroId, int pos, int id) const {
     };
     const SampleTable& rows = server.Table("personality");
     if (!hero || pos < 1 || pos > Slots || !rows.HasRow(id) ||
-        !listed(TopQualitySlots + HighestQuality - hero->dbhero->quality, pos) ||
-        !listed(FirstSlotQualities + pos - 1, rows.Int(id, "quality")))
+        !listed(personality::rows::QualityUnlockSlots + HighestQuality - hero->dbhero->quality, pos) ||
+        !listed(personality::rows::SlotQualities + pos - 1, rows.Int(id, "quality")))
         return false;
     // A slot that holds this personality already keeps it.
     const Dict<int, int>* slots = db->heroEquipedPersonaltyDic.Find(heroId);

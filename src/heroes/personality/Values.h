@@ -2,6 +2,7 @@
 
 #include "base/Dict.h"
 #include "base/List.h"
+#include "heroes/personality/api/ValueRows.h"
 #include "records/money/Enums.h"
 #include "tables/values/TuningValues.h"
 
@@ -18,11 +19,15 @@ struct Values : TuningValues<Values> {
     std::string NewSkillUnlockBubble = String(5412, "");
     std::string HeroNoEquipBubble = String(5411, "");
     /// Minutes of countdown per unit of the quick-unlock price.
-    float PersonalityUnlockCharge = Float(5600, 10);
+    float PersonalityUnlockCharge = Float(rows::PersonalityUnlockCharge, rows::UnlockChargeOtherwise);
     /// Hero quality to the slot positions open to it.
-    Dict<int, List<int>> PersonalityQualityUnlockSlotDic{{5, Ints(5601, "")}, {4, Ints(5602, "")}, {3, Ints(5603, "")}};
+    Dict<int, List<int>> PersonalityQualityUnlockSlotDic{{5, Ints(rows::QualityUnlockSlots, "")},
+                                                         {4, Ints(rows::QualityUnlockSlots + 1, "")},
+                                                         {3, Ints(rows::QualityUnlockSlots + 2, "")}};
     /// Slot position to the personality qualities that it takes.
-    Dict<int, List<int>> PersonalitySlotQualityDic{{1, Ints(5604, "")}, {2, Ints(5605, "")}, {3, Ints(5606, "")}};
+    Dict<int, List<int>> PersonalitySlotQualityDic{{1, Ints(rows::SlotQualities, "")},
+                                                   {2, Ints(rows::SlotQualities + 1, "")},
+                                                   {3, Ints(rows::SlotQualities + 2, "")}};
 
     static bool IsPersonalitySlotUnlock(int heroQuality, int pos);
     static bool CanEquipPersonalityToSlot(int pos, int personalityQuality);

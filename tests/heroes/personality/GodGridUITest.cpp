@@ -5,12 +5,14 @@
 #include "framework/time/TimeMgr.h"
 #include "heroes/personality/GodGridLogic.h"
 #include "heroes/personality/Tables.h"
+#include "heroes/personality/api/ValueRows.h"
 #include "heroes/personality/ui/PersonalityTip.h"
 #include "records/personality/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/personality/PersonalityAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -117,6 +119,34 @@ TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockI
     ledger.ExpectChanged({{"SystemYB", -std::stoi(asked.substr(asked.find("for ") + 4))}});
     EXPECT_TRUE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
     ledger.ExpectSameAfterRelogin();
+}
+
+// The minutes that a unit of the quick-unlock price buys are the value table's: the box asks, and the server takes, a
+// unit for each started quarter of a minute of the countdown.
+TEST_F(GodGridUITest, AQuickUnlockCostsTheUnitsOfTheValueTablesCharge) {
+    SetTable("value", SampleWith("value", {{personality::rows::PersonalityUnlockCharge, {{"value", "0.25"}}}}));
+    OpenWindow();
+    Tap("GodGridUI/personalities/item2");
+    StepSeconds(0.5);
+    ASSERT_EQ(Tip()->personalityID, Radiant);
+    Ledger ledger(*this);
+    Tap("PersonalityTip/QuickFetch");
+    const std::string asked = TextOf("MessageBox/mMsg");
+    const int price = std::stoi(asked.substr(asked.find("for ") + 4));
+    EXPECT_GT(price, 1) << asked;
+    Tap("MessageBox/OK");
+    StepSeconds(0.5);
+    ledger.ExpectChanged({{"SystemYB", -price}});
+    EXPECT_TRUE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
+}
+
+// A countdown that ran out long ago costs nothing to finish at once, and gives nothing either.
+TEST_F(GodGridUITest, AQuickUnlockOfACountdownLongOverCostsNothing) {
+    OpenWindow();
+    SetClock(clock.LocalNow().AddSeconds(3600));
+    Ledger ledger(*this);
+    EXPECT_TRUE(Await(Player::Me()->SendR(IGodGridServer::QuickUnLockPersonality, Radiant).task()));
+    ledger.ExpectChanged();
 }
 
 TEST_F(GodGridUITest, TheCountdownRunsOutAndTheTipFetchesThePersonality) {
