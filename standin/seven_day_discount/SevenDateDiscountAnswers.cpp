@@ -1,5 +1,6 @@
 #include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
 
+#include "economy/seven_day_discount/api/ValueRows.h"
 #include "framework/time/CalendarDays.h"
 #include "framework/time/Clock.h"
 #include "records/seven_day_discount/Remote.h"
@@ -13,10 +14,7 @@ using namespace seven_day_discount;
 namespace {
 
 constexpr Guid SevenDateDiscountLogicId{"F88D3B2C-3D4B-4615-B8F1-024481654A38"};
-constexpr int PackShop = 100;
 constexpr int FirstPack = 10001;
-constexpr int PacksForFinalReward = 5;
-constexpr int FinalRewardKey = 4105;
 constexpr int NotItsDayTip = 3511;
 
 } // namespace
@@ -26,19 +24,24 @@ SevenDateDiscountAnswers::SevenDateDiscountAnswers(GameServer& server)
     gate.On(ISevenDateDiscountServer::ConfirmItemDate, [this](int nowDays) { return ConfirmItemDate(nowDays); });
     gate.On(ISevenDateDiscountServer::GetFinalReward, [this] { return GetFinalReward(); });
     const Ref<ShopAnswers> shops = server.Get<ShopAnswers>();
-    // A pack a day, one of each.
+    // A pack a day, one of each, in the shop of the discount's values.
+    const int packShop = PackShop();
     for (int day = 1; day <= 7; ++day)
-        shops->Stock(PackShop, FirstPack + day - 1, 1);
+        shops->Stock(packShop, FirstPack + day - 1, 1);
     // A pack goes on sale on its own day, as the client's check of its day says.
-    shops->Restrict(PackShop, [this](const shop::ShopItem& item) {
-        const Ref<shop::ShopData> shop = this->server.Get<ShopAnswers>()->Shop(PackShop);
+    shops->Restrict(packShop, [this, packShop](const shop::ShopItem& item) {
+        const Ref<shop::ShopData> shop = this->server.Get<ShopAnswers>()->Shop(packShop);
         const int day = shop->shopList.FindIndex([&](const Ref<shop::ShopItem>& pack) { return pack.get() == &item; });
         return ConfirmItemDate(day) ? 0 : NotItsDayTip;
     });
     shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) {
-        if (item->shopid == PackShop)
+        if (item->shopid == PackShop())
             db->AlreadyBuyPackList.Add(item->dbItem->templateid);
     });
+}
+
+int SevenDateDiscountAnswers::PackShop() const {
+    return server.Value(rows::DiscountShopID, rows::PackShopOtherwise);
 }
 
 void SevenDateDiscountAnswers::GivePermission() {
@@ -53,7 +56,7 @@ bool SevenDateDiscountAnswers::ConfirmItemDate(int nowDays) const {
 
 int SevenDateDiscountAnswers::BoughtPacks() const {
     int bought = 0;
-    if (const Ref<shop::ShopData> shop = server.Get<ShopAnswers>()->Shop(PackShop))
+    if (const Ref<shop::ShopData> shop = server.Get<ShopAnswers>()->Shop(PackShop()))
         for (const Ref<shop::ShopItem>& item : shop->shopList)
             if (item->dbItem->buyCount > 0)
                 ++bought;
@@ -61,11 +64,12 @@ int SevenDateDiscountAnswers::BoughtPacks() const {
 }
 
 bool SevenDateDiscountAnswers::GetFinalReward() {
-    if (db->IsAlreadyFetchFinaleward || BoughtPacks() < PacksForFinalReward)
+    if (db->IsAlreadyFetchFinaleward ||
+        BoughtPacks() < server.Value(rows::FinalRewardNeedBuyPackCount, rows::PacksOtherwise))
         return false;
     db->IsAlreadyFetchFinaleward = true;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    rewards->Book(rewards->RewardsOf(server.Table("value").Int(FinalRewardKey, "value")));
+    rewards->Book(rewards->RewardsOf(server.Value(rows::FinalRewardID, rows::FinalRewardOtherwise)));
     return true;
 }
 

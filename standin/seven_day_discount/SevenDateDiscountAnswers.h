@@ -19,6 +19,8 @@ public:
 private:
     bool ConfirmItemDate(int nowDays) const;
     bool GetFinalReward();
+    /// The shop of the packs, as the discount's values name it.
+    int PackShop() const;
     int BoughtPacks() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/seven_day_discount/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::seven_day_discount {
@@ -8,9 +9,9 @@ struct Values : TuningValues<Values> {
     /// Days from the creation day, which is day 1, during which the discount runs.
     int Discount_Total_Days = Int(4101, 15);
     /// The shop whose items are the packs, day 1 first.
-    int DiscountShopID = Int(4102, 100);
-    int FinalRewardNeedBuyPackCount = Int(4104, 5);
-    int FinalRewardID = Int(4105, 0);
+    int DiscountShopID = Int(rows::DiscountShopID, rows::PackShopOtherwise);
+    int FinalRewardNeedBuyPackCount = Int(rows::FinalRewardNeedBuyPackCount, rows::PacksOtherwise);
+    int FinalRewardID = Int(rows::FinalRewardID, rows::FinalRewardOtherwise);
     /// The server's mail of a final reward left unclaimed.
     int FinalRewardMailID = 107;
 };

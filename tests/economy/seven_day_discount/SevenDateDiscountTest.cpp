@@ -1,5 +1,6 @@
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/seven_day_discount/SevenDateDiscountClientLogic.h"
+#include "economy/seven_day_discount/api/ValueRows.h"
 #include "economy/seven_day_discount/ui/SevenDataDiscountUI.h"
 #include "economy/seven_day_discount/ui/SevenDateDiscountIconUI.h"
 #include "economy/shop/api/Goods.h"
@@ -12,6 +13,7 @@
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -207,6 +209,25 @@ TEST_F(SevenDateDiscountTest, TheFifthPackLightsTheFinalRewardWhichIsClaimedOnce
     ledger.ExpectChanged();
     EXPECT_FALSE(IsShown("MainUI/SevenDateDiscountObj/m_baseRed"));
     ledger.ExpectSameAfterRelogin();
+}
+
+// The packs that earn the final reward are as many as the value table says, for the page and the server alike.
+TEST_F(SevenDateDiscountTest, TheFinalRewardComesAfterThePacksOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::FinalRewardNeedBuyPackCount, {{"value", "2"}}}}));
+    OnDay(7);
+    Buy(1);
+    Buy(2);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    ASSERT_TRUE(Page()->FetchFinalRewardClick->active());
+    const Ledger::Changes reward = Ledger::Shown("SevenDateDiscountUI/finalRewards");
+    ASSERT_FALSE(reward.empty());
+    Ledger ledger(*this);
+    Tap("SevenDateDiscountUI/claim");
+    Settle();
+    ledger.ExpectChanged(reward);
+    EXPECT_EQ(Page()->FetchStateTxt->text(), "Claimed");
 }
 
 TEST_F(SevenDateDiscountTest, LaterDaysFillTheBarAndTheOfferEndsAfterItsFifteenthDay) {
