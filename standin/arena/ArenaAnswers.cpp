@@ -174,7 +174,7 @@ int ArenaAnswers::BandOf(int place) const {
 void ArenaAnswers::OnRefresh(int refreshId) {
     if (refreshId == server.Value(rows::RenQiResetRefreshID, rows::LikesRefreshOtherwise))
         ResetLikes();
-    if (refreshId != server.Table("value").Int(rows::arendRewardSend_id, "value"))
+    if (refreshId != server.Value(rows::arendRewardSend_id, rows::RewardRefreshOtherwise))
         return;
     const SampleTable& bands = server.Table("ranking");
     const int band = BandOf(ownPlace);
@@ -377,12 +377,13 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
         return result;
     }
     result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(plyGuid))),
-                                  battle::PlaceSceneType::JJC, server.Table("value").Int(rows::Stage_ID, "value"));
+                                  battle::PlaceSceneType::JJC, server.Value(rows::Stage_ID, rows::StageOtherwise));
     const bool loses = !Won(*result.fightData);
     // The client shows this reward itself once the fight is over.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    rewards->Book(rewards->RewardsOf(
-        server.Table("value").Int(loses ? rows::ChallengeFailRewardID : rows::ChallengeScussessRewardID, "value")));
+    rewards->Book(
+        rewards->RewardsOf((loses ? server.Value(rows::ChallengeFailRewardID, rows::LossRewardOtherwise)
+                                  : server.Value(rows::ChallengeScussessRewardID, rows::WinRewardOtherwise))));
     const auto summary = New<DBBattleRecordSimpleData>();
     summary->guid = Guid::NewGuid();
     summary->Attacker = At(ownPlace);

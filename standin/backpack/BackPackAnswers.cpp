@@ -1,5 +1,6 @@
 #include "standin/backpack/BackPackAnswers.h"
 
+#include "economy/backpack/api/ValueRows.h"
 #include "records/backpack/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -155,12 +156,12 @@ bool BackPackAnswers::ExchangeCrystals(Guid guid, int changeCount) {
     const int kind = crystals && crystals->itemType == Item_Normal ? Cell(*crystals, "child_type") : 0;
     if (kind != LowCrystal && kind != HighCrystal)
         return false;
-    const auto value = [&](int lowKey, int highKey) {
-        return server.Table("value").Int(kind == LowCrystal ? lowKey : highKey, "value");
+    const auto value = [&](const std::array<int, 2>& rows) {
+        return server.Value(rows[kind == LowCrystal ? 0 : 1], backpack::rows::ExchangeOtherwise);
     };
-    const int material = value(1602, 1603);
-    const int paidEach = std::max(value(1604, 1606), 1);
-    const int gainedEach = value(1605, 1607);
+    const int material = value(backpack::rows::CrystalMaterial);
+    const int paidEach = std::max(value(backpack::rows::CrystalsPaid), 1);
+    const int gainedEach = std::max(value(backpack::rows::MaterialGained), 0);
     // Up to the whole exchanges that the stack makes, at the price the window shows for the count: its share of an
     // exchange's crystals, rounded down. A count that would cost nothing is refused, since it would come free.
     const int64_t price = gainedEach < 1 ? 0 : int64_t{paidEach} * changeCount / gainedEach;

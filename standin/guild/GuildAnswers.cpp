@@ -25,8 +25,6 @@ constexpr int FirstHead = 26;
 constexpr int Heads = 10;
 // The first value of each kind of contribution: the currency paid, the amount, the points, the currency received, the
 // amount and the fund added follow one another.
-constexpr int FirstContributionValue = 4316;
-constexpr int ContributionValues = 6;
 /// The roster's rank of the guilds' first member after the chairmen; those after it follow, one each.
 constexpr int FirstRosterMember = 200;
 
@@ -257,13 +255,12 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         if (!self || self->TodayContributeNumber != 0 || !Allows(self->position, EUnionOperPermission::Contribute) ||
             (type != 1 && type != 2))
             return false;
-        const SampleTable& values = this->server.Table("value");
-        const int first = FirstContributionValue + (type - 1) * ContributionValues;
         const auto money = this->server.Get<MoneyAnswers>();
-        if (!money || !money->Spend(static_cast<MoneyAnswers::Currency>(values.Int(first, "value")),
-                                    values.Int(first + 1, "value")))
+        if (!money || !money->Spend(static_cast<MoneyAnswers::Currency>(ContributionValue(type, 0)),
+                                    std::max(ContributionValue(type, 1), 0)))
             return false;
-        money->Add(static_cast<MoneyAnswers::Currency>(values.Int(first + 3, "value")), values.Int(first + 4, "value"));
+        money->Add(static_cast<MoneyAnswers::Currency>(ContributionValue(type, 3)),
+                   std::max(ContributionValue(type, 4), 0));
         Contribute(*own, *self, type);
         return true;
     });
@@ -578,6 +575,11 @@ int GuildAnswers::Cap(int level) {
     return levels.HasRow(level) ? levels.Int(level, "people_num") : 0;
 }
 
+int GuildAnswers::ContributionValue(int type, int at) const {
+    return server.Value(rows::FirstContribution + (type - 1) * rows::ContributionRows + at,
+                        rows::ContributionOtherwise[type - 1][at]);
+}
+
 int GuildAnswers::Value(int row, int otherwise) const {
     return server.Value(row, otherwise);
 }
@@ -705,13 +707,11 @@ void GuildAnswers::SendLater() {
 }
 
 void GuildAnswers::Contribute(UnionData& own, UnionMemberData& self, int type) {
-    const SampleTable& values = server.Table("value");
-    const int first = FirstContributionValue + (type - 1) * ContributionValues;
-    self.ContributeValue += values.Int(first + 2, "value");
+    self.ContributeValue += ContributionValue(type, 2);
     ++self.TodayContributeNumber;
     // Only the day's first contributions, as many as the level holds members, add to the fund.
     if (own.LeftContributeNumber >= 1) {
-        own.UnionFund += values.Int(first + 5, "value");
+        own.UnionFund += ContributionValue(type, 5);
         const auto fund = New<UnionLongDataChange>();
         fund->dataType = EUnionChangeDataType::UnionFund;
         fund->value = own.UnionFund;

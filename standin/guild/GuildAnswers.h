@@ -68,6 +68,8 @@ private:
     int Cap(int level);
     /// The value table's row, or the value that serves without it.
     int Value(int row, int otherwise) const;
+    /// The row `at` of that kind of contribution (1 or 2), in the order of the guild's contribution rows.
+    int ContributionValue(int type, int at) const;
     /// Whether the position table grants that column, or that operation, to the position; nothing without a row.
     bool Allows(guild::EMemberPosition position, const char* column) const;
     bool Allows(guild::EMemberPosition position, guild::EUnionOperPermission permission) const;

@@ -169,13 +169,14 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     gate.On(IOracleServer::MysticalTransaction, [this](const Ref<GridPosData>& pos) {
         auto answer = New<TransactionResult>();
         const Ref<MysticalData> person = PersonAt(pos, MysticalPersonType::Merchant);
-        const SampleTable& values = this->server.Table("value");
         // A merchant offers so many trades and no more, as its menu does.
-        if (!person || !TradeOffered(person->transactionCount, values.Int(rows::BuyLimitCount, "value")))
+        if (!person ||
+            !TradeOffered(person->transactionCount, this->server.Value(rows::BuyLimitCount, rows::TradesOtherwise)))
             return Ref<TransactionResult>();
         // Priced in diamonds, as the menu says; a player short of them is refused.
-        const int64_t price = TradePrice(person->transactionCount, values.Int(rows::InitMoney, "value"),
-                                         values.Int(rows::UpRate, "value"));
+        const int64_t price =
+            TradePrice(person->transactionCount, this->server.Value(rows::InitMoney, rows::FirstPriceOtherwise),
+                       this->server.Value(rows::UpRate, rows::PriceFactorOtherwise));
         if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
         const SampleTable& goods = this->server.Table("Oracle_merchant");
@@ -272,7 +273,7 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
 }
 
 int OracleAnswers::Money() const {
-    return server.Table("value").Int(rows::MysteriousBuyItemId, "value");
+    return server.Value(rows::MysteriousBuyItemId, rows::MoneyItemOtherwise);
 }
 
 Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
@@ -325,7 +326,7 @@ Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
 
 Ref<BaseScene> OracleAnswers::MysticalLayerScene(int chapter) const {
     const Ref<BaseScene> scene =
-        MakeLayer(chapter, MysticalLayer, server.Table("value").Int(rows::redDoorFormworkId, "value"),
+        MakeLayer(chapter, MysticalLayer, server.Value(rows::redDoorFormworkId, rows::MysticalLayoutOtherwise),
                   {{eOracleGridType::RedTreasureDoor, DoorTo(2, 5)},
                    {eOracleGridType::Box, Box(3)},
                    {eOracleGridType::None, nullptr},

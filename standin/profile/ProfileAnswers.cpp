@@ -1,11 +1,14 @@
 #include "standin/profile/ProfileAnswers.h"
 
+#include "economy/profile/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "records/profile/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+
+#include <algorithm>
 
 namespace game::standin {
 
@@ -111,8 +114,7 @@ void ProfileAnswers::FollowRank() {
 }
 
 void ProfileAnswers::Rename(const std::string& name) {
-    constexpr int PriceKey = 4505;
-    const int price = server.Table("value").Int(PriceKey, "value");
+    const int price = std::max(server.Value(profile::rows::changeNameCost, profile::rows::RenameCostOtherwise), 0);
     const Ref<PlayerInfo> me = server.player->baseInfo;
     const auto result = New<NameChangeResult>();
     if (name == TakenName)

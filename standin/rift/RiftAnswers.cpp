@@ -136,7 +136,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     });
     gate.On(IShiKongLieXiServer::AgreeInvite, [this](ObjectNetGuid) {
         // A player gives so many helps a day and no more, as the invitation says.
-        const int helps = this->server.Table("value").Int(rows::HelpMaxCount, "value");
+        const int helps = this->server.Value(rows::HelpMaxCount, rows::HelpsOtherwise);
         if (!MayHelp(rift::HelpsLeft(helps, db->helpData->helpCount)))
             return false;
         ++db->helpData->helpCount;
@@ -178,7 +178,7 @@ void RiftAnswers::OnRefresh(int refreshId) {
 }
 
 bool RiftAnswers::Open() const {
-    return IsPeriodOpen(server, server.Table("value").Int(rows::ShiKongLieXiPeriodID, "value"),
+    return IsPeriodOpen(server, server.Value(rows::ShiKongLieXiPeriodID, rows::PeriodOtherwise),
                         Clock::Current().LocalNow());
 }
 
@@ -193,11 +193,11 @@ bool RiftAnswers::MapOpen(int map) const {
 }
 
 int RiftAnswers::HelpsLeftOf(Guid player) const {
-    return rift::HelpsLeft(server.Table("value").Int(rows::HelpMaxCount, "value"), helpsGiven.Get(player, 0));
+    return rift::HelpsLeft(server.Value(rows::HelpMaxCount, rows::HelpsOtherwise), helpsGiven.Get(player, 0));
 }
 
 int RiftAnswers::HoursLeft() const {
-    return rift::HoursLeft(server.Table("value").Int(rows::EverydayMaxTime, "value"), db->alreadyUseTime);
+    return rift::HoursLeft(server.Value(rows::EverydayMaxTime, rows::DailyMinutesOtherwise), db->alreadyUseTime);
 }
 
 void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
@@ -379,7 +379,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
         return result;
     }
     FightSetup setup;
-    setup.stageID = server.Table("value").Int(rows::ChallengeStageID, "value");
+    setup.stageID = server.Value(rows::ChallengeStageID, rows::StageOtherwise);
     setup.sceneType = battle::PlaceSceneType::SKLX;
     setup.team = team.fighters;
     if (Alive(seat)) {
@@ -467,7 +467,6 @@ Ref<UseTimeCardResult> RiftAnswers::UseTimeCard(Guid room) {
     // Only the seat held, as the room that asks shows it.
     if (!Holding() || held->roomGuid != room)
         return result;
-    const SampleTable& values = server.Table("value");
     const int now = Now();
     const TimeCardUse use{.open = Open(),
                           .attacked = held->offlineType == EOfflineType::Attack,
@@ -476,16 +475,16 @@ Ref<UseTimeCardResult> RiftAnswers::UseTimeCard(Guid room) {
                           .endTime = held->endTime,
                           .usedSeconds = db->alreadyUseTime,
                           .now = now,
-                          .addMinutes = values.Int(rows::UseTimeCardAddSafemTime, "value"),
-                          .everydayMaxMinutes = values.Int(rows::EverydayMaxTime, "value"),
-                          .leastMinutes = values.Int(rows::MinAddTime, "value")};
+                          .addMinutes = server.Value(rows::UseTimeCardAddSafemTime, rows::CardMinutesOtherwise),
+                          .everydayMaxMinutes = server.Value(rows::EverydayMaxTime, rows::DailyMinutesOtherwise),
+                          .leastMinutes = server.Value(rows::MinAddTime, rows::LeastMinutesOtherwise)};
     if (const TimeCardRefusal refusal = RefusalOf(use); refusal != TimeCardRefusal::None) {
         if (refusal == TimeCardRefusal::Closed)
             result->state = eShiKongLieXiResult::EndingActivity;
         return result;
     }
     if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::ShiKongLieXiTimeCard,
-                                           values.Int(rows::UseTimeCardNum, "value")))
+                                           server.Value(rows::UseTimeCardNum, rows::CardsOtherwise)))
         return result;
     held->safeTime = SafeTimeAfterCards(use);
     // The seat in its room is protected as long, as the room shows it to whoever enters.
@@ -515,8 +514,8 @@ void RiftAnswers::Tick() {
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
         // Each day is charged its own part of the hold: what fell before the day began was the day before's.
         const int charged = held ? std::max(0, held->endTime - std::max(held->startTime, dayBegan)) : 0;
-        db->alreadyUseTime =
-            std::min(db->alreadyUseTime + charged, server.Table("value").Int(rows::EverydayMaxTime, "value") * 60);
+        db->alreadyUseTime = std::min(db->alreadyUseTime + charged,
+                                      server.Value(rows::EverydayMaxTime, rows::DailyMinutesOtherwise) * 60);
         db->rewardItem = New<ShiKongLieXiRewardItem>();
         gate.Push(IShiKongLieXiClient::RefreshUseTime, room, db->alreadyUseTime);
     }

@@ -212,7 +212,7 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
         return nullptr;
     const auto result = New<BattleResult>();
     result->fightData = FightTeams(*battles, team, ShownTeam(*battles, (*opponent)->battleExts),
-                                   battle::PlaceSceneType::WheelWar, server.Table("value").Int(rows::StageId, "value"));
+                                   battle::PlaceSceneType::WheelWar, server.Value(rows::StageId, rows::StageOtherwise));
     const bool won = Won(*result->fightData);
     ++run->battleCount;
     ++run->challengeCount;

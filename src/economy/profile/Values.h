@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/profile/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::profile {
@@ -7,7 +8,7 @@ namespace game::profile {
 struct Values : TuningValues<Values> {
     int lastTeamPlayerAmount = 30;
     int playerLevelLimit = Int(1, 80);
-    int changeNameCost = Int(4505, 50, 100);
+    int changeNameCost = Int(rows::changeNameCost, rows::RenameCostOtherwise, 100);
     int changeNameInterval = Int(4504, 3, 100);
     // Worn by a player who has chosen none.
     int InitHeadIconID = Int(4506, 26, 0);

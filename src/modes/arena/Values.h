@@ -40,9 +40,9 @@ struct Values : TuningValues<Values> {
     int MinRandomRanking = haf_MinRandomRanking * 2;
     int TotolRefreshPlayerCount = Int(rows::TotolRefreshPlayerCount, 5);
     int MoBaiPlayerCount = Int(rows::MoBaiPlayerCount, 3);
-    int Stage_ID = Int(rows::Stage_ID, 100);
+    int Stage_ID = Int(rows::Stage_ID, rows::StageOtherwise);
     /// The daily reward time, as a row of the refresh table.
-    int arendRewardSend_id = Int(rows::arendRewardSend_id, 1);
+    int arendRewardSend_id = Int(rows::arendRewardSend_id, rows::RewardRefreshOtherwise);
     /// Only places up to this one can be liked.
     int CanDianZanMaxRanking = Int(rows::CanDianZanMaxRanking, rows::LastLikedPlaceOtherwise);
     int QianMingMaxLength = Int(rows::QianMingMaxLength, rows::LongestMottoOtherwise);
@@ -59,8 +59,8 @@ struct Values : TuningValues<Values> {
     bool refreshDatasRead = InitRefreshDatas(serchRates);
 
     int RenQiResetRefreshID = Int(rows::RenQiResetRefreshID, rows::LikesRefreshOtherwise);
-    int ChallengeScussessRewardID = Int(rows::ChallengeScussessRewardID, 101001);
-    int ChallengeFailRewardID = Int(rows::ChallengeFailRewardID, 101015);
+    int ChallengeScussessRewardID = Int(rows::ChallengeScussessRewardID, rows::WinRewardOtherwise);
+    int ChallengeFailRewardID = Int(rows::ChallengeFailRewardID, rows::LossRewardOtherwise);
     /// The element that the bubble announcing the arena points at.
     std::string GuideBubbleOpenArena = String(rows::GuideBubbleOpenArena, "");
     int BattleRecordSaveTime = Int(rows::BattleRecordSaveTime, 7) * 86400;

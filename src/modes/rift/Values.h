@@ -13,20 +13,20 @@ struct Values : TuningValues<Values> {
     static constexpr int HOUR_SECOND_COUNT = HourSeconds;
 
     /// The calendar timer that runs while the rift is open.
-    int ShiKongLieXiPeriodID = Int(rows::ShiKongLieXiPeriodID, 3);
+    int ShiKongLieXiPeriodID = Int(rows::ShiKongLieXiPeriodID, rows::PeriodOtherwise);
     /// Minutes of protection that one use of time cards adds.
-    int UseTimeCardAddSafemTime = Int(rows::UseTimeCardAddSafemTime, 60);
+    int UseTimeCardAddSafemTime = Int(rows::UseTimeCardAddSafemTime, rows::CardMinutesOtherwise);
     /// Time cards spent by one use.
-    int UseTimeCardNum = Int(rows::UseTimeCardNum, 1);
+    int UseTimeCardNum = Int(rows::UseTimeCardNum, rows::CardsOtherwise);
     /// Helps a player may give a day.
-    int HelpMaxCount = Int(rows::HelpMaxCount, 1);
+    int HelpMaxCount = Int(rows::HelpMaxCount, rows::HelpsOtherwise);
     /// Minutes that must remain before a seat's end for time cards.
-    int MinAddTime = Int(rows::MinAddTime, 60);
+    int MinAddTime = Int(rows::MinAddTime, rows::LeastMinutesOtherwise);
     /// The daily on-hook cap, minutes.
-    int EverydayMaxTime = Int(rows::EverydayMaxTime, 480);
+    int EverydayMaxTime = Int(rows::EverydayMaxTime, rows::DailyMinutesOtherwise);
     int HelpWinReward = Int(rows::HelpWinReward, 103);
     int HelpFaileReward = Int(rows::HelpFaileReward, 104);
-    int ChallengeStageID = Int(rows::ChallengeStageID, 101);
+    int ChallengeStageID = Int(rows::ChallengeStageID, rows::StageOtherwise);
     /// The idle show's joint attacks: their size, from the least to the most, and how likely one is.
     int AttackHelpMinNum = Int(rows::AttackHelpMinNum, 3);
     int AttackHelpMaxNum = Int(rows::AttackHelpMaxNum, 6);

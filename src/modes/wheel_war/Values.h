@@ -22,7 +22,7 @@ struct Values : TuningValues<Values> {
     List<int> Attact_Assist_Joblist = Ints(rows::Attact_Assist_Joblist, "");
     List<int> Defend_Assist_Joblist = Ints(rows::Defend_Assist_Joblist, "");
     List<int> Magic_Hero_Joblist = Ints(rows::Magic_Hero_Joblist, "");
-    int StageId = Int(rows::StageId, 100);
+    int StageId = Int(rows::StageId, rows::StageOtherwise);
     int RankingEmailId = 110;
     /// Battles in a run.
     int Max_Time = BattlesOfARun;

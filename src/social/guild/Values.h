@@ -39,18 +39,18 @@ struct Values : TuningValues<Values> {
     /// How many guilds the client's ranking copy holds.
     int rankingMaxUnionCount = Int(4315, 1000);
     int kickMailID = 105; // server
-    int ContributeMoneyType_1 = Int(4316, 3);
-    int ContributeType1_Count = Int(4317, 100);
-    int ContributeValue_Type1 = Int(4318, 5);
-    int ContributeRewardMoneyType_1 = Int(4319, 41);
-    int UnionMoney_ContributeType1 = Int(4320, 500);
-    int UnionAssert_ContributeType1 = Int(4321, 1000);
-    int ContributeMoneyType_2 = Int(4322, 1);
-    int ContributeType2_Count = Int(4323, 20000);
-    int ContributeValue_Type2 = Int(4324, 1);
-    int ContributeRewardMoneyType_2 = Int(4325, 41);
-    int UnionMoney_ContributeType2 = Int(4326, 100);
-    int UnionAssert_ContributeType2 = Int(4327, 1000);
+    int ContributeMoneyType_1 = Contribution(1, 0);
+    int ContributeType1_Count = Contribution(1, 1);
+    int ContributeValue_Type1 = Contribution(1, 2);
+    int ContributeRewardMoneyType_1 = Contribution(1, 3);
+    int UnionMoney_ContributeType1 = Contribution(1, 4);
+    int UnionAssert_ContributeType1 = Contribution(1, 5);
+    int ContributeMoneyType_2 = Contribution(2, 0);
+    int ContributeType2_Count = Contribution(2, 1);
+    int ContributeValue_Type2 = Contribution(2, 2);
+    int ContributeRewardMoneyType_2 = Contribution(2, 3);
+    int UnionMoney_ContributeType2 = Contribution(2, 4);
+    int UnionAssert_ContributeType2 = Contribution(2, 5);
     int UnionContributeRefreshID = Int(4328, 1); // server
     /// The hero whose card and name the contribution window shows.
     int ShowHero = Int(4329, 1041);
@@ -60,6 +60,13 @@ struct Values : TuningValues<Values> {
     std::string UnionPersonBattleSceneMap = String(4333, "Map/map44");
     /// The refresh at which the day's boss records are cleared.
     int UnionPersonBattleBossRefreshID = Int(4334, 1);
+
+private:
+    /// The row `at` of that kind of contribution, counted from 0 in the order of rows::ContributionOtherwise.
+    int Contribution(int kind, int at) const {
+        return Int(rows::FirstContribution + (kind - 1) * rows::ContributionRows + at,
+                   rows::ContributionOtherwise[kind - 1][at]);
+    }
 };
 
 } // namespace game::guild

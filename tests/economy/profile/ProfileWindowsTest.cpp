@@ -1,8 +1,11 @@
+#include "economy/profile/api/ValueRows.h"
 #include "economy/profile/ui/HeadIconUI.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/InputField.h"
 #include "framework/time/TimeMgr.h"
 #include "tests/economy/profile/ProfileTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
 
@@ -90,6 +93,23 @@ TEST_F(ProfileWindowsTest, RenamingStaysOpenUntilTheServerAgrees) {
     Tap("MessageBox/OK");
     EXPECT_FALSE(IsOpen(UIChangeNameName));
     EXPECT_EQ(TextOf("Host/textName"), "Rowan");
+}
+
+// A price row without a number reads as the price that serves without it, at both ends: the box asks 50 diamonds
+// and the server takes them.
+TEST_F(ProfileWindowsTest, ARenamePriceRowWithoutANumberCostsTheDiamondsThatTheBoxAsks) {
+    SetTable("value", SampleWith("value", {{rows::changeNameCost, {{"value", "none"}}}}));
+    EnterWithHost();
+    log.ExpectError("Value Table ParseInt  error. id:4505");
+    Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
+    Tap("Host/Rename");
+    Step();
+    Ledger ledger(*this);
+    Submit("Rowan");
+    EXPECT_THAT(TextsOf("MessageBox"), Contains("Change your name for 50 diamonds?"));
+    Tap("MessageBox/OK");
+    EXPECT_EQ(TextOf("Host/textName"), "Rowan");
+    ledger.ExpectChanged({{"SystemYB", -50}});
 }
 
 TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {

@@ -242,6 +242,24 @@ TEST_F(ArenaUITest, AWonChallengePaysItsPopUpAndOneChallengeAndRisesAsTheFaceOff
     ledger.ExpectSameAfterRelogin();
 }
 
+// A reward row without a number reads as the reward that serves without it, at both ends: the win pays what its pop-up
+// shows.
+TEST_F(ArenaUITest, AWinRewardRowWithoutANumberPaysTheRewardThatServesWithoutIt) {
+    SetTable("value", SampleWith("value", {{rows::ChallengeScussessRewardID, {{"value", "none"}}}}));
+    OpenArena();
+    log.ExpectError("Value Table ParseInt  error. id:1437");
+    Ledger ledger(*this);
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    StepThroughFight([] { return IsOpen("RewardUI"); });
+    Step(30);
+    const Ledger::Changes paid = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(paid, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
+    ledger.ExpectChanged(paid + Ledger::Changes{{"ArenaChallengeCount", -1}, {"arena rank", -9}});
+}
+
 // With no rewards the pop-up queue only tips and never reports an end, so the face-off may not wait for one.
 TEST_F(ArenaUITest, AWinWithoutRewardsTipsAndShowsTheFaceOffAtOnce) {
     SetTable("reward", RewardsWithEmpty(101001));

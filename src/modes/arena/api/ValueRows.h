@@ -21,10 +21,12 @@ inline constexpr int TotolRefreshPlayerCount = 1413;
 inline constexpr int MoBaiPlayerCount = 1415;
 /// The stage of the arena's fights.
 inline constexpr int Stage_ID = 1416;
+inline constexpr int StageOtherwise = 100;
 /// The rates of the opponent search's bands, one row each.
 inline constexpr int serchRates[] = {1417, 1418, 1419, 1420};
 /// The daily reward time, as a row of the refresh table.
 inline constexpr int arendRewardSend_id = 1427;
+inline constexpr int RewardRefreshOtherwise = 1;
 /// Only places up to this one can be liked.
 inline constexpr int CanDianZanMaxRanking = 1430;
 inline constexpr int LastLikedPlaceOtherwise = 10;
@@ -45,6 +47,8 @@ inline constexpr int LikesRefreshOtherwise = 17;
 /// The rewards of a lost and of a won challenge.
 inline constexpr int ChallengeFailRewardID = 1436;
 inline constexpr int ChallengeScussessRewardID = 1437;
+inline constexpr int LossRewardOtherwise = 101015;
+inline constexpr int WinRewardOtherwise = 101001;
 /// The element that the bubble announcing the arena points at.
 inline constexpr int GuideBubbleOpenArena = 1438;
 /// Days for which a battle record is kept.

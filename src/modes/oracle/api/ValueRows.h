@@ -18,8 +18,11 @@ inline constexpr int DesignStageGrids = 2122;
 inline constexpr int Design_Id = 2126;
 /// A merchant's trades: how many one person offers, the first one's price, and its factor with each trade after.
 inline constexpr int BuyLimitCount = 2129;
+inline constexpr int TradesOtherwise = 5;
 inline constexpr int InitMoney = 2130;
+inline constexpr int FirstPriceOtherwise = 1;
 inline constexpr int UpRate = 2131;
+inline constexpr int PriceFactorOtherwise = 2;
 /// A diviner's divinations, and the second pair of its weights; the divinations that serve while the table has none.
 inline constexpr int DivLimitCount = 2132;
 inline constexpr int DivinationsOtherwise = 3;
@@ -39,10 +42,12 @@ inline constexpr int CacodemonItemType = 2142;
 inline constexpr int DivBoxPos = 2143;
 /// The run's item that pays for weapons and goods.
 inline constexpr int MysteriousBuyItemId = 2144;
+inline constexpr int MoneyItemOtherwise = 2;
 inline constexpr int Monster_max_Lightning_count = 2145;
 inline constexpr int shopRandomItemCount = 2146;
 /// The layout of the layer behind the red door.
 inline constexpr int redDoorFormworkId = 2148;
+inline constexpr int MysticalLayoutOtherwise = 2;
 inline constexpr int godessRandomWeaponCount = 2149;
 /// The goddess's talks.
 inline constexpr int godFreeStarTalk = 2150;

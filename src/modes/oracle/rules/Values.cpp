@@ -18,9 +18,9 @@ Values::Values(TuningValues reader) : TuningValues(reader) {
     if (const std::string grids = String(rows::DesignStageGrids, "", NoTable); grids != NoTable)
         ReadDesignStageGrids(grids);
     Design_Id = Int(rows::Design_Id, 6);
-    BuyLimitCount = Int(rows::BuyLimitCount, 5);
-    InitMoney = Int(rows::InitMoney, 1);
-    UpRate = Int(rows::UpRate, 2);
+    BuyLimitCount = Int(rows::BuyLimitCount, rows::TradesOtherwise);
+    InitMoney = Int(rows::InitMoney, rows::FirstPriceOtherwise);
+    UpRate = Int(rows::UpRate, rows::PriceFactorOtherwise);
     DivLimitCount = Int(rows::DivLimitCount, rows::DivinationsOtherwise);
     MysticalPersonInteractTime = Int(rows::MysticalPersonInteractTime, 1);
     // The same key once more, as the shared rules read it: a list of two gives the second pair of weights.
@@ -80,11 +80,11 @@ void Values::ReadLaterKeys() {
     findTargetArr = Ints(rows::findTargetArr, "0");
     challengeBossRandWeaponCount = Int(rows::challengeBossRandWeaponCount, 3);
     heroMostWeaponCount = Int(rows::heroMostWeaponCount, 2);
-    MysteriousBuyItemId = Int(rows::MysteriousBuyItemId, 2, 4);
+    MysteriousBuyItemId = Int(rows::MysteriousBuyItemId, rows::MoneyItemOtherwise, 4);
     Monster_max_Lightning_count = Int(rows::Monster_max_Lightning_count, 3);
     singleMpValue = Int(1040, 50);
     shopRandomItemCount = Int(rows::shopRandomItemCount, 3);
-    redDoorFormworkId = Int(rows::redDoorFormworkId, 2, 1);
+    redDoorFormworkId = Int(rows::redDoorFormworkId, rows::MysticalLayoutOtherwise, 1);
     godessRandomWeaponCount = Int(rows::godessRandomWeaponCount, 6);
     godFreeStarTalk = Int(rows::godFreeStarTalk, 30004);
     godFreeEndTalk = Int(rows::godFreeEndTalk, -1);

@@ -24,6 +24,7 @@ inline constexpr int Defend_Assist_Joblist = 5330;
 inline constexpr int Magic_Hero_Joblist = 5331;
 /// The stage of the run's battles.
 inline constexpr int StageId = 5333;
+inline constexpr int StageOtherwise = 100;
 inline constexpr int Match_Level_MaxPlayer = 5334;
 inline constexpr int Active_Day_Num = 5335;
 /// The battle value is divided by this for the base score, whose battle term is at least Min_Base_Score.

@@ -3,6 +3,8 @@
 // The rows of the value table that hold the guild's tuning values that both ends count with, by key, and the value
 // that serves where the table lacks a row. The client reads them into its Values, the server reads the same rows.
 
+#include <array>
+
 namespace game::guild::rows {
 
 /// Diamonds that found a guild, and that rename one.
@@ -17,5 +19,11 @@ inline constexpr int EliteCap = 4310;
 inline constexpr int EliteCapOtherwise = 10;
 inline constexpr int MemberCap = 4311;
 inline constexpr int MemberCapOtherwise = -1;
+/// The two kinds of contribution, six rows each from this one on: the currency paid, the amount paid, the contribution
+/// value, the currency received, the amount received and the guild fund added.
+inline constexpr int FirstContribution = 4316;
+inline constexpr int ContributionRows = 6;
+inline constexpr std::array<std::array<int, ContributionRows>, 2> ContributionOtherwise{
+    {{3, 100, 5, 41, 500, 1000}, {1, 20000, 1, 41, 100, 1000}}};
 
 } // namespace game::guild::rows
