@@ -32,7 +32,7 @@ constexpr int Day = 86400;
 AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(server) {
     db->questLvID = db->questUseLvID = StartingLevel;
     db->questLvExp = 40;
-    db->maxCount = db->leftCount = MissionsOffered;
+    db->maxCount = db->leftCount = Allowance();
     DrawList();
     // One is under way, since the two heroes left a moment before the login.
     const Ref<DBAppointMission> convoy = db->allAppointMission.Values().Last();
@@ -49,7 +49,8 @@ AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(serve
         }
         // A paid reset gives a new list and the allowance back; a change of level only offers other missions.
         DrawList();
-        db->leftCount = db->maxCount;
+        ++db->times;
+        db->maxCount = db->leftCount = Allowance();
         return db;
     });
     gate.On(IAppointMissionServer::AppointMission, std::bind_front(&AppointMissionAnswers::Dispatch, this));
@@ -88,6 +89,13 @@ Ref<DBAppointMission> AppointMissionAnswers::Offer(int cardId) {
     mission->request = static_cast<int>(Cell("quest", cardId, "request"));
     mission->create_time = Clock::Current().LocalNow();
     return mission;
+}
+
+int AppointMissionAnswers::Allowance() const {
+    // The row of the resets made so far, the last row counting for every reset beyond it.
+    const int resets = std::clamp(
+        db->times, 0, std::max(server.Value(dispatch::rows::RestTimesLimit, dispatch::rows::ResetsOtherwise), 0));
+    return std::max(server.Value(dispatch::rows::FirstMaxCount + resets, dispatch::rows::MaxCountOtherwise), 0);
 }
 
 void AppointMissionAnswers::DrawList() {

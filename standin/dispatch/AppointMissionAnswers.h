@@ -24,6 +24,8 @@ public:
     Ref<appointment::DBAppointMission> Offer(int cardId);
     /// Replaces the offered missions with one of each ordinary kind, by position, up to five in all; the missions under
     /// way and the allowance stay as they are.
+    /// The missions that may be sent until the next reset, as the dispatch's values give it for the resets made.
+    int Allowance() const;
     void DrawList();
     static int Now();
     /// A hero of the player's, alone, as the client values it; -1 for none of the player's.

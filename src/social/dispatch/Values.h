@@ -12,7 +12,7 @@ namespace game::dispatch {
 
 struct Values : TuningValues<Values> {
     // The server's rules for resets and for drawing missions; the client does not use them.
-    int RestTimesLimit = Int(1016, 3, 0);
+    int RestTimesLimit = Int(rows::RestTimesLimit, rows::ResetsOtherwise, 0);
     int DayRestTimesLimit = Int(1017, 1, 0);
     int RestTime = Int(1018, 1, 0);
     int InitResetNum = Int(1061, 0, 3);
@@ -44,7 +44,7 @@ private:
     List<int> ReadMaxCounts() const {
         List<int> counts;
         for (int i = 0; i <= RestTimesLimit; ++i)
-            counts.Add(Int(1030 + i, 5));
+            counts.Add(Int(rows::FirstMaxCount + i, rows::MaxCountOtherwise));
         return counts;
     }
 };

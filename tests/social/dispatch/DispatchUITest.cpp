@@ -8,6 +8,7 @@
 #include "modes/main_line/api/Windows.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
+#include "social/dispatch/api/ValueRows.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
@@ -388,6 +389,20 @@ TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack)
     EXPECT_EQ(Logic()->data.Count(), 5);
     ledger.ExpectChanged({{"AppointMissionResetNum", -1}});
     ledger.ExpectSameAfterRelogin();
+}
+
+// A reset gives the allowance of the value table's row for the resets made: the first one that of the row after the
+// first.
+TEST_F(DispatchUITest, AResetGivesTheAllowanceOfTheValueTablesRowForTheResetsMade) {
+    SetTable("value", SampleWith("value", {{rows::FirstMaxCount + 1, {{"value", "7"}}}}));
+    EnterGame();
+    Open(AppointMissionName);
+    EXPECT_EQ(TextOf("AppointMissionUI/count"), "Missions left: 5/5");
+    Ledger ledger(*this);
+    Logic()->ResetMissions();
+    Tap("MessageBox/OK");
+    EXPECT_EQ(TextOf("AppointMissionUI/count"), "Missions left: 7/7");
+    ledger.ExpectChanged({{"AppointMissionResetNum", -1}});
 }
 
 TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {

@@ -11,5 +11,11 @@ inline constexpr float MinutesPerDiamondOtherwise = 5;
 /// Diamonds that swap an offered mission for a high-grade one.
 inline constexpr int ChangeHightQuestCost = 1067;
 inline constexpr int EliteSwapCostOtherwise = 100;
+/// The resets that the missions' allowance counts, and the allowance before the first reset, the rows of those after
+/// each reset following it.
+inline constexpr int RestTimesLimit = 1016;
+inline constexpr int ResetsOtherwise = 3;
+inline constexpr int FirstMaxCount = 1030;
+inline constexpr int MaxCountOtherwise = 5;
 
 } // namespace game::dispatch::rows
