@@ -88,14 +88,15 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     AddModeTeam(server, BossTeamID, team::TeamMapType::UnionPersonBattle);
     const DateTime now = Now();
 
+    // The notices are of what a player may write there: of ASCII only letters, digits, "." and "_".
     const Ref<UnionData> oaks = AddGuild("SilverOaks", 1001, 2, EApproveType::NeedApprove, 10);
-    oaks->notice = "Oak and ash stand together.";
+    oaks->notice = "Oak_and_ash_stand_together.";
     AddMember(*oaks, AddPlayer("Aster", Lowmere, false, now.AddHours(-77))->guid, EMemberPosition::Chairman);
     AddMember(*oaks, AddPlayer("Briar", Lowmere, true, now.AddHours(-2))->guid, EMemberPosition::ViceChairman);
     AddMember(*oaks, AddPlayer("Cobalt", Lowmere, true, now.AddMinutes(-30))->guid, EMemberPosition::Elite);
     AddMember(*oaks, AddPlayer("Dune", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Member);
     const Ref<UnionData> ember = AddGuild("EmberWatch", 1002, 1, EApproveType::FreeJoin, 1);
-    ember->notice = "Everyone is welcome.";
+    ember->notice = "Everyone_is_welcome.";
     AddMember(*ember, AddPlayer("Juno", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Chairman);
     const Ref<UnionData> tide = AddGuild("HighTide", 1003, 1, EApproveType::NeedApprove, 40);
     AddMember(*tide, AddPlayer("Lark", Lowmere, false, now.AddDays(-2))->guid, EMemberPosition::Chairman);
@@ -110,7 +111,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
                             "Yarrow", "Zinnia", "Alder",  "Pell",  "Clover", "Dorin"};
     for (int n = 0; n < 12; ++n) {
         const Ref<UnionData> other = AddGuild(names[n], 1004 + n, 5 - n / 3, EApproveType::NeedApprove, 20);
-        other->notice = Format("{0} welcomes steady fighters.", names[n]);
+        other->notice = Format("{0}_wants_fighters.", names[n]);
         AddMember(*other, AddPlayer(chairs[n], Lowmere, n % 2 == 0, now.AddHours(-n))->guid, EMemberPosition::Chairman);
         for (int m = 0; m < n % 4; ++m)
             AddMember(*other, FromRoster(rank++, now.AddDays(-1))->guid, EMemberPosition::Member);

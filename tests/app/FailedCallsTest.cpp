@@ -322,13 +322,6 @@ FailedCall::Step WithDiamonds(int64_t count, FailedCall::Step then = {}) {
             then(t);
     };
 }
-/// In SilverOaks, whose notice the settings window lets pass.
-FailedCall::Step ChairmanOfOaks() {
-    return [](T& t) {
-        InOaks(P::Chairman)(t);
-        Guilds(t)->Guild("SilverOaks")->notice = "Oaks_stand_together";
-    };
-}
 /// Fern applies to SilverOaks.
 FailedCall::Step WithApplicant(FailedCall::Step then) {
     return [then](T& t) {
@@ -578,21 +571,21 @@ std::vector<FailedCall> GuildRows() {
         // The settings window says nothing of a change that got no answer, and stays open with it.
         {.name = "Notice",
          .failing = {&IUnionCenter::ModifyUnionNotice},
-         .arrange = ChairmanOfOaks(),
+         .arrange = InOaks(P::Chairman),
          .reach = OpenSettings,
          .send = Then(Filling("UnionInfoChangeUI/notice", "Raid_at_nine"), Tapping("UnionInfoChangeUI/Save")),
          .watched = "info",
          .keeps = And(Keeps(Notice), KeepsOpen(UnionInfoChangeUIName))},
         {.name = "AdmissionRule",
          .failing = {&IUnionCenter::ModifyApproveType},
-         .arrange = ChairmanOfOaks(),
+         .arrange = InOaks(P::Chairman),
          .reach = OpenSettings,
          .send = Then(Tapping("UnionInfoChangeUI/free"), Tapping("UnionInfoChangeUI/Save")),
          .watched = "info",
          .keeps = And(Keeps(RuleAndLevel), KeepsOpen(UnionInfoChangeUIName))},
         {.name = "LowestLevel",
          .failing = {&IUnionCenter::ModifyApplyNeedLevel},
-         .arrange = ChairmanOfOaks(),
+         .arrange = InOaks(P::Chairman),
          .reach = OpenSettings,
          .send = Then(Tapping("UnionInfoChangeUI/Raise"), Tapping("UnionInfoChangeUI/Save")),
          .watched = "info",
@@ -600,7 +593,7 @@ std::vector<FailedCall> GuildRows() {
         // Nothing is paid, and the cool-down does not start.
         {.name = "Rename",
          .failing = {&IUnionServer::ModifyUnionName},
-         .arrange = WithDiamonds(100, ChairmanOfOaks()),
+         .arrange = WithDiamonds(100, InOaks(P::Chairman)),
          .reach = OpenSettings,
          .send = Then(Filling("UnionInfoChangeUI/name", "OakHall"),
                       Then(Tapping("UnionInfoChangeUI/Rename"), Tapping("MessageBox/OK"))),

@@ -1,5 +1,6 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "shell/helpers/words/WordChecks.h"
 #include "social/guild/ui/settings/UnionInfoChangeUI.h"
 #include "tests/social/guild/GuildUITest.h"
 
@@ -112,6 +113,25 @@ TEST_F(GuildSettingsTest, SavingSendsOnlyWhatChangedAndAlwaysCloses) {
     EXPECT_THAT(gate.CallsOf(IUnionCenter::ModifyApproveType), ElementsAre(std::tuple{EApproveType::FreeJoin}));
     EXPECT_EQ(gate.CallsOf(IUnionCenter::ModifyApplyNeedLevel).Last(), std::tuple{80});
     EXPECT_EQ(TextOf("info/notice"), "Raid_at_nine");
+}
+
+// The sample guilds' notices are ones the window lets pass, so that their chairmen may save a setting.
+TEST_F(GuildSettingsTest, TheChairmanOfASampleGuildSavesItsSettings) {
+    answers->SetPosition(GuidOf("Aster"), P::Member);
+    answers->JoinAtStart("SilverOaks", P::Chairman);
+    EnterGame();
+    for (const auto& [guid, data] : answers->guilds)
+        EXPECT_FALSE(NameCheckMgr::singleton()->is_black(data->notice.str())) << data->name.str();
+    OpenGuild();
+    OpenSettings();
+    Tap("UnionInfoChangeUI/Raise");
+    Tap("UnionInfoChangeUI/Save");
+    Step(3);
+    EXPECT_THAT(Tips(), ElementsAre("Only what your position allows is changed."));
+    EXPECT_FALSE(IsOpen(UnionInfoChangeUIName));
+    EXPECT_THAT(gate.CallsOf(IUnionCenter::ModifyApplyNeedLevel), ElementsAre(std::tuple{11}));
+    EXPECT_EQ(gate.CountOf(IUnionCenter::ModifyUnionNotice), 0);
+    EXPECT_EQ(TextOf("info/needLevel"), "Level 11 or higher may apply");
 }
 
 TEST_F(GuildSettingsTest, ANoticeWithForbiddenCharactersIsNotSavedEvenUnedited) {

@@ -392,7 +392,7 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names[0], "CinderKeep");
     EXPECT_EQ(TextOf("ranking/chairmanName"), "Tarrin");
-    EXPECT_EQ(TextOf("ranking/notice"), "CinderKeep welcomes steady fighters.");
+    EXPECT_EQ(TextOf("ranking/notice"), "CinderKeep_wants_fighters.");
     EXPECT_TRUE(IsShown("ranking/Apply"));
     EXPECT_FALSE(IsShown("ranking/mine"));
 
