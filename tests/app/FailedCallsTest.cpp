@@ -400,6 +400,12 @@ std::function<std::function<void()>(T&)> BindsNoRow(std::string list, std::strin
         };
     };
 }
+/// The window does not ask for its applicants again, as it does after an answer that changed them.
+std::function<void()> KeepsApplicantsUnasked(T& t) {
+    return [&t, before = t.gate.CountOf(IUnionCenter::GetApplyDatas)] {
+        EXPECT_EQ(t.gate.CountOf(IUnionCenter::GetApplyDatas), before) << "the applicants were asked for again";
+    };
+}
 std::vector<int> InvitationStates() {
     std::vector<int> states;
     for (const Ref<InviteUnionInfo>& info : Logic()->GetAllInviteInfos())
@@ -566,7 +572,7 @@ std::vector<FailedCall> GuildRows() {
          .reach = OpenApplicants,
          .send = TapRow("ApplyJoinUnionUI/list", "Fern", "Refuse"),
          .watched = "ApplyJoinUnionUI",
-         .keeps = KeepsRoster()},
+         .keeps = And(KeepsRoster(), KeepsApplicantsUnasked)},
 
         // The settings window says nothing of a change that got no answer, and stays open with it.
         {.name = "Notice",
