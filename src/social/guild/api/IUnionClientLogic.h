@@ -52,6 +52,7 @@ public:
     virtual void ContributrOver() = 0;
 
     // Requests
+    /// The answered state; `Error_AlreadyInCD`, without a tip, when no answer came.
     virtual Task<ECheckCreateUnion> RequestCreateUnion(std::string name, std::string notice,
                                                        EApproveType approveType) = 0;
     virtual Task<bool> RequestApplyToJoinUnion(Ref<IUnionSimplePublic> applyUnion) = 0;
