@@ -48,8 +48,9 @@ MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<Mi
         Boxes(type);
     // What the player has done of what the client counts, in all, which the achievements count, and today, which the
     // daily missions count: the chat of 3001 and 103, the world channel of 4001 and 104. The share that 2001 counted
-    // was made on an earlier day; 102 counts the shares of today, none yet. What the server counts (battles won,
-    // summons, days of login) starts at 0, and counts what the player does from the first login on.
+    // was made on an earlier day; 102 counts the shares of today, none yet. What the server counts starts at 0 and
+    // counts what the player does from the first login on: battles won, summons, and the days of login, with the day
+    // on which the player was made.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
     counters->Count(4) = counters->Count(13) = 1;
     counters->Count(5) = counters->Count(14) = 1;

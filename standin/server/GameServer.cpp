@@ -122,6 +122,11 @@ void GameServer::CheckClock() {
     telling = now;
 }
 
+bool GameServer::Refreshes(int refreshId, DateTime from, DateTime to) const {
+    const Ref<ITimeItem>* schedule = schedules.Find(refreshId);
+    return schedule && *schedule && to > from && (*schedule)->GetCycleCount(TimeInfo(to), TimeInfo(from)) > 0;
+}
+
 bool GameServer::CheckNewDay(DateTime now) {
     if (now < today) {
         today = now; // the clock was set back

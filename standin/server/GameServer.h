@@ -57,6 +57,9 @@ public:
     void PushSelection();
     /// While features are told of a midnight or a refresh, the time at which it fell; else the time of the last poll.
     DateTime Telling() const { return telling; }
+    /// Whether a time of that row of the refresh table falls after `from` and at or before `to`; never for a row that
+    /// defines no schedule.
+    bool Refreshes(int refreshId, DateTime from, DateTime to) const;
 
 private:
     const Ref<Gate> ownGate;

@@ -29,7 +29,26 @@ StatisticsAnswers::StatisticsAnswers(GameServer& server) : Answers(server) {
 
 void StatisticsAnswers::BeforeSelection() {
     // The saved counters go out with the record, so they are counted before it and need no push.
-    CountLoginDay(Clock::Current().LocalNow(), false);
+    const DateTime now = Clock::Current().LocalNow();
+    if (!madeDayCounted) {
+        madeDayCounted = true;
+        CountMadeDay(now);
+    }
+    CountLoginDay(now, false);
+}
+
+void StatisticsAnswers::CountMadeDay(DateTime now) {
+    // The player logged in on the day on which it was made, as its days in a row count that day: in each counter that
+    // ran then and has not started again since.
+    const DateTime made = server.player->baseInfo->createTime;
+    if (made > now)
+        return;
+    const SampleTable& rows = server.Table("statistics");
+    List<int> since;
+    for (const int counter : rows.ids())
+        if (!server.Refreshes(rows.Int(counter, "refresh"), made, now))
+            since.Add(counter);
+    CountLoginDay(made, false, since);
 }
 
 void StatisticsAnswers::OnNewDay(DateTime today) {

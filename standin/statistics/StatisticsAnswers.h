@@ -16,7 +16,8 @@ namespace game::standin {
 /// The server counts what the player does, in every counter of the kind whose period runs, and pushes each new total:
 /// the fights won, where the battles decide one (BattleAnswers::Fight), the summons, where a draw gives its cards
 /// (SummonAnswers), and the days of login, which it counts itself: a day counts once in each counter, on the player's
-/// first selection of it or as the player plays into it. Of the kinds that the value table leaves to the client, it
+/// first selection of it or as the player plays into it, and so does the day on which the player was made, as the days
+/// in a row of the profile count it. Of the kinds that the value table leaves to the client, it
 /// takes the client's word, one event at a time. A counter starts again at 0 at the times of its refresh row; a counter
 /// of login days then counts the day on which it starts again, which the player is playing.
 class StatisticsAnswers final : public Answers {
@@ -62,10 +63,15 @@ private:
     /// Counts the day of `at` in each running counter of login days (of those given, when given) that has not counted
     /// it yet.
     void CountLoginDay(DateTime at, bool push, std::optional<List<int>> only = {});
+    /// Counts the day on which the player was made, before its first selection at `now`, where no refresh of a
+    /// counter's row has fallen since.
+    void CountMadeDay(DateTime now);
 
     const Ref<statistics::StatisticsDatas> db = Save<statistics::StatisticsDatas>(statistics::StatisticsLogicId);
     /// The last day that each counter of login days counted, by statistics id; none since it started again.
     Dict<int, DateTime> loginDayCounted;
+    /// Whether the day on which the player was made has been counted, at the first selection.
+    bool madeDayCounted = false;
 };
 
 } // namespace game::standin

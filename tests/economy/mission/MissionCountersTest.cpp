@@ -60,19 +60,19 @@ protected:
     }
 };
 
-// Saturday noon, and then Sunday: the week's days of login run from Monday to Monday.
+// Saturday noon, and then Sunday, by a player made on the Friday: the week's days of login run from Monday to Monday.
 class LoginDaysTest : public MissionCountersTest {
 protected:
     LoginDaysTest() : MissionCountersTest(DateTime(2024, 3, 9, 12)) {}
 };
 
-TEST_F(LoginDaysTest, TwoDaysOfLoginShowTwoOfSevenForTheWeekAndForTheRegular) {
+TEST_F(LoginDaysTest, LoginsOnTwoDaysAfterTheDayOfMakingShowThreeOfSevenForTheWeekAndForTheRegular) {
     EnterGame();
     OpenMissions();
     Tap("MissionUI/Tab3");
     Step(2);
-    EXPECT_THAT(Shown("MissionUI/weekPage", LogInOnSevenDays), EndsWith(">1</color>/7"));
-    EXPECT_THAT(Regulars(), EndsWith(">1</color>/7"));
+    EXPECT_THAT(Shown("MissionUI/weekPage", LogInOnSevenDays), EndsWith(">2</color>/7"));
+    EXPECT_THAT(Regulars(), EndsWith(">2</color>/7"));
 
     SetClock({2024, 3, 10, 10});
     Relogin();
@@ -80,13 +80,13 @@ TEST_F(LoginDaysTest, TwoDaysOfLoginShowTwoOfSevenForTheWeekAndForTheRegular) {
     OpenMissions();
     Tap("MissionUI/Tab3");
     Step(2);
-    EXPECT_THAT(Shown("MissionUI/weekPage", LogInOnSevenDays), EndsWith(">2</color>/7"));
+    EXPECT_THAT(Shown("MissionUI/weekPage", LogInOnSevenDays), EndsWith(">3</color>/7"));
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(2);
         Screenshot(Format("Mission_week_logins_{0}x{1}", size.x, size.y));
     }
-    EXPECT_THAT(Regulars(), EndsWith(">2</color>/7"));
+    EXPECT_THAT(Regulars(), EndsWith(">3</color>/7"));
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(2);

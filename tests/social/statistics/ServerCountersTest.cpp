@@ -28,6 +28,8 @@ constexpr int FirstWeekSummons = 12;
 constexpr int WinsToday = 13;
 constexpr int LoginDaysThisWeek = 16;
 constexpr int SummonsThisWeek = 17;
+// The profile's days of login in a row, which the server counts as the days of login.
+constexpr int DaysInARow = 23011;
 // The rows of the counters, where the server's own is read.
 namespace row {
 constexpr int WinsInAll = 1;
@@ -60,37 +62,53 @@ protected:
 };
 
 TEST_F(ServerCountersTest, EachDayOfLoginCountsOnceWhetherLoggedInOrPlayedInto) {
+    // The player was made on the Saturday, a day of login of this week, as the days in a row count it.
     EnterGame();
-    EXPECT_EQ(Read(DaysOfLogin), 1);
-    EXPECT_EQ(Read(LoginDaysThisWeek), 1);
+    EXPECT_EQ(Read(DaysOfLogin), 2);
+    EXPECT_EQ(Read(DaysInARow), 2);
+    EXPECT_EQ(Read(LoginDaysThisWeek), 2);
     Relogin();
     EnterGame();
-    EXPECT_EQ(Read(DaysOfLogin), 1) << "a second login on the same day";
+    EXPECT_EQ(Read(DaysOfLogin), 2) << "a second login on the same day";
 
     // Played into the Monday; its week starts again at four and counts the Monday, which the player is playing.
     SetClock({2024, 3, 11, 0, 0, 1});
     Settle();
-    EXPECT_EQ(Read(DaysOfLogin), 2);
-    EXPECT_EQ(Read(LoginDaysThisWeek), 2);
+    EXPECT_EQ(Read(DaysOfLogin), 3);
+    EXPECT_EQ(Read(DaysInARow), 3);
+    EXPECT_EQ(Read(LoginDaysThisWeek), 3);
     SetClock({2024, 3, 11, 4, 0, 1});
     Settle();
     EXPECT_EQ(Read(LoginDaysThisWeek), 1);
     Relogin();
     EnterGame();
-    EXPECT_EQ(Read(DaysOfLogin), 2);
+    EXPECT_EQ(Read(DaysOfLogin), 3);
     EXPECT_EQ(Read(LoginDaysThisWeek), 1);
 
     // Two days unplayed count nothing; the day of the next login counts once.
     SetClock({2024, 3, 14, 10});
     Relogin();
     EnterGame();
-    EXPECT_EQ(Read(DaysOfLogin), 3);
+    EXPECT_EQ(Read(DaysOfLogin), 4);
     EXPECT_EQ(Read(LoginDaysThisWeek), 2);
     // A clock set back to a day counted already counts it again no more.
     SetClock({2024, 3, 13, 10});
     Relogin();
     EnterGame();
-    EXPECT_EQ(Read(DaysOfLogin), 3);
+    EXPECT_EQ(Read(DaysOfLogin), 4);
+}
+
+// Made on a Sunday and first in the game on the Monday after four: the Sunday is a day of login of the week before.
+class LoginOnAMondayTest : public ServerCountersTest {
+protected:
+    LoginOnAMondayTest() : ServerCountersTest(DateTime(2024, 3, 11, 10)) {}
+};
+
+TEST_F(LoginOnAMondayTest, TheDayOfMakingCountsOnlyInTheWeekInWhichItFell) {
+    EnterGame();
+    EXPECT_EQ(Read(DaysOfLogin), 2);
+    EXPECT_EQ(Read(DaysInARow), 2);
+    EXPECT_EQ(Read(LoginDaysThisWeek), 1);
 }
 
 TEST_F(ServerCountersTest, EachFightWonCountsOnceInEveryCounterOfWinsWhosePeriodRuns) {
