@@ -335,7 +335,9 @@ TEST_F(Update, ABundleThatWouldEatIntoTheReserveIsRefusedBeforeAByteIsWrittenAnd
         EXPECT_TRUE(log.Saw(Format("are free, of which {0} are kept in reserve", BundleFiles::DiskReserve)));
         EXPECT_EQ(CountErrors(log, Format("the file needs {0} bytes on disk and ", bomb)), 1);
         EXPECT_EQ(host.Requests("pages").Count(), asked + 1);
-        EXPECT_EQ(shortages.Last(), bomb - (room - Used()));
+        // The other bundle may be fetched beside it, when a second worker comes in time, and land after the last
+        // look at the room.
+        EXPECT_THAT(shortages.Last(), testing::AnyOf(bomb - room, bomb - (room - Used())));
         EXPECT_LE(peak, room);
         EXPECT_FALSE(File::Exists(root + "1.0.0.1/pages.abdat"));
     }
