@@ -1,5 +1,6 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 
+#include "economy/pay_shop/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "records/pay_shop/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
@@ -18,7 +19,9 @@ PayShopAnswers::PayShopAnswers(GameServer& server) : Answers(server), db(Save<Pa
         if (db->sumMoney <= Decimal(0) || db->IsFetchFirstPayReward)
             return false;
         db->IsFetchFirstPayReward = true;
-        this->server.Get<RewardAnswers>()->Grant(FirstPayReward);
+        // The gift of the first top-up's value row, which its window shows.
+        this->server.Get<RewardAnswers>()->Grant(
+            this->server.Value(pay_shop::rows::FirstPayRewardID, pay_shop::rows::FirstPayRewardOtherwise));
         return true;
     });
     gate.On(IPayShopServer::GetPayRebateReward,

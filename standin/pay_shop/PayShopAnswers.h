@@ -9,8 +9,6 @@ namespace game::standin {
 /// diamonds count towards every top-up rebate that runs then; a rebate's stage is paid once its count is reached, once.
 class PayShopAnswers final : public Answers {
 public:
-    static constexpr int FirstPayReward = 906001;
-
     explicit PayShopAnswers(GameServer& server);
     void PushOnSelection() override;
     /// Books a payment made before the selection: its price, the product as bought, and its diamonds towards the

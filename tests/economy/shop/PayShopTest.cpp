@@ -1,6 +1,7 @@
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/pay_shop/PayShopClientLogic.h"
 #include "economy/pay_shop/api/IPayShopClientLogic.h"
+#include "economy/pay_shop/api/ValueRows.h"
 #include "economy/pay_shop/ui/PayRebatUI.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "framework/time/Clock.h"
@@ -12,6 +13,7 @@
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
@@ -93,6 +95,22 @@ TEST_F(PayShopTest, ANewPlayerIsInvitedToTheDiamondsAndAPayerTakesTheGift) {
     payShop()->ShowFirstPay();
     Settle();
     EXPECT_FALSE(IsOpen(FirstPayName));
+}
+
+// The first top-up's gift is the reward row of the value table, which the window shows and the server gives.
+TEST_F(PayShopTest, TheFirstPayGiftIsTheRewardOfTheValueTablesRow) {
+    SetTable("value", SampleWith("value", {{pay_shop::rows::FirstPayRewardID, {{"value", "101001"}}}}));
+    server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
+    EnterGame();
+    payShop()->ShowFirstPay();
+    Settle();
+    ASSERT_TRUE(IsShown("UIActivityFirstRecharge/FetchRewardBtn"));
+    const Ledger::Changes gift = Ledger::Shown("UIActivityFirstRecharge/RewardRoot");
+    EXPECT_EQ(gift, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
+    Ledger ledger(*this);
+    Tap("UIActivityFirstRecharge/FetchRewardBtn");
+    Settle();
+    ledger.ExpectChanged(gift);
 }
 
 // The first top-up's hero stands whole inside the window's left part, which cuts what reaches beyond it.
