@@ -1,5 +1,6 @@
 #include "standin/weapon/WeaponAnswers.h"
 
+#include "heroes/weapons/api/ValueRows.h"
 #include "records/backpack/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -19,8 +20,6 @@ constexpr int LevelsPerStep = 10;
 constexpr int DrawThresholds[] = {200, 600, 2000};
 /// What the draws give in turn.
 constexpr int DrawnRunes[] = {10202, 20303, 30101, 40401};
-constexpr int EvolveItems[] = {30101, 30102, 30103};
-constexpr int EvolveMaxSteps[] = {3, 6, 8};
 constexpr int Holes = 5;
 constexpr int FirstHoleLevelKey = 2609; // the weapon level that opens each hole, from the first
 constexpr int MostPlans = 30;
@@ -263,15 +262,17 @@ bool WeaponAnswers::EvolveWeapon(Guid weaponID) {
     int still = steps.Int(weapon->step, "amount1");
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
     Dict<int, int> taking;
-    for (size_t i = 0; i < std::size(EvolveItems) && still > 0; ++i) {
-        if (EvolveMaxSteps[i] < weapon->step)
+    // The materials of the weapons' values in their order, each up to its last step.
+    for (size_t i = 0; i < rows::envolveItemIDs.size() && still > 0; ++i) {
+        if (server.Value(rows::envolveMaxs[i], rows::EvolveOtherwise) < weapon->step)
             continue;
-        const int held = bag->Find(BackPackEnum::ItemType::Item_Normal, EvolveItems[i])
-                             ? bag->Find(BackPackEnum::ItemType::Item_Normal, EvolveItems[i])->count
+        const int material = server.Value(rows::envolveItemIDs[i], rows::EvolveOtherwise);
+        const int held = bag->Find(BackPackEnum::ItemType::Item_Normal, material)
+                             ? bag->Find(BackPackEnum::ItemType::Item_Normal, material)->count
                              : 0;
         const int taken = std::min(held, still);
         if (taken > 0)
-            taking.Set(EvolveItems[i], taken);
+            taking.Set(material, taking.Get(material, 0) + taken);
         still -= taken;
     }
     if (still > 0)

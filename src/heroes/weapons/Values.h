@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/List.h"
+#include "heroes/weapons/api/ValueRows.h"
 #include "records/battle/ProType.h"
 #include "tables/values/TuningValues.h"
 
@@ -57,9 +58,13 @@ struct Values : TuningValues<Values> {
     std::string energrySuffix;
     std::string skillSuffix;
     /// The evolve materials, in the order in which they are used up.
-    std::array<int, 3> envolveItemIDs{Int(2636, 1), Int(2637, 1), Int(2638, 1)};
+    std::array<int, 3> envolveItemIDs{Int(rows::envolveItemIDs[0], rows::EvolveOtherwise),
+                                      Int(rows::envolveItemIDs[1], rows::EvolveOtherwise),
+                                      Int(rows::envolveItemIDs[2], rows::EvolveOtherwise)};
     /// For each material, the highest weapon step at which it still counts.
-    std::array<int, 3> envolveMaxs{Int(2639, 1), Int(2640, 1), Int(2641, 1)};
+    std::array<int, 3> envolveMaxs{Int(rows::envolveMaxs[0], rows::EvolveOtherwise),
+                                   Int(rows::envolveMaxs[1], rows::EvolveOtherwise),
+                                   Int(rows::envolveMaxs[2], rows::EvolveOtherwise)};
 
     int skillEnergyMax() const { return skillEnergyPerLevel * skillLevelMax; }
     /// The materials that may pay at that step, in order; an id may repeat.

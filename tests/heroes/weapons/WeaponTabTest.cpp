@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
+#include "heroes/weapons/api/ValueRows.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
 #include "heroes/weapons/ui/combination/RuneCombinationUI.h"
@@ -22,6 +23,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -176,6 +178,22 @@ TEST_F(WeaponTabTest, ALevelCostsTheGoldAndItemsShownAndAnEvolutionTheItemsItsBo
     Tap("MessageBox/OK");
     ledger.ExpectChanged({{"Item_Normal 30101", -3}, {"Item_Normal 30102", -2}, {level, -10}, {step, +1}});
     ledger.ExpectSameAfterRelogin();
+}
+
+// The evolve materials and their last steps are the value table's: with the first material's last step below the
+// weapon's, the box names the others only and the evolution takes what it names.
+TEST_F(WeaponTabTest, AnEvolutionTakesTheMaterialsOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::envolveMaxs[0], {{"value", "0"}}}}));
+    const Ref<WeaponDetail> tab = OpenTab(B);
+    ASSERT_TRUE(tab);
+    Tap("HeroGrowUpUI/upgrade");
+    Tap("WeaponUpgradeUI/funcUp");
+    Ledger ledger(*this);
+    const std::string level = Format("hero {0} weapon level", B), step = Format("hero {0} weapon step", B);
+    Tap("WeaponUpgradeUI/funcUp");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Star Ore x4, Moon Ore x1. Go on?");
+    Tap("MessageBox/OK");
+    ledger.ExpectChanged({{"Item_Normal 30102", -4}, {"Item_Normal 30103", -1}, {level, -10}, {step, +1}});
 }
 
 TEST_F(WeaponTabTest, ASkillTipCountsItsEnergyAndTheSkillGreysWhenItsRunesFallShort) {
