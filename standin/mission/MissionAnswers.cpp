@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "economy/mission/api/MissionRules.h"
+#include "economy/mission/api/ValueRows.h"
 #include "records/mission/Remote.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -14,9 +15,6 @@ using namespace mission;
 namespace {
 
 constexpr Guid MissionLogicId{"6E9F163A-AFF0-479D-94D2-C018000E8FA5"};
-// The refresh rows of the daily and the weekly resets.
-constexpr int DailyRefresh = 1;
-constexpr int WeeklyRefresh = 2;
 
 const char* FileOf(eMissionMainType type) {
     switch (type) {
@@ -179,11 +177,14 @@ void MissionAnswers::OnRefresh(int refreshId) {
         db->missionActiveCountDatas.Remove(type);
         Boxes(type);
     };
-    if (refreshId == DailyRefresh)
+    // At the refresh rows of the missions' values.
+    const bool daily = refreshId == server.Value(rows::ResetDailyMissionID, rows::DailyResetOtherwise);
+    const bool weekly = refreshId == server.Value(rows::ResetWeekMissionID, rows::WeeklyResetOtherwise);
+    if (daily)
         empty(eMissionMainType::Daily);
-    else if (refreshId == WeeklyRefresh)
+    if (weekly)
         empty(eMissionMainType::Week);
-    if (refreshId == DailyRefresh || refreshId == WeeklyRefresh)
+    if (daily || weekly)
         gate.Push(IMissionClient::Init, db);
 }
 

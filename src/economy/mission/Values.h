@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/mission/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::mission {
@@ -7,8 +8,8 @@ namespace game::mission {
 struct Values : TuningValues<Values> {
     int Zero = 0;
     // The refresh rows of the daily and the weekly resets, which only the server acts on.
-    int ResetDailyMissionID = Int(2502, 1, 1);
-    int ResetWeekMissionID = Int(2505, 2, 2);
+    int ResetDailyMissionID = Int(rows::ResetDailyMissionID, rows::DailyResetOtherwise, 1);
+    int ResetWeekMissionID = Int(rows::ResetWeekMissionID, rows::WeeklyResetOtherwise, 2);
     /// The categories that the achievements' overview shows a bar for. A missing key gives {0}.
     List<int> ActiveMentTypeList = Ints(2501, "0", "1#2#3");
     List<int> MissionTypeList = Ints(2503, "0", "1");

@@ -1,5 +1,6 @@
 #include "economy/mission/ui/MissionUI.h"
 #include "economy/mission/MissionLogic.h"
+#include "economy/mission/api/ValueRows.h"
 #include "economy/mission/ui/MissionAchieveMentCountRewardItem.h"
 #include "economy/mission/ui/MissionAchieveMentDetail.h"
 #include "economy/mission/ui/MissionDailyActiveRewardBox.h"
@@ -16,6 +17,7 @@
 #include "tests/economy/mission/PlayedBefore.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/tweens/values/UINodeSliderTextTween.h"
@@ -290,6 +292,22 @@ TEST_F(MissionUITest, TheTimedMissionCountsDownAndLeavesAtMidnightWhenTheNewDayR
         EXPECT_FALSE(Cell("MissionUI/dailyPage", id)->getObj->active()) << id;
         EXPECT_THAT(Cell("MissionUI/dailyPage", id)->slideCountText->text(), testing::EndsWith(count)) << id;
     }
+}
+
+// The daily missions start again at the refresh row of the value table: one that names the weekly row keeps the day's
+// claims over a midnight into a Wednesday.
+TEST_F(MissionUITest, TheDailyMissionsStartAgainAtTheRefreshRowOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::ResetDailyMissionID, {{"value", "2"}}}}));
+    clock.Set({2024, 3, 12, 23, 59, 50});
+    EnterGame();
+    OpenMissions();
+    Tap("MissionUI/Tab0");
+    Step(2);
+    ASSERT_TRUE(Cell("MissionUI/dailyPage", 104)->gotObj->active());
+    SetClock({2024, 3, 13, 0, 0, 1});
+    Settle();
+    Step(2);
+    EXPECT_TRUE(Cell("MissionUI/dailyPage", 104)->gotObj->active()) << "claimed still";
 }
 
 // Every page's cells lie inside the part of its list that is seen, whatever the screen's shape.
