@@ -81,9 +81,11 @@ bool SignInAnswers::ClaimMonthly() {
     return true;
 }
 
-void SignInAnswers::OnNewDay(DateTime today) {
-    gate.Push(ISignInClient::ResetDay);
-    if (today.day() != 1)
+void SignInAnswers::OnRefresh(int refreshId) {
+    // The day and the month start again at the refresh rows of the sign-in's values.
+    if (refreshId == server.Value(rows::dayRefreshID, rows::DayRefreshOtherwise))
+        gate.Push(ISignInClient::ResetDay);
+    if (refreshId != server.Value(rows::monthRefreshID, rows::MonthRefreshOtherwise))
         return;
     db->signInDays.Clear();
     db->isFatchMonthlyReward = false;

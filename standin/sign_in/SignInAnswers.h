@@ -13,7 +13,7 @@ public:
     explicit SignInAnswers(GameServer& server);
 
     /// Pushes the day's reset, and on the 1st the month's, which empties the block.
-    void OnNewDay(DateTime today) override;
+    void OnRefresh(int refreshId) override;
 
     const Ref<sign_in::SignInPublicDatas> db;
 

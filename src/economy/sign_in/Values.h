@@ -11,8 +11,8 @@ struct Values : TuningValues<Values> {
     /// A currency type: 2 is RechargeYB.
     int fillCheckNeedMoneyType = Int(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise);
     // The refresh rows of the daily and the monthly reset.
-    int dayRefreshID = Int(3202, 1);
-    int monthRefreshID = Int(3203, 16);
+    int dayRefreshID = Int(rows::dayRefreshID, rows::DayRefreshOtherwise);
+    int monthRefreshID = Int(rows::monthRefreshID, rows::MonthRefreshOtherwise);
 };
 
 } // namespace game::sign_in

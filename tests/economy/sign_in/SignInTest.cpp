@@ -249,6 +249,19 @@ TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
     EXPECT_THAT(DaysShowing(&SignInItemUI::signInBtn), ElementsAre(1));
 }
 
+// The month starts again at the refresh row of the value table: a row of every midnight empties it at the next one.
+TEST_F(SignInTest, TheMonthStartsAgainAtTheRefreshRowOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::monthRefreshID, {{"value", "1"}}}}));
+    clock.Set({2024, 3, 10, 23, 59, 50});
+    EnterGame();
+    OpenSignIn();
+    ASSERT_GT(logic()->totalDays(), 0);
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    Step(2);
+    EXPECT_EQ(logic()->totalDays(), 0);
+}
+
 TEST_F(SignInTest, TheBadgeWaitsForItsSystem) {
     server.Get<standin::SystemOpenAnswers>()->Lock(29);
     EnterGame();
