@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "records/friends/Remote.h"
+#include "social/friends/api/ValueRows.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 
@@ -15,14 +16,6 @@ constexpr int Lowmere = 1;
 constexpr int Highcairn = 2;
 constexpr int FirstHead = 26;
 constexpr int Heads = 10;
-// Keys of the value table: the points that may be sent, and collected, in a day.
-constexpr int SendLimit = 2412;
-constexpr int CollectLimit = 2404;
-constexpr int DefaultLimit = 30;
-// And the most friends, and players on the black list, that the player may have.
-constexpr int FriendLimit = 2402;
-constexpr int BlackListLimit = 2410;
-constexpr int DefaultListLimit = 50;
 
 } // namespace
 
@@ -100,7 +93,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::AddToBlackList, [this](ObjectNetGuid player) {
         if (state->blackList.Exists([&](const ObjectNetGuid& listed) { return listed.guid == player.guid; }))
             return EAddToBlackListState::Fail_Already_In_Black_List;
-        if (state->blackList.Count() >= this->server.Value(BlackListLimit, DefaultListLimit))
+        if (state->blackList.Count() >= this->server.Value(rows::blackListAmountUpper, rows::ListCapOtherwise))
             return EAddToBlackListState::Fail_Black_List_Full;
         state->friendList.RemoveAll([&](const Ref<FriendNetData>& entry) { return entry->guid == player.guid; });
         state->blackList.Add(player);
@@ -112,7 +105,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IFriendServer::SendFriendDegree, [this](Guid guid) {
         if (!IsFriend(guid) || state->sendDegreeList.ContainsKey(guid) ||
-            state->sendDegreeAmount >= this->server.Value(SendLimit, DefaultLimit))
+            state->sendDegreeAmount >= this->server.Value(rows::sendDegreeAmountUpper, rows::DailyPointsOtherwise))
             return false;
         state->sendDegreeList.Set(guid, true);
         ++state->sendDegreeAmount;
@@ -120,7 +113,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IFriendServer::FatchFriendDefree, [this](Guid guid) {
         if (!state->receiveDegreeList.ContainsKey(guid) || state->fatchDegreeList.ContainsKey(guid) ||
-            state->fatchDegreeAmount >= this->server.Value(CollectLimit, DefaultLimit))
+            state->fatchDegreeAmount >= this->server.Value(rows::fatchDegreeAmountUpper, rows::DailyPointsOtherwise))
             return false;
         state->receiveDegreeList.Remove(guid);
         state->fatchDegreeList.Set(guid, true);
@@ -131,7 +124,8 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::SendAllFriendDegrees, [this] {
         List<Guid> sent;
         for (const Ref<FriendNetData>& entry : state->friendList)
-            if (state->sendDegreeAmount + sent.Count() < this->server.Value(SendLimit, DefaultLimit) &&
+            if (state->sendDegreeAmount + sent.Count() <
+                    this->server.Value(rows::sendDegreeAmountUpper, rows::DailyPointsOtherwise) &&
                 state->sendDegreeList.TryAdd(entry->guid, true))
                 sent.Add(entry->guid);
         state->sendDegreeAmount += sent.Count();
@@ -141,7 +135,8 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     gate.On(IFriendServer::FatchAllFriendDegrees, [this] {
         List<Guid> collected;
         for (const auto& [guid, received] : state->receiveDegreeList)
-            if (state->fatchDegreeAmount + collected.Count() < this->server.Value(CollectLimit, DefaultLimit) &&
+            if (state->fatchDegreeAmount + collected.Count() <
+                    this->server.Value(rows::fatchDegreeAmountUpper, rows::DailyPointsOtherwise) &&
                 state->fatchDegreeList.TryAdd(guid, true))
                 collected.Add(guid);
         state->fatchDegreeAmount += collected.Count();
@@ -151,7 +146,10 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     });
 }
 
-void FriendAnswers::OnNewDay(DateTime) {
+void FriendAnswers::OnRefresh(int refreshId) {
+    // The day's points start again at the refresh row of the friends' values.
+    if (refreshId != server.Value(rows::dayRefreshID, rows::DayRefreshOtherwise))
+        return;
     state->sendDegreeList.Clear();
     // The points collected by a collection of all are paid: they are not collected again.
     for (const auto& [guid, collected] : state->fatchDegreeList)
@@ -166,7 +164,7 @@ bool FriendAnswers::IsFriend(Guid guid) const {
 }
 
 bool FriendAnswers::FriendsFull() const {
-    return state->friendList.Count() >= server.Value(FriendLimit, DefaultListLimit);
+    return state->friendList.Count() >= server.Value(rows::friendAmountUpper, rows::ListCapOtherwise);
 }
 
 EPassFriendState FriendAnswers::Pass(ObjectNetGuid player) {

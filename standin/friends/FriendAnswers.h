@@ -22,7 +22,7 @@ public:
     explicit FriendAnswers(GameServer& server);
 
     void PushOnSelection() override;
-    void OnNewDay(DateTime) override;
+    void OnRefresh(int refreshId) override;
 
     /// By name; throws for a name that is not a sample.
     Ref<PlayerInfo> Player(const std::string& name) const;

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "social/friends/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::friends {
 
 struct Values : TuningValues<Values> {
     // The most of each list that the screens show as the limit; the server enforces them.
-    int friendAmountUpper = Int(2402, 50);
+    int friendAmountUpper = Int(rows::friendAmountUpper, rows::ListCapOtherwise);
     int requestAmountUpper = Int(2409, 30);
-    int blackListAmountUpper = Int(2410, 50);
+    int blackListAmountUpper = Int(rows::blackListAmountUpper, rows::ListCapOtherwise);
     int lastTeamAmountUpper = Int(2411, 20);
     /// Friends that may be sent a point, and collected from, each day.
-    int sendDegreeAmountUpper = Int(2412, 30);
-    int fatchDegreeAmountUpper = Int(2404, 30);
+    int sendDegreeAmountUpper = Int(rows::sendDegreeAmountUpper, rows::DailyPointsOtherwise);
+    int fatchDegreeAmountUpper = Int(rows::fatchDegreeAmountUpper, rows::DailyPointsOtherwise);
     // The server's rules for recommending players; the client does not use them.
     int levelDiffLower = Int(2405, 0);
     int levelDiffUpper = Int(2406, 5);
     int offLineTimeUpper = Int(2407, 86400);
-    int dayRefreshID = Int(2415, 1);
+    int dayRefreshID = Int(rows::dayRefreshID, rows::DayRefreshOtherwise);
     int commandRealAmount = Int(2408, 6);
     int commandAmount = commandRealAmount + 8;
     int commandRandomLimit = 50;

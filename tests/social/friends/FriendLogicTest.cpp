@@ -1,5 +1,6 @@
 #include "records/player/Remote.h"
 #include "shell/player/Player.h"
+#include "social/friends/api/ValueRows.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/friends/FriendTest.h"
 #include "ui/red_points/RedPointManager.h"
@@ -66,6 +67,21 @@ TEST_F(FriendLogicTest, TakesTheWholeStateThenSingleChanges) {
     EXPECT_EQ(Logic()->sendDegreeAmount(), 4);
 }
 
+// The day's points start again at the refresh row of the value table, and at no other.
+TEST_F(FriendLogicTest, PointsStartAgainAtTheRefreshRowOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::dayRefreshID, {{"value", "2"}}}}));
+    Enter();
+    EXPECT_TRUE(Await(Logic()->SendFriendDegreeAsync(GuidOf("Briar"))));
+    answers->OnRefresh(1);
+    Settle();
+    EXPECT_EQ(Logic()->sendDegreeAmount(), 1);
+    EXPECT_FALSE(Await(Player::Me()->SendR(IFriendServer::SendFriendDegree, GuidOf("Briar")).task()));
+    answers->OnRefresh(2);
+    Settle();
+    EXPECT_EQ(Logic()->sendDegreeAmount(), 0);
+    EXPECT_TRUE(Await(Logic()->SendFriendDegreeAsync(GuidOf("Briar"))));
+}
+
 TEST_F(FriendLogicTest, PointsRespectTheDayAndItsMarks) {
     answers->state->receiveDegreeList.Add(GuidOf("Briar"), false); // a mark counts whatever it holds
     answers->state->receiveDegreeList.Add(GuidOf("Cobalt"), true);
@@ -98,7 +114,7 @@ TEST_F(FriendLogicTest, PointsRespectTheDayAndItsMarks) {
     EXPECT_THAT(Tips(), testing::Contains("You have collected this point already."));
     EXPECT_EQ(Dot(), 0);
 
-    answers->OnNewDay(DateTime{}); // which tells the client
+    answers->OnRefresh(rows::DayRefreshOtherwise); // the sample's day, which tells the client
     Settle();
     EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
     // The points that the collection of all took are paid: the new day does not offer them again.

@@ -1,6 +1,7 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/InputField.h"
 #include "records/player/Remote.h"
+#include "social/friends/api/ValueRows.h"
 #include "social/friends/api/Windows.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "tests/shell/support/Ledger.h"
@@ -165,7 +166,7 @@ TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhat
     ledger.ExpectChanged();
 
     // The next day the marks and counts start again.
-    answers->OnNewDay(DateTime{});
+    answers->OnRefresh(rows::DayRefreshOtherwise);
     Settle();
     EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
     EXPECT_FALSE(refused(IFriendServer::SendFriendDegree, "Briar"));
