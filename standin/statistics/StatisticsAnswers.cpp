@@ -1,6 +1,7 @@
 #include "standin/statistics/StatisticsAnswers.h"
 
 #include "framework/time/Clock.h"
+#include "records/statistics/ConditionActionData.h"
 #include "records/statistics/Remote.h"
 #include "social/statistics/api/ValueRows.h"
 #include "standin/server/Calendar.h"
@@ -177,7 +178,10 @@ bool StatisticsAnswers::Finished(int conditionId) const {
     default:
         break;
     }
-    return value >= rows.Int(conditionId, "count_exact");
+    // By the row's comparison, as the client judges it; a code without one is never met.
+    return ConditionValueFuncData(ConditionValueType{rows.Int(conditionId, "count_type")},
+                                  rows.Int(conditionId, "count_exact"))
+        .Check(value);
 }
 
 bool StatisticsAnswers::Running(int conditionId) const {

@@ -43,8 +43,9 @@ public:
     /// The player did `count` of something of that kind: every counter of the kind whose period runs takes it, by its
     /// row's way of counting, and pushes its new total. A kind that the client reports is left to its report.
     void Counted(Kind kind, int64_t count = 1);
-    /// Whether the condition of that "Achievement_condition" row is met, by a counter or the player's level; a kind
-    /// that the stand-in keeps no record of counts 0. False for an unknown row, and for one that does not run.
+    /// Whether the condition of that "Achievement_condition" row is met, by a counter or the player's level against
+    /// its target by the row's comparison; a kind that the stand-in keeps no record of counts 0. False for an unknown
+    /// row, and for one that does not run.
     bool Finished(int conditionId) const;
     /// Whether the condition runs now: while its period does (the counter's, for a condition on a counter), always
     /// for one whose period the period table lacks. False for an unknown row or counter.

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/main_line/Remote.h"
 #include "records/statistics/Remote.h"
@@ -10,6 +11,7 @@
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::statistics {
 namespace {
@@ -180,6 +182,27 @@ TEST_F(ServerCountersTest, ACounterStartsAgainOnlyAtItsRefreshRow) {
     EXPECT_EQ(Read(Wins), 3);
     EXPECT_EQ(Read(Summons), 10);
     EXPECT_EQ(answers->Count(row::SummonsThisWeek), 0);
+}
+
+// The server judges a condition on a counter by its row's comparison, as the client does, so that it pays a mission
+// exactly when the client shows it done: three battles won against each comparison, a code without one never met.
+TEST_F(ServerCountersTest, AConditionIsJudgedByItsRowsComparisonOnBothEnds) {
+    const struct {
+        int id, code, target;
+        bool met;
+    } cases[] = {{901, 1, 3, false}, {902, 2, 3, true},  {903, 3, 4, true},  {904, 4, 4, false}, {905, 5, 2, false},
+                 {906, 6, 3, false}, {907, -1, 9, true}, {908, 0, 3, false}, {909, 7, 3, false}};
+    std::string rows;
+    for (const auto& c : cases)
+        rows += Format("{0}\t1000\t{1}\t-1\t-1\t-1\t-1\t-1\t{2}\t{3}\t-1\tthree wins\n", c.id, row::WinsInAll, c.code,
+                       c.target);
+    SetTable("Achievement_condition", SampleWith("Achievement_condition", {}, rows));
+    answers->Count(row::WinsInAll) = 3;
+    EnterGame();
+    for (const auto& c : cases) {
+        EXPECT_EQ(answers->Finished(c.id), c.met) << c.id;
+        EXPECT_EQ(GetPlayerLogic<IStatisticsLogic>()->CheckFinish(c.id), c.met) << c.id;
+    }
 }
 
 // The client's word is taken for the kinds that the value table leaves to it, one event at a time, while the counter
