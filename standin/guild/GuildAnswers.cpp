@@ -464,15 +464,20 @@ Ref<UnionMemberData> GuildAnswers::Join(UnionData& data, Guid player, EMemberPos
     return member;
 }
 
-void GuildAnswers::OnNewDay(DateTime) {
+void GuildAnswers::OnRefresh(int refreshId) {
+    // At the refresh rows of the guild's values.
+    const bool contributions = refreshId == Value(rows::UnionContributeRefreshID, rows::DayRefreshOtherwise);
+    const bool bosses = refreshId == Value(rows::UnionPersonBattleBossRefreshID, rows::DayRefreshOtherwise);
     for (const auto& [id, data] : guilds) {
         // The day's contributions start again, and with them the ones that add to the fund.
-        data->LeftContributeNumber = Cap(data->level);
-        data->TodayContributeGetFundLimitCount = Cap(data->level);
+        if (contributions) {
+            data->LeftContributeNumber = Cap(data->level);
+            data->TodayContributeGetFundLimitCount = Cap(data->level);
+            for (const Ref<UnionMemberData>& member : data->members)
+                member->TodayContributeNumber = 0;
+        }
         for (const Ref<UnionMemberData>& member : data->members)
-            member->TodayContributeNumber = 0;
-        for (const Ref<UnionMemberData>& member : data->members)
-            if (member->PersonBattleBossData)
+            if (bosses && member->PersonBattleBossData)
                 for (const auto& [type, boss] : member->PersonBattleBossData->AllBossBattleData)
                     if (boss)
                         boss->DayClear();

@@ -27,7 +27,7 @@ public:
 
     void PushOnSelection() override;
     /// The day's reset of the boss records, the client's as well: every member's best damage and fights of the day go.
-    void OnNewDay(DateTime today) override;
+    void OnRefresh(int refreshId) override;
 
     static constexpr int CenterApp = 7;
     static constexpr int BossTeamID = 8;

@@ -51,7 +51,7 @@ struct Values : TuningValues<Values> {
     int ContributeRewardMoneyType_2 = Contribution(2, 3);
     int UnionMoney_ContributeType2 = Contribution(2, 4);
     int UnionAssert_ContributeType2 = Contribution(2, 5);
-    int UnionContributeRefreshID = Int(4328, 1); // server
+    int UnionContributeRefreshID = Int(rows::UnionContributeRefreshID, rows::DayRefreshOtherwise); // server
     /// The hero whose card and name the contribution window shows.
     int ShowHero = Int(4329, 1041);
     int ChairManChangeTimeLimit = Int(4330, 7) * SecondsPerDay; // server
@@ -59,7 +59,7 @@ struct Values : TuningValues<Values> {
     int UnionPersonBattleMaxDamageMailID = Int(4332, 111);      // server
     std::string UnionPersonBattleSceneMap = String(4333, "Map/map44");
     /// The refresh at which the day's boss records are cleared.
-    int UnionPersonBattleBossRefreshID = Int(4334, 1);
+    int UnionPersonBattleBossRefreshID = Int(rows::UnionPersonBattleBossRefreshID, rows::DayRefreshOtherwise);
 
 private:
     /// The row `at` of that kind of contribution, counted from 0 in the order of rows::ContributionOtherwise.

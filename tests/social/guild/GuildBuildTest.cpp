@@ -1,7 +1,13 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "records/guild/Remote.h"
 #include "records/guild/UnionDataChange.h"
+#include "shell/player/Player.h"
+#include "social/guild/api/ValueRows.h"
+#include "standin/guild/GuildAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/guild/GuildUITest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
@@ -75,6 +81,19 @@ TEST_F(GuildBuildTest, AMemberContributesOnceADayAndTheFundGrows) {
     Tap("gold/Contribute");
     EXPECT_THAT(Tips(), testing::Contains("You have contributed today already."));
     EXPECT_EQ(gate.CountOf(IUnionServer::contribute), 1);
+}
+
+// The day's contributions start again at the refresh row of the value table, and at no other.
+TEST_F(GuildBuildTest, ContributionsStartAgainAtTheRefreshRowOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{guild::rows::UnionContributeRefreshID, {{"value", "2"}}}}));
+    FoundAndOpenBuild(100);
+    server.Get<standin::MoneyAnswers>()->Add(money::Currency::Gold, 100000);
+    const auto contribute = [this] { return Await(Player::Me()->SendR(IUnionServer::contribute, 2).task()); };
+    EXPECT_TRUE(contribute());
+    server.Get<standin::GuildAnswers>()->OnRefresh(1);
+    EXPECT_FALSE(contribute()) << "the sample's midnight is not the guild's row now";
+    server.Get<standin::GuildAnswers>()->OnRefresh(2);
+    EXPECT_TRUE(contribute());
 }
 
 // The closing window's title stays between its ribbon's ornaments, and the ribbon clear of the close button, on a 16:9

@@ -22,6 +22,10 @@ inline constexpr int MemberCapOtherwise = -1;
 /// The two kinds of contribution, six rows each from this one on: the currency paid, the amount paid, the contribution
 /// value, the currency received, the amount received and the guild fund added.
 inline constexpr int FirstContribution = 4316;
+/// The rows of the refresh table at which the day's contributions, and the guild boss's records, start again.
+inline constexpr int UnionContributeRefreshID = 4328;
+inline constexpr int UnionPersonBattleBossRefreshID = 4334;
+inline constexpr int DayRefreshOtherwise = 1;
 inline constexpr int ContributionRows = 6;
 inline constexpr std::array<std::array<int, ContributionRows>, 2> ContributionOtherwise{
     {{3, 100, 5, 41, 500, 1000}, {1, 20000, 1, 41, 100, 1000}}};
