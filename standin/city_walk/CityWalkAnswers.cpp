@@ -14,6 +14,7 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace game::standin {
@@ -26,7 +27,6 @@ constexpr Guid CityWalkLogicId{"FFC7E5C0-BED0-4B29-B90E-950F85866BB1"};
 
 constexpr std::pair<int, int> Placed[] = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 5}};
 constexpr int Gifts[][2] = {{101, 12}, {102, 5}, {103, 3}, {104, 1}};
-constexpr int StartingEnergy = 6;
 constexpr int LastFoodType = 6;
 /// The action points of each event kind, by value key, from gossip to the finger game; and their defaults.
 constexpr int CostKeys[] = {2035, 2036, 2037, 2038, 2039, 2040, 2041};
@@ -37,7 +37,7 @@ constexpr int CostDefaults[] = {1, 1, 1, 1, 1, 1, 0};
 CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<CityWalkPublicDatas>(CityWalkLogicId)) {
     for (const auto [hero, place] : Placed)
         db->cityHeros.Add(Place(hero, place));
-    db->FigerEnergy = StartingEnergy;
+    db->FigerEnergy = StartingEnergy();
 
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
     backpack->AddKind(ItemType::Item_Gift, "item_gift");
@@ -123,7 +123,7 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
 void CityWalkAnswers::OnNewDay(DateTime) {
     db->TongXunCount = 0;
     gate.Push(ICityWalkClient::ResetTongXunCount);
-    db->FigerEnergy = StartingEnergy;
+    db->FigerEnergy = StartingEnergy();
     gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
 }
 
@@ -227,6 +227,13 @@ Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count,
     }
     Gain(heroID, result->relationValue, 0);
     return result;
+}
+
+int CityWalkAnswers::StartingEnergy() const {
+    // A new player's finger energy, as the city walk's values make it: a game's energy times the guide's games.
+    const int64_t energy = int64_t{std::max(Value(rows::CaiQuan_XingDongLi_Limit, rows::FingerEnergyOtherwise), 0)} *
+                           std::max(Value(rows::GuideFingPlayNumber, rows::GuideGamesOtherwise), 0);
+    return static_cast<int>(std::min<int64_t>(energy, std::numeric_limits<int>::max()));
 }
 
 int CityWalkAnswers::Value(int key, int fallback) const {

@@ -48,6 +48,8 @@ private:
     /// Raises the hero's favour and heart-up, and pushes both.
     void Gain(int heroID, int favour, int heart);
     int Value(int key, int fallback) const;
+    /// The finger energy of a new player, and of each new day.
+    int StartingEnergy() const;
 
     /// The answers of the talk under way: its hero and option row.
     int talkHero = 0;

@@ -54,7 +54,7 @@ struct Values : TuningValues<Values> {
     int XinDongLi_HuiFu_RefreshID_2 = Int(2044, 18);
     int XinDongLi_HuiFu_RefreshID_3 = Int(2045, 10);
     /// The finger energy that one game needs.
-    int CaiQuan_XingDongLi_Limit = Int(2046, 6);
+    int CaiQuan_XingDongLi_Limit = Int(rows::CaiQuan_XingDongLi_Limit, rows::FingerEnergyOtherwise);
     int CaiQuanMaxCount = Int(2047, 10);
     int XunLuo_TIME_Min = Int(2048, 1);
     int XunLuo_TIME_Max = Int(2049, 20);
@@ -91,7 +91,7 @@ struct Values : TuningValues<Values> {
     int GuideTalkSocialID = Int(2077, 379);
     int MustWinFingerCount = Int(2074, 3);
     /// With CaiQuan_XingDongLi_Limit, the finger energy of a new player.
-    int GuideFingPlayNumber = Int(2078, 1);
+    int GuideFingPlayNumber = Int(rows::GuideFingPlayNumber, rows::GuideGamesOtherwise);
     int GuideFingerPlayMinusHeartLastNode = Int(2079, 13013);
     int FingerPlaySamePoseValue = Int(2080, 50);
     int FingerPlayDifferentPoseValue = Int(2081, 50);

@@ -5,7 +5,10 @@
 #include "shell/platform/PlatformTemplateMgr.h"
 #include "shell/platform/sdk/Capabilities.h"
 #include "shell/platform/sdk/PlatformSDK.h"
+#include "social/city_walk/api/ValueRows.h"
 #include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "standin/city_walk/CityWalkAnswers.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/city_walk/CityWalkTest.h"
 
 namespace game::city_walk {
@@ -29,6 +32,16 @@ TEST_F(LogicTest, TheSavedCityArrivesWithThePlayer) {
     EXPECT_EQ(fresh->NowSignItemID, -1);
     EXPECT_EQ(fresh->FigerEnergy, 6); // the finger game's energy times one tutorial game
     EXPECT_EQ(New<RunningFingerEvent>()->nowTool, FingerPlayTools::None);
+}
+
+// The finger energy that a new day gives is that of the value table's rows: a game's energy times the guide's games.
+TEST_F(LogicTest, ANewDayGivesTheFingerEnergyOfTheValueTable) {
+    SetTable("value", SampleWith("value", {{rows::CaiQuan_XingDongLi_Limit, {{"value", "4"}}},
+                                           {rows::GuideFingPlayNumber, {{"value", "2"}}}}));
+    EnterGame();
+    server.Get<standin::CityWalkAnswers>()->OnNewDay(DateTime{});
+    Settle();
+    EXPECT_EQ(Logic()->GetPublicData()->FigerEnergy, 8);
 }
 
 TEST_F(LogicTest, PushesResetTheCountsAndTheFingerEnergy) {

@@ -14,5 +14,10 @@ inline constexpr int XinQingFenDuanShuOtherwise = 8;
 /// The row of the refresh table at which the moods' day begins.
 inline constexpr int CityWalk_RefreshID = 2059;
 inline constexpr int CityWalk_RefreshIDOtherwise = 1;
+/// The finger energy that one finger game needs, and the games of the guide: their product is a new player's energy.
+inline constexpr int CaiQuan_XingDongLi_Limit = 2046;
+inline constexpr int FingerEnergyOtherwise = 6;
+inline constexpr int GuideFingPlayNumber = 2078;
+inline constexpr int GuideGamesOtherwise = 1;
 
 } // namespace game::city_walk::rows
