@@ -16,6 +16,7 @@
 
 #include "base/Format.h"
 #include "battle/team/api/Windows.h"
+#include "economy/backpack/api/IItemGrid.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
 #include "engine/canvas/controls/InputField.h"
@@ -23,6 +24,7 @@
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/HeroGrowUpUI.h"
 #include "heroes/grow_up/ui/HeroInfoGrowUp.h"
+#include "heroes/grow_up/ui/tabs/attributes/ShuXingDetail.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
@@ -808,6 +810,19 @@ std::string CardOf(int heroID) {
 Ref<grow_up::HeroGrowUpUI> GrowUp() {
     return UIMgr::singleton()->FindView<grow_up::HeroGrowUpUI>(grow_up::HeroGrowUpName);
 }
+Ref<grow_up::ShuXingDetail> Attributes() {
+    const Ref<grow_up::HeroGrowUpUI> window = GrowUp();
+    return window ? As<grow_up::ShuXingDetail>(window->Detail(hero::HeroGrowUpMenuType::ShuXing)) : nullptr;
+}
+constexpr int GreenBook = 3001;
+/// The path of the attributes tab's cell of an exp book.
+std::string ExpBookOf(int itemID) {
+    for (const Ref<Node>& cell : Attributes()->GoodsContent->children())
+        if (const Ref<backpack::IItemGrid> grid = cell->Get<backpack::IItemGrid>())
+            if (grid->GetData() && grid->GetData()->I_templateID() == itemID)
+                return cell->Path();
+    throw Error(ErrorKind::MissingKey, Format("no exp book {0}", itemID));
+}
 Ref<weapon::RuneCombinationUI> Combination() {
     return UIMgr::singleton()->FindView<weapon::RuneCombinationUI>();
 }
@@ -838,6 +853,24 @@ std::vector<FailedCall> HeroRows() {
          .keeps = KeepsWindows([marked](T& t) {
              EXPECT_EQ(GrowUp()->curHeroResID(), Isolt) << "the window pages all the same";
              marked(t);
+         })},
+        // A fed exp book: the hero keeps the server's level and experience, and the feeding is over.
+        {.name = "FeedExpBook",
+         .failing = {&hero::IHeroServer::UseExpCard},
+         .reach =
+             [](T& t) {
+                 Heroes()->OpenHeroGrowUp(Brann, grow_up::HeroGrowUpInfoState::GrowUp,
+                                          hero::HeroGrowUpMenuType::ShuXing, {Brann});
+                 t.StepUntil([] { return static_cast<bool>(Attributes()); });
+                 t.Step(60);
+             },
+         .send = [](T& t) { t.Tap(ExpBookOf(GreenBook)); },
+         .watched = "HeroGrowUp",
+         .keeps = KeepsWindows([](T&) {
+             const Ref<hero::IHero> brann = Heroes()->FindHeroByResID(Brann);
+             EXPECT_EQ(brann->dbHero()->dbLevel(), 10);
+             EXPECT_EQ(brann->exp(), 30);
+             EXPECT_FALSE(Heroes()->IsDoingLevelUp()) << "the feeding is over";
          })},
         // The window shows no made rune and keeps its runes chosen; no gold is spent.
         {.name = "RuneCombination",

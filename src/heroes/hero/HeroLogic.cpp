@@ -117,6 +117,7 @@ void HeroLogic::SetAllDatasInfo(const Ref<AllHeroDatasInfo>& allHeroDatasInfo, c
 }
 
 void HeroLogic::SetHeroLevelExpData(Guid heroGuid, int level, int64_t exp) {
+    expBeforeFeeding.Remove(heroGuid);
     if (const Ref<Hero> hero = OwnedHero(heroGuid))
         hero->UpdateLevelExp(level, exp);
     else

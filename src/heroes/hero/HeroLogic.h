@@ -131,6 +131,8 @@ private:
     int64_t _currentRedPointHeroPreBattle = -1;
     int64_t _currentRedPointHeroCurBattle = -1;
     bool isDoingLevelUp = false;
+    /// By hero: the level and experience that the server holds, while items fed on screen wait to be sent.
+    Dict<Guid, std::pair<int, int64_t>> expBeforeFeeding;
     std::optional<List<Ref<backpack::IItem>>> _itemExps;
     int asyncUpdateIdx = 0;
     int frameIdx = 1;

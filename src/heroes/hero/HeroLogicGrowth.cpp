@@ -35,6 +35,7 @@ void HeroLogic::UseExpCard(Guid heroGuid, int expCardID, int useNum, bool send) 
         return;
     }
     if (!send) {
+        expBeforeFeeding.TryAdd(heroGuid, {hero->dbHero()->dbLevel(), hero->exp()});
         hero->UpdateExp(static_cast<int>(static_cast<unsigned>(useNum) * static_cast<unsigned>(card->exp)));
         RefreshHeroGrowUpEvent.Raise();
         return;
@@ -46,10 +47,20 @@ void HeroLogic::UseExpCard(Guid heroGuid, int expCardID, int useNum, bool send) 
         UseCardEvent.Raise();
         return;
     }
+    const std::optional<std::pair<int, int64_t>> booked =
+        expBeforeFeeding.Find(heroGuid) ? std::optional(*expBeforeFeeding.Find(heroGuid)) : std::nullopt;
+    expBeforeFeeding.Remove(heroGuid);
     SendR(IHeroServer::UseExpCard, heroGuid, expCardID, useNum)
-        .SetCallback([self = Ref<HeroLogic>(this), hero](bool isScu, bool) {
-            if (!isScu)
+        .SetCallback([self = Ref<HeroLogic>(this), hero, booked](bool isScu, bool) {
+            if (!isScu) {
+                // Nothing was fed: the hero goes back to what the server holds, and the feeding has ended.
+                if (booked)
+                    hero->UpdateLevelExp(booked->first, booked->second);
+                self->isDoingLevelUp = false;
+                self->RefreshHeroGrowUpEvent.Raise();
+                self->UseCardEvent.Raise();
                 return;
+            }
             self->RefreshHeroGrowUpEvent.Raise();
             self->UseCardEvent.Raise();
             self->isDoingLevelUp = false;

@@ -143,6 +143,26 @@ TEST_F(AttributesTabTest, AHoldThatReachesTheOwnedCountSendsThemAll) {
     EXPECT_THAT(UsesSent(), ElementsAre(3)) << "neither release nor click adds one";
 }
 
+// A feeding that the server leaves without an answer booked nothing: the levels shown during the hold go, and the
+// feeding is over.
+TEST_F(AttributesTabTest, AHoldWhoseSendIsNotAnsweredGoesBackToTheServersLevel) {
+    const Ref<ShuXingDetail> tab = OpenAttributes();
+    const Ref<Node> book = Book(*tab, GreenBook);
+    Press(book, 0.8);
+    ASSERT_EQ(Hero()->dbHero()->dbLevel(), 11) << "a batch passed the level";
+    ASSERT_TRUE(heroes()->IsDoingLevelUp());
+    gate.AnswerWithoutValue(IHeroServer::UseExpCard);
+    Release(book);
+    StepSeconds(1);
+    ASSERT_EQ(gate.CountOf(IHeroServer::UseExpCard), 1);
+    EXPECT_EQ(Hero()->dbHero()->dbLevel(), 10);
+    EXPECT_EQ(Hero()->exp(), 30);
+    EXPECT_EQ(tab->LevelText->text(), "10");
+    EXPECT_EQ(tab->ExpText->text(), "30/100");
+    EXPECT_EQ(Book(*tab, GreenBook)->GetBelow<Label>()->text(), "5");
+    EXPECT_FALSE(heroes()->IsDoingLevelUp());
+}
+
 TEST_F(AttributesTabTest, ChangingTabMidHoldUndoesTheLocalLevelsAndSendsNothing) {
     const Ref<ShuXingDetail> tab = OpenAttributes();
     const Ref<Node> book = Book(*tab, GreenBook);
