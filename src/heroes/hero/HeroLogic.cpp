@@ -90,6 +90,7 @@ void HeroLogic::HandleHeroData(const Ref<DBHeroData>& dbHeroData, bool isServer,
 void HeroLogic::SetAllHeroData(const Dict<Guid, Ref<DBHeroData>>& data) {
     heroData.Clear();
     heroResIdDic.Clear();
+    expBeforeFeeding.Clear();
     for (const auto& [guid, hero] : data)
         HandleHeroData(hero, false, true);
     InitHeroRelationData();
