@@ -14,7 +14,6 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace game::standin {
@@ -28,9 +27,16 @@ constexpr Guid CityWalkLogicId{"FFC7E5C0-BED0-4B29-B90E-950F85866BB1"};
 constexpr std::pair<int, int> Placed[] = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 5}};
 constexpr int Gifts[][2] = {{101, 12}, {102, 5}, {103, 3}, {104, 1}};
 constexpr int LastFoodType = 6;
-/// The action points of each event kind, by value key, from gossip to the finger game; and their defaults.
-constexpr int CostKeys[] = {2035, 2036, 2037, 2038, 2039, 2040, 2041};
-constexpr int CostDefaults[] = {1, 1, 1, 1, 1, 1, 0};
+/// The action points of each event kind, from gossip to the finger game, and their defaults.
+constexpr std::pair<int, int> Costs[] = {
+    {rows::XiaoHaoXingDongLi_XianLiao, rows::EventCostOtherwise},
+    {rows::XiaoHaoXingDongLi_TanXin, rows::EventCostOtherwise},
+    {rows::XiaoHaoXingDongLi_QinTing, rows::EventCostOtherwise},
+    {rows::XiaoHaoXingDongLi_MeiShi, rows::EventCostOtherwise},
+    {rows::XiaoHaoXingDongLi_YueHui, rows::EventCostOtherwise},
+    {rows::XiaoHaoXingDongLi_SongLi, rows::EventCostOtherwise},
+    {rows::XiaoHaoXingDongLi_CaiQuan, rows::FingerGameCostOtherwise},
+};
 
 } // namespace
 
@@ -128,19 +134,24 @@ void CityWalkAnswers::OnNewDay(DateTime) {
 }
 
 void CityWalkAnswers::OnRefresh(int refreshId) {
-    // The refresh rows of the morning's, noon's and evening's recoveries, the points that each gives back and the
+    // The refresh rows of the morning's, noon's and afternoon's recoveries, the points that each gives back and the
     // limit that the window shows with them.
-    const int recoveries[] = {Value(2043, 9), Value(2044, 18), Value(2045, 10)};
+    const int recoveries[] = {Value(rows::XinDongLi_HuiFu_RefreshID_1, rows::XinDongLi_HuiFu_RefreshID_1Otherwise),
+                              Value(rows::XinDongLi_HuiFu_RefreshID_2, rows::XinDongLi_HuiFu_RefreshID_2Otherwise),
+                              Value(rows::XinDongLi_HuiFu_RefreshID_3, rows::XinDongLi_HuiFu_RefreshID_3Otherwise)};
     if (std::ranges::find(recoveries, refreshId) != std::end(recoveries))
-        server.Get<MoneyAnswers>()->Refill(MoneyAnswers::Currency::CityWalkActionPoint, Value(2042, 4),
-                                           Value(2063, 48));
+        server.Get<MoneyAnswers>()->Refill(MoneyAnswers::Currency::CityWalkActionPoint,
+                                           Value(rows::XinDongLi_HuiFuZhi, rows::XinDongLi_HuiFuZhiOtherwise),
+                                           Value(rows::ActionPointHuiFuLimit, rows::ActionPointHuiFuLimitOtherwise));
 }
 
 Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
-    // The price rises with the calls of the period: the value keys of the five prices, the last from then on.
-    const int prices[] = {Value(2053, 25), Value(2054, 50), Value(2055, 75), Value(2056, 150), Value(2057, 300)};
-    const int price = prices[std::min(db->TongXunCount, 4)];
-    const auto currency = static_cast<MoneyAnswers::Currency>(Value(2052, 2));
+    // The price rises with the calls of the period, the last from then on.
+    const int last = static_cast<int>(std::size(rows::TongXunCost)) - 1;
+    const int nth = std::clamp(db->TongXunCount, 0, last);
+    const int price = Value(rows::TongXunCost[nth], rows::TongXunCostOtherwise[nth]);
+    const auto currency =
+        static_cast<MoneyAnswers::Currency>(Value(rows::TongXunMoneyType, rows::TongXunMoneyTypeOtherwise));
     if (!server.Get<MoneyAnswers>()->Spend(currency, price))
         return nullptr;
     // A new call replaces the hero that the last one brought, and the hero leaves where it stood.
@@ -230,10 +241,8 @@ Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count,
 }
 
 int CityWalkAnswers::StartingEnergy() const {
-    // A new player's finger energy, as the city walk's values make it: a game's energy times the guide's games.
-    const int64_t energy = int64_t{std::max(Value(rows::CaiQuan_XingDongLi_Limit, rows::FingerEnergyOtherwise), 0)} *
-                           std::max(Value(rows::GuideFingPlayNumber, rows::GuideGamesOtherwise), 0);
-    return static_cast<int>(std::min<int64_t>(energy, std::numeric_limits<int>::max()));
+    return StartingFingerEnergy(Value(rows::CaiQuan_XingDongLi_Limit, rows::CaiQuan_XingDongLi_LimitOtherwise),
+                                Value(rows::GuideFingPlayNumber, rows::GuideFingPlayNumberOtherwise));
 }
 
 int CityWalkAnswers::Value(int key, int fallback) const {
@@ -249,7 +258,7 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     if (!hero || n < 1 || n > 7 || hero->overEvents.Contains(kind))
         return false;
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    const int points = Value(CostKeys[n - 1], CostDefaults[n - 1]);
+    const int points = Value(Costs[n - 1].first, Costs[n - 1].second);
     const bool meal = kind == eCityEvent::Delicious_food || kind == eCityEvent::Appointment;
     const SampleTable& contents = server.Table("content");
     const int price = meal && contents.HasRow(tableId) ? contents.Int(tableId, "price") : 0;

@@ -7,13 +7,13 @@
 namespace game::standin {
 
 /// The city: Brann (1001) in the square, Isolt (1002) in the old town, Wren (1003) in the park and Odo (1004) at the
-/// theatre, each with all of its event rows and its place's dishes and dates as choices; finger energy 6; and the four
-/// sample gifts in the backpack. An event is accepted while its hero is there and the kind is not over, for its action
-/// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would. Gifts bring the
-/// favour that the gift panel previews at the hero's mood of the moment; one of the kind the hero likes brings the
-/// hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each
-/// heart level that it completes, and of its last once full. Action points come back at the three recoveries of the
-/// day that the values name.
+/// theatre, each with all of its event rows and its place's dishes and dates as choices; the finger energy of a new
+/// player; and the four sample gifts in the backpack. An event is accepted while its hero is there and the kind is not
+/// over, for its action points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers
+/// would. Gifts bring the favour that the gift panel previews at the hero's mood of the moment; one of the kind the
+/// hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each heart
+/// level that it completes, and of its last once full. Action points come back at the three recoveries of the day
+/// that the values name.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
@@ -47,9 +47,9 @@ private:
     void PayHeartKeepsakes(int heroID, int before, int after);
     /// Raises the hero's favour and heart-up, and pushes both.
     void Gain(int heroID, int favour, int heart);
-    int Value(int key, int fallback) const;
-    /// The finger energy of a new player, and of each new day.
+    /// The finger energy of a new player, and of each new day: the games' worth of the values' energy per game.
     int StartingEnergy() const;
+    int Value(int key, int fallback) const;
 
     /// The answers of the talk under way: its hero and option row.
     int talkHero = 0;

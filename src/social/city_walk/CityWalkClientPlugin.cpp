@@ -6,6 +6,7 @@
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/CityWalkRules.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/city/CityHeroUI.h"
@@ -84,7 +85,8 @@ Task<> CityWalkClientPlugin::ReadyResources() {
 
 Task<> CityWalkClientPlugin::Create() {
     const Values& values = Values::Get();
-    CityWalkPublicDatas::startingFigerEnergy = values.CaiQuan_XingDongLi_Limit * values.GuideFingPlayNumber;
+    CityWalkPublicDatas::startingFigerEnergy =
+        StartingFingerEnergy(values.CaiQuan_XingDongLi_Limit, values.GuideFingPlayNumber);
     RegTemplate<CityWalkLogic>(CityWalkLogicId);
     RegUI<Window, CityWalkMainUIData>(UIConfig(CityWalkMainName, "UI/CityWalk/CityWalkMainUI").MakeFullScreen());
     RegUI<Window, CityHerosMsgViewUIData>(

@@ -41,37 +41,40 @@ struct Values : TuningValues<Values> {
     int XinQingFenDuanShu = Int(rows::XinQingFenDuanShu, rows::XinQingFenDuanShuOtherwise);
 
     // What each event costs in action points.
-    int XiaoHaoXingDongLi_XianLiao = Int(2035, 1);
-    int XiaoHaoXingDongLi_TanXin = Int(2036, 1);
-    int XiaoHaoXingDongLi_QinTing = Int(2037, 1);
-    int XiaoHaoXingDongLi_MeiShi = Int(2038, 1);
-    int XiaoHaoXingDongLi_YueHui = Int(2039, 1);
-    int XiaoHaoXingDongLi_SongLi = Int(2040, 1);
-    int XiaoHaoXingDongLi_CaiQuan = Int(2041, 0);
-    int XinDongLi_HuiFuZhi = Int(2042, 4);
-    int XinDongLi_HuiFu_RefreshID_1 = Int(2043, 9);
+    int XiaoHaoXingDongLi_XianLiao = Int(rows::XiaoHaoXingDongLi_XianLiao, rows::EventCostOtherwise);
+    int XiaoHaoXingDongLi_TanXin = Int(rows::XiaoHaoXingDongLi_TanXin, rows::EventCostOtherwise);
+    int XiaoHaoXingDongLi_QinTing = Int(rows::XiaoHaoXingDongLi_QinTing, rows::EventCostOtherwise);
+    int XiaoHaoXingDongLi_MeiShi = Int(rows::XiaoHaoXingDongLi_MeiShi, rows::EventCostOtherwise);
+    int XiaoHaoXingDongLi_YueHui = Int(rows::XiaoHaoXingDongLi_YueHui, rows::EventCostOtherwise);
+    int XiaoHaoXingDongLi_SongLi = Int(rows::XiaoHaoXingDongLi_SongLi, rows::EventCostOtherwise);
+    int XiaoHaoXingDongLi_CaiQuan = Int(rows::XiaoHaoXingDongLi_CaiQuan, rows::FingerGameCostOtherwise);
+    int XinDongLi_HuiFuZhi = Int(rows::XinDongLi_HuiFuZhi, rows::XinDongLi_HuiFuZhiOtherwise);
+    int XinDongLi_HuiFu_RefreshID_1 =
+        Int(rows::XinDongLi_HuiFu_RefreshID_1, rows::XinDongLi_HuiFu_RefreshID_1Otherwise);
     /// The refresh rows of the noon and afternoon reminders that action points are back.
-    int XinDongLi_HuiFu_RefreshID_2 = Int(2044, 18);
-    int XinDongLi_HuiFu_RefreshID_3 = Int(2045, 10);
+    int XinDongLi_HuiFu_RefreshID_2 =
+        Int(rows::XinDongLi_HuiFu_RefreshID_2, rows::XinDongLi_HuiFu_RefreshID_2Otherwise);
+    int XinDongLi_HuiFu_RefreshID_3 =
+        Int(rows::XinDongLi_HuiFu_RefreshID_3, rows::XinDongLi_HuiFu_RefreshID_3Otherwise);
     /// The finger energy that one game needs.
-    int CaiQuan_XingDongLi_Limit = Int(rows::CaiQuan_XingDongLi_Limit, rows::FingerEnergyOtherwise);
+    int CaiQuan_XingDongLi_Limit = Int(rows::CaiQuan_XingDongLi_Limit, rows::CaiQuan_XingDongLi_LimitOtherwise);
     int CaiQuanMaxCount = Int(2047, 10);
     int XunLuo_TIME_Min = Int(2048, 1);
     int XunLuo_TIME_Max = Int(2049, 20);
     int Ani_Time = Int(2050, 10);
 
     int TongXunStartTalkID = Int(2051, 3700);
-    int TongXunMoneyType = Int(2052, 2);
-    int TongXunCost_1 = Int(2053, 25);
-    int TongXunCost_2 = Int(2054, 50);
-    int TongXunCost_3 = Int(2055, 75);
-    int TongXunCost_4 = Int(2056, 150);
+    int TongXunMoneyType = Int(rows::TongXunMoneyType, rows::TongXunMoneyTypeOtherwise);
+    int TongXunCost_1 = Int(rows::TongXunCost[0], rows::TongXunCostOtherwise[0]);
+    int TongXunCost_2 = Int(rows::TongXunCost[1], rows::TongXunCostOtherwise[1]);
+    int TongXunCost_3 = Int(rows::TongXunCost[2], rows::TongXunCostOtherwise[2]);
+    int TongXunCost_4 = Int(rows::TongXunCost[3], rows::TongXunCostOtherwise[3]);
     /// Also of every later call.
-    int TongXunCost_5 = Int(2057, 300);
+    int TongXunCost_5 = Int(rows::TongXunCost[4], rows::TongXunCostOtherwise[4]);
     /// The daily refresh point at which moods are drawn again.
     int CityWalk_RefreshID = Int(rows::CityWalk_RefreshID, rows::CityWalk_RefreshIDOtherwise);
     int TongXunLockTalk = Int(2062, 1);
-    int ActionPointHuiFuLimit = Int(2063, 48);
+    int ActionPointHuiFuLimit = Int(rows::ActionPointHuiFuLimit, rows::ActionPointHuiFuLimitOtherwise);
     /// The most gossip and heart-to-heart events offered at once.
     int XianLiaoActionCount = Int(2064, 3);
     int TanXinActionCount = Int(2065, 1);
@@ -91,7 +94,7 @@ struct Values : TuningValues<Values> {
     int GuideTalkSocialID = Int(2077, 379);
     int MustWinFingerCount = Int(2074, 3);
     /// With CaiQuan_XingDongLi_Limit, the finger energy of a new player.
-    int GuideFingPlayNumber = Int(rows::GuideFingPlayNumber, rows::GuideGamesOtherwise);
+    int GuideFingPlayNumber = Int(rows::GuideFingPlayNumber, rows::GuideFingPlayNumberOtherwise);
     int GuideFingerPlayMinusHeartLastNode = Int(2079, 13013);
     int FingerPlaySamePoseValue = Int(2080, 50);
     int FingerPlayDifferentPoseValue = Int(2081, 50);

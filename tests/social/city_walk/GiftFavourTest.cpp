@@ -49,6 +49,15 @@ TEST(MoodSpanTest, LastsBetweenAMinuteAndADay) {
     EXPECT_EQ(MoodSpansPerDay(0), 1440);
 }
 
+TEST(FingerEnergyTest, IsTheGamesWorthWithinAnInt) {
+    EXPECT_EQ(StartingFingerEnergy(6, 1), 6);
+    EXPECT_EQ(StartingFingerEnergy(4, 2), 8);
+    EXPECT_EQ(StartingFingerEnergy(65536, 32767), INT_MAX - 65535);
+    EXPECT_EQ(StartingFingerEnergy(65536, 32768), INT_MAX); // one past the range
+    EXPECT_EQ(StartingFingerEnergy(-6, 1), 0);
+    EXPECT_EQ(StartingFingerEnergy(6, -1), 0);
+}
+
 // The server holds no moods of its own: at every moment it reads the mood that the client shows.
 class GiftMoodTest : public CityWalkTest {};
 

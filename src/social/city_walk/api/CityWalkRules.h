@@ -118,6 +118,15 @@ inline double MoodBonus(std::optional<double> bonusOfLevel) {
     return bonusOfLevel.value_or(1.0);
 }
 
+// The finger game.
+
+/// The finger energy of a new player, and of each new day: the games' worth of the energy that one game takes, none
+/// for a count below 0, and at most the largest int.
+inline int StartingFingerEnergy(int energyPerGame, int games) {
+    const int64_t energy = int64_t{std::max(energyPerGame, 0)} * std::max(games, 0);
+    return static_cast<int>(std::min<int64_t>(energy, INT_MAX));
+}
+
 // Gifts.
 
 /// Some gifts of one kind, as the hero takes them.

@@ -2,7 +2,7 @@
 
 // The rows of the value table that both the client and the server read for the city walk, by key, with the value that
 // serves where the table lacks the row. The client reads them into its Values, the server reads the same rows, so that
-// a hero's mood is the same at both ends.
+// a hero's mood, an event's price and a phone call's are the same at both ends.
 
 namespace game::city_walk::rows {
 
@@ -11,13 +11,47 @@ inline constexpr int XinQingZhouQi = 2028;
 inline constexpr int XinQingZhouQiOtherwise = 2;
 inline constexpr int XinQingFenDuanShu = 2029;
 inline constexpr int XinQingFenDuanShuOtherwise = 8;
+
+/// The action points of each event kind: gossip, heart-to-heart talk, listening, a meal, a date, a gift and the
+/// finger game.
+inline constexpr int XiaoHaoXingDongLi_XianLiao = 2035;
+inline constexpr int XiaoHaoXingDongLi_TanXin = 2036;
+inline constexpr int XiaoHaoXingDongLi_QinTing = 2037;
+inline constexpr int XiaoHaoXingDongLi_MeiShi = 2038;
+inline constexpr int XiaoHaoXingDongLi_YueHui = 2039;
+inline constexpr int XiaoHaoXingDongLi_SongLi = 2040;
+inline constexpr int XiaoHaoXingDongLi_CaiQuan = 2041;
+inline constexpr int EventCostOtherwise = 1;
+inline constexpr int FingerGameCostOtherwise = 0;
+
+/// The action points that a recovery gives back, and the refresh rows of the morning's, noon's and afternoon's.
+inline constexpr int XinDongLi_HuiFuZhi = 2042;
+inline constexpr int XinDongLi_HuiFuZhiOtherwise = 4;
+inline constexpr int XinDongLi_HuiFu_RefreshID_1 = 2043;
+inline constexpr int XinDongLi_HuiFu_RefreshID_1Otherwise = 9;
+inline constexpr int XinDongLi_HuiFu_RefreshID_2 = 2044;
+inline constexpr int XinDongLi_HuiFu_RefreshID_2Otherwise = 18;
+inline constexpr int XinDongLi_HuiFu_RefreshID_3 = 2045;
+inline constexpr int XinDongLi_HuiFu_RefreshID_3Otherwise = 10;
+/// The most action points that recoveries give back to.
+inline constexpr int ActionPointHuiFuLimit = 2063;
+inline constexpr int ActionPointHuiFuLimitOtherwise = 48;
+
+/// The finger energy that one game needs, and the games' worth of it that a new player holds.
+inline constexpr int CaiQuan_XingDongLi_Limit = 2046;
+inline constexpr int CaiQuan_XingDongLi_LimitOtherwise = 6;
+inline constexpr int GuideFingPlayNumber = 2078;
+inline constexpr int GuideFingPlayNumberOtherwise = 1;
+
+/// The currency of phone calls, and the price of the first call of a period, the second and so on; the last also of
+/// every later call.
+inline constexpr int TongXunMoneyType = 2052;
+inline constexpr int TongXunMoneyTypeOtherwise = 2;
+inline constexpr int TongXunCost[] = {2053, 2054, 2055, 2056, 2057};
+inline constexpr int TongXunCostOtherwise[] = {25, 50, 75, 150, 300};
+
 /// The row of the refresh table at which the moods' day begins.
 inline constexpr int CityWalk_RefreshID = 2059;
 inline constexpr int CityWalk_RefreshIDOtherwise = 1;
-/// The finger energy that one finger game needs, and the games of the guide: their product is a new player's energy.
-inline constexpr int CaiQuan_XingDongLi_Limit = 2046;
-inline constexpr int FingerEnergyOtherwise = 6;
-inline constexpr int GuideFingPlayNumber = 2078;
-inline constexpr int GuideGamesOtherwise = 1;
 
 } // namespace game::city_walk::rows
