@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Favour{"NoGifts", {}, 1.25, 0, {}},
         // Past the range of an int the favour stops at its end; a bonus that is no number brings none.
         Favour{"BeyondAnInt", {{101, INT_MAX, true, 1}}, 1.0, INT_MAX},
+        Favour{"BelowAnInt", {{101, INT_MIN, true, 1}}, 1.0, INT_MIN},
         Favour{"NoNumber", {{101, 10, false, 1}}, std::nan(""), 0}),
     [](const testing::TestParamInfo<Favour>& info) { return std::string(info.param.name); });
 
@@ -47,6 +48,14 @@ TEST(MoodSpanTest, LastsBetweenAMinuteAndADay) {
          {std::tuple{2, 8, 15}, {2, 0, 120}, {0, 8, 1}, {1, 61, 1}, {24, 1, 1440}, {25, 1, 1440}, {INT_MAX, 1, 1440}})
         EXPECT_EQ(MoodSpanMinutes(hours, spans), minutes) << hours << "/" << spans;
     EXPECT_EQ(MoodSpansPerDay(0), 1440);
+}
+
+TEST(MoodDrawTest, StaysWithinABandThatReachesTheEndOfAnInt) {
+    SubtractiveRandom random(195264000);
+    List<int> bag;
+    const auto band = [](int) { return std::optional(std::pair(INT_MAX - 1, INT_MAX)); };
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(DrawMood(random, bag, 1, band), INT_MAX - 1);
 }
 
 TEST(FingerEnergyTest, IsTheGamesWorthWithinAnInt) {

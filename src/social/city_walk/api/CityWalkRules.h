@@ -64,7 +64,8 @@ inline int32_t MoodSeed(DateTime day) {
 
 /// One mood value: a band not yet used in this round (the bag, refilled with every band once it is empty, shared by
 /// every draw), then a value within that band, both ends included. `band(id)` gives the lower and upper bound of the
-/// band of that id (its position + 1), or none; without bands, or without the band's row, -1.
+/// band of that id (its position + 1), or none; without bands, or without the band's row, -1. A band that reaches
+/// the end of an int draws up to one below it.
 template <class Band>
 int DrawMood(SubtractiveRandom& random, List<int>& bag, int bands, const Band& band) {
     if (bag.IsEmpty())
@@ -79,7 +80,7 @@ int DrawMood(SubtractiveRandom& random, List<int>& bag, int bands, const Band& b
     const std::optional<std::pair<int, int>> bounds = band(drawn + 1);
     if (!bounds)
         return -1;
-    return random.Next(bounds->first, bounds->second + 1);
+    return random.Next(bounds->first, static_cast<int>(std::min<int64_t>(int64_t{bounds->second} + 1, INT_MAX)));
 }
 
 /// Every hero's moods of a day, one for each span, span 0 first; the heroes in the order of their table, all drawn in
@@ -146,7 +147,7 @@ inline double GiftFavour(const GiftKind& gift, double bonus) {
     return love * bonus * gift.count;
 }
 
-/// A favour truncated toward zero, within the range of an int; none where it is no number.
+/// A favour truncated toward zero, within the range of an int; 0 where it is no number.
 inline int WholeFavour(double favour) {
     if (std::isnan(favour))
         return 0;
