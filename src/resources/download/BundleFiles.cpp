@@ -98,6 +98,13 @@ public:
             (*gate)(size, size - left);
     }
 
+    /// Gives the written file its name with `move`, with the lock shared as for its bytes: a look at the room, which
+    /// may count the files on the disk, never falls between its two names and misses it.
+    void Place(const std::function<void()>& move) {
+        const std::shared_lock hold(TheDisk().lock);
+        move();
+    }
+
 private:
     const int64_t size;
     int64_t left;
@@ -130,7 +137,7 @@ public:
         file.close();
         if (!file)
             Throw(ErrorKind::Io, "cannot write " + target);
-        File::Move(path, target);
+        room.Place([&] { File::Move(path, target); });
     }
 
 private:
