@@ -33,6 +33,16 @@ protected:
         SetCount(ItemType::Item_Normal, DuskEssence, 1);
     }
     Ref<JueXingDetail> OpenAwakening() { return OpenTab<JueXingDetail>(HeroGrowUpMenuType::JueXing); }
+    /// Awakens through the box and checks that the step costs the gold shown and the items that the box names.
+    void AwakenAsTheBoxNames(const JueXingDetail& tab, Ledger& ledger) {
+        const int gold = std::stoi(tab.chargeGold->text());
+        ConfirmStep("awakenBtn", "This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?",
+                    IHeroServer::HeroAwaken);
+        ledger.ExpectChanged({{"Gold", -gold},
+                              {Format("Item_Normal {0}", DawnCrystal), -2},
+                              {Format("Item_Normal {0}", DawnEssence), -3},
+                              {Format("hero {0} quality", Brann), +1}});
+    }
     int Owned(int itemID) {
         const Ref<backpack::ItemData> stack =
             server.Get<standin::BackPackAnswers>()->Find(ItemType::Item_Normal, itemID);
@@ -96,13 +106,7 @@ TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
 TEST_F(AwakeningTabTest, AnAwakeningCostsTheGoldAndTheItemsThatItsBoxNames) {
     const Ref<JueXingDetail> tab = OpenAwakening();
     Ledger ledger(*this);
-    const int gold = std::stoi(tab->chargeGold->text());
-    ConfirmStep("awakenBtn", "This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?",
-                IHeroServer::HeroAwaken);
-    ledger.ExpectChanged({{"Gold", -gold},
-                          {Format("Item_Normal {0}", DawnCrystal), -2},
-                          {Format("Item_Normal {0}", DawnEssence), -3},
-                          {Format("hero {0} quality", Brann), +1}});
+    AwakenAsTheBoxNames(*tab, ledger);
     ledger.ExpectSameAfterRelogin();
 }
 
@@ -113,13 +117,7 @@ TEST_F(AwakeningTabTest, AQualityRowWithoutANumberCostsTheFirstStepAtBothEnds) {
     const Ref<JueXingDetail> tab = OpenAwakening();
     log.ExpectError("Value Table ParseInt  error. id:1919");
     Ledger ledger(*this);
-    const int gold = std::stoi(tab->chargeGold->text());
-    ConfirmStep("awakenBtn", "This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?",
-                IHeroServer::HeroAwaken);
-    ledger.ExpectChanged({{"Gold", -gold},
-                          {Format("Item_Normal {0}", DawnCrystal), -2},
-                          {Format("Item_Normal {0}", DawnEssence), -3},
-                          {Format("hero {0} quality", Brann), +1}});
+    AwakenAsTheBoxNames(*tab, ledger);
 }
 
 TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterTheAnswer) {

@@ -67,6 +67,19 @@ protected:
         }
         return lines;
     }
+    /// Wins against the highest opponent on the stage, and checks that the win pays what its reward pop-up shows, with
+    /// one challenge and the nine places it rises.
+    void WinTheTopChallengeAsItsPopUpShows(Ledger& ledger) {
+        Tap("ArenaMainUI/opp0");
+        StepUntil([] { return IsOpen("BattlePreview"); });
+        Step(10);
+        Tap("PreviewWarUI/FightBtn");
+        StepThroughFight([] { return IsOpen("RewardUI"); });
+        Step(30);
+        const Ledger::Changes paid = Ledger::Shown("RewardUI/GridTarget");
+        EXPECT_EQ(paid, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
+        ledger.ExpectChanged(paid + Ledger::Changes{{"ArenaChallengeCount", -1}, {"arena rank", -9}});
+    }
     /// The opponents on the stage, from High down.
     static std::vector<std::string> StagePlaces() {
         return {TextOf("ArenaMainUI/opp0/rank"), TextOf("ArenaMainUI/opp1/rank"), TextOf("ArenaMainUI/opp2/rank")};
@@ -214,15 +227,7 @@ TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackT
 TEST_F(ArenaUITest, AWonChallengePaysItsPopUpAndOneChallengeAndRisesAsTheFaceOffShows) {
     OpenArena();
     Ledger ledger(*this);
-    Tap("ArenaMainUI/opp0");
-    StepUntil([] { return IsOpen("BattlePreview"); });
-    Step(10);
-    Tap("PreviewWarUI/FightBtn");
-    StepThroughFight([] { return IsOpen("RewardUI"); });
-    Step(30);
-    const Ledger::Changes paid = Ledger::Shown("RewardUI/GridTarget");
-    EXPECT_EQ(paid, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
-    ledger.ExpectChanged(paid + Ledger::Changes{{"ArenaChallengeCount", -1}, {"arena rank", -9}});
+    WinTheTopChallengeAsItsPopUpShows(ledger);
     Tap("RewardUI/Close");
     StepUntil([] { return IsOpen(ArenaFightVictoryName); });
     Step(30);
@@ -249,15 +254,7 @@ TEST_F(ArenaUITest, AWinRewardRowWithoutANumberPaysTheRewardThatServesWithoutIt)
     OpenArena();
     log.ExpectError("Value Table ParseInt  error. id:1437");
     Ledger ledger(*this);
-    Tap("ArenaMainUI/opp0");
-    StepUntil([] { return IsOpen("BattlePreview"); });
-    Step(10);
-    Tap("PreviewWarUI/FightBtn");
-    StepThroughFight([] { return IsOpen("RewardUI"); });
-    Step(30);
-    const Ledger::Changes paid = Ledger::Shown("RewardUI/GridTarget");
-    EXPECT_EQ(paid, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
-    ledger.ExpectChanged(paid + Ledger::Changes{{"ArenaChallengeCount", -1}, {"arena rank", -9}});
+    WinTheTopChallengeAsItsPopUpShows(ledger);
 }
 
 // With no rewards the pop-up queue only tips and never reports an end, so the face-off may not wait for one.
