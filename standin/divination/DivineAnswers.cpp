@@ -1,8 +1,10 @@
 #include "standin/divination/DivineAnswers.h"
 
+#include "heroes/divination/api/ValueRows.h"
 #include "records/divination/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 #include <string>
 
@@ -13,11 +15,7 @@ using divination::IDivineClient;
 using divination::IDivineServer;
 using divination::InitData;
 using divination::PieceData;
-
-constexpr int AllowanceKey = 1701;
-constexpr int FirstRateKey = 1706;
-constexpr int FirstSSrRateKey = 1717;
-constexpr int Rates = 5;
+namespace rows = divination::rows;
 
 } // namespace
 
@@ -43,23 +41,38 @@ DivineAnswers::DivineAnswers(GameServer& server) : Answers(server) {
         nextBracket = (nextBracket + 1) % 3;
         left.Set(resID, now - 1);
         this->server.Get<BackPackAnswers>()->Give(backpack::BackPackEnum::ItemType::Item_Fragment, resID, piece->count);
+        if (const Ref<StatisticsAnswers> counters = this->server.Get<StatisticsAnswers>())
+            counters->Counted(StatisticsAnswers::Kind::DivineTimes);
         return piece;
     });
 }
 
 void DivineAnswers::PushOnSelection() {
+    PushLeft();
+}
+
+void DivineAnswers::OnRefresh(int refreshId) {
+    if (refreshId != server.Value(rows::Refresh_id, rows::Refresh_idOtherwise) || left.Count() == 0)
+        return;
+    // A hero missing from the map has the whole allowance.
+    left.Clear();
+    PushLeft();
+}
+
+void DivineAnswers::PushLeft() {
     const Ref<InitData> data = New<InitData>();
     data->herosLeftDivineCount = left;
     gate.Push(IDivineClient::SetAllData, data);
 }
 
 int DivineAnswers::Allowance() {
-    return server.Value(AllowanceKey, 3);
+    return server.Value(rows::DivineInitTimes, rows::DivineInitTimesOtherwise);
 }
 
 float DivineAnswers::Rate(bool ssr, int number) {
-    const int key = (ssr ? FirstSSrRateKey : FirstRateKey) + number - 1;
-    return number < 1 || number > Rates ? 1 : server.FloatValue(key, 1);
+    const int first = ssr ? rows::DivineMoneyCostRate_SSr : rows::DivineMoneyCostRate_Sr_R;
+    return number < 1 || number > rows::CostRates ? rows::CostRateOtherwise
+                                                  : server.FloatValue(first + number - 1, rows::CostRateOtherwise);
 }
 
 } // namespace game::standin

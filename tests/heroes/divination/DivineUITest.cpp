@@ -4,11 +4,13 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "heroes/divination/DivineLogic.h"
+#include "heroes/divination/api/ValueRows.h"
 #include "heroes/divination/api/Windows.h"
 #include "heroes/divination/ui/DivineCardMgrUI.h"
 #include "heroes/divination/ui/DivineCard_3D.h"
 #include "heroes/divination/ui/DivineShowUI.h"
 #include "records/divination/Remote.h"
+#include "shell/player/Player.h"
 #include "standin/divination/DivineAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -177,6 +179,61 @@ TEST_F(DivineUITest, EachDrawCostsItsShownPriceAndGivesTheFragmentsItsPopUpShows
         Tap("RewardUI/Close");
     }
     ledger.ExpectSameAfterRelogin();
+}
+
+// A hero's draws end at the allowance, on the server too, and every hero has them whole again at the times of the
+// refresh row of the value table, at no other: here every day at four, so midnight brings none back.
+TEST_F(DivineUITest, DrawsEndAtTheAllowanceAndComeBackWholeAtTheRefreshRow) {
+    SetTable("value", SampleWith("value", {{rows::Refresh_id, {{"value", "26"}}}}));
+    clock.Set({2024, 3, 10, 23, 59, 0});
+    EnterGame();
+    OpenDivine();
+    TapCard(Brann);
+    Listen();
+    Ledger ledger(*this);
+    Ledger::Changes drawn{{"SystemYB", -(100 + 150 + 200)}};
+    for (int draw = 0; draw < 3; ++draw) {
+        Tap("DivineUI/Draw");
+        StepSeconds(1.2);
+        drawn = drawn + Ledger::Shown("RewardUI/GridTarget");
+        Tap("RewardUI/Close");
+    }
+    ledger.ExpectChanged(drawn);
+    EXPECT_EQ(carousel()->cards()[0]->state, DivineCardState::UnLock_Limit);
+    const auto refused = [&] {
+        const Task<Ref<PieceData>> draw = Player::Me()->SendR(IDivineServer::DivineForHero, Brann).task();
+        Settle();
+        return !Await(draw);
+    };
+    EXPECT_TRUE(refused()) << "a fourth draw";
+    ledger.ExpectChanged();
+
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    EXPECT_EQ(DivineLogic::singleton()->GetLeftDivineCount(Brann), 0);
+    Ledger afterMidnight(*this);
+    EXPECT_TRUE(refused()) << "after midnight";
+    afterMidnight.ExpectChanged();
+
+    SetClock({2024, 3, 11, 4, 0, 1});
+    Settle();
+    Screenshot("DivineAtFour");
+    EXPECT_EQ(DivineLogic::singleton()->GetLeftDivineCount(Brann), 3);
+    EXPECT_EQ(DivineLogic::singleton()->GetLeftDivineCount(Isolt), 3) << "the hero left one draw at the start";
+    Tap("DivineUI/Back");
+    StepSeconds(1);
+    ASSERT_FALSE(IsOpen(DivineUIName));
+    OpenDivine();
+    EXPECT_EQ(carousel()->cards()[0]->state, DivineCardState::UnLock_Normal);
+    TapCard(Brann);
+    Listen();
+    EXPECT_EQ(TextOf("DivineInfo/CanDivine/Cost"), "100") << "the first draw's price again";
+    EXPECT_EQ(TextOf("DivineInfo/CanDivine/Left"), "3");
+    Ledger atFour(*this);
+    Tap("DivineUI/Draw");
+    StepSeconds(1.2);
+    ASSERT_TRUE(IsShown("RewardUI"));
+    atFour.ExpectChanged(Ledger::Shown("RewardUI/GridTarget") + Ledger::Changes{{"SystemYB", -100}});
 }
 
 TEST_F(DivineUITest, AGainAboveEveryBracketLogsAndStillShowsTheReward) {
