@@ -20,6 +20,7 @@ using Currency = MoneyAnswers::Currency;
 namespace {
 
 constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
+constexpr int NormalKind = 1;       // a row's mType
 constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
 // The cards in the order they are dealt: one of the top rarity in every ten.
 constexpr int Deck[] = {1003, 1001, 1004, 1006, 1008, 1009, 1005, 1010, 1003, 1007,
@@ -43,6 +44,7 @@ SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
         if (server.Table("money").HasRow(static_cast<int>(ticket)))
             purse->Record(ticket)->count = 2;
     gate.On(IGetCardServer::GetClipData, std::bind_front(&SummonAnswers::Draw, this));
+    gate.onPoll.Add(this, [this] { ResetPositions(true); });
     gate.On(IGetCardServer::GiveUpData, std::bind_front(&SummonAnswers::GiveUp, this));
 }
 
@@ -54,6 +56,24 @@ void SummonAnswers::OnRefresh(int refreshId) {
         return;
     db->dayLeftNum = allowance;
     gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
+}
+
+void SummonAnswers::ResetPositions(bool push) {
+    const int now = Now();
+    for (const auto& [id, banner] : db->items) {
+        // The positions of a Normal banner reset at its reset second: they go, and a free banner may deal again.
+        if (banner->resetSecond < 1 || now < banner->resetSecond ||
+            server.Table("getCard").Int(banner->tmpID, "mType") != NormalKind)
+            continue;
+        banner->chipHeroIDs.Clear();
+        banner->resetSecond = -1;
+        if (push)
+            gate.Push(IGetCardClient::UpdateData, banner);
+    }
+}
+
+void SummonAnswers::BeforeSelection() {
+    ResetPositions(false);
 }
 
 void SummonAnswers::PushOnSelection() {
@@ -70,11 +90,12 @@ Ref<GetCardDataItem> SummonAnswers::AddBanner(Guid id, int tmpID) {
 }
 
 void SummonAnswers::Draw(Guid id, int pos) {
+    ResetPositions(true);
     const Ref<GetCardDataItem> banner = db->items.Get(id);
     if (!banner || db->dayLeftNum <= 0)
         return;
     switch (server.Table("getCard").Int(banner->tmpID, "mType")) {
-    case 1:
+    case NormalKind:
         DrawNormal(banner, pos);
         break;
     case 2:
@@ -188,7 +209,14 @@ Ref<GetCardTenRoundUnit> SummonAnswers::Round(const GetCardDataItem& banner) con
 
 void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
     List<Reward> rewards;
+    const SampleTable& rows = server.Table("getCard");
     if (pos == 0) {
+        // A free banner deals once its last positions have reset; one with a price deals for its diamonds.
+        const int price = rows.Int(banner->tmpID, "moneyValue");
+        if (!MayDealPositions(price, banner->resetSecond))
+            return;
+        if (price > 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+            return;
         banner->chipHeroIDs.Clear();
         // Each position is dealt its hero now and gives it when it is opened.
         for (int i = 1; i <= 5; ++i)
@@ -204,7 +232,6 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
         if (each->position == pos)
             card = each;
     }
-    const SampleTable& rows = server.Table("getCard");
     List<int> costs;
     for (int step = 1; rows.HasColumn("chipCost" + std::to_string(step)); ++step)
         costs.Add(rows.Int(banner->tmpID, "chipCost" + std::to_string(step)));

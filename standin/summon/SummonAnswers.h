@@ -8,9 +8,10 @@
 namespace game::standin {
 
 /// The player's banners and the day's draws left, which the value table's daily allowance fills again at its refresh
-/// row. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned already comes as the
-/// card points that the value table names for its rarity. While a ten-draw activity of a banner's row runs, each ten
-/// draw of that banner is a round: it is charged at its round's price and brings its round's bonus.
+/// row. A Normal banner deals five positions, for its price or, when it is free, once those it dealt last have reset a
+/// day after their deal. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned already
+/// comes as the card points that the value table names for its rarity. While a ten-draw activity of a banner's row
+/// runs, each ten draw of that banner is a round: it is charged at its round's price and brings its round's bonus.
 class SummonAnswers final : public Answers {
 public:
     static constexpr Guid NormalBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C01"};
@@ -18,6 +19,7 @@ public:
     static constexpr Guid ChooseTenBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C03"};
 
     explicit SummonAnswers(GameServer& server);
+    void BeforeSelection() override;
     void PushOnSelection() override;
     /// The day's draws come back whole at the times of their refresh row.
     void OnRefresh(int refreshId) override;
@@ -33,6 +35,8 @@ private:
     void DrawNormal(const Ref<summon::GetCardDataItem>& banner, int pos);
     void DrawChooseTen(const Ref<summon::GetCardDataItem>& banner, int pos);
     void GiveUp(Guid id);
+    /// Takes away the positions of each Normal banner whose reset second has come, and pushes the banner if asked.
+    void ResetPositions(bool push);
 
     /// The next card of the list, at that position; a new hero is given at once.
     Ref<summon::ChipData> Deal(int position, bool give, List<Reward>& rewards);

@@ -21,6 +21,7 @@
 #include "records/battle/skill/SkillData.h"
 #include "records/summon/GetCardTenActivity.h"
 #include "records/summon/Remote.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -500,6 +501,108 @@ TEST_F(SummonUITest, AResetFarAwayShowsItsHours) {
     EnterSummon();
     Step(2);
     EXPECT_EQ(Text(PanelOf(NormalRow)->m_resetTimeText1), "New positions in 100:00:00");
+}
+
+// The day's draws end at the value table's daily count, on the server too, and come back whole at the times of the
+// refresh row that the values name, at no other: here every day at four, so midnight brings none back.
+TEST_F(SummonUITest, TheDaysDrawsEndAtTheDailyCountAndComeBackAtTheRefreshRow) {
+    SetTable("value", SampleWith("value", {{rows::maxCount, {{"value", "2"}}}, {rows::refreshID, {{"value", "26"}}}}));
+    server.Get<SummonAnswers>()->db->dayLeftNum = 2; // the new player's, which the stand-in took from the first table
+    clock.Set({2024, 3, 10, 23, 59, 0});
+    EnterSummon();
+    EXPECT_EQ(TextOf("m_getCardCount"), "2/2");
+    const auto drawOne = [&] {
+        Player::Me()->SendR(IGetCardServer::GetClipData, SummonAnswers::TenBanner, -1);
+        Settle();
+    };
+    Ledger ledger(*this);
+    drawOne();
+    drawOne();
+    EXPECT_EQ(TextOf("m_getCardCount"), "0/2");
+    ASSERT_TRUE(logic()->gatheredRewards());
+    const Ledger::Changes given = Ledger::Of(*logic()->gatheredRewards());
+    ledger.ExpectChanged(given + Ledger::Changes{{"OneGetCard", -2}, {"summon draws left", -2}});
+    drawOne();
+    ledger.ExpectChanged();
+
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    EXPECT_EQ(TextOf("m_getCardCount"), "0/2");
+    Ledger afterMidnight(*this);
+    drawOne();
+    afterMidnight.ExpectChanged();
+
+    SetClock({2024, 3, 11, 4, 0, 1});
+    Settle();
+    EXPECT_EQ(TextOf("m_getCardCount"), "2/2");
+    Ledger atFour(*this);
+    drawOne();
+    atFour.ExpectChanged(Ledger::Of(*logic()->gatheredRewards()) + -given +
+                         Ledger::Changes{{"SystemYB", -280}, {"summon draws left", -1}});
+}
+
+// A free Normal banner deals once, and again only once its positions have reset, a day after the deal: the server
+// refuses a deal before, a second before too, and takes the positions away at the reset second.
+TEST_F(SummonUITest, AFreeBannerDealsAgainOnlyOnceItsPositionsReset) {
+    DealNormalPositions();
+    StepSeconds(2.2);
+    const auto heroes = [&] {
+        List<int> ids;
+        for (const Ref<ChipData>& card : logic()->GetBanner(SummonAnswers::NormalBanner)->record()->chipHeroIDs)
+            ids.Add(card->heroID);
+        return ids;
+    };
+    const List<int> first = heroes();
+    ASSERT_EQ(first.Count(), 5);
+    const auto dealAgain = [&] {
+        Player::Me()->SendR(IGetCardServer::GetClipData, SummonAnswers::NormalBanner, 0);
+        Settle();
+    };
+    dealAgain();
+    EXPECT_EQ(heroes(), first);
+    EXPECT_TRUE(PanelOf(NormalRow)->m_resetTimeText1->node()->active());
+    const int now = static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+    const int left = logic()->GetBanner(SummonAnswers::NormalBanner)->record()->resetSecond - now;
+    EXPECT_GT(left, 86390) << "a day after the deal";
+    Skip(left - 1);
+    Settle();
+    dealAgain();
+    EXPECT_EQ(heroes(), first) << "a second before the reset";
+    EXPECT_EQ(Text(PanelOf(NormalRow)->m_resetTimeText1), "New positions in 00:00:01");
+
+    Skip(1);
+    Settle();
+    Step(2);
+    EXPECT_EQ(heroes().Count(), 0);
+    EXPECT_LT(logic()->GetBanner(SummonAnswers::NormalBanner)->record()->resetSecond, 1);
+    EXPECT_FALSE(PanelOf(NormalRow)->m_resetTimeText1->node()->active());
+    PanelOf(NormalRow)->InStep2();
+    Settle();
+    EXPECT_EQ(heroes().Count(), 5) << "entering the banner deals new positions";
+    EXPECT_NE(heroes(), first);
+}
+
+// A Normal banner with a price deals for its diamonds, which its front shows, and not for less.
+TEST_F(SummonUITest, APaidNormalBannerDealsForItsDiamonds) {
+    SetTable("getCard", SampleWith("getCard", {{NormalRow, {{"moneyValue", "300"}}}}));
+    purse()->Record(Currency::SystemYB)->count = 599;
+    purse()->Record(Currency::RechargeYB)->count = 0;
+    EnterSummon();
+    Tap("GetCardTab_Normal");
+    StepSeconds(1);
+    const Ref<GetCardUIItem> normal = PanelOf(NormalRow);
+    EXPECT_EQ(Text(normal->m_step2MoneyNum), "300");
+    Ledger ledger(*this);
+    normal->BuyClickGetClip(0);
+    Settle();
+    ASSERT_EQ(normal->getCardDataItem->record()->chipHeroIDs.Count(), 5);
+    ledger.ExpectChanged({{"SystemYB", -300}});
+
+    const Ref<GetCardDataItem> dealt = normal->getCardDataItem->record();
+    Player::Me()->SendR(IGetCardServer::GetClipData, SummonAnswers::NormalBanner, 0);
+    Settle();
+    EXPECT_EQ(logic()->GetBanner(SummonAnswers::NormalBanner)->record(), dealt) << "299 diamonds deal nothing";
+    ledger.ExpectChanged();
 }
 
 TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {

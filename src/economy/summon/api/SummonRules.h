@@ -1,8 +1,9 @@
 #pragma once
 
-// The summons' request rules: what a draw of a ten-draw banner costs with what the player holds, and whether a
-// choose-ten banner may deal a pool or give one. Each is a function of the state it reads and the values, so that the
-// banner's panel asks it for the price it shows and what it offers, and the server with the state it keeps:
+// The summons' request rules: what a draw of a ten-draw banner costs with what the player holds, whether a Normal
+// banner may deal its positions and what opening one costs, and whether a choose-ten banner may deal a pool or give
+// one. Each is a function of the state it reads and the values, so that the banner's panel asks it for the price it
+// shows and what it offers, and the server with the state it keeps:
 //
 //     const Holdings held{.tenTickets = ..., .oneTickets = ..., .own = ...};
 //     const DrawCost cost = TenDrawCost(banner.Prices(), held);        // the button's currency and amount
@@ -93,6 +94,12 @@ inline std::optional<int> PositionPrice(const List<int>& chipCosts, int opened) 
     if (opened < 0 || opened >= chipCosts.Count())
         return std::nullopt;
     return chipCosts[opened];
+}
+
+/// Whether a Normal banner may deal new positions: one with a price deals them for it at any time, a free one once the
+/// positions that it dealt last have reset (its reset second below 1).
+inline bool MayDealPositions(int moneyValue, int resetSecond) {
+    return moneyValue >= 1 || resetSecond < 1;
 }
 
 // The pools of a choose-ten banner.

@@ -491,7 +491,8 @@ void GetCardUIItem::InStep2() {
             StartRoutine(ChangeEffectCamera());
             return;
         }
-        if (getCardDataItem && getCardDataItem->record()->resetSecond < 1) {
+        if (getCardDataItem &&
+            MayDealPositions(getCardItem ? getCardItem->moneyValue : 0, getCardDataItem->record()->resetSecond)) {
             GetClip(0);
             return;
         }
