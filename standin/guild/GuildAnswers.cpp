@@ -27,6 +27,8 @@ constexpr int Heads = 10;
 // amount and the fund added follow one another.
 /// The roster's rank of the guilds' first member after the chairmen; those after it follow, one each.
 constexpr int FirstRosterMember = 200;
+// The highest number that a first guild may have.
+constexpr int LastFirstNumID = 999'999'999;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -87,18 +89,22 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     // The guild boss is fought with a team of its own, at first the main line's heroes.
     AddModeTeam(server, BossTeamID, team::TeamMapType::UnionPersonBattle);
     const DateTime now = Now();
+    // The server numbers its guilds in the order they were made, from the first number that its values give: from 1 to
+    // LastFirstNumID at most, so that a number is never negative in a guild's id and the numbers made after it never
+    // wrap.
+    nextNumID = std::clamp(Value(rows::numIDInitValue, rows::FirstNumberOtherwise), 1, LastFirstNumID);
 
     // The notices are of what a player may write there: of ASCII only letters, digits, "." and "_".
-    const Ref<UnionData> oaks = AddGuild("SilverOaks", 1001, 2, EApproveType::NeedApprove, 10);
+    const Ref<UnionData> oaks = AddGuild("SilverOaks", nextNumID++, 2, EApproveType::NeedApprove, 10);
     oaks->notice = "Oak_and_ash_stand_together.";
     AddMember(*oaks, AddPlayer("Aster", Lowmere, false, now.AddHours(-77))->guid, EMemberPosition::Chairman);
     AddMember(*oaks, AddPlayer("Briar", Lowmere, true, now.AddHours(-2))->guid, EMemberPosition::ViceChairman);
     AddMember(*oaks, AddPlayer("Cobalt", Lowmere, true, now.AddMinutes(-30))->guid, EMemberPosition::Elite);
     AddMember(*oaks, AddPlayer("Dune", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Member);
-    const Ref<UnionData> ember = AddGuild("EmberWatch", 1002, 1, EApproveType::FreeJoin, 1);
+    const Ref<UnionData> ember = AddGuild("EmberWatch", nextNumID++, 1, EApproveType::FreeJoin, 1);
     ember->notice = "Everyone_is_welcome.";
     AddMember(*ember, AddPlayer("Juno", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Chairman);
-    const Ref<UnionData> tide = AddGuild("HighTide", 1003, 1, EApproveType::NeedApprove, 40);
+    const Ref<UnionData> tide = AddGuild("HighTide", nextNumID++, 1, EApproveType::NeedApprove, 40);
     AddMember(*tide, AddPlayer("Lark", Lowmere, false, now.AddDays(-2))->guid, EMemberPosition::Chairman);
     // The guilds' other members are players of the server's roster, each in one guild.
     int rank = FirstRosterMember;
@@ -110,7 +116,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     const char* chairs[] = {"Osmund", "Marlow", "Tarrin", "Umber", "Vesper", "Halden",
                             "Yarrow", "Zinnia", "Alder",  "Pell",  "Clover", "Dorin"};
     for (int n = 0; n < 12; ++n) {
-        const Ref<UnionData> other = AddGuild(names[n], 1004 + n, 5 - n / 3, EApproveType::NeedApprove, 20);
+        const Ref<UnionData> other = AddGuild(names[n], nextNumID++, 5 - n / 3, EApproveType::NeedApprove, 20);
         other->notice = Format("{0}_wants_fighters.", names[n]);
         AddMember(*other, AddPlayer(chairs[n], Lowmere, n % 2 == 0, now.AddHours(-n))->guid, EMemberPosition::Chairman);
         for (int m = 0; m < n % 4; ++m)
@@ -271,8 +277,10 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     gate.On(IUnionCenter::GetRecommandUnionList, [this] {
         List<Ref<UnionSimpleData>> shown;
         const Ref<UnionData> own = OwnGuild();
+        // The first guilds other than the player's own, as many as the values say.
+        const int most = Value(rows::recommandUnionNum, rows::RecommendedOtherwise);
         for (const auto& [guid, data] : guilds)
-            if (data != own && shown.Count() < 3)
+            if (data != own && shown.Count() < most)
                 shown.Add(Simple(*data));
         return shown;
     });

@@ -12,15 +12,17 @@ namespace game::standin {
 
 /// The game server's and the guild centre's (app 7) guild answers. Its players are those of OtherPlayers: Aster, Briar,
 /// Cobalt, Dune, Heath and Gale are the player's friends' players too. The player starts without a guild and with three
-/// invitations over two days, one from a guild that is gone. "SilverOaks" (1001, level 2) has Aster the chairman,
-/// Briar, Cobalt and Dune; "EmberWatch" (1002) takes anyone at once; "HighTide" (1003) is full and wants level 40;
-/// twelve more guilds fill the ranking; their members besides the chairmen are the server's roster's. A guild the
-/// player founds has Fern and Gale applying. The centre refuses by the position rows it reads, and acts only on members
-/// below the actor; it answers first and pushes nothing to the actor about the actor's own changes. Briar's boss
-/// damages add up to 520; the player's first boss is at level 1 with no damage, the second has taken 50. A boss fight
-/// is the guild boss team (at first the main line's heroes) against the waves of the boss's stage at the player's level
-/// of it: its damage is the best of the day when higher, a victory raises the boss a level, and the damage levels it
-/// passes pay their personal rewards.
+/// invitations over two days, one from a guild that is gone. The guilds are numbered from the first number of the
+/// guild's values (1 in the sample): "SilverOaks" (the first, level 2) has Aster the chairman, Briar, Cobalt and Dune;
+/// "EmberWatch" (the second) takes anyone at once; "HighTide" (the third) is full and wants level 40; twelve more
+/// guilds fill the ranking; their members besides the chairmen are the server's roster's. A guild the player founds has
+/// the next number, and Fern and Gale applying. A player without a guild is recommended the first guilds, as many as
+/// the values say. The centre refuses by the position rows it reads, and acts only on members below the actor; it
+/// answers first and pushes nothing to the actor about the actor's own changes. Briar's boss damages add up to 520; the
+/// player's first boss is at level 1 with no damage, the second has taken 50. A boss fight is the guild boss team (at
+/// first the main line's heroes) against the waves of the boss's stage at the player's level of it: its damage is the
+/// best of the day when higher, a victory raises the boss a level, and the damage levels it passes pay their personal
+/// rewards.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);
@@ -90,7 +92,7 @@ private:
 
     List<Ref<guild::UnionDataChangeBase>> later;
     int added = 0;
-    int nextNumID = 1016;
+    int nextNumID = 0;
 };
 
 } // namespace game::standin

@@ -24,10 +24,10 @@ struct Values : TuningValues<Values> {
     int64_t createUnionCostAmount = Int(rows::CreateUnionCost, rows::CreateUnionCostOtherwise);
     money::Currency mondifyNameCostType = money::Currency::SystemYB;
     int64_t mondifyNameCostAmount = Int(rows::ModifyNameCost, rows::ModifyNameCostOtherwise);
-    int recommandUnionNum = Int(4313, 3); // server
+    int recommandUnionNum = Int(rows::recommandUnionNum, rows::RecommendedOtherwise); // server
     /// Seconds after leaving in which the player may not found, apply to or accept a guild.
     int exitUnionCoolDownTime = Int(4304, 1) * SecondsPerDay;
-    int numIDInitValue = Int(4300, 1); // server
+    int numIDInitValue = Int(rows::numIDInitValue, rows::FirstNumberOtherwise); // server
     int unionNameMaxLength = Int(4306, 16);
     int unionNameMinLength = Int(4305, 4);
     int unionNoticeMaxLength = Int(4308, 200);

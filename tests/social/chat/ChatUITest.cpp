@@ -343,7 +343,9 @@ TEST_F(ChatUITest, TheGuildTabShowsTheRoomOfThePlayersGuild) {
     server.Get<standin::GuildAnswers>()->JoinAtStart("SilverOaks", guild::EMemberPosition::Member);
     const Ref<UIChatRoom> room = OpenFromHub();
     ASSERT_TRUE(room);
-    EXPECT_TRUE(im->joined.Contains("2_1001"));
+    // The guild's room is named by the guild's number.
+    EXPECT_TRUE(
+        im->joined.Contains("2_" + std::to_string(server.Get<standin::GuildAnswers>()->Guild("SilverOaks")->numID)));
     room->AutoSwitchTab(3);
     Step(2);
     EXPECT_FALSE(IsShown("UIChatRoom/noGuild"));
@@ -361,8 +363,9 @@ TEST_F(ChatUITest, JoiningAndLeavingAGuildMovesItsRoomIntoAndOutOfTheGuildTab) {
         Await(union_->RequestApplyToJoinUnion(New<guild::UnionSimple>(*guilds->Simple(*guilds->Guild("EmberWatch"))))));
     SettleIm();
     StepUntilIm([] { return Chat()->GetChatRoom(ChannelType::Union) && Chat()->AllRoomReady(); });
-    EXPECT_EQ(Chat()->GetChatRoom(ChannelType::Union)->roomInfo->channelName.str(), "2_1002");
-    EXPECT_TRUE(im->joined.Contains("2_1002"));
+    const std::string ember = "2_" + std::to_string(guilds->Guild("EmberWatch")->numID);
+    EXPECT_EQ(Chat()->GetChatRoom(ChannelType::Union)->roomInfo->channelName.str(), ember);
+    EXPECT_TRUE(im->joined.Contains(ember));
 
     Tap("Chat");
     StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
@@ -380,7 +383,7 @@ TEST_F(ChatUITest, JoiningAndLeavingAGuildMovesItsRoomIntoAndOutOfTheGuildTab) {
     SettleIm();
     Step(2);
     SettleIm();
-    EXPECT_FALSE(im->joined.Contains("2_1002"));
+    EXPECT_FALSE(im->joined.Contains(ember));
     EXPECT_FALSE(Chat()->GetChatRoom(ChannelType::Union));
 }
 

@@ -1,7 +1,9 @@
 #include "tests/social/guild/GuildUITest.h"
 #include "engine/assets/Texture.h"
+#include "social/guild/api/ValueRows.h"
 #include "social/guild/ui/log/LookUnionLogUI.h"
 #include "standin/friends/FriendAnswers.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/core/Instances.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
@@ -165,6 +167,44 @@ TEST_F(GuildUITest, ApplyingChecksLevelAndCoolDownAndMayJoinAtOnce) {
     Step(3);
     EXPECT_TRUE(IsShown("UnionUI/info"));
     EXPECT_EQ(TextOf("info/name"), "EmberWatch");
+}
+
+// The search page recommends the first guilds, as many as the values say; more than there are lists them all.
+TEST_F(GuildUITest, TheSearchPageRecommendsAsManyGuildsAsTheValuesSay) {
+    SetTable("value", SampleWith("value", {{rows::recommandUnionNum, {{"value", "2"}}}}));
+    EnterGame();
+    OpenGuild();
+    EXPECT_THAT(TextsOf("search/list/name"), ElementsAre("SilverOaks", "EmberWatch"));
+}
+
+TEST_F(GuildUITest, RecommendedGuildsPastTheServersAreAllOfThem) {
+    SetTable("value", SampleWith("value", {{rows::recommandUnionNum, {{"value", "16"}}}}));
+    EnterGame();
+    const auto shown = Await(Logic()->RequestGetRecommandUnions());
+    ASSERT_TRUE(shown);
+    std::set<std::string> names;
+    for (const Ref<UnionSimple>& guild : *shown)
+        names.insert(guild->name());
+    EXPECT_EQ(shown->Count(), 15);
+    EXPECT_EQ(names.size(), 15u);
+}
+
+// A server started on values whose first guild number is 40 numbers its guilds from 40, in the order they were made,
+// and one whose first number is below 1 from 1, so that no guild's id holds a negative number.
+TEST_F(GuildUITest, GuildsAreNumberedFromTheFirstNumberOfTheValues) {
+    Ref<standin::GuildAnswers> started;
+    for (const auto& [first, ember] : {std::pair{"40", 41}, {"0", 2}}) {
+        SetTable("value", SampleWith("value", {{rows::numIDInitValue, {{"value", first}}}}));
+        started = New<standin::GuildAnswers>(server);
+        EXPECT_EQ(started->Guild("EmberWatch")->numID, ember) << first;
+        EXPECT_EQ(started->Guild("LumenWay")->numID, ember + 13) << first;
+    }
+    // The last one started answers the client.
+    EnterGame();
+    const auto found = Await(Logic()->RequestSearchUnion("2"));
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->Count(), 1);
+    EXPECT_EQ((*found)[0]->name(), "EmberWatch");
 }
 
 TEST_F(GuildUITest, InvitationsAreGroupedByDayAndAnswered) {

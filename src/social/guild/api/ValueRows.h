@@ -12,6 +12,12 @@ inline constexpr int CreateUnionCost = 4302;
 inline constexpr int CreateUnionCostOtherwise = 300;
 inline constexpr int ModifyNameCost = 4303;
 inline constexpr int ModifyNameCostOtherwise = 50;
+/// How many guilds a player without one is recommended at once.
+inline constexpr int recommandUnionNum = 4313;
+inline constexpr int RecommendedOtherwise = 3;
+/// The short number of the server's first guild; each guild after it has the next.
+inline constexpr int numIDInitValue = 4300;
+inline constexpr int FirstNumberOtherwise = 1;
 /// How many vice-chairmen, elites and plain members a guild may have; -1 for no cap.
 inline constexpr int ViceChairmanCap = 4309;
 inline constexpr int ViceChairmanCapOtherwise = 3;
