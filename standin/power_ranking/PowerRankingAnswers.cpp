@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "framework/time/Clock.h"
+#include "modes/power_ranking/api/ValueRows.h"
 #include "records/power_ranking/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/mail/MailAnswers.h"
@@ -108,7 +109,8 @@ Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) {
     if (version < FirstVersion || version > latest) {
         ranking.Clear();
         const List<Ref<PlayerInfo>> all = Ordered();
-        for (const Ref<PlayerInfo>& player : all.GetRange(0, std::clamp(listed, 0, all.Count()))) {
+        const int places = listed ? *listed : server.Value(rows::ranking_show_top_count, rows::ShownPlacesOtherwise);
+        for (const Ref<PlayerInfo>& player : all.GetRange(0, std::clamp(places, 0, all.Count()))) {
             const auto row = ranking.Add(New<RankingPlayer>());
             row->info = player;
         }

@@ -8,13 +8,12 @@
 namespace game::standin {
 
 /// The ranking by battle value: the players of the player's server whom the answers name (the roster among them) and
-/// the player, by their best battle values, the first 300 of them listed. The first request gets the whole list, as
-/// their values stand then; a later one, from the version it holds, the new best values reached since, the others' and
-/// the player's own (each a version of its own), without moving anybody. Once a ranking activity has ended, the reward
-/// of the band of the player's place comes by mail, once.
+/// the player, by their best battle values, as many of the first of them listed as the ranking's values say. The first
+/// request gets the whole list, as their values stand then; a later one, from the version it holds, the new best values
+/// reached since, the others' and the player's own (each a version of its own), without moving anybody. Once a ranking
+/// activity has ended, the reward of the band of the player's place comes by mail, once.
 class PowerRankingAnswers final : public Answers {
 public:
-    static constexpr int Places = 300;
     /// The version of a whole list sent before any new best.
     static constexpr uint64_t FirstVersion = 7;
 
@@ -23,8 +22,8 @@ public:
     /// A client selects the player with no list: the best it starts from is the player's now.
     void PushOnSelection() override;
 
-    /// How many places a whole list holds.
-    int listed = Places;
+    /// How many places a whole list holds, where set; the ranking's values say otherwise.
+    std::optional<int> listed;
     /// The list that the last whole list sent.
     List<Ref<power_ranking::RankingPlayer>> ranking;
     /// What the own place request answers, where set; the player's place by value otherwise.

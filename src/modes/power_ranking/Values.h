@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/power_ranking/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 #include <limits>
@@ -9,8 +10,8 @@ namespace game::power_ranking {
 struct Values : TuningValues<Values> {
     static constexpr int ranking_max_player_count = std::numeric_limits<int>::max();
 
-    int mailID = Int(5100, 100);
-    int ranking_show_top_count = Int(5101, 300);
+    int mailID = Int(rows::mailID, rows::MailOtherwise);
+    int ranking_show_top_count = Int(rows::ranking_show_top_count, rows::ShownPlacesOtherwise);
 };
 
 } // namespace game::power_ranking

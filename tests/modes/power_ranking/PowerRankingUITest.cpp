@@ -10,6 +10,7 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
+#include "modes/power_ranking/api/ValueRows.h"
 #include "modes/power_ranking/api/Windows.h"
 #include "modes/power_ranking/ui/BattleValueRankingUI.h"
 #include "records/hero/DBHero.h"
@@ -22,6 +23,7 @@
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/game_wrapper/TeamCard.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
@@ -189,6 +191,19 @@ TEST_F(PowerRankingUITest, TheRowsShowWholeInsideTheList) {
             EXPECT_NEAR(drawn->right(), mine.right(), 1);
         }
     }
+}
+
+// A whole list holds as many of the first places as the ranking's values say, whoever stands after them.
+TEST_F(PowerRankingUITest, TheListHoldsAsManyFirstPlacesAsTheValuesSay) {
+    SetTable("value", SampleWith("value", {{rows::ranking_show_top_count, {{"value", "10"}}}}));
+    OpenRanking(false);
+    const Ref<RankingMgr> mgr = BattleValueRankingClientLogic::singleton()->rankingMgr;
+    ASSERT_EQ(mgr->rankingPlayers->Count(), 10);
+    EXPECT_EQ(mgr->GetPos((*mgr->rankingPlayers)[9]->info->guid), 10);
+    // The player stands further down, and the own row says where.
+    ASSERT_GT(answers->OwnPlace(), 10);
+    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), -1);
+    EXPECT_EQ(TextOf("BattleValueRankingUI/mine/rankText"), std::to_string(answers->OwnPlace()));
 }
 
 TEST_F(PowerRankingUITest, OutsideTheListTheOwnRowShowsTheAnsweredPlaceWithTheLastBand) {
