@@ -97,8 +97,11 @@ void WheelWarAnswers::ClearToday() {
     gate.Push(IWheelWarClient::CrearToDayData);
 }
 
-void WheelWarAnswers::OnNewDay(DateTime today) {
+void WheelWarAnswers::OnRefresh(int refreshId) {
+    if (refreshId != server.Value(rows::Refresh_Data_RefreshId, rows::DataRefreshOtherwise))
+        return;
     ClearToday();
+    const DateTime today = server.Telling().date();
     // A clock that leaps over days may pass the Monday without stopping on it.
     const DateTime last = std::exchange(clearedDay, today);
     for (int days = 1; days <= 7 && last.AddDays(days) <= today; ++days)

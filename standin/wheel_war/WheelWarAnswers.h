@@ -30,9 +30,9 @@ public:
     void PushOnSelection() override;
     /// The server's daily clear, pushed now.
     void ClearToday();
-    /// Midnight brings the daily clear, and once a Monday has come since the last, the week's too, as the client's
-    /// turn of the week does.
-    void OnNewDay(DateTime today) override;
+    /// The refresh row of the wheel war's data (the one that its values name) brings the daily clear, and the first
+    /// of a Monday since the last the week's too, as the client's turn of the week does.
+    void OnRefresh(int refreshId) override;
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
 

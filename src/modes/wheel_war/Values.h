@@ -9,7 +9,7 @@ namespace game::wheel_war {
 
 /// The wheel war's tuning values, from the rows of api/ValueRows.h. Most are the server's and only read here.
 struct Values : TuningValues<Values> {
-    int Refresh_Data_RefreshId = Int(rows::Refresh_Data_RefreshId, 1);
+    int Refresh_Data_RefreshId = Int(rows::Refresh_Data_RefreshId, rows::DataRefreshOtherwise);
     int Front_Hero_Count = Int(rows::Front_Hero_Count, 2);
     int Attact_Assist_Hero_Count = Int(rows::Attact_Assist_Hero_Count, 2);
     int Defend_Assist_Hero_Count = Int(rows::Defend_Assist_Hero_Count, 2);

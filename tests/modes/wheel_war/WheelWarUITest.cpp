@@ -9,6 +9,7 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
+#include "modes/wheel_war/api/ValueRows.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarMainUI.h"
 #include "modes/wheel_war/ui/WheelWarTeamWidgets.h"
@@ -23,6 +24,7 @@
 #include "tests/modes/wheel_war/WheelWarTest.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/game_wrapper/TeamCard.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
@@ -426,6 +428,31 @@ TEST_F(WheelWarUITest, GivingUpAsTheDayIsClearedOpensOnlyTheMainWindow) {
     EXPECT_FALSE(IsOpen(WheelWarRewardName));
     EXPECT_FALSE(IsOpen(WheelWarChallengeName));
     EXPECT_EQ(Logic()->publicData->toDayMaxScore, 0);
+}
+
+// The day starts again at the refresh row that the wheel war's values name: with that row at four in the morning,
+// midnight leaves the day's best as it is, and four moves it into the week, which the main window then shows.
+TEST_F(WheelWarUITest, TheDayStartsAgainAtTheRefreshRowOfTheValues) {
+    SetTable("value", SampleWith("value", {{rows::Refresh_Data_RefreshId, {{"value", "26"}}}}));
+    const DateTime today = clock.LocalNow().date();
+    SetClock(today.AddHours(23));
+    EnterGame();
+    SetClock(today.AddDays(1).AddHours(3.98));
+    Settle();
+    EXPECT_EQ(Logic()->PublicData()->toDayMaxScore, 200);
+    EXPECT_EQ(answers->db->toDayMaxScore, 200);
+    SetClock(today.AddDays(1).AddHours(4.02));
+    Settle();
+    EXPECT_EQ(answers->db->toDayMaxScore, 0);
+    EXPECT_EQ(Logic()->PublicData()->toDayMaxScore, 0);
+    EXPECT_EQ(Logic()->PublicData()->weekScore, 2800);
+    Tap("MainUI/ArenaEntry");
+    StepUntil([] { return IsOpen("MainUI_Arena"); });
+    Tap("MainUI_Arena/WheelWar/Enter");
+    StepUntil([] { return IsOpen(WheelWarMainName); });
+    Step(10);
+    EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), "0");
+    EXPECT_EQ(TextOf("WheelWarMainUI/weekScore"), "2800");
 }
 
 TEST_F(WheelWarUITest, AnUnrankedPlayerReadsNotRankedWithoutAReward) {

@@ -5,7 +5,10 @@
 
 namespace game::wheel_war::rows {
 
+/// The row of the refresh table at which the day's data starts again, and the one that serves while the value table
+/// has none.
 inline constexpr int Refresh_Data_RefreshId = 5320;
+inline constexpr int DataRefreshOtherwise = 1;
 /// The heroes of each job that a pool is meant to hold.
 inline constexpr int Front_Hero_Count = 5322;
 inline constexpr int Attact_Assist_Hero_Count = 5323;
