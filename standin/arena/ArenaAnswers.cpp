@@ -30,6 +30,7 @@ using namespace arena;
 
 // A robot's heroes.
 constexpr int DefenceHeroes = 3;
+constexpr int64_t SecondsPerDay = 86400;
 
 // The robots' names, which no player bears.
 constexpr const char* RobotNames[] = {"Cedar", "Iris", "Thistle", "Bracken", "Heather"};
@@ -99,8 +100,12 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         challengeLimitSecond = -1;
         return true;
     });
-    gate.On(IArenaServer::GetBattleRecordDatas, [this] { return Records(); });
+    gate.On(IArenaServer::GetBattleRecordDatas, [this] {
+        ForgetOldRecords();
+        return Records();
+    });
     gate.On(IArenaServer::ViewBattle, [this](Guid guid) {
+        ForgetOldRecords();
         const auto video = New<DBBattleRecordVideoData>();
         video->guid = guid;
         const auto record = New<DBBattleRecordData>();
@@ -516,6 +521,19 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::OwnDefence() const {
         heroes.Add(shown);
     }
     return heroes;
+}
+
+void ArenaAnswers::ForgetOldRecords() {
+    const int64_t kept =
+        int64_t{std::max(server.Value(rows::BattleRecordSaveTime, rows::RecordDaysOtherwise), 0)} * SecondsPerDay;
+    const int64_t now = Now();
+    summaries.RemoveAll([&](const Ref<DBBattleRecordSimpleData>& summary) {
+        if (now - summary->time <= kept)
+            return false;
+        replays.Remove(summary->guid);
+        fought.Remove(summary->guid);
+        return true;
+    });
 }
 
 Ref<ClientBattleRecordSimpleData> ArenaAnswers::Records() const {

@@ -15,7 +15,8 @@ namespace game::standin {
 /// player's figure, and its battle value is the one listed. A challenge is fought, the player's arena team against the
 /// defence that the pre-battle window showed. A challenge of a place that its player no longer holds finds the
 /// opponents changed, and is told who stands at that place now and where the chosen one stands. The records start
-/// empty; each challenge adds its own, whose replay is the fight fought.
+/// empty; each challenge adds its own, whose replay is the fight fought, and is kept for the days of the arena's
+/// values.
 ///
 /// The ranking is asked for whole, or as the changes since a version. Each change is made to the list before it is
 /// kept as the next version's batch: the places that a won challenge swaps, a like, the likes of today that their
@@ -57,6 +58,8 @@ public:
     Guid GuidAt(int place) const { return StartedAt(place).info->guid; }
     /// The records' summaries, newest last.
     Ref<arena::ClientBattleRecordSimpleData> Records() const;
+    /// A record is kept for the days that the arena's values say, and then goes with its replay.
+    void ForgetOldRecords();
     /// On the game's clock.
     static int Now();
 

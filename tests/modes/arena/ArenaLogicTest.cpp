@@ -504,6 +504,25 @@ TEST_F(ArenaLogicTest, ALikeCountsForThePlayerAndTipsTheGoldOfTheOwnBand) {
     EXPECT_THAT(Tips(), ElementsAre("Liked! You earned 20 gold."));
 }
 
+// A record is kept for the days of the arena's values, to the second, and then goes with its replay.
+TEST_F(ArenaLogicTest, ARecordIsKeptForTheDaysOfTheValues) {
+    SetTable("value", SampleWith("value", {{rows::BattleRecordSaveTime, {{"value", "2"}}}}));
+    List<Ref<DBBattleRecordSimpleData>> got;
+    Logic()->UpdateBattleSimpleRecordEvent.Add(owner, [&](const auto& records) { got = records; });
+    const DateTime start = clock.LocalNow();
+    ASSERT_TRUE(Fought(3));
+    const auto fetch = [&](double seconds) {
+        SetClock(start.AddSeconds(seconds));
+        Logic()->C_GetBattleRecordDatas();
+        Settle();
+        return got.Count();
+    };
+    EXPECT_EQ(fetch(2 * 86400), 1);
+    const Guid replayed = got[0]->guid;
+    EXPECT_EQ(fetch(2 * 86400 + 2), 0);
+    EXPECT_FALSE(answers->Records()->simpleDataStateDic.ContainsKey(replayed));
+}
+
 // The records start empty. A challenge adds its record with its replay, a defence one without.
 TEST_F(ArenaLogicTest, RecordsAreFetchedAndAReplayIsAskedForOnceUntilTheNextFetch) {
     List<Ref<DBBattleRecordSimpleData>> got{nullptr};

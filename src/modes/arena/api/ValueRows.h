@@ -51,8 +51,9 @@ inline constexpr int LossRewardOtherwise = 101015;
 inline constexpr int WinRewardOtherwise = 101001;
 /// The element that the bubble announcing the arena points at.
 inline constexpr int GuideBubbleOpenArena = 1438;
-/// Days for which a battle record is kept.
+/// Days for which a battle record is kept, and those that serve while the value table has none.
 inline constexpr int BattleRecordSaveTime = 1440;
+inline constexpr int RecordDaysOtherwise = 7;
 inline constexpr int RenQiRewardMaxRanking = 1441;
 
 } // namespace game::arena::rows
