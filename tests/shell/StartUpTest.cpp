@@ -312,10 +312,14 @@ TEST_F(StartUpTest, AReloginLetsTheRunningJobEndBeforeTheFeaturesGoAndRunsNoQueu
     const Ref<TaskMgr> pool = GameMain::singleton()->taskMgr;
     std::atomic<int> running = 0;
     const int workers = pool->workerCount();
+    // Each running job lasts until its worker is told to end, so that no worker is free for the queued job before
+    // the clear, however long the clear takes to reach the pool. A clear that never tells them shows as that job run.
     for (int i = 0; i < workers; ++i)
-        pool->AddTask([&](IWorker&) {
+        pool->AddTask([&](IWorker& worker) {
             ++running;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                 !worker.willExit && std::chrono::steady_clock::now() < end;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             sequence.Add("job ended");
         });
     pool->AddTask([&](IWorker&) { sequence.Add("queued job ran"); });
