@@ -248,6 +248,11 @@ Ref<ApplyResult> DungeonAnswers::Apply(ObjectNetGuid roomNetID) {
     const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
     const Ref<PlayerRoomData> seat =
         room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
+    // The owner of a room that he created starts it only once enough of the others have readied their teams.
+    if (room->isCreateRoom() && owner &&
+        !EnoughReadied(room->applyCount() - (seat && seat->state != eState::Enter ? 1 : 0),
+                       server.Value(rows::CreateRoomStartOnHookPlayerCountLimit, rows::StartPlayersOtherwise)))
+        return reply;
     const eState before = seat ? seat->state : state;
     if (seat)
         seat->state = state;
@@ -441,7 +446,9 @@ Ref<BossFightData> DungeonAnswers::FightBoss(Guid roomGuid) {
         return nullptr;
     const Ref<BossFightData> reply = New<BossFightData>();
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
-    if (room->wave->state != eChallengeState::ChallengeBoss) {
+    // Before its time, and past the challenges that the wave allows, the boss is not fought.
+    if (room->wave->state != eChallengeState::ChallengeBoss ||
+        bossTries.Get(roomGuid) >= server.Value(rows::ChallenegeBossTimesLimit, rows::BossChallengesOtherwise)) {
         reply->fightState = DiXiaChengBossBattleState::NotAllow;
         return reply;
     }
@@ -557,6 +564,11 @@ int DungeonAnswers::WaveTime(const ChallengeRoomSimpleData& room, int waveIndex)
         return 0;
     const int time = stages.Int(room.tid, column);
     return room.roomOwnerGuid.IsEmpty() ? time : time / 2;
+}
+
+void DungeonAnswers::OnRefresh(int refreshId) {
+    if (refreshId == server.Value(rows::Refresh_id, rows::BossRefreshOtherwise))
+        bossTries.Clear();
 }
 
 void DungeonAnswers::PushOnSelection() {

@@ -20,7 +20,9 @@ namespace game::standin {
 /// before the boss two of its slots may swap when one holds the player's hero. Achievement (1, 0) is complete
 /// and not yet taken. Five system rooms count as entered lately: the next entry is let in, and any further one within
 /// 300 s of it is refused with the punishment. The count starts again once the punishment has passed, or 300 s after
-/// the last counted entry. A room is entered only with a challenge left.
+/// the last counted entry. A room is entered only with a challenge left. A wave's boss may be challenged once, or as
+/// often as the value table says, and again after the value table's refresh row; a room that a player created goes on
+/// hook only once as many players as the value table asks, its owner among them, have readied their teams.
 class DungeonAnswers final : public Answers {
 public:
     static constexpr int CenterApp = 9;
@@ -28,6 +30,7 @@ public:
     explicit DungeonAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    void OnRefresh(int refreshId) override;
 
     /// The room of that number; null when there is none.
     Ref<dungeon::RoomData> Room(int roomId) const;
@@ -43,8 +46,9 @@ public:
     void AddSampleStartedRoom(int waveLeft, bool alone = false);
     /// Seconds that the wave lasts in that room.
     int WaveTime(const dungeon::ChallengeRoomSimpleData& room, int waveIndex);
-    /// The answer to a boss challenge: refused before the boss's time, else the fight of the room's seated heroes
-    /// against the wave's stage, and on victory the boss's drop and the next wave.
+    /// The answer to a boss challenge: refused before the boss's time and past the challenges that the value table
+    /// allows each wave, else the fight of the room's seated heroes against the wave's stage, and on victory the
+    /// boss's drop and the next wave.
     Ref<dungeon::BossFightData> FightBoss(Guid roomGuid);
 
     List<Ref<dungeon::RoomData>> rooms;
@@ -109,7 +113,7 @@ private:
     int lastEntry = -1;
     List<Guid> filled;
     int nextRoomId = 301;
-    /// The challenges of each room's current wave so far.
+    /// The challenges of each room's current wave so far, counted afresh at the times of the value table's refresh row.
     Dict<Guid, int> bossTries;
 };
 

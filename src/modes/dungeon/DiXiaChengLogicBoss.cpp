@@ -2,6 +2,7 @@
 #include "battle/replay/api/IBattleField.h"
 #include "battle/team/api/ITeam.h"
 #include "battle/team/api/ITeamLogic.h"
+#include "battle/team/api/Windows.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -317,12 +318,18 @@ Task<> DiXiaChengLogic::C_StartChallengeBoss(bool isFirstClick) {
         co_return;
     }
     if (!ret->fightData) {
-        // A refusal without a fight is still the player's to see.
+        // A refusal without a fight is still the player's to see. A challenge again, whose preview has no way back,
+        // leaves it for the lost fight's window, where the boss can still be given up.
         if (ret->fightState == DiXiaChengBossBattleState::NotAllow ||
-            ret->fightState == DiXiaChengBossBattleState::DataError)
+            ret->fightState == DiXiaChengBossBattleState::DataError) {
             ShowTip(NotAllowTip);
-        else
+            if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && !isFirstClick) {
+                ui->Close(team::BattlePreviewName);
+                self->ReleaseRoomPanel();
+            }
+        } else {
             self->LogError("DiXiaChengPlugin,StartChallengeBoss,fightData is null;roomID:{0}", roomGuid);
+        }
         co_return;
     }
     self->currentFightData = ret;

@@ -78,10 +78,10 @@ EGoToBattleState DiXiaChengLogic::GetGoToBattleState(Guid roomGuid) const {
                 return EGoToBattleState::Battle_HeroNotEnough;
             if (!valueEnough)
                 return EGoToBattleState::Battle_BattleValueNotEnough;
-            const int need = Values::Get().CreateRoomStartOnHookPlayerCountLimit - 1;
-            LogTemp("GetGoToBattleState room.applyCount：{0}, need count:{1}", room->applyCount(), need);
-            return room->applyCount() < need ? EGoToBattleState::Battle_HavePlayerNotPrepare
-                                             : EGoToBattleState::Battle_OK;
+            const int players = Values::Get().CreateRoomStartOnHookPlayerCountLimit;
+            LogTemp("GetGoToBattleState room.applyCount：{0}, need count:{1}", room->applyCount(), players - 1);
+            return EnoughReadied(room->applyCount(), players) ? EGoToBattleState::Battle_OK
+                                                              : EGoToBattleState::Battle_HavePlayerNotPrepare;
         }
         LogTemp("GetGoToBattleState i am room member");
         const Ref<PlayerRoomData> self = allRoomsSet->GetPlayer(roomGuid, guid());

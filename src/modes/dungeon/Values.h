@@ -34,10 +34,11 @@ struct Values : TuningValues<Values> {
     int PlayerEditerTeamTimeout = Int(rows::PlayerEditerTeamTimeout, 300);
     int PlayerEditerTeamGuideTimeout = Int(rows::PlayerEditerTeamGuideTimeout, 604800);
     int PlayerCreateRoomTimeOut = Int(rows::PlayerCreateRoomTimeOut, 1800);
-    int Refresh_id = Int(rows::Refresh_id, 3);
+    int Refresh_id = Int(rows::Refresh_id, rows::BossRefreshOtherwise);
     /// Players, the owner among them, that a created room needs before it can start.
-    int CreateRoomStartOnHookPlayerCountLimit = Int(rows::CreateRoomStartOnHookPlayerCountLimit, 3);
-    int ChallenegeBossTimesLimit = Int(rows::ChallenegeBossTimesLimit, 1);
+    int CreateRoomStartOnHookPlayerCountLimit =
+        Int(rows::CreateRoomStartOnHookPlayerCountLimit, rows::StartPlayersOtherwise);
+    int ChallenegeBossTimesLimit = Int(rows::ChallenegeBossTimesLimit, rows::BossChallengesOtherwise);
     int ChallengeBossDemond = Int(rows::ChallengeBossDemond, 30);
     /// Seconds between two refreshes of a stage's rooms.
     int RefreshCD = Int(rows::RefreshCD, 1);

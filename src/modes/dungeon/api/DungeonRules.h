@@ -90,6 +90,12 @@ inline bool StageOpen(int system, bool systemOpen) {
     return system < 1 || systemOpen;
 }
 
+/// Whether the owner of a room that he created may start it, with so many of its players readied (the owner, who
+/// starts it, not yet among them) where it needs so many players in all.
+inline bool EnoughReadied(int readied, int playersNeeded) {
+    return readied >= playersNeeded - 1;
+}
+
 /// Whether a player with so many rooms on hook may take no more to battle, at his limit of them.
 inline bool OnHookFull(int onHook, int limit) {
     return onHook >= limit;

@@ -6,7 +6,10 @@
 
 namespace game::dungeon::rows {
 
+/// Challenges of a room's boss that the server allows in each wave; it refuses the next one. The count starts again
+/// with the next wave, and at each time of the refresh row below.
 inline constexpr int ChallenegeBossTimesLimit = 1101;
+inline constexpr int BossChallengesOtherwise = 1;
 inline constexpr int ChallengeBossDemond = 1102;
 /// Seconds between two refreshes of a stage's rooms.
 inline constexpr int RefreshCD = 1103;
@@ -19,7 +22,9 @@ inline constexpr int EntryLapseOtherwise = 300;
 /// Seconds the entry punishment lasts.
 inline constexpr int PunishEnterWatchRoomTimes = 1106;
 inline constexpr int PunishmentOtherwise = 300;
+/// The row of the refresh table at whose times the boss challenges are counted afresh.
 inline constexpr int Refresh_id = 1107;
+inline constexpr int BossRefreshOtherwise = 3;
 inline constexpr int PlayerCreateRoomTimeOut = 1108;
 /// Seconds of the team editor's count-down in a matched room, and in the tutorial.
 inline constexpr int PlayerEditerTeamTimeout = 1109;
@@ -30,6 +35,7 @@ inline constexpr int OnePlayerSlotWatchCount = 1112;
 inline constexpr int InviteLimitTime = 1113;
 /// Players, the owner among them, that a created room needs before it can start.
 inline constexpr int CreateRoomStartOnHookPlayerCountLimit = 1114;
+inline constexpr int StartPlayersOtherwise = 3;
 inline constexpr int ApplyRoomWaitTimeout = 1116;
 inline constexpr int min_room_id = 1118;
 inline constexpr int PlayerGuideModeWatchRoomTimeOut = 1121;
