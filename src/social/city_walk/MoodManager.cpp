@@ -54,11 +54,21 @@ DateTime MoodManager::DrawnDay() {
     return point ? MoodDayStart(now, *point) : now;
 }
 
+void MoodManager::Reseed() {
+    drawnSeed = SeedOf(DrawnDay());
+    random.emplace(*drawnSeed);
+}
+
 void MoodManager::Refresh() {
     HeroMoodDataDic = {};
     moodSpans.Clear();
-    random.emplace(SeedOf(DrawnDay()));
+    Reseed();
     InitAllMoodData();
+}
+
+void MoodManager::KeepToday() {
+    if (drawnSeed != SeedOf(DrawnDay()))
+        Refresh();
 }
 
 void MoodManager::InitAllMoodData() {
@@ -70,7 +80,7 @@ void MoodManager::InitAllMoodData() {
     for (const Ref<hero_ITEM>& hero : heroes->items())
         ids.Add(hero->id);
     if (!random)
-        random.emplace(SeedOf(DrawnDay()));
+        Reseed();
     HeroMoodDataDic = DrawMoods(*random, moodSpans, ids, SpansPerDay(), BandCount(), &MoodManager::Band);
 }
 
@@ -90,7 +100,7 @@ std::optional<std::pair<int, int>> MoodManager::Band(int id) {
 
 int MoodManager::RandomMoodValue() {
     if (!random)
-        random.emplace(SeedOf(DrawnDay()));
+        Reseed();
     return DrawMood(*random, moodSpans, BandCount(), &MoodManager::Band);
 }
 
@@ -99,13 +109,15 @@ int MoodManager::GetCurMoodIndex(int heroID) const {
     return point ? MoodSpanIndex(TimeMgr::singleton()->Now(), *point, SpanMinutes()) : -1;
 }
 
-int MoodManager::GetCurMood(int heroID) const {
+int MoodManager::GetCurMood(int heroID) {
+    KeepToday();
     if (!HeroMoodDataDic.Find(heroID))
         return -1;
     return MoodAt(HeroMoodDataDic, heroID, GetCurMoodIndex(heroID));
 }
 
-std::optional<List<int>> MoodManager::GetCurSpanMoods(int heroID) const {
+std::optional<List<int>> MoodManager::GetCurSpanMoods(int heroID) {
+    KeepToday();
     const List<int>* moods = HeroMoodDataDic.Find(heroID);
     if (!moods) {
         MyLog::LogError("HeroMoodDataDic not have the hero:{0}", heroID);

@@ -96,6 +96,17 @@ TEST_F(GiftMoodTest, AClientStartedBeforeTheRefreshPointHoldsTheNightsMoods) {
     EXPECT_EQ(answers->MoodNow(Brann), night);
 }
 
+// The client draws its moods as it starts, before the login aligns its clock with the server's: a device that is on
+// another day till then holds the server's moods from the login on, whose panel then previews what the server gives.
+TEST_F(GiftMoodTest, AClientStartedOnAnotherDayHoldsTheServersMoodsOnceLoggedIn) {
+    clock.Set({2024, 3, 7, 12, 0});
+    StartClient();
+    clock.Set({2024, 3, 10, 12, 0});
+    EnterGame();
+    for (int hero = Brann; hero <= Brann + 5; ++hero)
+        EXPECT_EQ(MoodManager::singleton()->GetCurMood(hero), answers->MoodNow(hero)) << hero;
+}
+
 // Moods counted in spans outside a minute and a day keep to them, at both ends.
 TEST_F(GiftMoodTest, SpansBeyondTheirBoundsKeepToThem) {
     SetValues({{2028, "0"}, {2029, "8"}});
