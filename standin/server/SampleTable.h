@@ -19,6 +19,14 @@ public:
     List<int> ids() const { return rows.Keys(); }
     /// How many rows it has, without making the list of their ids.
     int Count() const { return rows.Count(); }
+    /// Whether the id of a row, in file order, passes the test, without making the list of their ids.
+    template <class Test>
+    bool AnyRow(Test test) const {
+        for (const auto& [id, cells] : rows)
+            if (test(id))
+                return true;
+        return false;
+    }
     bool HasRow(int id) const { return rows.ContainsKey(id); }
     bool HasColumn(const std::string& column) const { return titles.Contains(column); }
 

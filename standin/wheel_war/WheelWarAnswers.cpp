@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Numeric.h"
-#include "framework/time/Clock.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "modes/wheel_war/api/ValueRows.h"
 #include "modes/wheel_war/api/WheelWarRules.h"
@@ -46,7 +45,8 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
     db->centerServerID = CentreId;
     db->weekScore = 2600;
     db->toDayMaxScore = 200;
-    clearedDay = Clock::Current().LocalNow().date();
+    if (const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>())
+        weekBegan = systems->WindowBegan(server.Value(rows::MenuId, rows::MenuIdOtherwise), server.Telling());
 
     // The wheel war plays with a team of its own, at first the main line's heroes.
     AddModeTeam(server, TeamID, team::TeamMapType::WheelWar);
@@ -73,6 +73,7 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
         db->curWheelWar = nullptr;
     });
     gate.On(IWheelWarService::GetScoreRanking, [this](ObjectNetGuid, int64_t) { return Ranking(); });
+    gate.onPoll.Add(this, [this] { FollowWeek(this->server.Telling()); });
 }
 
 void WheelWarAnswers::BeforeSelection() {
@@ -86,6 +87,8 @@ void WheelWarAnswers::PushOnSelection() {
 }
 
 void WheelWarAnswers::ClearToday() {
+    // A week that has begun by the time of the clear takes the day's best.
+    FollowWeek(server.Telling());
     int best = db->toDayMaxScore;
     if (db->curWheelWar)
         best = std::max(best, db->curWheelWar->getScroe);
@@ -98,15 +101,20 @@ void WheelWarAnswers::ClearToday() {
 }
 
 void WheelWarAnswers::OnRefresh(int refreshId) {
-    if (refreshId != server.Value(rows::Refresh_Data_RefreshId, rows::DataRefreshOtherwise))
+    if (refreshId == server.Value(rows::Refresh_Data_RefreshId, rows::DataRefreshOtherwise))
+        ClearToday();
+}
+
+void WheelWarAnswers::FollowWeek(DateTime at) {
+    const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
+    if (!systems)
         return;
-    ClearToday();
-    const DateTime today = server.Telling().date();
-    // A clock that leaps over days may pass the Monday without stopping on it.
-    const DateTime last = std::exchange(clearedDay, today);
-    for (int days = 1; days <= 7 && last.AddDays(days) <= today; ++days)
-        if (last.AddDays(days).dayOfWeek() == DayOfWeek::Monday)
-            db->weekScore = 0;
+    // A clock set back opens no window afresh.
+    const std::optional<DateTime> began = systems->WindowBegan(server.Value(rows::MenuId, rows::MenuIdOtherwise), at);
+    if (!began || (weekBegan && *began <= *weekBegan))
+        return;
+    weekBegan = began;
+    db->weekScore = 0;
 }
 
 void WheelWarAnswers::OwnFullRoster() {

@@ -4,6 +4,8 @@
 #include "records/wheel_war/WheelWarData.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// The wheel war: 2600 points earlier this week, a best of 200 today, two special heroes (Isolt and Sable), and a
@@ -16,6 +18,10 @@ namespace game::standin {
 /// and, from the first run of a day, that of the value the day took. The ranking is of that league: eleven rivals, the
 /// roster's players nearest the player in battle value, and the player, placed by the week's score (the earlier
 /// days' and today's best), fifth at first.
+///
+/// The day is cleared at the times of the refresh row that the values name, and the week starts again from nothing
+/// whenever the mode's system opens afresh, as the client's turn of the week does: in the sample with each step of
+/// the weekly rotation, on Mondays at five.
 class WheelWarAnswers final : public Answers {
 public:
     static constexpr int CentreId = 6;
@@ -30,8 +36,7 @@ public:
     void PushOnSelection() override;
     /// The server's daily clear, pushed now.
     void ClearToday();
-    /// The refresh row of the wheel war's data (the one that its values name) brings the daily clear, and the first
-    /// of a Monday since the last the week's too, as the client's turn of the week does.
+    /// The daily clear comes at the times of the refresh row that the values name.
     void OnRefresh(int refreshId) override;
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
@@ -62,12 +67,14 @@ private:
     int League() const;
     /// Pays the day's star rewards of the league that the run's stars have reached and that were not paid yet.
     void PayStarRewards(int stars);
+    /// Starts the week again when the mode's system has opened afresh by `at`, as the client's turn of the week does.
+    void FollowWeek(DateTime at);
 
     int round = 0;
     /// The league's rivals, the best first, once the ranking has been asked for.
     List<Guid> rivals;
-    /// The day of the last daily clear, or of the start.
-    DateTime clearedDay;
+    /// When the window of the mode's system that the week began with opened; none before it has been open.
+    std::optional<DateTime> weekBegan;
 };
 
 } // namespace game::standin
