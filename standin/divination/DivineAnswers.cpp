@@ -3,6 +3,7 @@
 #include "heroes/divination/api/ValueRows.h"
 #include "records/divination/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 
@@ -24,6 +25,10 @@ DivineAnswers::DivineAnswers(GameServer& server) : Answers(server) {
     gate.On(IDivineServer::DivineForHero, [this](int resID) -> Ref<PieceData> {
         const SampleTable& pieces = this->server.Table("piece");
         if (!pieces.HasRow(resID) || pieces.Int(resID, "isexchange") == 0)
+            return nullptr;
+        // A hero is drawn only once the main line has reached the stage of its fragment row.
+        const Ref<MainLineAnswers> mainLine = this->server.Get<MainLineAnswers>();
+        if (!mainLine || !mainLine->Reached(pieces.Int(resID, "zb_stage_ID")))
             return nullptr;
         const int* held = left.Find(resID);
         const int now = held ? *held : Allowance();

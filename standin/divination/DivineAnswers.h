@@ -6,8 +6,9 @@
 namespace game::standin {
 
 /// Divine draws: one hero starts with one draw left, every other has the whole allowance, and every hero has it whole
-/// again at the times of the refresh row that the values name. A draw is charged at the price the client shows, gives
-/// in turn the upper bound of each of the fragment row's three brackets, and counts as a divine draw for the
+/// again at the times of the refresh row that the values name. A hero whose fragment row's stage the main line has not
+/// reached is refused, as is one without draws left or the price. A draw is charged at the price the client shows,
+/// gives in turn the upper bound of each of the fragment row's three brackets, and counts as a divine draw for the
 /// conditions.
 class DivineAnswers final : public Answers {
 public:

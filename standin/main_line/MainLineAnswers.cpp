@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "modes/main_line/api/StageRules.h"
 #include "modes/main_line/api/Values.h"
 #include "records/backpack/Enums.h"
 #include "records/main_line/Remote.h"
@@ -174,6 +175,16 @@ void MainLineAnswers::Credit(int gold, int exp) {
         server.Get<MoneyAnswers>()->Add(Currency::Gold, gold);
     if (exp > 0)
         server.Get<ProfileAnswers>()->GainExp(exp);
+}
+
+bool MainLineAnswers::Reached(int stage) const {
+    const SampleTable& stages = server.Table("onhook");
+    const List<int> rows = stages.ids();
+    return main_line::IsStageReached(rows.IsEmpty() ? 0 : rows[0], levelID, stage, [&](int id) -> std::optional<int> {
+        if (!stages.HasRow(id))
+            return std::nullopt;
+        return stages.Int(id, "nextOnHook");
+    });
 }
 
 void MainLineAnswers::PushOnSelection() {

@@ -14,6 +14,9 @@ public:
     explicit MainLineAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    /// Whether the player has reached that stage, which unlocks something (-1: nothing): stands on it or has passed
+    /// it along the chain of the stages' rows.
+    bool Reached(int stage) const;
 
     int levelID = 1002;
     int bossDelay = 30;

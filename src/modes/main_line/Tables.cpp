@@ -3,11 +3,15 @@
 #include "base/Format.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/ItemTables.h"
+#include "modes/main_line/api/StageRules.h"
 #include "modes/main_line/api/Values.h"
 #include "tables/AssertContont.h"
 #include "tables/TableMgr.h"
 #include "tables/binding/Columns.h"
 #include "tables/rows/stages/stage_ITEM.h"
+
+#include <iterator>
+#include <optional>
 
 namespace game::main_line {
 namespace {
@@ -54,6 +58,16 @@ void WalkChain(StageChain<Row>& chain, Table<Row>& table, Visit visit) {
         chain.nodeStageDic.Set(row->ID, chain.nextList.insert(chain.nextList.end(), row->ID));
         visit(*row);
     }
+}
+
+/// The stage after that one on the walked chain, 0 after the last; none for a stage off it.
+template <class Row>
+std::optional<int> NextOnChain(const StageChain<Row>& chain, int stage) {
+    const auto* node = chain.nodeStageDic.Find(stage);
+    if (!node)
+        return std::nullopt;
+    const auto after = std::next(*node);
+    return after == chain.nextList.end() ? 0 : *after;
 }
 
 template <class Row>
@@ -127,15 +141,8 @@ void OnhookTable::InitImp(TableInitType initType) {
 }
 
 bool OnhookTable::IsMainLineStageOver(int NowStage, int checkStage) const {
-    const auto* node = nodeStageDic.Find(NowStage);
-    if (!node)
-        return false;
-    for (auto it = *node; it != nextList.begin();) {
-        --it;
-        if (*it == checkStage)
-            return true;
-    }
-    return false;
+    return !nextList.empty() && IsStagePassed(nextList.front(), NowStage, checkStage,
+                                              [this](int stage) { return NextOnChain(*this, stage); });
 }
 
 bool OnhookTable::IsPointOver(int nowOnHookID, int worldMapID) const {
@@ -167,8 +174,9 @@ bool OnhookTable::CanHeroUnlockByOnHookID(int onhookStageID, int heroID) const {
     const Ref<hero::piece_ITEM> piece = hero::piece_Table::Find(heroID);
     if (!piece)
         return false;
-    return piece->zb_stage_ID == -1 || piece->zb_stage_ID == onhookStageID ||
-           IsMainLineStageOver(onhookStageID, piece->zb_stage_ID);
+    const int first = nextList.empty() ? 0 : nextList.front();
+    return IsStageReached(first, onhookStageID, piece->zb_stage_ID,
+                          [this](int stage) { return NextOnChain(*this, stage); });
 }
 
 void worldMap_Table::InitImp(TableInitType initType) {
