@@ -26,9 +26,12 @@ public:
     DateTime LocalNow() const override { return DateTime(now, DateTimeKind::Local); }
     TimeSpan Elapsed() const override { return TimeSpan(elapsed); }
     void Sleep(int milliseconds) override { Advance(milliseconds / 1000.0); }
-    int processorCount() const override { return 2; }
+    /// Two, unless a test sets another count before it makes the pools that read it.
+    int processorCount() const override { return processors; }
+    void SetProcessorCount(int count) { processors = count; }
 
 private:
+    std::atomic<int> processors = 2;
     std::atomic<int64_t> now = DefaultStart().ticks();
     std::atomic<int64_t> elapsed = 0;
     Scope installed{*this};

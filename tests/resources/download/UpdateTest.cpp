@@ -388,6 +388,9 @@ TEST_F(Update, TheRoomShortIsWhatTheRefusedBundlesNeedInAllLessTheRoomThereIs) {
            R"(<Node name="extra"><Label text="a third bundle, so that two are fetched at once"/></Node>)");
     index = tool::Pack({content, served, "1.0.0.1"});
     RetryFast();
+    // A pool of two workers at most: one of three would grow to a third whenever it looked before its workers had
+    // taken their bundles, and the third bundle's refusal would then join the shortfall after the disk had grown.
+    framework.clock.SetProcessorCount(1);
     const List<int64_t> sizes{Unpacked("pages"), Unpacked("parts"), Unpacked("extras")};
     const int64_t largest = std::ranges::max(sizes);
     const int64_t more = std::ranges::min(sizes) / 2;
