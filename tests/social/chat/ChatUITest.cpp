@@ -148,7 +148,10 @@ TEST_F(ChatUITest, AMutedPlayerSeesTheEndOfTheMuteAndNoBubble) {
     room->SendMessageNow("hello");
     SettleIm();
     Step(2);
-    EXPECT_THAT(AlertPanel::Instance()->ShownText(), HasSubstr("You may not speak until 2100/01/01/"));
+    // The end is told in the device's own time, which is still 2099 west of Greenwich.
+    const DateTime end(DateTime(2100, 1, 1).ticks(), DateTimeKind::Utc);
+    const std::string local = end.ToLocalTime().ToString("yyyy/MM/dd/HH/mm");
+    EXPECT_THAT(AlertPanel::Instance()->ShownText(), HasSubstr("You may not speak until " + local + "."));
     EXPECT_EQ(room->roomInfos[0]->msgView->msgItemList.Count(), before);
 }
 
