@@ -53,6 +53,9 @@ public:
     Task<bool> LoadTableAsync(bool isOnlyReadTxt, Ref<TaskMgr> taskMgr, Progress progress = {});
     /// The first step of both passes.
     bool LoadTableContonts(bool isOnlyReadTxt, const Progress& progress = {});
+    /// While the pass on the workers runs, from its first step until it has ended or its waits were dropped: its
+    /// tables, and so the rows that the others were built to read with them, may be filled on a worker just then.
+    bool IsLoading() const { return passesRunning > 0; }
 
     /// Checks the tables that were registered since the last call.
     void Check();
@@ -98,6 +101,7 @@ private:
     void InitTables();
 
     std::string language;
+    int passesRunning = 0;
     Loaders waitLoadTables;
     List<Ref<TableBase>> willChackTables;
     Dict<std::string, Ref<TableBase>> tables;

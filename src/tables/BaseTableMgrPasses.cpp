@@ -144,6 +144,12 @@ void BaseTableMgr::InitTables() {
 Task<bool> BaseTableMgr::LoadTableAsync(bool isOnlyReadTxt, Ref<TaskMgr> taskMgr, Progress progress) {
     if (waitLoadTables.IsEmpty())
         co_return true;
+    // Held in the frame, so that a pass whose waits are dropped (a relogin) ends too.
+    struct Running {
+        explicit Running(int& passes) : passes(passes) { ++passes; }
+        ~Running() { --passes; }
+        int& passes;
+    } const running(passesRunning);
     Report(progress, 0);
     const TestSpeed timer("BaseTableMgr load tables LoadTableAsync", SlowStepSeconds);
 

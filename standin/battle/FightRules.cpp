@@ -43,7 +43,9 @@ void FightRules::Ready() {
 }
 
 bool FightRules::Loaded() {
-    return battle::FightSkillData::singleton() && TableMgr::singleton();
+    // A client in this process fills its tables on a worker while its frames, and so the stand-in's polls, go on.
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    return battle::FightSkillData::singleton() && tables && !tables->IsLoading();
 }
 
 bool FightRules::HeroesLoaded() {

@@ -24,7 +24,8 @@ public:
 
     /// Makes the tables and skills ready, loading them when nobody has.
     void Ready();
-    /// Whether the tables and skills are loaded, by the client in this process or by Ready.
+    /// Whether the tables and skills are loaded, by the client in this process or by Ready, and no pass is filling
+    /// tables meanwhile.
     static bool Loaded();
     /// Whether the heroes' own tables are loaded too, which the client loads after the rest.
     static bool HeroesLoaded();

@@ -5,6 +5,7 @@
 #include "tables/values/Value_Table.h"
 #include "tests/tables/TableTest.h"
 
+#include <atomic>
 #include <thread>
 
 namespace game {
@@ -21,6 +22,18 @@ struct ProbeTable : Table<StringSimple_TableItem> {
 
     std::thread::id initThread;
     std::thread::id finishThread;
+};
+
+/// Fills itself on its worker only once it is let go.
+struct HeldTable : Table<StringSimple_TableItem> {
+    void InitImp(TableInitType) override {
+        held = true;
+        while (!released)
+            std::this_thread::yield();
+    }
+
+    std::atomic<bool> held = false;
+    std::atomic<bool> released = false;
 };
 
 struct Loading : TableTest {
@@ -66,6 +79,27 @@ TEST_F(Loading, AFailedInitEndsTheBlockingPassButNotTheOther) {
     log.ExpectError("BaseTableMgr name=Table/first ex=");
     EXPECT_NE(second->initThread, std::thread::id());
     EXPECT_TRUE(tables->LoadTables());
+}
+
+// Until its last table is filled, another reader on the main thread would meet rows that a worker is writing.
+TEST_F(Loading, APassOnTheWorkersIsUnderWayUntilItsLastTableIsFilled) {
+    Queue("first", "x");
+    files->replaced.Set("Table/held", TableFile({"id,value", "1,x"}));
+    const auto held = tables->WillLoadPublic<HeldTable>("held");
+    EXPECT_FALSE(tables->IsLoading());
+    const Task<bool> pass = tables->LoadTableAsync(false, workers);
+    while (!held->held)
+        RunFrame();
+    RunFrame();
+    EXPECT_TRUE(tables->IsLoading());
+    EXPECT_TRUE(tables->HasTableItem("first", 1));
+    held->released = true;
+    EXPECT_TRUE(Await(pass));
+    EXPECT_FALSE(tables->IsLoading());
+
+    Queue("blocking", "x");
+    EXPECT_TRUE(tables->LoadTables());
+    EXPECT_FALSE(tables->IsLoading());
 }
 
 TEST_F(Loading, ProgressRisesThroughItsPhases) {

@@ -19,8 +19,11 @@
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "records/login/LoginData.h"
 #include "records/reward/RewardGroupSet.h"
+#include "shell/plugins/FeaturePlugin.h"
+#include "tables/TableMgr.h"
 #include "tables/rows/battle/monster_ITEM.h"
 #include "tables/rows/heroes/hero_ITEM.h"
+#include "tables/rows/texts/StringSimple_TableItem.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/platform/ChannelTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -28,6 +31,10 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/layout/UIBind3D.h"
 #include "ui/widgets/text/ImgBindStringID.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace game::dungeon {
 namespace {
@@ -386,6 +393,58 @@ TEST_F(OnHookTest, TheHeadsFollowTheirRoomAndMarkRobots) {
     heads->Close();
     EXPECT_FALSE(heads->node()->active());
     EXPECT_FALSE(heads->refChallengeRoom);
+}
+
+/// A table that the client fills last, on its worker, and only once the stand-in has polled a few times meanwhile.
+struct SlowTable : Table<StringSimple_TableItem> {
+    void InitImp(TableInitType) override {
+        waiting = true;
+        // Bounded, so that frames that never come fail the test instead of holding its worker.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (pollsMeanwhile < 3 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        waiting = false;
+    }
+
+    static inline std::atomic<bool> waiting = false;
+    static inline std::atomic<int> pollsMeanwhile = 0;
+};
+
+class SlowTablePlugin final : public FeaturePlugin {
+    Task<> ReadyResources() override {
+        TableMgr::singleton()->WillLoadPublic<SlowTable>("slow");
+        return {};
+    }
+};
+
+using OnHookValuesTest = DungeonTest;
+
+// The stand-in values the room's heroes by the client's tables, which a worker fills while the frames go on: it waits
+// for the whole pass, and reads no table that a worker may be filling just then.
+TEST_F(OnHookValuesTest, TheRoomsHeroesAreValuedOnceTheClientsTablesAreAllFilled) {
+    SetTable("slow", "id|value\n1|x");
+    AddPlugin<SlowTablePlugin>();
+    const List<Guid> heroes = OwnHeroes();
+    const Ref<RoomData> room = answers->startedRooms.Get(
+        answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, 10)->netGuid.guid);
+    const auto valued = [room] {
+        int count = 0;
+        for (const RoomData::Slot& slot : room->heroes)
+            count += slot.hero && slot.hero->battleValue > 0;
+        return count;
+    };
+    SlowTable::pollsMeanwhile = 0;
+    bool valuedMeanwhile = false;
+    gate.onPoll.Add(login, [&] {
+        if (!SlowTable::waiting)
+            return;
+        valuedMeanwhile |= valued() > 0;
+        ++SlowTable::pollsMeanwhile;
+    });
+    EnterGame();
+    EXPECT_GE(SlowTable::pollsMeanwhile, 3);
+    EXPECT_FALSE(valuedMeanwhile);
+    EXPECT_EQ(valued(), 9) << "three heroes of each of the room's players";
 }
 
 /// Room 105 again, on a channel whose native side writes down the reminders it is given.
