@@ -1,6 +1,7 @@
 #include "standin/weapon/WeaponAnswers.h"
 
 #include "heroes/weapons/api/ValueRows.h"
+#include "framework/time/Clock.h"
 #include "records/backpack/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -63,7 +64,7 @@ WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
     }
     const Ref<RunePlan> plan = New<RunePlan>();
     plan->name = std::string("Vanguard");
-    plan->createTime = DateTime::SystemNow();
+    plan->createTime = Clock::Current().LocalNow();
     plan->runeDic.Set(0, R3->UUID);
     data().runePlans.Set("Vanguard", plan);
     data().chipsAmount = 150;
@@ -312,7 +313,7 @@ Ref<RunePlan> WeaponAnswers::SavePlan(const std::string& name, const Dict<int, G
         return nullptr;
     const Ref<RunePlan> plan = New<RunePlan>();
     plan->name = name;
-    plan->createTime = DateTime::SystemNow();
+    plan->createTime = Clock::Current().LocalNow();
     plan->runeDic = runes;
     return data().runePlans.Add(name, plan);
 }
