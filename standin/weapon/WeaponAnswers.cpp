@@ -1,7 +1,7 @@
 #include "standin/weapon/WeaponAnswers.h"
 
-#include "heroes/weapons/api/ValueRows.h"
 #include "framework/time/Clock.h"
+#include "heroes/weapons/api/ValueRows.h"
 #include "records/backpack/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
