@@ -324,12 +324,15 @@ TEST_F(Update, ABundleThatWouldEatIntoTheReserveIsRefusedBeforeAByteIsWrittenAnd
         tool::DeliverIndex(*index, served);
         const int asked = host.Requests("pages").Count();
         const int looked = diskQueries;
+        const int shown = shortages.Count();
         int64_t peak = 0;
-        // After the refusal, the room is looked at again each pause, and nothing is fetched while it stays short.
+        // After the refusal, the room is looked at again each pause, and nothing is fetched while it stays short. The
+        // pauses pass at once on the test's clock, so the worker may look six times before the next frame shows the
+        // room short.
         EXPECT_EQ(Run("1.0.0.1",
                       [&] {
                           peak = std::max(peak, Used());
-                          return diskQueries >= looked + 6;
+                          return diskQueries >= looked + 6 && shortages.Count() > shown;
                       }),
                   Outcome::Running);
         EXPECT_TRUE(log.Saw(Format("are free, of which {0} are kept in reserve", BundleFiles::DiskReserve)));
