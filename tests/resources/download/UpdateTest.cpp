@@ -371,8 +371,9 @@ TEST_F(Update, ABundleRefusedForRoomIsFetchedAgainOnlyOnceItFitsAndTheShortfallI
     int fetchedWhileShort = -1;
     EXPECT_EQ(Run("1.0.0.1",
                   [&] {
-                      // Two claims, and then the refused one looks at the room each pause.
-                      if (fetchedWhileShort < 0 && diskQueries >= 2 + 5) {
+                      // Two claims, and then the refused one looks at the room each pause; the disk grows once a
+                      // frame has shown the shortfall, which those looks can outrun.
+                      if (fetchedWhileShort < 0 && diskQueries >= 2 + 5 && !shortages.IsEmpty()) {
                           fetchedWhileShort = host.Requests("1.0.0.1/p").Count();
                           ++diskCapacity;
                       }
