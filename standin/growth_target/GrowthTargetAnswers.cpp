@@ -62,7 +62,7 @@ bool GrowthTargetAnswers::IsComplete(int id) const {
     case LevelTarget:
         return me->level >= parameter;
     case MainLineTarget:
-        return IsPassMainLine(parameter);
+        return server.Get<MainLineAnswers>()->Passed(parameter);
     case PeriodTarget:
         return periodsSeen.Contains(id) || IsPeriodOpen(server, parameter, Clock::Current().LocalNow());
     case OracleTarget:
@@ -81,21 +81,6 @@ bool GrowthTargetAnswers::IsComplete(int id) const {
     default:
         return false;
     }
-}
-
-// The stages run in a chain from the first row of the table; those before the current one are passed.
-bool GrowthTargetAnswers::IsPassMainLine(int stage) const {
-    const SampleTable& stages = server.Table("onhook");
-    const int current = server.Get<MainLineAnswers>()->levelID;
-    const List<int> rows = stages.ids();
-    if (rows.IsEmpty())
-        return false;
-    Set<int> seen;
-    for (int id = rows[0]; id > 0 && id != current && stages.HasRow(id) && seen.Add(id);
-         id = stages.Int(id, "nextOnHook"))
-        if (id == stage)
-            return true;
-    return false;
 }
 
 void GrowthTargetAnswers::WatchPeriods() {

@@ -19,7 +19,6 @@ public:
 
 private:
     bool IsComplete(int id) const;
-    bool IsPassMainLine(int stage) const;
     /// Notes the period targets whose period is open now.
     void WatchPeriods();
 

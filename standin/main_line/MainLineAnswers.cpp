@@ -177,14 +177,33 @@ void MainLineAnswers::Credit(int gold, int exp) {
         server.Get<ProfileAnswers>()->GainExp(exp);
 }
 
-bool MainLineAnswers::Reached(int stage) const {
-    const SampleTable& stages = server.Table("onhook");
+namespace {
+
+/// The first stage of the chain of the stages' rows, 0 when there are none.
+int ChainStart(const SampleTable& stages) {
     const List<int> rows = stages.ids();
-    return main_line::IsStageReached(rows.IsEmpty() ? 0 : rows[0], levelID, stage, [&](int id) -> std::optional<int> {
+    return rows.IsEmpty() ? 0 : rows[0];
+}
+
+/// The next stage of each row of the stages' table, none for a stage that is no row.
+auto NextStage(const SampleTable& stages) {
+    return [&stages](int id) -> std::optional<int> {
         if (!stages.HasRow(id))
             return std::nullopt;
         return stages.Int(id, "nextOnHook");
-    });
+    };
+}
+
+} // namespace
+
+bool MainLineAnswers::Reached(int stage) const {
+    const SampleTable& stages = server.Table("onhook");
+    return main_line::IsStageReached(ChainStart(stages), levelID, stage, NextStage(stages));
+}
+
+bool MainLineAnswers::Passed(int stage) const {
+    const SampleTable& stages = server.Table("onhook");
+    return main_line::IsStagePassed(ChainStart(stages), levelID, stage, NextStage(stages));
 }
 
 void MainLineAnswers::PushOnSelection() {

@@ -17,6 +17,9 @@ public:
     /// Whether the player has reached that stage, which unlocks something (-1: nothing): stands on it or has passed
     /// it along the chain of the stages' rows.
     bool Reached(int stage) const;
+    /// Whether the player has passed that stage: it comes before the one the player stands on along that chain, and
+    /// none does while the player stands off it.
+    bool Passed(int stage) const;
 
     int levelID = 1002;
     int bossDelay = 30;

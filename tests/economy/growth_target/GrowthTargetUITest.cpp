@@ -192,16 +192,22 @@ TEST_F(GrowthTargetUITest, AFetchOfATargetNotReachedIsRefusedAndPaysNothing) {
         const char* name;
         int id;
     };
+    // The player stands on a stage that the table no longer holds: off the chain, none of its stages is passed.
+    server.Get<standin::MainLineAnswers>()->levelID = 1999;
     EnterGame();
+    const Ref<GrowthTargetClientLogic> client = GrowthTargetClientLogic::singleton();
     Ledger ledger(*this);
     // The player is at level 30 on the second day of the account.
-    for (const Case& c : {Case{"level 35", 2}, Case{"the third day", 3}}) {
+    for (const Case& c :
+         {Case{"level 35", 2}, Case{"the third day", 3}, Case{"a main-line stage, standing off the chain", 9}}) {
         SCOPED_TRACE(c.name);
+        EXPECT_FALSE(client->IsGrowthTargetComplete(c.id)) << "the client shows it so";
         const Task<bool> answer = Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, c.id);
         EXPECT_FALSE(Await(answer));
         ledger.ExpectChanged();
     }
     ledger.ExpectSameAfterRelogin();
+    log.ExpectError("onhook_ITEM is null,id:1999");
 }
 
 // On the second day of the account at noon on a Sunday the player is at level 30, stands on stage 1003 of the main
