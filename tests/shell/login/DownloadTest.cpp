@@ -154,7 +154,10 @@ TEST_F(LoginDownloadTest, ADiskTooFullForABundleSaysSoOnTheStartFaceAndNothingIs
     StepToBox(28);
     Tap("MessageBox/OK");
     const std::string shortage = Format("Not enough free storage for the update: {0}B more is needed.", largest - 10);
-    StepUntil([&] { return IsShown("txt_gameStartMsg") && TextOf("txt_gameStartMsg") == shortage; });
+    // The worker writes its error line after the refusal that the face shows, so the test waits for both.
+    StepUntil([&] {
+        return IsShown("txt_gameStartMsg") && TextOf("txt_gameStartMsg") == shortage && log.Saw("the file needs");
+    });
     log.ExpectError("the file needs");
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
