@@ -20,7 +20,6 @@
 #include "standin/mail/MailAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
-#include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -259,11 +258,8 @@ TEST_F(PowerRankingUITest, AtItsEndTheOwnRowsRewardComesByMailOnceAndCollectingI
     Tap("mailContent/Fetch");
     StepUntil([] { return IsOpen("RewardUI"); });
     ledger.ExpectChanged(shown);
-    // The clock leapt over the week's end, where the stand-in clears the wheel war's week. Whether the open client has
-    // cleared it yet, which it does when that system's period starts, varies with how long the stand-in's answers take;
-    // a Monday's midnight is held on both ends by the calendar's tests.
-    EXPECT_EQ(server.Get<standin::WheelWarAnswers>()->db->weekScore, 0);
-    ledger.Ignore("wheel war week score");
+    // The clock leapt over the week's end; the wheel war's week starts again only when its system opens afresh, at both
+    // ends alike, so a relogin finds every count as the open client held it.
     ledger.ExpectSameAfterRelogin();
 }
 
