@@ -17,14 +17,6 @@ namespace {
 
 using backpack::ItemType;
 
-std::string WithoutBlanks(std::string_view text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            out += c;
-    return out;
-}
-
 } // namespace
 
 // The mark templates.
@@ -113,7 +105,8 @@ void holymark_s_ITEM::CollectCustomFields(Columns& c) {
 
 void holymark_s_ITEM::Init(TableInitType initType) {
     TableItem::Init(initType);
-    const List<std::string> parts = CommonUtils::SplitArray(WithoutBlanks(res), '$');
+    // Only spaces go: the table is read with its line breaks, and a tip's second line stays a line.
+    const List<std::string> parts = CommonUtils::SplitArray(res, '$');
     res = parts.Count() > 0 ? parts[0] : std::string();
     funcTips = parts.Count() > 1 ? parts[1] : std::string();
 }

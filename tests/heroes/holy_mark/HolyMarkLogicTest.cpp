@@ -42,8 +42,8 @@ TEST_F(HolyMarkTest, LuckLookupsWalkTheThresholdsOfALevel) {
 
 TEST_F(HolyMarkTest, RowsDeriveTheirListsAndLookups) {
     SetTable("makemark", SampleWith("makemark", {{101, {{"item1", "0"}, {"itemtype3", "2"}, {"item3", "2002"}}}}));
-    SetTable("en/holymark_s",
-             SampleWith("en/holymark_s", {{10103, {{"res", "a tip of words$the function text$more"}}}}));
+    SetTable("en/holymark_s", SampleWith("en/holymark_s", {{10103, {{"res", "a tip of words$the function text$more"}}},
+                                                           {10104, {{"res", "first line\\nsecond line$one\\ntwo"}}}}));
     SetTable("holymark", SampleWith("holymark", {{10104, {{"main_type2", "0"}, {"main_value1", "0"}}}}));
     EnterGame();
     EXPECT_EQ(makemark_Table::Find(101)->MakeItems.Count(), 1);
@@ -52,6 +52,8 @@ TEST_F(HolyMarkTest, RowsDeriveTheirListsAndLookups) {
     EXPECT_EQ(makemark_Table::singleton()->GetMaxMakeLv(), 2);
     EXPECT_EQ(holymark_s_Table::Find(10103)->I_tips(), "atipofwords");
     EXPECT_EQ(holymark_s_Table::Find(10103)->I_funcTips(), "thefunctiontext");
+    EXPECT_EQ(holymark_s_Table::Find(10104)->I_tips(), "firstline\nsecondline"); // a two-line tip keeps its break
+    EXPECT_EQ(holymark_s_Table::Find(10104)->I_funcTips(), "one\ntwo");
     EXPECT_TRUE(holymark_Table::Find(10104)->mainPros.IsEmpty()); // each pair lost one of its two values
     EXPECT_EQ(holymark_Table::Find(10105)->mainPros.Count(), 2);
     EXPECT_EQ(holymark_Table::singleton()->GetMaxHeroLvOfType(1, 35), 30);
