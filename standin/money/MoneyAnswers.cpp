@@ -101,6 +101,10 @@ void MoneyAnswers::Add(Currency type, int64_t count) {
 }
 
 bool MoneyAnswers::Spend(Currency type, int64_t count) {
+    // A price below nothing, from a row of a table or a factor of one, would pay the player: it is refused, and the
+    // caller answers as it does for a price that lacks.
+    if (count < 0)
+        return false;
     const int64_t missing = std::max<int64_t>(count - Record(type)->count, 0);
     if (missing > 0 && type != Currency::SystemYB) {
         gate.Push(IPublicClient::ShowTipMsg, NotEnoughTip, {server.Table("en/money_s").Text(ToNumber(type), "tpname")});

@@ -24,6 +24,7 @@ public:
     /// Adds to an amount, or takes from it, and pushes the change.
     void Add(Currency type, int64_t count);
     /// Takes a price if the player has it; diamonds are taken from both kinds. Otherwise the client is told what lacks.
+    /// A price below 0 is refused, with nothing told.
     bool Spend(Currency type, int64_t count);
 
     /// After a price is taken, with the currency it was named in and the amount.

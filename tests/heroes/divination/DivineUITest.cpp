@@ -257,6 +257,40 @@ TEST_F(DivineUITest, AGainAboveEveryBracketLogsAndStillShowsTheReward) {
     EXPECT_FALSE(view()->selectedCard());
 }
 
+// A price below nothing passes the client's check of what the player has, and the server refuses the draw rather
+// than pay for it: no fragments, no diamonds, and the draw is still there.
+class DivineBelowNothingTest : public DivineUITest {
+protected:
+    void ExpectRefused(const std::string& shownCost) {
+        EnterGame();
+        OpenDivine();
+        TapCard(Brann);
+        Listen();
+        EXPECT_EQ(TextOf("DivineInfo/CanDivine/Cost"), shownCost);
+        Ledger ledger(*this);
+        Tap("DivineUI/Draw");
+        StepSeconds(1.2);
+        EXPECT_EQ(gate.CountOf(IDivineServer::DivineForHero), 1);
+        EXPECT_FALSE(IsShown("RewardUI"));
+        EXPECT_FALSE(view()->haveResult());
+        EXPECT_EQ(TextOf("DivineInfo/CanDivine/Left"), "3");
+        ledger.ExpectChanged();
+        ledger.ExpectSameAfterRelogin();
+        EXPECT_EQ(DivineLogic::singleton()->GetLeftDivineCount(Brann), 3);
+    }
+};
+
+TEST_F(DivineBelowNothingTest, ANegativeRateIsRefused) {
+    SetTable("value", SampleWith("value", {{rows::DivineMoneyCostRate_Sr_R, {{"value", "-1.5"}}},
+                                           {rows::DivineMoneyCostRate_SSr, {{"value", "-1.5"}}}}));
+    ExpectRefused("-150");
+}
+
+TEST_F(DivineBelowNothingTest, ANegativeBasePriceIsRefused) {
+    SetTable("piece", SampleWith("piece", {{Brann, {{"zb_currency_count", "-100"}}}}));
+    ExpectRefused("-100");
+}
+
 TEST_F(DivineUITest, NoDrawsOrTooLittleMoneySendNothing) {
     EnterGame();
     OpenDivine();
