@@ -5,6 +5,9 @@
 #include "records/reward/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game::standin {
 
 Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayType kind) {
@@ -35,11 +38,28 @@ bool RewardAnswers::Combines(const Reward& reward) const {
 void RewardAnswers::Combine(RewardSet& into, const List<Reward>& rewards) const {
     // The rewards may be the set's own list.
     for (const Reward& reward : List(rewards)) {
-        const int same = Combines(reward) ? into.rewards.IndexOf(reward) : -1;
-        if (same >= 0)
-            into.rewards[same] = into.rewards[same] + reward;
-        else
+        if (!Combines(reward)) {
             into.Add(reward);
+            continue;
+        }
+        // A cell's count is 32 bits on the wire, and the client adds without a check: equal cells are filled up to the
+        // bound in turn, and what is left over goes in a cell of its own, so that the cells add up to what was booked.
+        bool merged = false;
+        int64_t rest = reward.count;
+        for (Reward& cell : into.rewards) {
+            if (cell != reward || rest == 0)
+                continue;
+            const int64_t sum = cell.count + rest;
+            cell.count = static_cast<int>(
+                std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            rest = sum - cell.count;
+            merged = true;
+        }
+        if (!merged || rest != 0) {
+            Reward extra = reward;
+            extra.count = static_cast<int>(rest);
+            into.Add(std::move(extra));
+        }
     }
 }
 

@@ -49,7 +49,8 @@ public:
 
     /// Whether a reward merges with an equal one in a set: an item by its stack in the backpack's tables.
     bool Combines(const Reward& reward) const;
-    /// Adds the rewards to the set in turn, each merged into an equal one where it combines.
+    /// Adds the rewards to the set in turn, each merged into an equal one where it combines. No merged count passes
+    /// the bounds of a cell's 32 bits: what is left over is a further cell, so that the cells add up.
     void Combine(RewardSet& into, const List<Reward>& rewards) const;
     List<Reward> Combined(const List<Reward>& rewards) const;
 

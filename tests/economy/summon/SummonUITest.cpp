@@ -1,6 +1,7 @@
 #include "battle/rules/definitions/FightSkillData.h"
 #include "economy/money/api/MoneyIconUI.h"
 #include "economy/money/api/TopMoneyItemUI.h"
+#include "economy/reward/api/RewardListSort.h"
 #include "economy/reward/api/Windows.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
@@ -39,6 +40,7 @@
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -388,6 +390,53 @@ TEST_F(SummonUITest, AHeroDrawnAgainGivesTheCardPointsOfItsRaritysRow) {
         fruits += shown->name() == "CardFruit" ? 1 : 0;
     EXPECT_EQ(fruits, pointCards);
     ledger.ExpectSameAfterRelogin();
+}
+
+// A cell's count is 32 bits on the wire: a ten draw whose points add up past the bound shows them in cells that each
+// stay within it and that add up to what the purse got.
+class SummonPointsPastTheBoundTest : public SummonUITest {
+protected:
+    void ExpectCellsAddUp(int points) {
+        const std::string value = std::to_string(points);
+        SetTable("value", SampleWith("value", {{rows::rCardChangeFruit, {{"value", value}}},
+                                               {rows::srCardChangeFruit, {{"value", value}}},
+                                               {rows::ssrCardChangeFruit, {{"value", value}}}}));
+        purse()->Record(Currency::TenGetCard)->count = 1;
+        EnterSummon();
+        const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+        Ledger ledger(*this);
+        ten->GetClip(0);
+        Settle();
+        int pointCards = 0;
+        for (const Ref<ChipData>& card : logic()->GetBanner(SummonAnswers::TenBanner)->record()->chipHeroIDs)
+            pointCards += card->itemCount > 0 ? 1 : 0;
+        ASSERT_GE(pointCards, 8) << "the sample's first ten draws repeat eight heroes";
+        Reveal(ten);
+        ten->RewardBack();
+        Settle();
+        ASSERT_TRUE(IsOpen(reward::RewardUIName));
+        int64_t cells = 0;
+        for (const Ref<Node>& grid : autopilot::FindAll("RewardUI/GridTarget"))
+            for (const auto& cell : grid->GetAllBelow<reward::RewardDataBinder>())
+                if (cell->node()->activeInTree() && cell->data.id == static_cast<int>(Currency::CardPoint)) {
+                    EXPECT_GT(cell->data.count, 0);
+                    ++cells;
+                }
+        const int64_t total = int64_t{points} * pointCards;
+        EXPECT_EQ(cells, (total + std::numeric_limits<int>::max() - 1) / std::numeric_limits<int>::max());
+        const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
+        EXPECT_EQ(shown.at("CardPoint"), total);
+        ledger.ExpectChanged(shown + Ledger::Changes{{"TenGetCard", -1}, {"summon draws left", -10}});
+        ledger.ExpectSameAfterRelogin();
+    }
+};
+
+TEST_F(SummonPointsPastTheBoundTest, ThreeHundredMillionEach) {
+    ExpectCellsAddUp(300'000'000);
+}
+
+TEST_F(SummonPointsPastTheBoundTest, TheBoundEach) {
+    ExpectCellsAddUp(std::numeric_limits<int>::max());
 }
 
 TEST_F(SummonUITest, TheTitleBarCountsTheSummonCurrenciesOfTheBanners) {
