@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -25,9 +28,15 @@ Key KeyOf(SDL_Keycode code) {
     return Key::None;
 }
 
+bool IsTouchScreen(std::int64_t device) {
+    return SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
 } // namespace
 
-DesktopInput::DesktopInput() {
+DesktopInput::DesktopInput() : DesktopInput(IsTouchScreen) {}
+
+DesktopInput::DesktopInput(TouchScreenCheck isTouchScreen) : isTouchScreen(std::move(isTouchScreen)) {
     SDL_StopTextInput();
 }
 
@@ -40,17 +49,52 @@ Vector2 DesktopInput::ToScreen(int x, int y) const {
     return {(x + 0.5f) * pixelsPerPoint, screen.y - (y + 0.5f) * pixelsPerPoint};
 }
 
+void DesktopInput::FeedFinger(const SDL_TouchFingerEvent& event) {
+    if (!isTouchScreen(event.touchId))
+        return;
+    // A finger is told in fractions of the window, which run past 0 and 1 where it slides off the window's edge.
+    const bool readable = std::isfinite(event.x) && std::isfinite(event.y);
+    if (!readable && event.type != SDL_FINGERUP)
+        return;
+    auto slot = std::find_if(fingers.begin(), fingers.end(), [&](const std::optional<Finger>& finger) {
+        return finger && finger->device == event.touchId && finger->id == event.fingerId;
+    });
+    if (slot == fingers.end() && event.type == SDL_FINGERDOWN)
+        slot = std::find(fingers.begin(), fingers.end(), std::nullopt);
+    if (slot == fingers.end())
+        return;
+    if (!*slot)
+        slot->emplace(Finger{event.touchId, event.fingerId, {}});
+    Finger& finger = **slot;
+    if (readable)
+        finger.position = {std::clamp(event.x, 0.0f, 1.0f) * screen.x,
+                           (1 - std::clamp(event.y, 0.0f, 1.0f)) * screen.y};
+    const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+    Input::Current().FeedPointer(Input::MouseId + 1 + static_cast<int>(slot - fingers.begin()), phase, finger.position);
+    if (phase == TouchPhase::Ended)
+        slot->reset();
+}
+
 void DesktopInput::Feed(const SDL_Event& event) {
     Input& input = Input::Current();
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        input.FeedPointer(Input::MouseId, TouchPhase::Moved, ToScreen(event.motion.x, event.motion.y));
+        // The mouse that the system makes of a finger on a touch screen is left out: the finger is a touch of its own.
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            input.FeedPointer(Input::MouseId, TouchPhase::Moved, ToScreen(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
             input.FeedPointer(Input::MouseId, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                               ToScreen(event.button.x, event.button.y));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        FeedFinger(event.tfinger);
         break;
     case SDL_MOUSEWHEEL:
         input.FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
