@@ -170,5 +170,28 @@ TEST_F(MapTouchTest, OneFingerIsOneTouchAndDragsTheMap) {
     EXPECT_TRUE(Input::Current().touches().IsEmpty());
 }
 
+TEST_F(MapTouchTest, TheFingerLeftAfterAPinchDragsTheMapFromWhereItIs) {
+    OpenMap();
+    const Ref<map::MapUI> shown = map();
+    const Vector2 middle{MapMiddle().x, ScreenRectOf(*NodeAt("MainLineUI/mapWindow/view")).top() - 40};
+    const auto move = [&](SDL_FingerID finger, Uint32 type, Vector2 at) {
+        Finger(type, TouchScreen, finger, at);
+        Step();
+    };
+    move(1, SDL_FINGERDOWN, middle - Vector2(20, 0));
+    move(2, SDL_FINGERDOWN, middle + Vector2(20, 0));
+    for (int step = 1; step <= 4; ++step) {
+        Finger(SDL_FINGERMOTION, TouchScreen, 1, middle - Vector2(20 + 15 * step, 0));
+        move(2, SDL_FINGERMOTION, middle + Vector2(20 + 15 * step, 0));
+    }
+    move(2, SDL_FINGERUP, middle + Vector2(80, 0));
+    const Vector3 before = shown->node()->localPosition();
+    for (int step = 1; step <= 3; ++step)
+        move(1, SDL_FINGERMOTION, middle - Vector2(80 + 10 * step, 0));
+    EXPECT_TRUE(IsNear(shown->node()->localPosition() - before, {-20, 0, 0}))
+        << "the first step regrips the map; the next two move it";
+    move(1, SDL_FINGERUP, middle - Vector2(110, 0));
+}
+
 } // namespace
 } // namespace game::main_line

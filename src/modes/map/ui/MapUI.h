@@ -136,6 +136,8 @@ private:
 
     MapPanClamp panClamp;
     bool started = false;
+    /// A second finger came down while dragging: the finger left once it lifts takes the map up again where it is.
+    bool regrip = false;
 };
 
 } // namespace game::map

@@ -161,12 +161,24 @@ void MapUI::OnBeginDrag(const PointerEvent& event) {
     if (TwoTouches() || !DragEnable)
         return;
     isDrag = true;
+    regrip = false;
     panClamp.BeginDrag(event.position);
 }
 
 void MapUI::OnDrag(const PointerEvent& event) {
-    if (TwoTouches() || !DragEnable || following())
+    if (TwoTouches()) {
+        regrip = true;
         return;
+    }
+    if (!DragEnable || following())
+        return;
+    // The last step was another finger's or from before the pinch; measured from it, the map would jump.
+    if (regrip) {
+        regrip = false;
+        isDrag = true;
+        panClamp.BeginDrag(event.position);
+        return;
+    }
     const Vector3 moved = panClamp.Drag(myTransform->localPosition(), event.position);
     if (mainCanvas && ScreenToWorld(*mainCanvas->node(), event.position, event.pressCamera))
         myTransform->SetLocalPosition(moved);
