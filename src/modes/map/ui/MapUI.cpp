@@ -87,8 +87,10 @@ void MapUI::OnUpdate() {
         if (const std::optional<float> spread = panClamp.Pinch(Input::Current().touches())) {
             const MapPanClamp::Ceiling ceiling = panClamp.ScaleMap(*spread);
             ApplyZoom();
-            if (ceiling != MapPanClamp::Ceiling::Untouched)
-                ShowLineAndPoints(ceiling == MapPanClamp::Ceiling::Reached);
+            if (ceiling == MapPanClamp::Ceiling::Reached)
+                ShowLineAddPoints();
+            else if (ceiling == MapPanClamp::Ceiling::Below)
+                HideLineAddPoints();
         }
     ResizeMapSize();
     if (!isDrag && player) {
@@ -139,7 +141,7 @@ void MapUI::ApplyZoom() {
 
 void MapUI::DestroyImp() {
     UIItemWidget::DestroyImp();
-    ShowLineAndPoints(true);
+    ShowLineAddPoints();
     if (const Ref<GameMain> shell = GameMain::singleton())
         shell->RecoverTempObjs(PlaceInMapUI::PointPool);
 }

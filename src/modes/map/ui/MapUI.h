@@ -69,8 +69,9 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    /// Shows or hides the walking lines and the places' points together.
-    void ShowLineAndPoints(bool show);
+    /// Show or hide the walking lines and the places' points together.
+    void ShowLineAddPoints() { ShowLineAndPoints(true); }
+    void HideLineAddPoints() { ShowLineAndPoints(false); }
     bool following() const { return isFollow || isFastFollow; }
     const MapPanClamp& pan() const { return panClamp; }
 
@@ -112,6 +113,7 @@ public:
     bool isShow = true;
 
 private:
+    void ShowLineAndPoints(bool show);
     void OnCreate() override;
     void OnUpdate() override;
     void DestroyImp() override;
