@@ -17,6 +17,7 @@
 #include "tests/social/city_walk/CityWalkUITest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/ColorUtils.h"
+#include "ui/messages/MessageRows.h"
 
 namespace game::city_walk {
 namespace {
@@ -116,6 +117,46 @@ TEST_F(CityWalkVisitTest, TheMenuCountsTheFingerGamesAndRefusesWhatThePlayerCann
     EXPECT_TRUE(IsShown("ActionRoot/Gossip"));
     EXPECT_FALSE(IsShown("TalkSelectCommonUI/Option"));
     EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 0);
+}
+
+// Neither the finger game nor its gains close by the back key, which then asks whether to quit.
+TEST_F(CityWalkVisitTest, TheBackKeyOverTheFingerGameOrItsGainsAsksToQuitAndLeavesThemOpen) {
+    constexpr int QuitMessage = 9;
+    const auto asksToQuit = [] {
+        EXPECT_TRUE(IsShown("MessageBox_2"));
+        EXPECT_EQ(TextOf("MessageBox_2/content"), MessageRow(QuitMessage)->m_msg);
+    };
+    EnterGame();
+    Visit(Isolt);
+    Tap("ActionRoot/Finger");
+    StepUntil([] { return IsOpen(FingerPlayMgrName); });
+    Tap("TalkUI/Skip");
+    StepSeconds(1);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        PressBack();
+        StepSeconds(0.5);
+        asksToQuit();
+        Screenshot(Format("FingerPlayQuit{0}", size.x));
+        Tap("MessageBox_2/Left");
+        StepSeconds(1);
+        EXPECT_FALSE(IsOpen("MessageBox_2"));
+        EXPECT_TRUE(IsShown("FingerPlayMgr/PlayerPoseRoot"));
+    }
+    Tap("PlayerPoseRoot/Paper");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::FingerPlayWithHero), 1) << "the game plays on";
+
+    StepSeconds(3);
+    Tap("FingerPlayMgr/TapArea");
+    Tap("FingerPlayMgr/RenShuBtn");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    PressBack();
+    asksToQuit();
+    EXPECT_TRUE(IsOpen(CityWalkActionRewardUIName));
+    Tap("MessageBox_2/Left");
+    EXPECT_TRUE(IsOpen(CityWalkActionRewardUIName));
 }
 
 TEST_F(CityWalkVisitTest, OfFourAnswersTwoMoveToTheEndAndTheGradeIsTheAnswersPlaceInTheTable) {

@@ -53,7 +53,11 @@ TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
     EXPECT_THAT(TextsOf("OffLineReportUI/grades"), ElementsAre("Grade A+ × 2", "Grade B × 1"));
     EXPECT_EQ(NodeAt("OffLineReportUI/missionRewards")->children().Count(), 2);
     EXPECT_TRUE(IsShown("OffLineReportUI/roomsNone"));
+    // The back key leaves the report open and asks whether to quit.
     PressBack();
+    EXPECT_TRUE(IsOpen(OffLineReportUIName));
+    EXPECT_TRUE(IsShown("MessageBox_2"));
+    Tap("MessageBox_2/Left");
     EXPECT_TRUE(IsOpen(OffLineReportUIName));
 
     // A level-up meanwhile waits for the end of the flight.

@@ -97,8 +97,8 @@ public:
 private:
     void CreateImp() override;
     void DestroyImp() override;
-    /// The back key leaves the report open.
-    bool OnBack() override { return true; }
+    /// The back key leaves the report open, and so asks whether to quit.
+    bool OnBack() override { return false; }
     void OnUpdate() override;
 
     void OnClickCloseBtn();

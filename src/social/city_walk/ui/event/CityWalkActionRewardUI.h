@@ -26,8 +26,8 @@ public:
     void RewardOver();
     /// Closes the window (the tap control and the timed close); a covering window does not.
     void CloseReward();
-    /// The back key leaves it open.
-    bool OnBack() override { return true; }
+    /// The back key leaves it open, and so asks whether to quit.
+    bool OnBack() override { return false; }
 
     Ref<Node> TipObj;
     Ref<Node> qinTingObj;

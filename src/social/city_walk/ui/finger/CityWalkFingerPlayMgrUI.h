@@ -87,7 +87,8 @@ public:
     void RenShu();
     void Click();
     void OnUIClose() { Close(); }
-    bool OnBack() override { return true; }
+    /// The back key leaves the game open, and so asks whether to quit.
+    bool OnBack() override { return false; }
 
     int State() const { return state; }
 
