@@ -236,6 +236,27 @@ TEST_F(Pages, ADragPastHalfAPageOrAFlickTurnsIt) {
     }
 }
 
+TEST_F(Pages, ADragThatLeavesTheListSnapsAtItsEdge) {
+    const Ref<PageList> list = Book(3);
+    const auto at = [&] { return list->parentRectTransform->anchoredPosition().x; };
+    // The list spans 300 pixels either side of the middle. The drag goes past half a page inside, then out.
+    Finger(TouchPhase::Began, {180, 60});
+    StepSeconds(0.5);
+    Finger(TouchPhase::Moved, {-160, 60});
+    Finger(TouchPhase::Moved, {-250, 60});
+    EXPECT_EQ(at(), -430);
+    Finger(TouchPhase::Moved, {-400, 60});
+    StepSeconds(0.5);
+    EXPECT_EQ(at(), -600);
+    Finger(TouchPhase::Moved, {200, 60});
+    StepSeconds(0.5);
+    EXPECT_EQ(at(), -600) << "the ended drag does not follow the finger back in";
+    Finger(TouchPhase::Ended, {200, 60});
+    StepSeconds(0.5);
+    EXPECT_EQ(list->nowPage(), 2) << "nor does its lift turn a page";
+    EXPECT_THAT(turns, ElementsAre(2));
+}
+
 TEST_F(Pages, TheTimerSwingsToAndFro) {
     Book(3, "autoMoveTimeOffset='0.6'");
     StepSeconds(5.5);
@@ -251,6 +272,12 @@ TEST_F(Pages, AGestureEndsOnceAndMayCoastOn) {
     area->onMove = [&](Vector3 step) { moves.push_back(step.x); };
     Click();
     EXPECT_EQ(std::pair(ends, taps), std::pair(1, 1));
+    // A finger pressed outside crosses the area.
+    Finger(TouchPhase::Began, {-300, 0});
+    Finger(TouchPhase::Moved);
+    Finger(TouchPhase::Moved, {300, 0});
+    Finger(TouchPhase::Ended, {300, 0});
+    EXPECT_EQ(ends, 1);
 
     area->OnPointerDown({}); // a press whose touch is already gone
     Step(3);
