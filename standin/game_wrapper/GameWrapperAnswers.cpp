@@ -6,6 +6,7 @@
 #include "records/codec/CloneExtends.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
+#include "social/game_wrapper/api/ValueRows.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -83,16 +84,20 @@ void GameWrapperAnswers::SetGM(bool gm) {
 ModelCheckError GameWrapperAnswers::ModelRefusal(int model) const {
     // A hero that may always be the model, or one of the player's own at the level that its quality asks, as the
     // choice offers them.
-    constexpr int AlwaysKey = 4500, FirstLevelKey = 4501, FirstQuality = 3, LastQuality = 5;
+    namespace rows = game_wrapper::rows;
     const SampleTable& values = server.Table("value");
-    if (values.HasRow(AlwaysKey) && CommonUtils::SplitArrayInt(values.Text(AlwaysKey, "value"), '#').Contains(model))
+    const std::string always = values.HasRow(rows::displaySetDefault) ? values.Text(rows::displaySetDefault, "value")
+                                                                      : rows::displaySetDefaultOtherwise;
+    if (!always.empty() && CommonUtils::SplitArrayInt(always, '#').Contains(model))
         return ModelCheckError::Successful;
     const Ref<hero::DBHeroData> owned = server.Get<HeroAnswers>()->Find(model);
     if (!owned)
         return ModelCheckError::NoSuchHero;
     const int quality = owned->dbhero->quality;
-    const int key = FirstLevelKey + quality - FirstQuality;
-    const int needed = quality >= FirstQuality && quality <= LastQuality ? server.Value(key, 0) : 0;
+    const int slot = quality - rows::FirstSetLevelQuality;
+    const int needed = slot >= 0 && slot < static_cast<int>(rows::SetLevels.size())
+                           ? server.Value(rows::SetLevels[static_cast<size_t>(slot)], rows::SetLevelOtherwise)
+                           : rows::SetLevelOtherwise;
     return owned->dbhero->level < needed ? ModelCheckError::ConditionNotEnough : ModelCheckError::Successful;
 }
 

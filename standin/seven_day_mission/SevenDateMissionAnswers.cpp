@@ -1,5 +1,6 @@
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 
+#include "economy/seven_day_mission/api/ValueRows.h"
 #include "framework/time/CalendarDays.h"
 #include "framework/time/Clock.h"
 #include "records/seven_day_mission/Activities.h"
@@ -18,8 +19,6 @@ constexpr Guid SevenDateMissionLogicId{"C16C6886-7F10-4D88-B38A-D4695D79E97E"};
 constexpr int CalendarTrack = 1;
 constexpr int SevenGroup = 1;
 constexpr int FifteenGroup = 2;
-// The value of the days that the calendar stays open.
-constexpr int MissionDaysKey = 4100, MissionDaysDefault = 15;
 
 DateTime Today() {
     return Clock::Current().LocalNow().date();
@@ -143,7 +142,10 @@ int SevenDateMissionAnswers::CalendarDay() const {
 
 bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
     // A day reached, while the calendar is open, and a mission whose condition is met.
-    if (day > CalendarDay() || CalendarDay() > server.Value(MissionDaysKey, MissionDaysDefault) || !Finished(taskId))
+    if (day > CalendarDay() ||
+        CalendarDay() > server.Value(seven_day_mission::rows::Mission_Total_Days,
+                                     seven_day_mission::rows::Mission_Total_DaysOtherwise) ||
+        !Finished(taskId))
         return false;
     if (const List<int>* claimed = db->getMissionRewardDic.Find(day); claimed && claimed->Contains(taskId))
         return false;

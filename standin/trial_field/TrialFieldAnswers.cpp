@@ -1,6 +1,7 @@
 #include "standin/trial_field/TrialFieldAnswers.h"
 
 #include "base/Format.h"
+#include "modes/trial_field/api/ValueRows.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/trial_field/Remote.h"
 #include "standin/battle/BattleAnswers.h"
@@ -16,9 +17,6 @@ using trial_field::TrialFieldChapterData;
 using trial_field::TrialFieldFightData;
 
 constexpr const char* Chapters = "training_chapter";
-// The key of the value table that names the refresh row whose times give every chapter its challenges back.
-constexpr int RefreshKey = 4700;
-constexpr int RefreshDefault = 8;
 
 Ref<TrialFieldChapterData> Progress(int id, int level, bool won, bool collected) {
     auto data = New<TrialFieldChapterData>();
@@ -60,7 +58,7 @@ void TrialFieldAnswers::PushOnSelection() {
 }
 
 void TrialFieldAnswers::OnRefresh(int refreshId) {
-    const int row = server.Value(RefreshKey, RefreshDefault);
+    const int row = server.Value(trial_field::rows::RefreshID, trial_field::rows::RefreshIDOtherwise);
     if (refreshId != row || used.IsEmpty())
         return;
     used.Clear();

@@ -21,8 +21,7 @@ constexpr int LevelsPerStep = 10;
 constexpr int DrawThresholds[] = {200, 600, 2000};
 /// What the draws give in turn.
 constexpr int DrawnRunes[] = {10202, 20303, 30101, 40401};
-constexpr int Holes = 5;
-constexpr int FirstHoleLevelKey = 2609; // the weapon level that opens each hole, from the first
+constexpr int Holes = static_cast<int>(weapon::rows::holeUnlockLevel.size());
 constexpr int MostPlans = 30;
 
 int TotalLevel(const HeroWeapon& weapon) {
@@ -335,7 +334,8 @@ bool WeaponAnswers::UsePlan(Guid weaponID, const std::string& name) {
 bool WeaponAnswers::HoleOpen(const HeroWeapon& weapon, int index) const {
     if (index < 0 || index >= Holes)
         return false;
-    return TotalLevel(weapon) >= server.Value(FirstHoleLevelKey + index, 1);
+    return TotalLevel(weapon) >=
+           server.Value(weapon::rows::holeUnlockLevel[static_cast<size_t>(index)], weapon::rows::HoleUnlockOtherwise);
 }
 
 bool WeaponAnswers::Fits(const Dict<int, Guid>& runes) const {

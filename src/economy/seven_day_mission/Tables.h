@@ -6,6 +6,7 @@
 
 #include "base/Dict.h"
 #include "base/List.h"
+#include "economy/seven_day_mission/api/ValueRows.h"
 #include "tables/SingletonTable.h"
 #include "tables/values/TuningValues.h"
 
@@ -131,7 +132,8 @@ private:
 
 struct Grow_s_Table : SingletonTable<Grow_s_Table, Grow_s_Item> {};
 
-/// The feature's constants; only `Mission_Total_Days` comes from the value table (key 4100), read at `Init()`.
+/// The feature's constants; only `Mission_Total_Days` comes from the value table (its row in api/ValueRows.h), read
+/// at `Init()`.
 struct Value : TuningValues<Value> {
     static constexpr int RedScale = 1000000;
     static constexpr int SevenMissionId = 1;
@@ -145,7 +147,7 @@ struct Value : TuningValues<Value> {
     static int FiftenLoginReward_Total_Days();
 
     /// The last player day on which the calendar is open.
-    int Mission_Total_Days = Int(4100, 15);
+    int Mission_Total_Days = Int(rows::Mission_Total_Days, rows::Mission_Total_DaysOtherwise);
 };
 
 /// The track view of `id`; null while there is no table.

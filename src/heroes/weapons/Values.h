@@ -39,8 +39,11 @@ struct Values : TuningValues<Values> {
     int skillEnergyPerLevel = 5;
     int skillLevelMax = 3;
     /// The weapon total level at which each hole opens; a missing key opens it at level 1.
-    std::array<int, 5> holeUnlockLevel{Int(2609, 1, 1), Int(2610, 1, 5), Int(2611, 1, 10), Int(2612, 1, 15),
-                                       Int(2613, 1, 20)};
+    std::array<int, 5> holeUnlockLevel{Int(rows::holeUnlockLevel[0], rows::HoleUnlockOtherwise, 1),
+                                       Int(rows::holeUnlockLevel[1], rows::HoleUnlockOtherwise, 5),
+                                       Int(rows::holeUnlockLevel[2], rows::HoleUnlockOtherwise, 10),
+                                       Int(rows::holeUnlockLevel[3], rows::HoleUnlockOtherwise, 15),
+                                       Int(rows::holeUnlockLevel[4], rows::HoleUnlockOtherwise, 20)};
     /// The weapon's own attributes, in the column order of the four-column groups of the tables.
     std::array<ProType, 4> attrTypes{ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
     /// What each of a rune row's four rates stands for.

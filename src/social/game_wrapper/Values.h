@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/game_wrapper/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
 namespace game::game_wrapper {
@@ -7,11 +8,11 @@ namespace game::game_wrapper {
 /// Which heroes may become the player's display model.
 struct Values : TuningValues<Values> {
     /// Template ids, parted by "#", of those who always may.
-    std::string displaySetDefault = String(4500, "");
+    std::string displaySetDefault = String(rows::displaySetDefault, rows::displaySetDefaultOtherwise);
     // The level that a hero of quality 3, 4 or 5 needs.
-    int rSetLevel = Int(4501, 0);
-    int srSetLevel = Int(4502, 0);
-    int ssrSetLevel = Int(4503, 0);
+    int rSetLevel = Int(rows::SetLevels[0], rows::SetLevelOtherwise);
+    int srSetLevel = Int(rows::SetLevels[1], rows::SetLevelOtherwise);
+    int ssrSetLevel = Int(rows::SetLevels[2], rows::SetLevelOtherwise);
 };
 
 } // namespace game::game_wrapper

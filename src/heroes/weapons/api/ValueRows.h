@@ -1,7 +1,8 @@
 #pragma once
 
-// The rows of the value table that hold a weapon's evolve materials, which the server takes too, by key, with the
-// values that serve while the table has none. The client reads them into its Values, the server reads the same rows.
+// The rows of the value table that hold a weapon's evolve materials and the levels that open its holes, which the
+// server takes and checks too, by key, with the values that serve while the table has none. The client reads them into
+// its Values, the server reads the same rows.
 
 #include <array>
 
@@ -12,5 +13,8 @@ namespace game::weapon::rows {
 inline constexpr std::array<int, 3> envolveItemIDs{2636, 2637, 2638};
 inline constexpr std::array<int, 3> envolveMaxs{2639, 2640, 2641};
 inline constexpr int EvolveOtherwise = 1;
+/// The weapon total level at which each hole opens, from the first; a missing row opens it at level 1.
+inline constexpr std::array<int, 5> holeUnlockLevel{2609, 2610, 2611, 2612, 2613};
+inline constexpr int HoleUnlockOtherwise = 1;
 
 } // namespace game::weapon::rows
