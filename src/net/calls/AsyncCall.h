@@ -2,16 +2,20 @@
 
 // The handle of a reliable call. Await it, await its reply, or give it a callback, in the same step as the send:
 //
-//     const bool claimed = co_await SendR(IGiftServer::Claim, giftId);
-//     const std::optional<ECheckOperResult> reply = co_await SendR(IUnionServer::Promote, id).Reply();
-//     SendR(IGiftServer::Claim, giftId).SetCallback(Bind<&GiftUI::OnClaimed>(this));
+//     const bool bought = co_await SendR(IMoneyServer::BuyMoney, t, buyTip);
+//     const std::optional<ECheckOperMemberResult> reply =
+//         co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionUp, targetGuid).Reply();
+//     SendR(IPushServer::AskPushTopic).SetCallback(Bind<&PushClientLogic::SubscribeTopics>(this));
 //
 // A call never ends in an error. When the server's handler failed, or the server only acknowledged the call, no value
 // came: the task then completes with `T{}`, `Reply()` with nullopt and the callback with `bConvSucc` false. `T{}` is
-// a safe answer only where it cannot be mistaken for one: a null `Ref`, and `false` where false is a refusal. An
-// enumeration whose 0 is `Success`, a list and a value record all read as answers, so await `Reply()` for them. When
-// the connection is given up, the call never completes and the coroutine waiting for it is destroyed. A call has one
-// hook, so of the three ways, and of two copies of a handle, only the one used last gets the result.
+// a safe "nothing" only where it cannot be mistaken for an answer: a null `Ref`, `false` where false is a refusal, an
+// enumeration whose 0 is a failure, and an empty list where the caller shows nothing for it and changes nothing that
+// the server keeps (the oracle's shop goods, another player's arena team). An enumeration whose 0 is `Success`, a
+// value record, and a list that replaces what the client holds or names what was done all read as answers, so await
+// `Reply()` for them, or check `bConvSucc`. When the connection is given up, the call never completes and the
+// coroutine waiting for it is destroyed. A call has one hook, so of the three ways, and of two copies of a handle,
+// only the one used last gets the result.
 
 #include "base/Callback.h"
 #include "base/Task.h"
