@@ -53,6 +53,7 @@ void Input::BeginFrame() {
     }
     wheelTurn = {};
     pressedKeys.reset();
+    releasedKeys.reset();
     typed.Clear();
 
     auto next = pending.begin();
@@ -102,6 +103,8 @@ bool Input::Apply(const Touch& event) {
 bool Input::Apply(const KeyChange& event) {
     const auto bit = static_cast<size_t>(event.key);
     if (!event.down) {
+        if (heldKeys.test(bit))
+            releasedKeys.set(bit);
         heldKeys.reset(bit);
         return true;
     }

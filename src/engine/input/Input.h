@@ -34,7 +34,7 @@ struct Touch {
 enum class Key {
     None,
     Back, // Escape on a keyboard
-    Enter, KeypadEnter, Backspace, Delete, Left, Right, Home, End, LeftControl,
+    Enter, KeypadEnter, Backspace, Delete, Left, Right, Home, End, LeftControl, Space,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Count
 };
@@ -68,6 +68,9 @@ public:
 
     bool IsKeyHeld(Key key) const { return heldKeys.test(static_cast<size_t>(key)); }
     bool WasKeyPressed(Key key) const { return pressedKeys.test(static_cast<size_t>(key)); }
+    /// A key that goes up in the frame in which it went down is both pressed and released then. The release of a key
+    /// that was not held (it went down before the game had the keyboard) is none.
+    bool WasKeyReleased(Key key) const { return releasedKeys.test(static_cast<size_t>(key)); }
     const List<Keystroke>& keystrokes() const { return typed; }
     /// The unfinished text of an input method.
     const std::string& composition() const { return composing; }
@@ -117,6 +120,7 @@ private:
     Vector2 wheelTurn;
     std::bitset<static_cast<size_t>(Key::Count)> heldKeys;
     std::bitset<static_cast<size_t>(Key::Count)> pressedKeys;
+    std::bitset<static_cast<size_t>(Key::Count)> releasedKeys;
     List<Keystroke> typed;
     std::string composing;
 };

@@ -155,7 +155,7 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
         const bool takesArgument = verb == "wait" || verb == "tap" || verb == "pick" || verb == "drag" ||
                                    verb == "carry" || verb == "type" || verb == "shot" || verb == "sleep";
         double seconds = 0;
-        if (!takesArgument && verb != "back" && verb != "quit")
+        if (!takesArgument && verb != "back" && verb != "space" && verb != "quit")
             Fail(command, "unknown command");
         else if (takesArgument == command.argument.empty())
             Fail(command, takesArgument ? "the argument is missing" : "it takes no argument");
@@ -266,6 +266,8 @@ bool ScriptPlayer::Try(const Command& command) {
         autopilot::Type(command.argument);
     else if (command.verb == "back")
         autopilot::Press(Key::Back);
+    else if (command.verb == "space")
+        autopilot::Press(Key::Space);
     else if (command.verb == "shot")
         takeShot(command.argument);
     else

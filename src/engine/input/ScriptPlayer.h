@@ -13,6 +13,7 @@
 //                no tap reaches, such as a model of the world, is aimed at where its position is seen
 //   type TEXT    into the selected field
 //   back         the back key
+//   space        the space key, pressed and released
 //   shot FILE    a screenshot
 //   sleep SECS   lets that many seconds pass, for what the servers time
 //   repeat N     plays the lines up to its "end" N times over; repeats may hold repeats

@@ -94,6 +94,35 @@ TEST_F(PointerTest, AQuickClickIsSeenAsATouchThatBeginsAndEnds) {
     EXPECT_FALSE(input.WasKeyPressed(Key::Back));
 }
 
+// Pressed, held and released as a frame sees the space key, fed as events, by a quick press and by a script's line.
+TEST_F(PointerTest, AKeyIsReleasedInTheFrameInWhichItGoesUp) {
+    Input& input = Input::Current();
+    std::string seen;
+    const auto frame = [&] {
+        Step();
+        seen += std::string(input.WasKeyPressed(Key::Space) ? "p" : "") + (input.IsKeyHeld(Key::Space) ? "h" : "") +
+                (input.WasKeyReleased(Key::Space) ? "r" : "") + " ";
+    };
+    input.FeedKey(Key::Space, false); // it went down before the game had the keyboard
+    frame();
+    input.FeedKey(Key::Space, true);
+    frame();
+    frame();
+    input.FeedKey(Key::Space, false);
+    frame();
+    frame();
+    autopilot::Press(Key::Space);
+    autopilot::Press(Key::Space);
+    frame();
+    frame();
+    frame();
+    ScriptPlayer player("space\nquit", [](const std::string&) {});
+    player.Step();
+    frame();
+    EXPECT_EQ(player.Step(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(seen, " ph h r  pr pr  pr ");
+}
+
 TEST_F(PointerTest, HitsGoByCameraDepthThenSortingOrderThenDrawingOrder) {
     const Ref<Canvas> upper = Open("<Node name='Upper' size='50 50'><Image color='#0000'/></Node>", 2);
     Open(R"(<Node name="Raised" size="50 50"><Canvas sortingOrder="9" overrideSorting="true"/><Image/></Node>

@@ -18,7 +18,7 @@ Key KeyOf(SDL_Keycode code) {
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
         {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
         {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
-        {SDLK_LCTRL, Key::LeftControl},
+        {SDLK_LCTRL, Key::LeftControl},   {SDLK_SPACE, Key::Space},
     };
     if (code >= SDLK_a && code <= SDLK_z)
         return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);

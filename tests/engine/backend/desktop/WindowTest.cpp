@@ -79,6 +79,7 @@ TEST(WindowTest, ARealMouseAndKeyboardReachTheRightControls) {
     send("type 'Hero 42'", [&] { return field->text() == "Hero 42"; });
     send("key Left BackSpace", [&] { return field->text() == "Hero 2"; });
     send("key Escape", [] { return Input::Current().WasKeyPressed(Key::Back); });
+    send("key space", [] { return Input::Current().WasKeyReleased(Key::Space); });
     EXPECT_EQ(other->text(), "") << "only the field that was clicked takes the typing";
 
     const Color face = backend.Capture().At(650, 450);
