@@ -18,6 +18,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/input/Input.h"
 #include "framework/time/Clock.h"
 #include "records/battle/skill/SkillData.h"
 #include "records/summon/GetCardTenActivity.h"
@@ -27,6 +28,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/summon/SummonAnswers.h"
+#include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tests/shell/support/GameTest.h"
@@ -894,6 +896,53 @@ TEST_F(SummonUITest, TheHeroMessageNamesTheJobAndTheBattleRow) {
     EXPECT_EQ(Text(message->m_jobText), "Ranger");
     EXPECT_EQ(Text(message->m_posText), "Back row");
     Screenshot("GetCardMsgUI");
+}
+
+// A hero without its text row never loads: its message keeps the text hidden and ignores taps until the space key,
+// released, starts the presentation; a press alone starts nothing. Once started, the message closes as any other.
+TEST_F(SummonUITest, AHeroWithoutItsTextRowWaitsForTheSpaceKey) {
+    constexpr int Wren = 1003; // not owned
+    SetTable("en/hero_s", SampleWith("en/hero_s", {{Wren, {{"id", "9" + std::to_string(Wren)}}}}));
+    EnterGame();
+    ASSERT_TRUE(HeroTable::Find(Wren));
+    ASSERT_FALSE(TableMgr::singleton()->_Heros->GetItemByID(Wren));
+    Input& input = Input::Current();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        logic()->CreateGetCardMsgUI(Wren);
+        Settle();
+        ASSERT_TRUE(IsOpen(GetCardMsgUIName));
+        const Ref<GetCardMsg> message = UIMgr::singleton()->FindView<GetCardMsgUI>()->cardMsg;
+        const Vector2 beside{size.x - 40, size.y / 2};
+        const auto held = [&](const char* when) {
+            EXPECT_FALSE(message->doEffect) << when;
+            EXPECT_FALSE(Active(message->msgRoot)) << when;
+            EXPECT_EQ(Text(message->m_real_nameTxt), "") << when;
+        };
+
+        StepSeconds(3);
+        held("after its wait");
+        TapAt(beside);
+        StepSeconds(1);
+        EXPECT_TRUE(IsOpen(GetCardMsgUIName)) << "a tap does not close a message that has not started";
+        Screenshot(Format("GetCardMsgHeld-{0}", size.x));
+
+        input.FeedKey(Key::Space, true);
+        StepSeconds(2);
+        held("while the space key is held");
+        input.FeedKey(Key::Space, false);
+        Step();
+        EXPECT_TRUE(message->doEffect) << "the release starts it";
+        StepUntil([&] { return message->mayClose; });
+        EXPECT_TRUE(Active(message->msgRoot));
+        EXPECT_FALSE(Active(message->m_qualityImg->node())) << "no rarity, and no empty image in its place";
+        Screenshot(Format("GetCardMsgStarted-{0}", size.x));
+
+        TapAt(beside);
+        StepSeconds(1);
+        EXPECT_FALSE(IsOpen(GetCardMsgUIName));
+    }
 }
 
 TEST_F(SummonUITest, TheFrontsHeroOpensItsShowcase) {

@@ -1,6 +1,7 @@
 #include "economy/summon/ui/GetCardMsg.h"
 
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Routine.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "social/guide/api/GuideManager.h"
@@ -81,6 +82,8 @@ void GetCardMsg::OnStart() {
 void GetCardMsg::ShowData(int cardID, Action<> click, int query) {
     clickCallBack = std::move(click);
     cardTmpID = cardID;
+    // Without a rarity to show, its image has no sprite, which would draw as a white bar.
+    SetActive(m_qualityImg, false);
     if (cardID < 1)
         return;
     const Ref<TableMgr> tables = TableMgr::singleton();
@@ -94,8 +97,10 @@ void GetCardMsg::ShowData(int cardID, Action<> click, int query) {
     SetText(m_jobText, text->job_name);
     SetText(m_posText, text->position_name);
     const int rarity = query >= 1 ? query : hero->rarity;
-    if (m_qualityImg)
+    if (m_qualityImg) {
         UIResourceMgr::singleton()->LoadLanguageImg(m_qualityImg, "heroquality_" + std::to_string(rarity));
+        SetActive(m_qualityImg, true);
+    }
     if (const Ref<model_ITEM> model = tables->_Model->GetItemByID(hero->model))
         LoadModel(model->paintingName);
 }
@@ -192,6 +197,10 @@ void GetCardMsg::OnClose(const Ref<Node>&) {
 }
 
 void GetCardMsg::OnUpdate() {
+    // Releasing the space key starts the presentation, or starts it again; for a hero whose rows are missing it is
+    // the only start.
+    if (Input::Current().WasKeyReleased(Key::Space))
+        CheckDoEffect(true);
     float w = WideIllustration, s = transformUtil3D ? transformUtil3D->node()->localScale().x : 1;
     if (m_lihuiImg && m_lihuiImg->node()->active()) {
         w = m_lihuiImg->node()->size().x;

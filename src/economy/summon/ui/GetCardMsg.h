@@ -2,7 +2,9 @@
 
 // The full-screen presentation of one hero: names, rarity, the illustration with its entry move, and a spoken line
 // typed out. It moves from created (text hidden) to loaded (`isLoadOver`) to presenting (`doEffect`) to closable
-// (`mayClose`) to closed: a tap on the background fades it out and then runs `clickCallBack`.
+// (`mayClose`) to closed: a tap on the background fades it out and then runs `clickCallBack`. A hero whose hero, text
+// or model row is missing never loads: its text stays hidden until the space key, released, starts the presentation,
+// as the key starts it again at any time.
 // "GetCardMsgUI" wraps one in a window that the tap closes.
 
 #include "ui/windows/View.h"
