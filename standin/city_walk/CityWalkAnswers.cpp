@@ -72,21 +72,8 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
         }
         return results;
     });
-    // The hero's hands run rock, paper, scissors; the tool names a pose that the next hand is not.
-    gate.On(ICityWalkServer::FingerPlayWithHero, [this](int, FingerPlayPose pose) {
-        constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
-        const auto result = New<FingerPlayResultData>();
-        result->heroFinger = Hands[fingerRound++ % 3];
-        const auto beats = [](FingerPlayPose a, FingerPlayPose b) {
-            return (a == FingerPlayPose::Rock && b == FingerPlayPose::scissors) ||
-                   (a == FingerPlayPose::scissors && b == FingerPlayPose::Paper) ||
-                   (a == FingerPlayPose::Paper && b == FingerPlayPose::Rock);
-        };
-        result->playResult = pose == result->heroFinger        ? PlayResult::Tied
-                             : beats(pose, result->heroFinger) ? PlayResult::Win
-                                                               : PlayResult::Lose;
-        return result;
-    });
+    gate.On(ICityWalkServer::FingerPlayWithHero,
+            [this](int heroID, FingerPlayPose pose) { return FingerRound(heroID, pose); });
     gate.On(ICityWalkServer::UseFingerPlayTools, [this](int, FingerPlayTools) -> Ref<UseFingerToolsResult> {
         if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::FingerPlayBanOnePose, 1))
             return nullptr;
@@ -95,8 +82,9 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
         result->relationPos = Hands[(fingerRound + 1) % 3];
         return result;
     });
-    gate.On(ICityWalkServer::RenShu, [] { return true; });
-    gate.On(ICityWalkServer::OverRunEvent, [] {});
+    gate.On(ICityWalkServer::RenShu, [this] { return GiveUpFinger(); });
+    // The client's end of a game whose last round has paid; a game left unfinished ends without its gains.
+    gate.On(ICityWalkServer::OverRunEvent, [this] { finger.reset(); });
     gate.On(ICityWalkServer::TongXunHero, [this](int heroID, int placeID) { return TongXunHero(heroID, placeID); });
     gate.On(ICityWalkServer::SignItem, [this](int id) { db->NowSignItemID = id; });
 }
@@ -273,6 +261,11 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
         purse->Spend(MoneyAnswers::Currency::Gold, price);
     if (kind != eCityEvent::SendGift && kind != eCityEvent::FingerPlay)
         hero->overEvents.Add(kind);
+    if (kind == eCityEvent::FingerPlay)
+        finger = FingerGame{
+            .heroID = heroID,
+            .playerHearts = Value(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise),
+            .heroHearts = Value(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise)};
 
     if (kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk) {
         const SampleTable& social = server.Table("social");
@@ -303,6 +296,48 @@ void CityWalkAnswers::EnterOption(int position) {
     Gain(talkHero, options.Int(talkOptions, favour),
          options.Int(talkOptions, Format("heartbeat_value{0}", position + 1)));
     talkHero = 0;
+}
+
+Ref<FingerPlayResultData> CityWalkAnswers::FingerRound(int heroID, FingerPlayPose pose) {
+    if (!finger || finger->heroID != heroID || finger->playerHearts < 1 || finger->heroHearts < 1)
+        return nullptr;
+    // The hero's hands run rock, paper, scissors; the tool names a pose that the next hand is not.
+    constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
+    const auto result = New<FingerPlayResultData>();
+    result->heroFinger = Hands[fingerRound++ % 3];
+    const auto beats = [](FingerPlayPose a, FingerPlayPose b) {
+        return (a == FingerPlayPose::Rock && b == FingerPlayPose::scissors) ||
+               (a == FingerPlayPose::scissors && b == FingerPlayPose::Paper) ||
+               (a == FingerPlayPose::Paper && b == FingerPlayPose::Rock);
+    };
+    result->playResult = pose == result->heroFinger        ? PlayResult::Tied
+                         : beats(pose, result->heroFinger) ? PlayResult::Win
+                                                           : PlayResult::Lose;
+    if (result->playResult == PlayResult::Win)
+        --finger->heroHearts;
+    else if (result->playResult == PlayResult::Lose)
+        --finger->playerHearts;
+    // The client ends the game after this answer without waiting for the server again, so the gains come with it.
+    if (finger->heroHearts < 1 || finger->playerHearts < 1)
+        EndFinger(finger->heroHearts < 1);
+    return result;
+}
+
+bool CityWalkAnswers::GiveUpFinger() {
+    if (!finger)
+        return false;
+    EndFinger(false);
+    return true;
+}
+
+void CityWalkAnswers::EndFinger(bool won) {
+    const int heroID = finger->heroID;
+    finger.reset();
+    Gain(heroID,
+         won ? Value(rows::FingerResultWin_RelationValue, rows::FingerResultWin_RelationValueOtherwise)
+             : Value(rows::FingerResultLose_RelationValue, rows::FingerResultLose_RelationValueOtherwise),
+         won ? Value(rows::FingerResultWin_HeartUpValue, rows::FingerResultWin_HeartUpValueOtherwise)
+             : Value(rows::FingerResultLose_HeartUpValue, rows::FingerResultLose_HeartUpValueOtherwise));
 }
 
 void CityWalkAnswers::Gain(int heroID, int favour, int heart) {

@@ -4,6 +4,8 @@
 #include "records/city_walk/Results.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// The city: Brann (1001) in the square, Isolt (1002) in the old town, Wren (1003) in the park and Odo (1004) at the
@@ -12,8 +14,9 @@ namespace game::standin {
 /// over, for its action points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers
 /// would. Gifts bring the favour that the gift panel previews at the hero's mood of the moment; one of the kind the
 /// hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each heart
-/// level that it completes, and of its last once full. Action points come back at the three recoveries of the day
-/// that the values name.
+/// level that it completes, and of its last once full. A finger game counts both sides' hearts as the client does and
+/// gives its gains, a win's or a loss's, in its answer to the round that takes the last heart of either side, or to a
+/// give-up, which is a loss. Action points come back at the three recoveries of the day that the values name.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
@@ -47,6 +50,12 @@ private:
     void PayHeartKeepsakes(int heroID, int before, int after);
     /// Raises the hero's favour and heart-up, and pushes both.
     void Gain(int heroID, int favour, int heart);
+    /// A round of the finger game under way; null for another hero or without a game.
+    Ref<city_walk::FingerPlayResultData> FingerRound(int heroID, city_walk::FingerPlayPose pose);
+    /// The game under way given up, as a loss; false without one.
+    bool GiveUpFinger();
+    /// The game under way ends, with the gains of a win or a loss.
+    void EndFinger(bool won);
     /// The finger energy of a new player, and of each new day: the games' worth of the values' energy per game.
     int StartingEnergy() const;
     int Value(int key, int fallback) const;
@@ -56,6 +65,13 @@ private:
     int talkOptions = 0;
     /// Rounds of the finger game played, which pick the hero's next hand.
     int fingerRound = 0;
+    /// The finger game under way: its hero and the hearts that each side has left.
+    struct FingerGame {
+        int heroID = 0;
+        int playerHearts = 0;
+        int heroHearts = 0;
+    };
+    std::optional<FingerGame> finger;
 };
 
 } // namespace game::standin

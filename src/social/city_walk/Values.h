@@ -14,8 +14,9 @@ struct Values : TuningValues<Values> {
     int CityHerosMaxCount = Int(2005, 8);
     int RefreshMaxHero_AtSameScene = Int(2006, 3);
     /// The player's hearts at the start of a finger game, and the hero's.
-    int FingerPlayMaxFailedCount = Int(2009, 3);
-    int FingerPlayHeroRewardBoxCount = Int(2010, 5);
+    int FingerPlayMaxFailedCount = Int(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise);
+    int FingerPlayHeroRewardBoxCount =
+        Int(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise);
     int PlaceMaxHeroCount = Int(2011, 3);
     int PeriodID_CityHero_Noon = Int(2012, 18);
 
@@ -98,11 +99,15 @@ struct Values : TuningValues<Values> {
     int GuideFingerPlayMinusHeartLastNode = Int(2079, 13013);
     int FingerPlaySamePoseValue = Int(2080, 50);
     int FingerPlayDifferentPoseValue = Int(2081, 50);
-    // What a finger game's end shows as gained.
-    int FingerResultWin_HeartUpValue = Int(2082, 100);
-    int FingerResultLose_HeartUpValue = Int(2083, 50);
-    int FingerResultWin_RelationValue = Int(2084, 100);
-    int FingerResultLose_RelationValue = Int(2085, 100);
+    // What a finger game's end shows as gained, which the server has given.
+    int FingerResultWin_HeartUpValue =
+        Int(rows::FingerResultWin_HeartUpValue, rows::FingerResultWin_HeartUpValueOtherwise);
+    int FingerResultLose_HeartUpValue =
+        Int(rows::FingerResultLose_HeartUpValue, rows::FingerResultLose_HeartUpValueOtherwise);
+    int FingerResultWin_RelationValue =
+        Int(rows::FingerResultWin_RelationValue, rows::FingerResultWin_RelationValueOtherwise);
+    int FingerResultLose_RelationValue =
+        Int(rows::FingerResultLose_RelationValue, rows::FingerResultLose_RelationValueOtherwise);
 
     /// Keepsakes shown per hero.
     int XinWuShowCount = 4;

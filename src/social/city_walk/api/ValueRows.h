@@ -2,7 +2,7 @@
 
 // The rows of the value table that both the client and the server read for the city walk, by key, with the value that
 // serves where the table lacks the row. The client reads them into its Values, the server reads the same rows, so that
-// a hero's mood, an event's price and a phone call's are the same at both ends.
+// a hero's mood, an event's price, a phone call's and a finger game's gains are the same at both ends.
 
 namespace game::city_walk::rows {
 
@@ -49,6 +49,22 @@ inline constexpr int TongXunMoneyType = 2052;
 inline constexpr int TongXunMoneyTypeOtherwise = 2;
 inline constexpr int TongXunCost[] = {2053, 2054, 2055, 2056, 2057};
 inline constexpr int TongXunCostOtherwise[] = {25, 50, 75, 150, 300};
+
+/// The player's hearts at the start of a finger game, and the hero's: a side whose hearts are gone has lost.
+inline constexpr int FingerPlayMaxFailedCount = 2009;
+inline constexpr int FingerPlayMaxFailedCountOtherwise = 3;
+inline constexpr int FingerPlayHeroRewardBoxCount = 2010;
+inline constexpr int FingerPlayHeroRewardBoxCountOtherwise = 5;
+
+/// What a finger game brings the hero's heart-up and favour, won and lost; giving up is losing.
+inline constexpr int FingerResultWin_HeartUpValue = 2082;
+inline constexpr int FingerResultWin_HeartUpValueOtherwise = 100;
+inline constexpr int FingerResultLose_HeartUpValue = 2083;
+inline constexpr int FingerResultLose_HeartUpValueOtherwise = 50;
+inline constexpr int FingerResultWin_RelationValue = 2084;
+inline constexpr int FingerResultWin_RelationValueOtherwise = 100;
+inline constexpr int FingerResultLose_RelationValue = 2085;
+inline constexpr int FingerResultLose_RelationValueOtherwise = 100;
 
 /// The row of the refresh table at which the moods' day begins.
 inline constexpr int CityWalk_RefreshID = 2059;

@@ -294,13 +294,10 @@ Task<> CityWalkFingerPlayMgrUI::PlayRound(FingerPlayPose pose) {
     const Ref<FingerPlayResultData> reply =
         co_await Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, heroID, pose);
     const Ref<RunningFingerEvent> running = Running();
-    if (!reply || !running) {
-        // A failed round gives the hands back, so that the player can go on.
-        SetActive(PlayerPoseRoot, true);
-        SetActive(FingerPlayToolObj, true);
-        state = Ready;
+    // A round without an answer may have been played, its last heart taken and its gains given, so the hands stay
+    // hidden and the game waits; giving up, where the button is shown, or closing leaves it.
+    if (!reply || !running)
         co_return;
-    }
     if (heroThinkMgr)
         heroThinkMgr->Hide();
     const Ref<CityWalkActionMainUI> main = data ? data->actionMain.Lock() : nullptr;

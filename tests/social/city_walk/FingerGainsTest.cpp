@@ -1,0 +1,241 @@
+#include "economy/reward/api/Windows.h"
+#include "engine/canvas/controls/Slider.h"
+#include "heroes/hero/api/HeroData.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "shell/player/Player.h"
+#include "social/city_walk/Values.h"
+#include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
+#include "standin/hero/HeroAnswers.h"
+#include "tests/engine/shots/Shot.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/social/city_walk/CityWalkUITest.h"
+#include "ui/text/ClientString.h"
+
+namespace game::city_walk {
+namespace {
+
+using testing::ElementsAre;
+
+// The finger game's end panel shows gains that the server has already given: the stand-in gives them in its answer
+// to the round that takes the last heart of either side, or to a give-up, before the client shows them.
+
+class FingerGainsTest : public CityWalkUITest {
+protected:
+    const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
+
+    static Ref<CityWalkFingerPlayMgrUI> Game() {
+        return As<CityWalkFingerPlayMgrUI>(UIMgr::singleton()->Find(FingerPlayMgrName)->view());
+    }
+    /// Visits Isolt and starts a game, past its opening talk.
+    Ref<CityWalkActionMainUI> StartGame() {
+        const Ref<CityWalkActionMainUI> visit = Visit(Isolt);
+        Tap("ActionRoot/Finger");
+        StepUntil([] { return IsOpen(FingerPlayMgrName); });
+        Tap("TalkUI/Skip");
+        Step(3);
+        return visit;
+    }
+    /// Plays the poses, tapping on after each round but the last.
+    void Play(const std::vector<const char*>& poses) {
+        for (size_t round = 0; round < poses.size(); ++round) {
+            Tap(Format("PlayerPoseRoot/{0}", poses[round]));
+            StepSeconds(3);
+            if (round + 1 < poses.size()) {
+                Game()->Click();
+                StepSeconds(0.5);
+            }
+        }
+    }
+    void AwaitTalk(const std::string& line) {
+        StepUntil([&] { return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == line; });
+    }
+    /// Isolt's heart-up, all of it, as the client holds it.
+    static int64_t HeartUp() {
+        const Ref<hero::HeroHeartUpData> heart = FindPlayerLogic<hero::IHeroLogic>()->GetHeartUpData(Isolt);
+        return heart ? heart->sumValue : 0;
+    }
+    /// The number after the sign of a gain's text, "+100".
+    int64_t GainIn(std::string_view path) {
+        const std::string text = TextOf(path);
+        EXPECT_EQ(text.substr(0, 1), "+") << path;
+        return std::stoll(text.substr(1));
+    }
+};
+
+/// How a game ends, from Isolt's relation before it: the poses played against her rock, paper and scissors in turn,
+/// and whether the player gives up after them.
+struct Ending {
+    const char* name;
+    std::vector<const char*> poses;
+    bool giveUp;
+    bool won;
+    int relation;
+    const char* stageEffect; // the relation-stage tip's effect; none where the favour reaches no new stage
+};
+
+class FingerEndingTest : public FingerGainsTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(FingerEndingTest, MovesFavourAndHeartUpByWhatTheRewardWindowShows) {
+    const Ending& c = GetParam();
+    heroes->SetRelation(Isolt, c.relation);
+    EnterGame();
+    const Ref<CityWalkActionMainUI> visit = StartGame();
+    Ledger ledger(*this);
+    const int64_t heartBefore = HeartUp();
+    Play(c.poses);
+    const Ref<CityWalkFingerPlayMgrUI> game = Game();
+    if (c.giveUp) {
+        Tap("RenShuBtn");
+        AwaitTalk("Ha! Better luck next time.");
+    } else {
+        ASSERT_EQ(game->State(), c.won ? 5 : 6);
+        game->Click();
+        AwaitTalk(c.won ? "You win this time!" : "Ha! Better luck next time.");
+    }
+    // Nothing more is asked of the server than the game's end: it has given the gains already.
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    const int64_t favour = GainIn("relationAddValueTxt");
+    const int64_t heart = GainIn("HeartUpValueTxt");
+    const Values& values = Values::Get();
+    EXPECT_EQ(favour, c.won ? values.FingerResultWin_RelationValue : values.FingerResultLose_RelationValue);
+    EXPECT_EQ(heart, c.won ? values.FingerResultWin_HeartUpValue : values.FingerResultLose_HeartUpValue);
+    EXPECT_EQ(HeartUp() - heartBefore, heart);
+    EXPECT_FALSE(IsShown("ActionPointRoot"));
+    EXPECT_FALSE(IsShown("relationValueLevelTxt"));
+
+    // The favour line moves in, then a new stage shows its tip, until the heart-up's timed close.
+    StepSeconds(0.45);
+    ASSERT_TRUE(IsOpen(CityWalkActionRewardUIName));
+    EXPECT_EQ(IsShown("CityWalkActionRewardUI/TipObj"), c.stageEffect != nullptr);
+    if (c.stageEffect) {
+        EXPECT_TRUE(IsShown("hanGanDuTipObj"));
+        EXPECT_EQ(TextOf("TipTxt"), ClientText(5017));
+        const Ref<Node> effects = NodeAt("haoGanDuEffectRoot");
+        ASSERT_EQ(effects->childCount(), 1);
+        EXPECT_EQ(effects->children()[0]->name(), c.stageEffect);
+    }
+    // Shot at once: the window closes 0.8 s after it opened, sooner than a shot's usual rest.
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SaveShot(Format("CityWalkFinger{0}{1}x{2}", c.name, size.x, size.y));
+    }
+    EXPECT_TRUE(IsOpen(CityWalkActionRewardUIName));
+    EXPECT_EQ(IsShown("ResultWinObj"), c.won);
+    EXPECT_EQ(IsShown("ResultLoseObj"), !c.won);
+
+    // The gauge runs to the new heart-up; the first heart level, passed, pays its keepsake.
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    const Ref<hero::HeroHeartUpData> now = FindPlayerLogic<hero::IHeroLogic>()->GetHeartUpData(Isolt);
+    ASSERT_TRUE(now);
+    EXPECT_FLOAT_EQ(visit->HeartUpVSlider->value(), static_cast<float>(now->levelValue) / now->levelLimit);
+    EXPECT_EQ(TextOf("heartUpValuesTxt"), Format("{0}/{1}", now->levelValue, now->levelLimit));
+    ledger.ExpectChanged(Ledger::Changes{{Format("hero {0} favour", Isolt), favour}} +
+                         Ledger::Shown("RewardUI/GridTarget"));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(HeartUp() - heartBefore, heart);
+}
+
+// Isolt plays rock, paper, scissors in turn: the game won has a tie and a loss among its five wins. Her relation levels
+// need 100, 200, 300 and 400: stage 3 begins at 600. Her first heart level needs 50, which a won game's 100 and a lost
+// one's 50 both pass.
+INSTANTIATE_TEST_SUITE_P(
+    Endings, FingerEndingTest,
+    testing::Values(Ending{"Won", {"Paper", "Paper", "Paper", "Paper", "Scissors", "Rock", "Paper"}, false, true, 0},
+                    Ending{"Lost", {"Scissors", "Rock", "Paper"}, false, false, 590, "Ui_HaoGanXinLai_Ty_01"},
+                    Ending{"GivenUp", {"Paper", "Paper"}, true, false, 0}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+TEST_F(FingerGainsTest, ARoundWithoutAnAnswerKeepsTheHandsHiddenAndGivingUpStillPaysTheLoss) {
+    EnterGame();
+    StartGame();
+    Ledger ledger(*this);
+    gate.AnswerWithoutValue(ICityWalkServer::FingerPlayWithHero);
+    Tap("PlayerPoseRoot/Paper");
+    StepSeconds(3);
+    const Ref<CityWalkFingerPlayMgrUI> game = Game();
+    EXPECT_EQ(game->State(), 2);
+    EXPECT_FALSE(IsShown("PlayerPoseRoot"));
+    EXPECT_FALSE(IsShown("playResultRoot"));
+    EXPECT_EQ(Logic()->GetPublicData()->eventRun->fingerData->leftRewardBoxCount, 5);
+    ledger.ExpectChanged();
+
+    ASSERT_TRUE(IsShown("RenShuBtn"));
+    Tap("RenShuBtn");
+    AwaitTalk("Ha! Better luck next time.");
+    Tap("TalkUI/Skip");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::RenShu), 1);
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_TRUE(IsShown("ResultLoseObj"));
+    EXPECT_EQ(TextOf("ResultLoseScoreTxt"), "0:0");
+    const int64_t favour = GainIn("relationAddValueTxt");
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    ledger.ExpectChanged(Ledger::Changes{{Format("hero {0} favour", Isolt), favour}} +
+                         Ledger::Shown("RewardUI/GridTarget"));
+}
+
+TEST_F(FingerGainsTest, AGiveUpWithoutAnAnswerLeavesTheWindowAsItWas) {
+    EnterGame();
+    StartGame();
+    Play({"Paper"});
+    const Ref<CityWalkFingerPlayMgrUI> game = Game();
+    game->Click();
+    StepSeconds(0.5);
+    Ledger ledger(*this);
+    gate.AnswerWithoutValue(ICityWalkServer::RenShu);
+    Tap("RenShuBtn");
+    AwaitTalk("Ha! Better luck next time.");
+    Tap("TalkUI/Skip");
+    StepSeconds(2);
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::RenShu), 1);
+    EXPECT_EQ(game->State(), 1);
+    EXPECT_TRUE(IsShown("PlayerPoseRoot"));
+    EXPECT_FALSE(IsShown("ResultLoseObj"));
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+    // The hero's game is over on this end, as the give-up began it.
+    EXPECT_FALSE(Hero(Isolt)->HasEvent(eCityEvent::FingerPlay));
+    ledger.ExpectChanged();
+}
+
+/// A round asked of the stand-in, which the client's window would send only for the game's hero.
+struct Request {
+    const char* name;
+    int heroID;
+};
+
+class FingerRequestTest : public CityWalkTest, public testing::WithParamInterface<Request> {};
+
+// A round is played only for the game's hero while both sides have hearts; a pose that is none is refused on the
+// way, by the enumeration's codec.
+TEST_P(FingerRequestTest, IsRefusedOutsideTheGameUnderWay) {
+    const Request& c = GetParam();
+    constexpr int Isolt = 1002;
+    EnterGame();
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(ICityWalkServer::RenShu))) << "no game under way";
+    EXPECT_FALSE(Await<Ref<FingerPlayResultData>>(
+        Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, Isolt, FingerPlayPose::Rock)));
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, Isolt, -1)));
+    Ledger ledger(*this);
+    const Ref<FingerPlayResultData> round = Await<Ref<FingerPlayResultData>>(
+        Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, c.heroID, FingerPlayPose::Paper));
+    EXPECT_EQ(bool(round), c.heroID == Isolt);
+    ledger.ExpectChanged();
+    // Refused or played, the game goes on: giving it up pays the loss, once.
+    EXPECT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::RenShu)));
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(ICityWalkServer::RenShu)));
+    EXPECT_FALSE(Await<Ref<FingerPlayResultData>>(
+        Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, Isolt, FingerPlayPose::Rock)));
+    ledger.ExpectChanged({{Format("hero {0} favour", Isolt), Values::Get().FingerResultLose_RelationValue},
+                          {"Item_Normal 2043", +1}}); // the keepsake of the heart level that the loss passes
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, FingerRequestTest,
+                         testing::Values(Request{"Played", 1002}, Request{"AnotherHero", 1001}),
+                         [](const testing::TestParamInfo<Request>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::city_walk
