@@ -79,7 +79,7 @@ Task<> MainSence::LoadSceneEndImp() {
 void MainSence::Start() {
     BackgroundAudioManager::singleton()->PlaySound(HomeMusic);
     const Ref<UIMgr> ui = UIMgr::singleton();
-    ui->Open(UIMgr::MainSceneName); // not OpenAsync, after which the hub lacks the display model
+    ui->Open(UIMgr::MainSceneName);
     ui->Open(DragRootUI::UIName);
     if (IsAtStartOfFirstGuide())
         ui->Open(talk::TalkSceneUIName, Action<>(StartFirstFight));

@@ -8,6 +8,7 @@
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/social/home/ShownTree.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::tower {
@@ -155,6 +156,39 @@ TEST_F(TowerUITest, AWonFloorPaysItsChestWhenItIsCollected) {
     EXPECT_EQ(gate.CountOf(IBabelServer::FetchReward), 2);
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
+}
+
+// The tower closes the hub while it shows a fight's end and opens it again from its way back: the hub comes back as
+// it was before the climb, figure, rank, links and offers, and stays so after a while and another window.
+TEST_F(TowerUITest, AWonFloorLeadsBackToTheWholeHub) {
+    answers->tipToday = false;
+    EnterGame();
+    StepSeconds(3);
+    const std::vector<std::string> hub = home::ShownTree(NodeAt("MainUI"));
+    Tap("MainUI/Trials");
+    StepUntil([] { return IsOpen("MainUI_LiLian"); });
+    Tap("MainUI_LiLian/Tower");
+    StepUntil([] { return IsOpen(BabelName); });
+    Tap("BabelUI/jump/Close");
+    StepUntil([] { return Scene()->CanClickModel(); });
+    Tap("BabelUI/Fight");
+    FightFromPreview();
+    WatchTheReplay();
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(BabelName) && Scene() && Scene()->CanClickModel(); });
+    EXPECT_FALSE(IsOpen(UIMgr::MainSceneName));
+
+    Tap("BabelUI/Back");
+    StepUntil([] { return IsOpen(UIMgr::MainSceneName); });
+    StepSeconds(3);
+    EXPECT_EQ(home::ShownTree(NodeAt("MainUI")), hub);
+    Screenshot("HubAfterTheTower");
+    StepSeconds(17);
+    Tap("MainUI/Heroes");
+    Tap("HeroPersonalUI1/Back");
+    StepSeconds(1);
+    EXPECT_EQ(home::ShownTree(NodeAt("MainUI")), hub);
 }
 
 // The models are drawn after the window's panels: the scene's top edge, under the ranking line and the round's text,

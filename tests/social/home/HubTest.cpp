@@ -19,9 +19,11 @@
 #include "tables/values/Value_Table.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
+#include "tests/social/home/ShownTree.h"
 #include "ui/loading/UILoadingMgr.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/widgets/cards/ICardModel.h"
+#include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +35,7 @@ using money::IMoneyClient;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 class HubTest : public GameTest {
 protected:
@@ -180,6 +183,36 @@ TEST_F(HubTest, AReloadedSceneLeavesOneOfEverything) {
     EXPECT_EQ(autopilot::FindAll("MainUI").Count(), 1);
     EXPECT_EQ(autopilot::FindAll("DragRootUI").Count(), 1);
     EXPECT_TRUE(CanTap("MainUI/More"));
+}
+
+// The tower closes the hub after its fights and opens it again, awaited, from its way back; the scene opens it at
+// once. Either way the hub is made as at the first arrival, with what its features put in.
+TEST_F(HubTest, OpenedAgainEitherWayItIsTheWholeHub) {
+    constexpr int TrialField = 12;
+    server.Get<standin::SystemOpenAnswers>()->Unlock(TrialField);
+    EnterGame();
+    StepSeconds(3);
+    const std::vector<std::string> first = ShownTree(NodeAt("MainUI"));
+    ASSERT_THAT(first, IsSupersetOf({"MainUI/playerRoot/PlayerModel/Wren", "MainUI/LeftColumn/fanUrlBtn",
+                                     "MainUI/playerRiskRoot/UIRiskerButton/root/Ranger", "MainUI/FirstPayBtn",
+                                     "MainUI/SevenDateDiscountObj"}));
+    ASSERT_THAT(TextsOf("GuideUI1"), ElementsAre("The trial field is open!"));
+
+    for (const bool awaited : {true, false}) {
+        const Ref<UIMgr> windows = UIMgr::singleton();
+        windows->Close(UIMgr::MainSceneName);
+        StepSeconds(1);
+        ASSERT_FALSE(IsOpen(UIMgr::MainSceneName));
+        if (awaited)
+            windows->OpenAsync(UIMgr::MainSceneName);
+        else
+            windows->Open(UIMgr::MainSceneName);
+        StepSeconds(3);
+        EXPECT_EQ(ShownTree(NodeAt("MainUI")), first) << (awaited ? "awaited" : "at once");
+        EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("The trial field is open!"));
+        EXPECT_TRUE(CanTap("MainUI/playerRiskRoot/root"));
+    }
+    Screenshot("HubOpenedAgain");
 }
 
 TEST_F(HubTest, AWindowOverTheHubSilencesTheModel) {

@@ -60,7 +60,7 @@ void MainUI::Describe(Class<MainUI>& c) {
     DescribeEntries(c);
 }
 
-void MainUI::CreateImp(const Value& /*val*/) {
+void MainUI::CreateImp() {
     if (Player::Me()->baseInfo()->display_id != NoModel)
         PlayerUserClientPlugin::CreatePlayerModel(playerRoot, resources(), nullptr, Bind<&MainUI::ShowModel>(this));
 

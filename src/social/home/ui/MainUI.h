@@ -88,7 +88,10 @@ private:
     static void DescribeEntries(Class<MainUI>& c);
 
     void OnCreate() override;
-    void CreateImp(const Value& val) override;
+    /// The hub is made the same way whether it is opened at once (from the scene) or awaited (from the tower's or
+    /// the missions' way back), or it would lose its figure, its rank and the offers that its features set.
+    void CreateImp() override;
+    void CreateImp(const Value&) override { CreateImp(); }
     void OnStart() override;
     void OnUpdate() override;
     void OnEvent(const std::string& sevent, const Value& obj) override;
