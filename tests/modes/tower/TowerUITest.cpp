@@ -183,7 +183,11 @@ TEST_F(TowerUITest, AWonFloorLeadsBackToTheWholeHub) {
     StepUntil([] { return IsOpen(UIMgr::MainSceneName); });
     StepSeconds(3);
     EXPECT_EQ(home::ShownTree(NodeAt("MainUI")), hub);
-    Screenshot("HubAfterTheTower");
+    for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("HubAfterTheTower{0}", size.x));
+    }
     StepSeconds(17);
     Tap("MainUI/Heroes");
     Tap("HeroPersonalUI1/Back");
