@@ -149,6 +149,8 @@ const SampleTable& GameServer::Table(const std::string& name) {
 
 void GameServer::SetTable(const std::string& name, const std::string& text) {
     tables.insert_or_assign(name, SampleTable::FromText(text));
+    if (name == "refresh")
+        schedules = Schedules(Table(name));
 }
 
 int GameServer::Value(int row, int otherwise) {

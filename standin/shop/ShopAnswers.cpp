@@ -16,7 +16,6 @@ using namespace shop;
 
 namespace {
 
-constexpr int DailyRefresh = 26;
 /// The quality of a hero that the hero table lacks.
 constexpr int UnknownQuality = 3;
 
@@ -27,11 +26,8 @@ ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
     gate.On(IShopServer::AskRefreshShop, std::bind_front(&ShopAnswers::Refresh, this));
     gate.On(IShopServer::BuyShopItem, std::bind_front(&ShopAnswers::Buy, this));
     gate.On(IShopServer::GetShopList, [this](int shopId) {
-        CountDown();
-        if (const Ref<ShopData> shop = Shop(shopId)) {
-            shop->refreshTimeLeft = shop->refreshId > 0 ? 86400 : 0;
-            gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{shop});
-        }
+        if (const Ref<ShopData> shop = Shop(shopId))
+            Send({shop});
     });
     gate.On(IShopServer::SyncShopOpenTime, [this](int shopId) {
         const Ref<ShopData> shop = Shop(shopId);
@@ -54,26 +50,92 @@ ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
 
 void ShopAnswers::PushOnSelection() {
     selected = true;
-    CountDown();
-    gate.Push(IShopClient::GetShopList, shops);
+    Send(shops);
     gate.Push(IShopClient::UpdateShopRecord, records);
 }
 
-Ref<ShopData> ShopAnswers::NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft) {
+void ShopAnswers::Send(const List<Ref<ShopData>>& sent) {
+    for (const Ref<ShopData>& shop : sent)
+        shop->refreshTimeLeft = SecondsToRefresh(shop->refreshId);
+    CountDown();
+    gate.Push(IShopClient::GetShopList, sent);
+}
+
+int64_t ShopAnswers::SecondsToRefresh(int refreshId) const {
+    if (refreshId <= 0)
+        return 0;
+    const DateTime now = Clock::Current().LocalNow();
+    const auto by = [&](int64_t seconds) { return server.Refreshes(refreshId, now, now.AddSeconds(seconds)); };
+    if (!by(LongestCountdown))
+        return LongestCountdown;
+    // None has come after `before` seconds, one has after `at`: the countdown ends at or just after the time.
+    int64_t before = 0;
+    int64_t at = LongestCountdown;
+    while (at - before > 1) {
+        const int64_t middle = before + (at - before) / 2;
+        (by(middle) ? at : before) = middle;
+    }
+    return at;
+}
+
+void ShopAnswers::OnRefresh(int refreshId) {
+    List<Ref<ShopData>> renewed;
+    for (const Ref<ShopData>& shop : shops)
+        if (shop->refreshId == refreshId) {
+            Renew(*shop);
+            renewed.Add(shop);
+        }
+    // Goods whose own row it is start again; those of a shelf that is not new now are told of alone.
+    List<Ref<ShopItem>> restocked;
+    for (const Ref<ShopData>& shop : shops)
+        for (const Ref<ShopItem>& item : shop->shopList)
+            if (OwnRefresh(*item) == refreshId) {
+                Restock(*item);
+                if (!renewed.Contains(shop))
+                    restocked.Add(item);
+            }
+    if (!renewed.IsEmpty())
+        Send(renewed);
+    for (const Ref<ShopItem>& item : restocked)
+        gate.Push(IShopClient::UpdateShopItem, item);
+}
+
+void ShopAnswers::Renew(ShopData& shop) {
+    for (const Ref<ShopItem>& item : shop.shopList) {
+        item->dbItem->guid = Guid::NewGuid();
+        // A limit of a day, a week or a month runs by its own period: a new shelf leaves what was bought in it.
+        if (OwnRefresh(*item) < 1)
+            Restock(*item);
+    }
+    shop.openedAfterRefresh = false;
+}
+
+void ShopAnswers::Restock(ShopItem& item) {
+    const SampleTable& goods = server.Table("shop_item");
+    const int templateId = item.dbItem->templateid;
+    const int limit = goods.HasRow(templateId) ? goods.Int(templateId, "limit_num") : 0;
+    item.dbItem->canBuyCount = limit > 0 ? limit : -1;
+    item.dbItem->buyCount = 0;
+}
+
+int ShopAnswers::OwnRefresh(const ShopItem& item) {
+    const SampleTable& goods = server.Table("shop_item");
+    const int templateId = item.dbItem->templateid;
+    return goods.HasRow(templateId) ? goods.Int(templateId, "refresh_id") : 0;
+}
+
+Ref<ShopData> ShopAnswers::NewShop(int shopId, int type, int refreshId) {
     const Ref<ShopData> shop = shops.Add(New<ShopData>());
     shop->shopId = shopId;
     shop->shopType = Shop_Enum{type};
     shop->refreshId = refreshId;
-    shop->refreshTimeLeft = refreshTimeLeft;
     return shop;
 }
 
 void ShopAnswers::FillShelves() {
     const SampleTable& rules = server.Table("shop_rule");
-    for (const int shopId : rules.ids()) {
-        const int refresh = rules.Int(shopId, "refresh_id");
-        NewShop(shopId, rules.Int(shopId, "type"), refresh, refresh > 0 ? 3 * 3600 : 0);
-    }
+    for (const int shopId : rules.ids())
+        NewShop(shopId, rules.Int(shopId, "type"), rules.Int(shopId, "refresh_id"));
     // What the market shows: a discount, a limit partly used, a free crate, a sold-out shard, an unlimited
     // diamond price and a crystal that is on sale for an hour. Honour buys a moon factor, which Isolt's board wants
     // at its step, and a star factor, which no board on a team wants yet.
@@ -227,20 +289,8 @@ void ShopAnswers::Refresh(int shopId) {
         return;
     if (!purse->Spend(currency, 1))
         return;
-    const SampleTable& goods = server.Table("shop_item");
-    for (const Ref<ShopItem>& item : shop->shopList) {
-        item->dbItem->guid = Guid::NewGuid();
-        // A limit of a day, a week or a month runs by its own period: a new shelf leaves what was bought in it.
-        if (goods.Int(item->dbItem->templateid, "refresh_id") >= 1)
-            continue;
-        const int limit = goods.Int(item->dbItem->templateid, "limit_num");
-        item->dbItem->canBuyCount = limit > 0 ? limit : -1;
-        item->dbItem->buyCount = 0;
-    }
-    shop->refreshTimeLeft = shop->refreshId == DailyRefresh ? 86400 : shop->refreshTimeLeft;
-    shop->openedAfterRefresh = false;
-    CountDown();
-    gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{shop});
+    Renew(*shop);
+    Send({shop});
 }
 
 void ShopAnswers::Deliver(const Ref<platform::OrderParamBaseInfo>& order) {

@@ -12,11 +12,17 @@
 namespace game::standin {
 
 /// The player's shops: a few shelves from the sample tables. Purchases charge and grant; trades for real money are
-/// settled when the pay service reports the payment.
+/// settled when the pay service reports the payment. A shop whose rule names a row of the refresh table puts up a new
+/// shelf at that row's times, and goods whose own row names one are sold afresh at its times.
 class ShopAnswers final : public Answers {
 public:
+    /// The longest countdown that a shop is sent: one whose row comes back later, or not at all, is asked for again
+    /// when it ends.
+    static constexpr int64_t LongestCountdown = 400 * 86400;
+
     explicit ShopAnswers(GameServer& server);
     void PushOnSelection() override;
+    void OnRefresh(int refreshId) override;
 
     /// The shop of that id, or null.
     Ref<shop::ShopData> Shop(int shopId) const;
@@ -50,11 +56,22 @@ private:
     void CountDown();
     bool Ended(const Ref<shop::ShopItem>& item) const;
 
-    Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft);
+    Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId);
     void FillShelves();
+    /// Sends the shops, each with the seconds until its row's next time, and what is left of their goods' time.
+    void Send(const List<Ref<shop::ShopData>>& sent);
+    /// The whole seconds from now until the next time of that row of the refresh table, at most LongestCountdown.
+    int64_t SecondsToRefresh(int refreshId) const;
+    /// A new shelf: every goods a new identity, and what was bought of those that no row of their own resets cleared.
+    void Renew(shop::ShopData& shop);
+    /// The goods as they were before the first purchase.
+    void Restock(shop::ShopItem& item);
+    /// The row of the refresh table that the goods' own row names; 0 for none.
+    int OwnRefresh(const shop::ShopItem& item);
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
     /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder.
     shop::GoodsState StateOf(const shop::ShopItem& item) const;
+    /// A refresh that the player pays for: a new shelf, whose countdown goes on.
     void Refresh(int shopId);
     void Deliver(const Ref<platform::OrderParamBaseInfo>& order);
     std::pair<Ref<shop::ShopData>, Ref<shop::ShopItem>> Find(Guid guid) const;

@@ -25,6 +25,9 @@ constexpr int SableFragment = 402, TamsinFragment = 403;
 
 class ShopTest : public GameTest {
 protected:
+    ShopTest() = default;
+    explicit ShopTest(DateTime start) : GameTest(start) {}
+
     static Ref<ShopClientLogic> logic() { return ShopClientLogic::singleton(); }
     static Ref<ShopMgr> mgr() { return ShopMgr::singleton(); }
     /// The kept goods of that row.
@@ -35,7 +38,6 @@ protected:
                     return item;
         return nullptr;
     }
-    /// The shown cell of goods of that row.
 
     void OpenShop(Shop_Enum type) {
         const Ref<ShopWindowData> data = New<ShopWindowData>();

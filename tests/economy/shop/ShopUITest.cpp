@@ -40,7 +40,7 @@ TEST_F(ShopUITest, TheHubsShopShowsTheMarketWithItsPricesLimitsAndTalk) {
     EXPECT_FALSE(IsShown("Goods104/buyLimit"));
     EXPECT_EQ(gate.CountOf(IShopServer::SyncShopOpenTime), 1);
     EXPECT_EQ(TextOf("objRefresh/moneyRefresh"), "20") << "the next purchase of market refreshes";
-    EXPECT_EQ(TextOf("textNextRefreshTime"), "03:00:00");
+    EXPECT_EQ(TextOf("textNextRefreshTime"), "16:00:00") << "at noon, until the market's refresh at four";
     EXPECT_EQ(mgr()->GetFreeItems(Market), 1) << "the free crate lights the market's dot";
     Screenshot("ShopUI");
 }

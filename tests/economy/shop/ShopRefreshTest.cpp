@@ -1,0 +1,268 @@
+// The shops' own refreshes, through the whole client with the clock moved: the market and the honour shop put up a new
+// shelf every day at four, goods with a limit of their own are sold afresh at their row's times (the weekly ones on
+// Mondays at four), and the countdown that the shop window shows runs to the shop's next time, whatever refreshes the
+// player pays for in between.
+
+#include "economy/shop/Tables.h"
+#include "engine/canvas/text/Label.h"
+#include "standin/shop/ShopAnswers.h"
+#include "tests/economy/shop/ShopTest.h"
+#include "tests/framework/support/ManualClock.h"
+#include "tests/shell/support/Ledger.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::shop {
+namespace {
+
+/// The first `day` at or after the fixture's usual start, at that time.
+DateTime Next(DayOfWeek day, int hour, int minute, int second = 0) {
+    DateTime date = ManualClock::DefaultStart().date();
+    while (date.dayOfWeek() != day)
+        date = date.AddDays(1);
+    return date + TimeSpan(hour, minute, second);
+}
+
+/// The seconds from `now` until the next four in the morning.
+int64_t SecondsToFour(DateTime now) {
+    DateTime four = now.date().AddHours(4);
+    if (four <= now)
+        four = four.AddDays(1);
+    return static_cast<int64_t>((four - now).totalSeconds());
+}
+
+std::string Cell(int templateId) {
+    return Format("Goods{0}", templateId);
+}
+
+class ShopRefreshTest : public ShopTest {
+protected:
+    using ShopTest::ShopTest;
+
+    void EnterMarket() {
+        EnterGame();
+        Tap("MainUI/Shop");
+        Settle();
+    }
+
+    /// One purchase through the goods' cell and buy window, which must cost and give exactly what the window showed.
+    void BuyOne(int templateId) {
+        Ledger ledger(*this);
+        Tap(Cell(templateId));
+        Settle();
+        ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
+        const Ledger::Changes price = TextOf("ItemGridBuyTip/moneyCost/txtCount") == "Free"
+                                          ? Ledger::Changes{}
+                                          : Ledger::Price(NodeAt("ItemGridBuyTip/moneyCost/icon"),
+                                                          At<Label>("ItemGridBuyTip/moneyCost/txtCount"));
+        Tap("ItemGridBuyTip/btnConfirm");
+        Settle();
+        ledger.ExpectChanged(price + Ledger::Of(*shopItem_table::Find(templateId)->rewards()));
+        StepSeconds(1);
+        if (IsOpen("RewardUI"))
+            Tap("RewardUI/Close");
+    }
+
+    void BuyTheLast(int templateId) {
+        BuyOne(templateId);
+        EXPECT_EQ(CanBuyCount(*Kept(templateId)), 0) << templateId;
+        EXPECT_EQ(TextOf(Cell(templateId) + "/textBlock"), "Sold out") << templateId;
+    }
+
+    /// Lets the clock run on to `time`, as while the device slept.
+    void SleepUntil(DateTime time) {
+        Skip((time - clock.LocalNow()).totalSeconds());
+        StepSeconds(1);
+    }
+
+    /// The stand-in's goods of that row with one purchase left of their limit.
+    void LimitOfOneLeft(int templateId) {
+        const Ref<ShopItem> goods = answers->Goods(templateId);
+        goods->dbItem->canBuyCount = 1;
+        goods->dbItem->buyCount = server.Table("shop_item").Int(templateId, "limit_num") - 1;
+    }
+
+    /// The countdown as the shop window shows it.
+    static std::string Shown(int64_t seconds) {
+        return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    }
+};
+
+struct Road {
+    const char* name;
+    int goods;
+    DateTime bought;
+    DateTime looked;
+    bool soldOut;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+class ShopRefreshRoadTest : public ShopRefreshTest, public testing::WithParamInterface<Road> {
+protected:
+    ShopRefreshRoadTest() : ShopRefreshTest(GetParam().bought) {}
+};
+
+TEST_P(ShopRefreshRoadTest, GoodsBoughtOutAreSoldAgainAtTheirRowsNextTime) {
+    const Road& c = GetParam();
+    LimitOfOneLeft(c.goods);
+    EnterMarket();
+    BuyTheLast(c.goods);
+    const Guid bought = GuidOf(*Kept(c.goods));
+    SleepUntil(c.looked);
+
+    const int limit = shopItem_table::Find(c.goods)->I_limit();
+    const bool four = SecondsToFour(c.bought) <= (c.looked - c.bought).totalSeconds();
+    EXPECT_EQ(GuidOf(*Kept(c.goods)) != bought, four) << "every day at four the market's shelf is new";
+    EXPECT_EQ(CanBuyCount(*Kept(c.goods)), c.soldOut ? 0 : limit);
+    EXPECT_EQ(IsShown(Cell(c.goods) + "/objBlock"), c.soldOut);
+    if (c.soldOut) {
+        Tap(Cell(c.goods));
+        Settle();
+        EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    } else {
+        EXPECT_EQ(TextOf(Cell(c.goods) + "/buyLimitNum"), Format("0/{0}", limit));
+        BuyOne(c.goods); // the stand-in sells it too
+        EXPECT_EQ(CanBuyCount(*Kept(c.goods)), limit - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, ShopRefreshRoadTest,
+    testing::Values(Road{.name = "ADailyGoodBoughtBeforeFourAfterIt",
+                         .goods = FreeCrate,
+                         .bought = Next(DayOfWeek::Wednesday, 3, 55),
+                         .looked = Next(DayOfWeek::Wednesday, 4, 0, 5),
+                         .soldOut = false},
+                    Road{.name = "ADailyGoodBoughtAfterFourBeforeTheNextFour",
+                         .goods = FreeCrate,
+                         .bought = Next(DayOfWeek::Wednesday, 4, 30),
+                         .looked = Next(DayOfWeek::Thursday, 3, 59, 50),
+                         .soldOut = true},
+                    Road{.name = "AWeeklyGoodBoughtOnSundayAfterMondayFour",
+                         .goods = WeeklyPetals,
+                         .bought = Next(DayOfWeek::Sunday, 12, 0),
+                         .looked = Next(DayOfWeek::Sunday, 12, 0).date().AddDays(1).AddHours(4).AddSeconds(5),
+                         .soldOut = false},
+                    Road{.name = "AWeeklyGoodBoughtOnMondayAfterFourAfterTuesdayFour",
+                         .goods = WeeklyPetals,
+                         .bought = Next(DayOfWeek::Monday, 4, 30),
+                         .looked = Next(DayOfWeek::Monday, 4, 30).date().AddDays(1).AddHours(4).AddSeconds(5),
+                         .soldOut = true}),
+    [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+// Of the roads above, the first four is crossed with the market open; after a second it has just begun again.
+class ShopRefreshAtFourTest : public ShopRefreshTest {
+protected:
+    ShopRefreshAtFourTest() : ShopRefreshTest(Next(DayOfWeek::Wednesday, 3, 59, 30)) {}
+};
+
+TEST_F(ShopRefreshAtFourTest, TheOpenMarketShowsItsNewShelfAndCountsDownTheNextDay) {
+    EnterMarket();
+    BuyTheLast(FreeCrate);
+    EXPECT_EQ(mgr()->GetFree(Market), 0);
+    StepUntil([] { return !IsShown(Cell(FreeCrate) + "/objBlock"); });
+    StepSeconds(1);
+    EXPECT_EQ(mgr()->GetFree(Market), 1) << "the free crate lights the market's dot again";
+    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    EXPECT_EQ(TextOf("textNextRefreshTime"), Shown(mgr()->CurrentShop()->refreshTimeLeft));
+    EXPECT_THAT(TextOf("textNextRefreshTime"), testing::StartsWith("23:59:"));
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5") << "a week's limit keeps what was bought in it";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("ShopUI.Refreshed.{0}x{1}", size.x, size.y));
+    }
+}
+
+// A limit whose own row comes back at another time than its shop's is sold afresh then, without a new shelf.
+class ShopRefreshOwnRowTest : public ShopRefreshTest {
+protected:
+    ShopRefreshOwnRowTest() : ShopRefreshTest(Next(DayOfWeek::Wednesday, 4, 58)) {
+        SetTable("shop_item", SampleWith("shop_item", {{WeeklyPetals, {{"refresh_id", "27"}}}})); // daily at five
+    }
+};
+
+TEST_F(ShopRefreshOwnRowTest, GoodsOfTheirOwnRowAreToldOfAlone) {
+    EnterMarket();
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitHint"), "Daily limit 5");
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5");
+    const Ref<ShopItem> petals = Kept(WeeklyPetals);
+    const Ref<ShopItem> ore = Kept(DiscountedOre);
+    SleepUntil(Next(DayOfWeek::Wednesday, 5, 0, 5));
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "0/5");
+    EXPECT_EQ(Kept(WeeklyPetals), petals) << "the same goods, merged";
+    EXPECT_EQ(CanBuyCount(*petals), 5);
+    EXPECT_EQ(Kept(DiscountedOre), ore) << "no new shelf";
+    EXPECT_EQ(gate.CountOf(IShopServer::GetShopList), 0);
+    BuyOne(WeeklyPetals);
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "1/5");
+}
+
+TEST_F(ShopRefreshTest, APaidRefreshLeavesTheCountdownAndTheWeeksCounts) {
+    EnterMarket();
+    StepSeconds(10);
+    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    Tap("btnRefresh");
+    Settle();
+    Tap("MoneyBuyUI/Buy");
+    Settle();
+    ASSERT_EQ(gate.CountOf(IShopServer::AskRefreshShop), 1);
+    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    EXPECT_EQ(TextOf("textNextRefreshTime"), Shown(mgr()->CurrentShop()->refreshTimeLeft));
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5");
+    Relogin();
+    EnterGame();
+    EXPECT_NEAR(mgr()->GetShopData(Market)->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    EXPECT_EQ(CanBuyCount(*Kept(WeeklyPetals)), 2);
+}
+
+TEST_F(ShopRefreshTest, OnlyAShopWithARowCountsDown) {
+    EnterGame();
+    for (const int shopId : {Market, HonourShop})
+        EXPECT_NEAR(mgr()->GetShopData(shopId)->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1) << shopId;
+    for (const int shopId : {DiamondShop, CardPointShop, PrivilegeShop, GiftShop})
+        EXPECT_EQ(mgr()->GetShopData(shopId)->refreshTimeLeft, 0) << shopId;
+    OpenShop(Shop_Enum::Factor);
+    EXPECT_FALSE(IsShown("textNextRefreshTime"));
+}
+
+// A row that comes back later than the longest countdown, or never, is sent that countdown: the client asks again then.
+struct FarRow {
+    const char* name;
+    int64_t cycle;
+    int64_t countdown;
+};
+
+void PrintTo(const FarRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ShopRefreshFarRowTest : public ShopRefreshTest, public testing::WithParamInterface<FarRow> {
+protected:
+    ShopRefreshFarRowTest() {
+        const DateTime now = clock.LocalNow();
+        SetTable("refresh", SampleWith("refresh", {},
+                                       Format("40|{0}|{1}|{2}|{3}|{4}|{5}|{6}|Far\n", now.year(), now.month(),
+                                              now.day(), now.hour(), now.minute(), now.second(), GetParam().cycle)));
+        SetTable("shop_rule", SampleWith("shop_rule", {{HonourShop, {{"refresh_id", "40"}}}}));
+        answers->Shop(HonourShop)->refreshId = 40;
+    }
+};
+
+constexpr int64_t Longest = standin::ShopAnswers::LongestCountdown;
+
+TEST_P(ShopRefreshFarRowTest, IsCountedDownAtMostTheLongest) {
+    EnterGame();
+    EXPECT_EQ(mgr()->GetShopData(HonourShop)->refreshTimeLeft, GetParam().countdown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShopRefreshFarRowTest,
+                         testing::Values(FarRow{"JustWithin", Longest - 1, Longest - 1},
+                                         FarRow{"AtTheLongest", Longest, Longest},
+                                         FarRow{"JustPast", Longest + 1, Longest}),
+                         [](const testing::TestParamInfo<FarRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::shop
