@@ -160,6 +160,11 @@ protected:
 
 TEST_F(ShopRefreshAtFourTest, TheOpenMarketShowsItsNewShelfAndCountsDownTheNextDay) {
     EnterMarket();
+    Tap("Honor"); // whose tab then holds cells of the old shelf
+    Settle();
+    const Guid honour = GuidOf(*Kept(HonourGoods));
+    Tap("BlackMarket");
+    Settle();
     BuyTheLast(FreeCrate);
     EXPECT_EQ(mgr()->GetFree(Market), 0);
     StepUntil([] { return !IsShown(Cell(FreeCrate) + "/objBlock"); });
@@ -174,6 +179,11 @@ TEST_F(ShopRefreshAtFourTest, TheOpenMarketShowsItsNewShelfAndCountsDownTheNextD
         StepSeconds(0.5);
         Screenshot(Format("ShopUI.Refreshed.{0}x{1}", size.x, size.y));
     }
+    Tap("Honor");
+    Settle();
+    EXPECT_NE(GuidOf(*Kept(HonourGoods)), honour) << "the honour shop's shelf is new too";
+    EXPECT_EQ(TextOf(Cell(HonourGoods) + "/buyLimitNum"), "0/3");
+    EXPECT_TRUE(CanTap(Cell(HonourGoods)));
 }
 
 // A limit whose own row comes back at another time than its shop's is sold afresh then, without a new shelf.

@@ -19,7 +19,7 @@ using testing::IsEmpty;
 // Of the sample content.
 constexpr int Market = 1, HonourShop = 2, DiamondShop = 3, CardPointShop = 4, PrivilegeShop = 5, GiftShop = 6;
 constexpr int DiscountedOre = 101, WeeklyPetals = 102, FreeCrate = 103, SoldOutShard = 104, DiamondTimber = 105,
-              TimedCrystal = 106, Product7 = 301, Fragment = 401, CharterGoods = 501;
+              TimedCrystal = 106, HonourGoods = 201, Product7 = 301, Fragment = 401, CharterGoods = 501;
 // Of AddLadderGoods: card-point goods of heroes of quality 4 (ladder 2) and 5 (no ladder).
 constexpr int SableFragment = 402, TamsinFragment = 403;
 
