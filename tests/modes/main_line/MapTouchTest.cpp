@@ -116,6 +116,8 @@ TEST_P(MapTouchTest, TwoFingersOfATouchScreenPinchTheMapAndATrackpadsDoNot) {
     const Ref<map::MapUI> shown = map();
     const float start = Zoom();
     ASSERT_TRUE(RouteShown());
+    const Ref<map::MapTxt> name = NodeAt("MainLineUI/node1001")->GetBelow<map::MapTxt>();
+    const float nameHeight = ScreenRectOf(*name->node()).height;
 
     EXPECT_THAT(Pinch(Trackpad, 100, 400), testing::Each(start));
     EXPECT_EQ(touchesSeen, 0);
@@ -137,9 +139,9 @@ TEST_P(MapTouchTest, TwoFingersOfATouchScreenPinchTheMapAndATrackpadsDoNot) {
     EXPECT_FLOAT_EQ(opening.back(), shown->MapScaleMaxRate);
     EXPECT_FLOAT_EQ(shown->mapScaleBind->BindWidthScale(), shown->MapScaleMaxRate);
     EXPECT_TRUE(RouteShown());
-    // A place's name is written at the zoom's size, not stretched to it.
-    const Ref<map::MapTxt> name = NodeAt("MainLineUI/node1001")->GetBelow<map::MapTxt>();
+    // A place's name is written at the zoom's size, not stretched to it, and keeps its size on the screen.
     EXPECT_EQ(name->txt->fontSize(), static_cast<int>(name->initSize * shown->MapScaleMaxRate));
+    EXPECT_NEAR(ScreenRectOf(*name->node()).height, nameHeight, 1);
     Screenshot(Format("MainLineMapZoomedIn{0}x{1}", screen.x, screen.y));
 }
 

@@ -1,4 +1,5 @@
 #include "modes/map/ui/MapUI.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Input.h"
@@ -244,11 +245,32 @@ TEST_F(MapUITest, AfterItsZoomIsSetTheMapComesRoundToTheFigureAtThatZoom) {
 
 TEST_F(MapUITest, LabelsKeepTheirSizeOnTheScreenAsTheMapZooms) {
     const Ref<MapTxt> label = NodeAt("Screen1/node1001")->GetBelow<MapTxt>();
-    ASSERT_EQ(label->initSize, 10);
-    EXPECT_EQ(label->txt->fontSize(), 20); // at the sample's zoom of 2
+    ASSERT_EQ(label->initSize, 20);
+    const auto onScreen = [&] { return ScreenRectOf(*label->node()).size(); };
+    // Seen through the window, its font is drawn at 1 / zoom: the window does not zoom, the map in it does.
+    const auto throughWindow = [&] { return label->node()->worldScale().x / map->mapWindow->worldScale().x; };
+    EXPECT_EQ(label->txt->fontSize(), 40); // at the sample's zoom of 2
+    const Vector2 made = onScreen();
+    ASSERT_GT(made.y, 15);
+
     map->SetMapScale(3.5f, 3.5f);
-    EXPECT_EQ(label->txt->fontSize(), 35);
-    EXPECT_FLOAT_EQ(label->node()->localScale().x, 1 / 3.5f);
+    Step();
+    EXPECT_FLOAT_EQ(map->node()->localScale().x, 3.5f);
+    EXPECT_EQ(label->txt->fontSize(), 70);
+    EXPECT_FLOAT_EQ(throughWindow(), 1 / 3.5f);
+    EXPECT_NEAR(onScreen().x, made.x, 1.5f);
+    EXPECT_NEAR(onScreen().y, made.y, 1.5f);
+
+    map->SetMapScale(1.2f, 1.2f);
+    Step();
+    EXPECT_EQ(label->txt->fontSize(), 24);
+    EXPECT_NEAR(onScreen().x, made.x, 1.5f);
+    EXPECT_NEAR(onScreen().y, made.y, 1.5f);
+
+    // A binder's factor that is not positive leaves the map unzoomed, and the label as it was.
+    label->SetTxtFontSize(-1);
+    EXPECT_EQ(label->txt->fontSize(), 24);
+    EXPECT_GT(label->node()->localScale().x, 0);
 }
 
 TEST_F(MapUITest, APinchToTheLargestZoomShowsTheRouteAndOneBelowItHidesIt) {

@@ -106,10 +106,14 @@ void MapTxt::ReadText() {
 void MapTxt::SetTxtFontSize(float scale) {
     if (initSize == 0 || !txt)
         ReadText();
-    if (!txt || scale == 0)
+    // A binder's factor that is not positive leaves the map as it is, and would turn the label inside out.
+    if (!txt || !(scale > 0))
         return;
     txt->SetFontSize(static_cast<int>(static_cast<float>(initSize) * scale));
-    node()->SetLocalScale({1 / scale, 1 / scale, 1});
+    // The zoom is the map's own scale, which the label is drawn under: it undoes that as well as its font's growth,
+    // so it stays on the screen at the size it was made at, 1 / scale of its font.
+    const float shrink = 1 / (scale * scale);
+    node()->SetLocalScale({shrink, shrink, 1});
 }
 
 void CopyMap::Describe(Class<CopyMap>& c) {
