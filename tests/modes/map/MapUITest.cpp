@@ -310,6 +310,21 @@ TEST_F(MapUITest, APinchToTheLargestZoomShowsTheRouteAndOneBelowItHidesIt) {
     Step();
 }
 
+// A map whose window has closed shows its route again for the next to open, and hears no more of its figure.
+TEST_F(MapUITest, OnceClosedTheMapShowsItsRouteAndNoLongerSettlesOnTheFiguresArrival) {
+    map->SetData(MapType::MainLine, true, false, true);
+    map->WalkToNode("node1001", 0, true, "");
+    int settled = 0;
+    map->CameraArriveOk.Add(map, [&] { ++settled; });
+    map->HideLineAddPoints();
+    ASSERT_TRUE(map->WalkToNode("node1002", 100, false, ""));
+    map->StartDestory();
+    EXPECT_TRUE(map->isShow);
+    StepSeconds(3);
+    EXPECT_EQ(Figure(), Place("node1002"));
+    EXPECT_EQ(settled, 0);
+}
+
 TEST_F(MapUITest, TheBoxOfAMapWithoutOneFadesInAFifthOfASecond) {
     EXPECT_FLOAT_EQ(map->FadeOutBox(), 0.2f);
     EXPECT_FALSE(map->IsPlayBox());

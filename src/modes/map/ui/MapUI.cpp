@@ -144,6 +144,9 @@ void MapUI::DestroyImp() {
     ShowLineAddPoints();
     if (const Ref<GameMain> shell = GameMain::singleton())
         shell->RecoverTempObjs(PlaceInMapUI::PointPool);
+    // A figure that the host handed over may outlive the map.
+    if (player)
+        player->CameraArrive.Remove<&MapUI::StopFollow>(this);
 }
 
 // Settings
