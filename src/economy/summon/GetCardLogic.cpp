@@ -265,7 +265,7 @@ void GetCardLogic::TalkEnd() {
 
 void GetCardLogic::CreateGetCardMsgUI(int cardID) {
     const Ref<UIMgr> ui = UIMgr::singleton();
-    if (!ui)
+    if (!ui || cardID < 1)
         return;
     if (getcardEffectUIVisible)
         if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())

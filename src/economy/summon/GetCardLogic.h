@@ -35,7 +35,9 @@ public:
     void ClearReward() override { _showReward = nullptr; }
     const Ref<RewardSet>& gatheredRewards() const { return _showReward; }
 
-    /// Opens the hero's message window, after the dark transition when the effects show.
+    /// Opens the hero's message window, after the dark transition when the effects show. An id below 1 names no
+    /// hero, as a refused summon from fragments answers (-1 or 0): its message would show nothing and ignore every
+    /// tap, so none opens.
     void CreateGetCardMsgUI(int cardID);
     Ref<Node> CreateGetCardMsg(const Ref<Node>& parent, int cardID, Action<> click, const Ref<ResourceSet>& resource,
                                int query) override;

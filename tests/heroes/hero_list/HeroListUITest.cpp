@@ -265,9 +265,32 @@ TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
     Tap(odo->zhaoHuanBtn->Path());
     StepSeconds(1);
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::SummonHero), 1);
+    EXPECT_TRUE(IsOpen("GetCardMsgUI")) << "the new hero's message";
     EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumTxt"), "4");
     EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/16");
     EXPECT_THAT(view->ShownHeroes(), testing::Contains(Odo));
+}
+
+// A summon that the server refuses, by its default failure (-1) or as the stand-in does (0), names no hero: no hero
+// message opens, which would show no hero and ignore every tap, and the card can be tried again.
+TEST_F(HeroListUITest, ARefusedSummonShowsNoHeroMessage) {
+    OpenList();
+    Choose("HeroPersonalUI1/SelectFenJie");
+    bag->Give(backpack::ItemType::Item_Fragment, Odo, 1);
+    Settle();
+    Choose("HeroPersonalUI1/UnSelectFenJie");
+    for (const int answer : {-1, 0}) {
+        SCOPED_TRACE(answer);
+        gate.Answer(hero::IHeroServer::SummonHero, answer);
+        const Ref<hero_widgets::HeroCardUI_NotOwn> odo = CellOf(Odo)->notOwnedCard();
+        ASSERT_TRUE(odo->zhaoHuanBtn->active());
+        Tap(odo->zhaoHuanBtn->Path());
+        StepSeconds(1);
+        EXPECT_FALSE(IsOpen("GetCardMsgUI"));
+        EXPECT_TRUE(IsOpen(HeroPersonalName));
+    }
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::SummonHero), 2);
+    log.ExpectError("ZhaoHuan Default,hero:-1");
 }
 
 // With the fragment stacks shown, each of the first two rows' cells keeps its stack below its card, and both inside the
