@@ -277,7 +277,9 @@ bool HeroAnswers::BreakThrough(Guid heroGuid) {
     const int fromFragments = std::min(need, Held(ToNumber(ItemType::Item_Fragment), fragmentID));
     if (Held(ToNumber(ItemType::Item_Normal), StarStone) < need - fromFragments || !HasGold(gold))
         return false;
-    server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
+    // The gold goes first: a price that the purse refuses (one below 0) takes nothing else and raises nothing.
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
+        return false;
     Take(ToNumber(ItemType::Item_Fragment), fragmentID, fromFragments);
     Take(ToNumber(ItemType::Item_Normal), StarStone, need - fromFragments);
     record.starLevel = next;
@@ -320,9 +322,8 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
     for (const auto& [special, count] : specials)
         if (Held(ToNumber(ItemType::Item_Normal), special) < count)
             return false;
-    if (!HasGold(gold))
+    if (!HasGold(gold) || !server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
         return false;
-    server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
     for (const Part& p : parts) {
         Take(ToNumber(ItemType::Item_Normal), p.item, p.fromItem);
         Take(ToNumber(ItemType::Item_Normal), p.special, p.fromSpecial);

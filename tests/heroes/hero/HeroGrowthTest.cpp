@@ -4,6 +4,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/hero/HeroTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::hero {
 namespace {
@@ -207,6 +208,7 @@ struct Shortfall {
     int level, star, quality;
     int fragments = 50, stones = 0, crystals = 5, lowCrystals = 0;
     int64_t gold = 100000;
+    const char* price = nullptr; // the step's gold price, in place of its table's
 };
 
 class HeroShortfallTest : public HeroTest, public testing::WithParamInterface<Shortfall> {};
@@ -222,6 +224,10 @@ TEST_P(HeroShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     Stock(ItemType::Item_Normal, 2022, c.crystals);
     Stock(ItemType::Item_Normal, 2023, c.lowCrystals);
     server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = c.gold;
+    if (c.price && c.awaken)
+        SetTable("hero", SampleWith("hero", {{Corvin, {{"R_SR_gold_num", c.price}}}}));
+    else if (c.price)
+        SetTable("rising", SampleWith("rising", {{3, {{"consume_gold", c.price}}}}));
     EnterGame();
     Ledger ledger(*this);
     const Task<bool> answer = c.awaken ? Player::Me()->SendR(IHeroServer::HeroAwaken, corvin)
@@ -233,16 +239,17 @@ TEST_P(HeroShortfallTest, IsRefusedBeforeAnythingIsTaken) {
 
 // His third star asks level 10, 50 fragments and 15000 gold; his sixth is his last. His first awakening asks level 21,
 // five crystals (or their low stand-ins) and 10000 gold; quality 5 is his last.
-INSTANTIATE_TEST_SUITE_P(Refusals, HeroShortfallTest,
-                         testing::Values(Shortfall{"AtTheLastStar", false, 80, 6, 3},
-                                         Shortfall{"BelowTheStarsLevel", false, 9, 2, 3},
-                                         Shortfall{"TooFewFragments", false, 25, 2, 3, 30, 10},
-                                         Shortfall{"TooLittleGoldForAStar", false, 25, 2, 3, 50, 0, 5, 0, 14999},
-                                         Shortfall{"AtTheLastQuality", true, 80, 6, 5},
-                                         Shortfall{"BelowTheQualitysLevel", true, 20, 2, 3},
-                                         Shortfall{"TooFewCrystals", true, 24, 2, 3, 50, 0, 3, 1},
-                                         Shortfall{"TooLittleGoldToAwaken", true, 24, 2, 3, 50, 0, 5, 0, 9999}),
-                         [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, HeroShortfallTest,
+    testing::Values(Shortfall{"AtTheLastStar", false, 80, 6, 3}, Shortfall{"BelowTheStarsLevel", false, 9, 2, 3},
+                    Shortfall{"TooFewFragments", false, 25, 2, 3, 30, 10},
+                    Shortfall{"TooLittleGoldForAStar", false, 25, 2, 3, 50, 0, 5, 0, 14999},
+                    Shortfall{"AtTheLastQuality", true, 80, 6, 5}, Shortfall{"BelowTheQualitysLevel", true, 20, 2, 3},
+                    Shortfall{"TooFewCrystals", true, 24, 2, 3, 50, 0, 3, 1},
+                    Shortfall{"TooLittleGoldToAwaken", true, 24, 2, 3, 50, 0, 5, 0, 9999},
+                    Shortfall{"AStarPricedBelowNothing", false, 25, 2, 3, 50, 0, 5, 0, 100000, "-1"},
+                    Shortfall{"AnAwakeningPricedBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "-1"}),
+    [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::hero
