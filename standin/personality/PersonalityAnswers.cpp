@@ -47,15 +47,17 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const SampleTable& prices = this->server.Table("Personalitylv");
         for (const int row : prices.ids())
             if (prices.Int(row, "personality_id") == id && prices.Int(row, "level") == (*held)->level) {
-                // Both prices or neither: a step that the gold cannot pay keeps the faith gold too.
+                // Both prices or neither: a step that the gold cannot pay, or whose gold the purse refuses (below
+                // 0), keeps the faith gold too.
                 const Ref<MoneyAnswers> money = this->server.Get<MoneyAnswers>();
-                if (money->Record(Currency::Gold)->count < prices.Int(row, "MPrice1")) {
-                    money->Spend(Currency::Gold, prices.Int(row, "MPrice1")); // which tips what lacks
+                const int gold = prices.Int(row, "MPrice1");
+                if (gold < 0 || money->Record(Currency::Gold)->count < gold) {
+                    money->Spend(Currency::Gold, gold); // which tips what lacks
                     return false;
                 }
                 if (!money->Spend(Currency::GodGridFaithGold, prices.Int(row, "XPrice1")))
                     return false;
-                money->Spend(Currency::Gold, prices.Int(row, "MPrice1"));
+                money->Spend(Currency::Gold, gold);
                 ++(*held)->level;
                 return true;
             }

@@ -121,6 +121,17 @@ TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockI
     ledger.ExpectSameAfterRelogin();
 }
 
+// A gold price below nothing is refused, with the faith gold of the step kept: the server's answer is its refusal.
+TEST_F(GodGridUITest, ALevelStepWithAGoldPriceBelowNothingCostsNeitherPrice) {
+    SetTable("Personalitylv", SampleWith("Personalitylv", {{6, {{"MPrice1", "-1000"}}}}));
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(IGodGridServer::UpgradePersonality, Steadfast).task()));
+    EXPECT_EQ(server.Get<PersonalityAnswers>()->db->unlockedPersonaltyDic[Steadfast]->level, 1);
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 // The minutes that a unit of the quick-unlock price buys are the value table's: the box asks, and the server takes, a
 // unit for each started quarter of a minute of the countdown.
 TEST_F(GodGridUITest, AQuickUnlockCostsTheUnitsOfTheValueTablesCharge) {
