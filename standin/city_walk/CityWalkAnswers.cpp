@@ -252,7 +252,8 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     const int price = meal && contents.HasRow(tableId) ? contents.Int(tableId, "price") : 0;
     if (meal && !contents.HasRow(tableId))
         return false;
-    if (purse->Record(MoneyAnswers::Currency::CityWalkActionPoint)->count < points ||
+    // A price below 0, from a row of the tables, is refused as the purse refuses it, before either is taken.
+    if (points < 0 || price < 0 || purse->Record(MoneyAnswers::Currency::CityWalkActionPoint)->count < points ||
         purse->Record(MoneyAnswers::Currency::Gold)->count < price)
         return false;
     if (points > 0)

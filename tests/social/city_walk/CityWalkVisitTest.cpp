@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
+#include "social/city_walk/api/ValueRows.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/city_walk/ui/gifts/BatchGiftsUI.h"
 #include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
@@ -338,6 +339,28 @@ TEST_F(CityWalkVisitTest, AMealCostsTheGoldAndPointsItShowsAndBringsItsFavourAnd
     ledger.ExpectChanged(price + gains + Ledger::Shown("RewardUI/GridTarget"));
     ledger.ExpectSameAfterRelogin();
 }
+
+// A meal priced below nothing, in gold or in action points, is refused by the stand-in, and costs and gives nothing.
+class CityWalkMealBelowNothingTest : public CityWalkVisitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CityWalkMealBelowNothingTest, IsRefused) {
+    constexpr int DearDish = 106;
+    if (GetParam())
+        SetCells("content", {{DearDish, {{"price", "-100"}}}});
+    else
+        SetValues({{rows::XiaoHaoXingDongLi_MeiShi, "-5"}});
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_FALSE(
+        Await(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Delicious_food, Wren, DearDish).task()));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, CityWalkMealBelowNothingTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InGold" : "InActionPoints");
+                         });
 
 TEST_F(CityWalkVisitTest, TheGiftPanelPreviewsTheFavourWithTheMoodAndALikedKindCountsDouble) {
     // Every mood adds a quarter, and a flower and a book bring 10 each; Brann likes flowers.
