@@ -394,14 +394,23 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
     for (int i = 0; i < 4; ++i)
         currencies[i] =
             MoneyAnswers::Currency{server.Value(rows::RefineConsumeMoneyIDs[i], rows::RefineCurrenciesOtherwise[i])};
+    // A currency that the values name twice is checked for both amounts, and an amount below 0 is refused as the
+    // purse refuses it: nothing is taken unless all of it is.
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    std::map<MoneyAnswers::Currency, int64_t> totals;
     for (int i = 0; i < 4; ++i) {
         const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
-        if (amount > 0 && purse->Record(currencies[i])->count < amount) {
+        if (amount < 0) {
             answer->result = Result::NoMoney;
             return answer;
         }
+        totals[currencies[i]] += amount;
     }
+    for (const auto& [currency, total] : totals)
+        if (purse->Record(currency)->count < total) {
+            answer->result = Result::NoMoney;
+            return answer;
+        }
     int stones = 0;
     for (int i = 0; i < 4; ++i) {
         const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));

@@ -432,6 +432,8 @@ struct RefineShortfall {
     int templateId;
     int locks;
     int highStones = 100;
+    const char* highStonePrice = nullptr; // in place of the price of the first mark level with no line locked
+    bool highStonesInGold = false;        // the values name gold for the high stones, and the purse holds 2000
 };
 
 class HolyMarkRefineShortfallTest : public HolyMarkTest, public testing::WithParamInterface<RefineShortfall> {};
@@ -441,6 +443,12 @@ class HolyMarkRefineShortfallTest : public HolyMarkTest, public testing::WithPar
 TEST_P(HolyMarkRefineShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     const RefineShortfall& c = GetParam();
     server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::HighRefineStone)->count = c.highStones;
+    if (c.highStonePrice)
+        SetTable("markshape", SampleWith("markshape", {{1, {{"money_num_1_2", c.highStonePrice}}}}));
+    if (c.highStonesInGold) {
+        SetTable("value", SampleWith("value", {{rows::RefineConsumeMoneyIDs[1], {{"value", "1"}}}}));
+        SetMoney(server, standin::MoneyAnswers::Currency::Gold, 2000);
+    }
     Guid mark;
     for (const Ref<backpack::ItemData>& item : server.Get<standin::BackPackAnswers>()->bag->items.Values())
         if (item->templateID == c.templateId)
@@ -458,11 +466,13 @@ TEST_P(HolyMarkRefineShortfallTest, IsRefusedBeforeAnythingIsTaken) {
 }
 
 // 10105 is the Gold mark of four lines that hero 1001 wears; 10404 a Purple one of two lines. With no line locked a
-// refine asks 50 high stones and 2000 gold.
+// refine asks 50 high stones and 2000 gold: 2050 gold when the values name gold for both.
 INSTANTIATE_TEST_SUITE_P(Refusals, HolyMarkRefineShortfallTest,
                          testing::Values(RefineShortfall{"APurpleMark", 10404, 0},
                                          RefineShortfall{"EveryLineLocked", 10105, 4},
-                                         RefineShortfall{"TooFewStones", 10105, 0, 49}),
+                                         RefineShortfall{"TooFewStones", 10105, 0, 49},
+                                         RefineShortfall{"AStonePriceBelowNothing", 10105, 0, 100, "-50"},
+                                         RefineShortfall{"GoldForTheStonesAndGold", 10105, 0, 100, nullptr, true}),
                          [](const testing::TestParamInfo<RefineShortfall>& info) {
                              return std::string(info.param.name);
                          });
