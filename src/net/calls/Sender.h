@@ -2,9 +2,9 @@
 
 // Calls to the server. Whatever implements ISenderR (a connection, the player, each piece of its logic) can
 //
-//     Send(IGiftServer::Seen, giftId);                       once, without an answer; lost if the link is down
-//     co_await SendR(IGiftServer::Count);                    kept until answered, and sent again after a reconnect
-//     co_await SendAsync(IGiftServer::Claim, giftId);        the same, for the methods declared with a Task result
+//     Send(IBackPackServer::SellItem, guid, count);          once, without an answer; lost if the link is down
+//     co_await SendR(IMoneyServer::BuyMoney, type, buyTip);  kept until answered, and sent again after a reconnect
+//     co_await SendAsync(IFriendServer::PassRequest, id);    the same, for the methods declared with a Task result
 //
 // Arguments are copied when the call is made, but a record behind a Ref is shared until the call has been answered. A
 // method that the registry does not know is logged, and its call completes at once without a value. Main thread only.

@@ -43,7 +43,7 @@ public:
 
     MethodKey id() const;
     size_t paramCount() const { return args.size(); }
-    /// "Game.Gift.IGiftServer.Claim"
+    /// "Game.Push.NetInterfaces.IPushServer.AskPushTopic"
     std::string ToString() const override;
 
     /// Switches debugShow on, unless the method or its interface declares it.

@@ -2,9 +2,10 @@
 
 // How an object says which of the server's calls it receives:
 //
-//     void GiftLogic::BindPushes(PushTable& pushes) {
-//         pushes.On<&GiftLogic::SetCount>(IGiftClient::CountChanged);
-//         pushes.Ignore(IGiftClient::Test);
+//     void LoginNet::BindPushes(PushTable& pushes) {
+//         pushes.On<&LoginNet::VerifyCallBack>(IGateClient::VerifyCallBack);
+//         pushes.Ignore(IGateClient::GameVersionUpdate);
+//         ...
 //     }
 //
 // An interface has one receiver, which binds all its methods: a push without a handler is logged as an error. Handlers

@@ -2,11 +2,13 @@
 
 // Remote methods are typed constants, so that a wrong argument does not compile:
 //
-//     struct IGiftServer {
-//         static constexpr RemoteInterface info{"Game.Gift.IGiftServer", "6B29FC40-CA47-1067-B31D-00DD010662DA"};
-//         static constexpr Method<bool(int giftId)> Claim{info, 1, "Claim"};
+//     struct IPushServer {
+//         static constexpr RemoteInterface info{"Game.Push.NetInterfaces.IPushServer",
+//                                               "ECFA685D-4B7A-4DF3-8F19-938AC25B4E3E"};
+//         static constexpr Method<void(std::string pushToken)> UpdatePushToken{info, 0, "UpdatePushToken"};
+//         static constexpr Method<List<std::string>()> AskPushTopic{info, 1, "AskPushTopic"};
 //
-//         using Methods = MethodList<Claim>;
+//         using Methods = MethodList<UpdatePushToken, AskPushTopic>;
 //     };
 //
 // The same constant sends a call, binds a push handler and scripts the stand-in. Its address is its identity. A method
