@@ -219,7 +219,7 @@ std::pair<int, int> HolyMarkAnswers::Kind(int rewardType) {
     return {-1, 0};
 }
 
-bool HolyMarkAnswers::Charge(int rewardType, int item, int count) {
+bool HolyMarkAnswers::Charge(int rewardType, int item, int64_t count) {
     if (count <= 0)
         return true;
     const auto [main, sub] = Kind(rewardType);
@@ -227,7 +227,7 @@ bool HolyMarkAnswers::Charge(int rewardType, int item, int count) {
         return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{item}, count);
     if (main == BackPackKind) {
         const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-        return bag->Take(bag->Find(ItemType{sub}, item), count);
+        return bag->Take(bag->Find(ItemType{sub}, item), static_cast<int>(count)); // Holds has bounded it
     }
     return false;
 }
@@ -240,8 +240,9 @@ Ref<HolyMarkDataResult> HolyMarkAnswers::Answer(Guid heroGuid) {
 }
 
 bool HolyMarkAnswers::Holds(int rewardType, int item, int64_t count) {
+    // A cost below 0, from a row of the tables, is refused as the purse refuses a price below 0.
     if (count <= 0)
-        return true;
+        return count == 0;
     const auto [main, sub] = Kind(rewardType);
     if (main == MoneyKind) {
         // Diamonds are taken from both kinds.
@@ -291,7 +292,7 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
         if (!Holds(cost.first, cost.second, count))
             return answer;
     for (const auto& [cost, count] : costs)
-        Charge(cost.first, cost.second, static_cast<int>(count));
+        Charge(cost.first, cost.second, count);
     const Ref<DBHolyMarkData> mark =
         Stock(templateId, rarity == SeniorRarity ? List<int>{4, 3, 3, 2} : List<int>{3, 2});
     gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));

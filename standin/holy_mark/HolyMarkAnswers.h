@@ -52,7 +52,7 @@ private:
     std::pair<int, int> Kind(int rewardType);
     /// Whether the player holds that much of a currency or an item, as Charge would take it.
     bool Holds(int rewardType, int item, int64_t count);
-    bool Charge(int rewardType, int item, int count);
+    bool Charge(int rewardType, int item, int64_t count);
     Ref<holy_mark::HolyMarkDataResult> Answer(Guid heroGuid);
     Ref<holy_mark::DBHolyMarkData> pending; // the refine result that waits to be saved
     std::mt19937 random{20241};             // the rolls of new marks, the same from one start to the next

@@ -383,6 +383,7 @@ struct MakeShortfall {
     int level;
     bool isSenior;
     void (*arrange)(standin::GameServer& server);
+    const char* materialCount = nullptr; // of the first material of a level 1 mark, in place of its table's
 };
 
 class HolyMarkMakeShortfallTest : public HolyMarkTest, public testing::WithParamInterface<MakeShortfall> {};
@@ -391,6 +392,8 @@ class HolyMarkMakeShortfallTest : public HolyMarkTest, public testing::WithParam
 // costs nothing.
 TEST_P(HolyMarkMakeShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     GetParam().arrange(server);
+    if (GetParam().materialCount)
+        SetTable("makemark", SampleWith("makemark", {{101, {{"amount1", GetParam().materialCount}}}}));
     EnterGame();
     Ledger ledger(*this);
     const Task<Ref<MakeHolyMarkResult>> answer =
@@ -420,6 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           ->Find(backpack::BackPackEnum::ItemType::Item_Normal, 2001)
                                           ->count = 0;
                                   }},
+                    MakeShortfall{"AMaterialBelowNothing", 1, false, [](standin::GameServer&) {}, "-1"},
                     MakeShortfall{"TooFewDiamonds", 1, true,
                                   [](standin::GameServer& server) {
                                       SetMoney(server, standin::MoneyAnswers::Currency::SystemYB, 30);
