@@ -358,6 +358,21 @@ TEST_F(SummonUITest, CostsFollowTheTicketsHeld) {
     EXPECT_EQ(Ledger::Price(ten->m_oneMoneyIcon->node(), ten->m_oneMoneyNum), (Ledger::Changes{{"OneGetCard", -1}}));
 }
 
+// A banner whose diamond prices are below nothing is refused by the stand-in for ten draws and for one, without a
+// ticket to pay them: no cards, no diamonds and none of the day's draws.
+TEST_F(SummonUITest, DrawsPricedBelowNothingAreRefused) {
+    SetTable("getCard", SampleWith("getCard", {{TenRow, {{"moneyValue", "-300"}, {"chipCost1", "-30"}}}}));
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    purse()->Record(Currency::OneGetCard)->count = 0;
+    EnterGame();
+    Ledger ledger(*this);
+    for (const int pos : {0, -1})
+        Player::Me()->Send(IGetCardServer::GetClipData, standin::SummonAnswers::TenBanner, pos);
+    Settle();
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(SummonUITest, AHeroDrawnAgainGivesTheCardPointsOfItsRaritysRow) {
     // Rows of their own for the three rarities, so that each card shows which row it read.
     const std::map<int, int> points{{3, 7}, {4, 11}, {5, 13}};
