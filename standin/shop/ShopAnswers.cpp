@@ -255,9 +255,10 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     if (const auto* rule = restrictions.Find(item->shopid))
         if (const int tip = (*rule)(*item); tip != 0)
             return refuse(tip);
+    // A price below 0, from the goods' row, goes to the purse too, which refuses it; only free goods skip it.
     const int price = UnitPrice(state);
-    if (state.moneyId == RMBMoney || (price > 0 && !server.Get<MoneyAnswers>()->Spend(
-                                                       MoneyAnswers::Currency{state.moneyId}, int64_t{price} * count)))
+    if (state.moneyId == RMBMoney || (price != 0 && !server.Get<MoneyAnswers>()->Spend(
+                                                        MoneyAnswers::Currency{state.moneyId}, int64_t{price} * count)))
         return answer;
     List<Reward> rewards;
     const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();

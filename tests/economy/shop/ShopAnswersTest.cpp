@@ -3,6 +3,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::shop {
 namespace {
@@ -20,9 +21,11 @@ struct Purchase {
     int canBuyCount = -1;
     int buyCount = 0;
     float discount = 0;
-    /// What it costs, or the tip of its refusal.
+    /// What it costs, or the tip of its refusal ("" for one refused without a tip).
     Ledger::Changes cost;
     const char* tip = nullptr;
+    /// The row's price, in place of the table's.
+    const char* price = nullptr;
 };
 
 class ShopAnswersTest : public ShopTest, public testing::WithParamInterface<Purchase> {
@@ -32,6 +35,8 @@ protected:
 
 TEST_P(ShopAnswersTest, ChargesWhatTheRulesAskOrRefuses) {
     const Purchase& c = GetParam();
+    if (c.price)
+        SetTable("shop_item", SampleWith("shop_item", {{c.goods, {{"price", c.price}}}}));
     const Ref<ShopItem> sent =
         c.goods == 0 ? nullptr : answers->Stock(CardPointShop, c.goods, c.canBuyCount, c.buyCount, c.discount);
     EnterGame();
@@ -40,8 +45,12 @@ TEST_P(ShopAnswersTest, ChargesWhatTheRulesAskOrRefuses) {
     Player::Me()->SendR(IShopServer::BuyShopItem, guid, c.count);
     Settle();
     if (c.tip) {
-        EXPECT_THAT(Tips(), ElementsAre(c.tip));
+        if (*c.tip)
+            EXPECT_THAT(Tips(), ElementsAre(c.tip));
+        else
+            EXPECT_TRUE(Tips().empty());
         ledger.ExpectChanged();
+        EXPECT_EQ(sent ? BuyCount(*sent) : c.buyCount, c.buyCount);
         return;
     }
     Ledger::Changes bought = c.cost;
@@ -94,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Purchase{.name = "MoreThanOnePurchaseOffers", .goods = DiscountedOre, .count = 100, .tip = "Sold out."},
         Purchase{.name = "AllThatOnePurchaseOffers", .goods = FreeCrate, .count = 99, .canBuyCount = -1},
         Purchase{.name = "NoneAskedFor", .goods = DiscountedOre, .count = 0, .tip = "Choose at least one."},
-        Purchase{.name = "GoodsThatAreNotOnSale", .goods = 0, .tip = "Sold out."}),
+        Purchase{.name = "GoodsThatAreNotOnSale", .goods = 0, .tip = "Sold out."},
+        Purchase{.name = "APriceBelowNothing", .goods = DiscountedOre, .tip = "", .price = "-100"}),
     [](const testing::TestParamInfo<Purchase>& info) { return std::string(info.param.name); });
 
 } // namespace
