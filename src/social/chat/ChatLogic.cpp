@@ -70,6 +70,11 @@ void ChatLogic::OnDestroy() {
     Logout();
 }
 
+void ChatLogic::OpenChatRoom() {
+    if (const Ref<ChatMgr> chat = ChatMgr::singleton())
+        chat->OpenChatRoom();
+}
+
 void ChatLogic::OpenPrivateChat(ObjectNetGuid netID) {
     if (const Ref<ChatMgr> chat = ChatMgr::singleton())
         chat->OpenPriateChatRoom(netID);

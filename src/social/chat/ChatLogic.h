@@ -33,6 +33,7 @@ public:
 
     ChatLogic();
 
+    void OpenChatRoom() override;
     void OpenPrivateChat(ObjectNetGuid netID) override;
 
     bool VoiceEnable() const override;

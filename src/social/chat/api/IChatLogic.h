@@ -11,6 +11,8 @@ class IChatLogic {
 public:
     virtual ~IChatLogic() = default;
 
+    /// Opens the chat window on the world's room.
+    virtual void OpenChatRoom() = 0;
     /// Opens the chat window on the conversation with that player.
     virtual void OpenPrivateChat(ObjectNetGuid netID) = 0;
     /// The player-user logic exists and the channel has voice chat.

@@ -50,6 +50,7 @@ public:
     void EnterUnion();
     void Friends();
     void Mail();
+    void OnClickChat();
     void ClickNotice();
     void OnClickMission();
     void SignIn();

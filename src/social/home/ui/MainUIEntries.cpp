@@ -4,6 +4,7 @@
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
 #include "shell/player/Player.h"
+#include "social/chat/api/IChatLogic.h"
 #include "social/home/api/IMainSceneLogic.h"
 #include "social/home/ui/MainUI.h"
 #include "social/notice/api/INoticeLogic.h"
@@ -37,6 +38,7 @@ void MainUI::DescribeEntries(Class<MainUI>& c) {
     c.Method<&MainUI::EnterUnion>();
     c.Method<&MainUI::Friends>();
     c.Method<&MainUI::Mail>();
+    c.Method<&MainUI::OnClickChat>();
     c.Method<&MainUI::ClickNotice>();
     c.Method<&MainUI::OnClickMission>();
     c.Method<&MainUI::SignIn>();
@@ -116,6 +118,10 @@ void MainUI::Friends() {
 
 void MainUI::Mail() {
     Enter("Mail");
+}
+
+void MainUI::OnClickChat() {
+    GetPlayerLogic<chat::IChatLogic>()->OpenChatRoom();
 }
 
 void MainUI::OnClickMission() {
