@@ -25,6 +25,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/Clock.h"
+#include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
@@ -59,6 +60,7 @@
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
 #include "tests/ui/support/Drawn.h"
+#include "tests/ui/support/ShownTree.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/MessageBox.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -384,6 +386,15 @@ protected:
         Step(2);
     }
 
+    /// The shown nodes of the window, a second after this opening.
+    std::vector<std::string> ShownWhenOpened(const std::string& name, const Opening& open) {
+        CloseAll(name);
+        open(name);
+        StepSeconds(1);
+        const Ref<Window> window = UIMgr::singleton()->Find(name);
+        return window && window->view() ? ShownTree(window->view()->node()) : std::vector<std::string>{};
+    }
+
     List<std::string> opened;
 };
 
@@ -425,6 +436,28 @@ TEST_P(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
         if (wasOpen)
             open(name);
     }
+}
+
+class BothWaysTest : public EveryWindowTest {};
+
+// The windows that the game opens both at once and awaited, without data of their own, are made alike either way:
+// each way runs its own creation hook. The scene opens the hub at once, the tower's and the missions' way back await
+// it; the hub and the arena's way back open the competition panel at once, the wheel war's way back awaits it; a
+// guild's card is opened at once from the ranking and awaited from a search; the growth window is opened at once for a
+// hero not owned and awaited for one owned.
+TEST_F(BothWaysTest, AWindowOpenedEitherWayShowsTheSame) {
+    accounts->GiveCharacter(Account);
+    SignIn();
+    Tap("LoginUI/obj_enter");
+    StepToHome();
+    for (const std::string name :
+         {UIMgr::MainSceneName, "MainUI_Arena", guild::LookUnionInfoUIName, grow_up::HeroGrowUpName}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> atOnce = ShownWhenOpened(name, WithValue());
+        ASSERT_FALSE(atOnce.empty());
+        EXPECT_EQ(ShownWhenOpened(name, WithData()), atOnce);
+    }
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>());
 }
 
 class TipPlaceTest : public EveryWindowTest {};

@@ -8,7 +8,7 @@
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
-#include "tests/social/home/ShownTree.h"
+#include "tests/ui/support/ShownTree.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::tower {
@@ -164,7 +164,7 @@ TEST_F(TowerUITest, AWonFloorLeadsBackToTheWholeHub) {
     answers->tipToday = false;
     EnterGame();
     StepSeconds(3);
-    const std::vector<std::string> hub = home::ShownTree(NodeAt("MainUI"));
+    const std::vector<std::string> hub = ShownTree(NodeAt("MainUI"));
     Tap("MainUI/Trials");
     StepUntil([] { return IsOpen("MainUI_LiLian"); });
     Tap("MainUI_LiLian/Tower");
@@ -182,7 +182,7 @@ TEST_F(TowerUITest, AWonFloorLeadsBackToTheWholeHub) {
     Tap("BabelUI/Back");
     StepUntil([] { return IsOpen(UIMgr::MainSceneName); });
     StepSeconds(3);
-    EXPECT_EQ(home::ShownTree(NodeAt("MainUI")), hub);
+    EXPECT_EQ(ShownTree(NodeAt("MainUI")), hub);
     for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
         backend.size = size;
         StepSeconds(0.5);
@@ -192,7 +192,7 @@ TEST_F(TowerUITest, AWonFloorLeadsBackToTheWholeHub) {
     Tap("MainUI/Heroes");
     Tap("HeroPersonalUI1/Back");
     StepSeconds(1);
-    EXPECT_EQ(home::ShownTree(NodeAt("MainUI")), hub);
+    EXPECT_EQ(ShownTree(NodeAt("MainUI")), hub);
 }
 
 // The models are drawn after the window's panels: the scene's top edge, under the ranking line and the round's text,

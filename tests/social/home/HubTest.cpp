@@ -19,7 +19,7 @@
 #include "tables/values/Value_Table.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
-#include "tests/social/home/ShownTree.h"
+#include "tests/ui/support/ShownTree.h"
 #include "ui/loading/UILoadingMgr.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/widgets/cards/ICardModel.h"

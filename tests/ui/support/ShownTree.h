@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace game::home {
+namespace game {
 
 /// The paths of the shown nodes at and below a window's root, in tree order: two windows that list the same were made
 /// alike, down to the entries, the figure and the rank that features put in.
@@ -26,4 +26,4 @@ inline std::vector<std::string> ShownTree(const Ref<Node>& root) {
     return paths;
 }
 
-} // namespace game::home
+} // namespace game
