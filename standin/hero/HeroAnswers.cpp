@@ -275,7 +275,8 @@ bool HeroAnswers::BreakThrough(Guid heroGuid) {
     const int gold = Cell("rising", next, "consume_gold");
     const int fragmentID = Cell("hero", record.cardId, "FragmentID");
     const int fromFragments = std::min(need, Held(ToNumber(ItemType::Item_Fragment), fragmentID));
-    if (Held(ToNumber(ItemType::Item_Normal), StarStone) < need - fromFragments || !HasGold(gold))
+    // A count below 0, from the row, is refused as a price below 0 is.
+    if (need < 0 || Held(ToNumber(ItemType::Item_Normal), StarStone) < need - fromFragments || !HasGold(gold))
         return false;
     // The gold goes first: a price that the purse refuses (one below 0) takes nothing else and raises nothing.
     if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
@@ -303,9 +304,11 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
         int item, fromItem, special, fromSpecial;
     };
     List<Part> parts;
+    bool belowNothing = false; // a count below 0, from the row, is refused as a price below 0 is
     const auto part = [&](const char* item, const char* count, int special) {
         const int id = Cell("hero", record.cardId, item);
         const int needed = Cell("hero", record.cardId, count);
+        belowNothing = belowNothing || needed < 0;
         const int fromItem = std::min(needed, Held(ToNumber(ItemType::Item_Normal), id));
         parts.Add({id, fromItem, server.Value(rows::SpecialItems[special], rows::SpecialItemsOtherwise[special]),
                    needed - fromItem});
@@ -316,6 +319,8 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
         part("SR_SSR_item1", "Number2", 0);
         part("SR_SSR_item2", "Number3", 1);
     }
+    if (belowNothing)
+        return false;
     Dict<int, int> specials;
     for (const Part& p : parts)
         specials.GetOrAdd(p.special) += p.fromSpecial;

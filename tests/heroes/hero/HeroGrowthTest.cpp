@@ -208,7 +208,9 @@ struct Shortfall {
     int level, star, quality;
     int fragments = 50, stones = 0, crystals = 5, lowCrystals = 0;
     int64_t gold = 100000;
-    const char* price = nullptr; // the step's gold price, in place of its table's
+    /// A cell of the step's row ("rising" for a star, "hero" for an awakening), in place of its table's.
+    const char* column = nullptr;
+    const char* value = nullptr;
 };
 
 class HeroShortfallTest : public HeroTest, public testing::WithParamInterface<Shortfall> {};
@@ -224,10 +226,10 @@ TEST_P(HeroShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     Stock(ItemType::Item_Normal, 2022, c.crystals);
     Stock(ItemType::Item_Normal, 2023, c.lowCrystals);
     server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = c.gold;
-    if (c.price && c.awaken)
-        SetTable("hero", SampleWith("hero", {{Corvin, {{"R_SR_gold_num", c.price}}}}));
-    else if (c.price)
-        SetTable("rising", SampleWith("rising", {{3, {{"consume_gold", c.price}}}}));
+    if (c.column && c.awaken)
+        SetTable("hero", SampleWith("hero", {{Corvin, {{c.column, c.value}}}}));
+    else if (c.column)
+        SetTable("rising", SampleWith("rising", {{3, {{c.column, c.value}}}}));
     EnterGame();
     Ledger ledger(*this);
     const Task<bool> answer = c.awaken ? Player::Me()->SendR(IHeroServer::HeroAwaken, corvin)
@@ -241,14 +243,17 @@ TEST_P(HeroShortfallTest, IsRefusedBeforeAnythingIsTaken) {
 // five crystals (or their low stand-ins) and 10000 gold; quality 5 is his last.
 INSTANTIATE_TEST_SUITE_P(
     Refusals, HeroShortfallTest,
-    testing::Values(Shortfall{"AtTheLastStar", false, 80, 6, 3}, Shortfall{"BelowTheStarsLevel", false, 9, 2, 3},
-                    Shortfall{"TooFewFragments", false, 25, 2, 3, 30, 10},
-                    Shortfall{"TooLittleGoldForAStar", false, 25, 2, 3, 50, 0, 5, 0, 14999},
-                    Shortfall{"AtTheLastQuality", true, 80, 6, 5}, Shortfall{"BelowTheQualitysLevel", true, 20, 2, 3},
-                    Shortfall{"TooFewCrystals", true, 24, 2, 3, 50, 0, 3, 1},
-                    Shortfall{"TooLittleGoldToAwaken", true, 24, 2, 3, 50, 0, 5, 0, 9999},
-                    Shortfall{"AStarPricedBelowNothing", false, 25, 2, 3, 50, 0, 5, 0, 100000, "-1"},
-                    Shortfall{"AnAwakeningPricedBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "-1"}),
+    testing::Values(
+        Shortfall{"AtTheLastStar", false, 80, 6, 3}, Shortfall{"BelowTheStarsLevel", false, 9, 2, 3},
+        Shortfall{"TooFewFragments", false, 25, 2, 3, 30, 10},
+        Shortfall{"TooLittleGoldForAStar", false, 25, 2, 3, 50, 0, 5, 0, 14999},
+        Shortfall{"AtTheLastQuality", true, 80, 6, 5}, Shortfall{"BelowTheQualitysLevel", true, 20, 2, 3},
+        Shortfall{"TooFewCrystals", true, 24, 2, 3, 50, 0, 3, 1},
+        Shortfall{"TooLittleGoldToAwaken", true, 24, 2, 3, 50, 0, 5, 0, 9999},
+        Shortfall{"AStarPricedBelowNothing", false, 25, 2, 3, 50, 0, 5, 0, 100000, "consume_gold", "-1"},
+        Shortfall{"AStarOfFragmentsBelowNothing", false, 25, 2, 3, 50, 0, 5, 0, 100000, "consume_1", "-1"},
+        Shortfall{"AnAwakeningPricedBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "R_SR_gold_num", "-1"},
+        Shortfall{"AnAwakeningOfCrystalsBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "Number1", "-1"}),
     [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 } // namespace
