@@ -74,14 +74,8 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
     });
     gate.On(ICityWalkServer::FingerPlayWithHero,
             [this](int heroID, FingerPlayPose pose) { return FingerRound(heroID, pose); });
-    gate.On(ICityWalkServer::UseFingerPlayTools, [this](int, FingerPlayTools) -> Ref<UseFingerToolsResult> {
-        if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::FingerPlayBanOnePose, 1))
-            return nullptr;
-        constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
-        const auto result = New<UseFingerToolsResult>();
-        result->relationPos = Hands[(fingerRound + 1) % 3];
-        return result;
-    });
+    gate.On(ICityWalkServer::UseFingerPlayTools,
+            [this](int heroID, FingerPlayTools tool) { return UseFingerTool(heroID, tool); });
     gate.On(ICityWalkServer::RenShu, [this] { return GiveUpFinger(); });
     // The client's end of a game whose last round has paid; a game left unfinished ends without its gains.
     gate.On(ICityWalkServer::OverRunEvent, [this] { finger.reset(); });
@@ -112,6 +106,12 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
                 (type <= LastFoodType ? hero->FoodContentList : hero->AppointmentContentList).Add(content);
     }
     return hero;
+}
+
+void CityWalkAnswers::PushOnSelection() {
+    // A record leaves its zeros out, and a block that arrives without the energy has a new player's: once the last
+    // game has taken it all, only the push tells the client that there is none.
+    gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
 }
 
 void CityWalkAnswers::OnNewDay(DateTime) {
@@ -256,17 +256,24 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     if (points < 0 || price < 0 || purse->Record(MoneyAnswers::Currency::CityWalkActionPoint)->count < points ||
         purse->Record(MoneyAnswers::Currency::Gold)->count < price)
         return false;
+    const int energyPerGame = Value(rows::CaiQuan_XingDongLi_Limit, rows::CaiQuan_XingDongLi_LimitOtherwise);
+    if (kind == eCityEvent::FingerPlay && !FingerEnergyPays(db->FigerEnergy, energyPerGame))
+        return false;
     if (points > 0)
         purse->Spend(MoneyAnswers::Currency::CityWalkActionPoint, points);
     if (price > 0)
         purse->Spend(MoneyAnswers::Currency::Gold, price);
     if (kind != eCityEvent::SendGift && kind != eCityEvent::FingerPlay)
         hero->overEvents.Add(kind);
-    if (kind == eCityEvent::FingerPlay)
+    if (kind == eCityEvent::FingerPlay) {
+        // The game takes its energy as it begins, and the menu's gauge shows what is left.
+        db->FigerEnergy = FingerEnergyAfterGame(db->FigerEnergy, energyPerGame);
+        gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
         finger = FingerGame{
             .heroID = heroID,
             .playerHearts = Value(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise),
             .heroHearts = Value(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise)};
+    }
 
     if (kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk) {
         const SampleTable& social = server.Table("social");
@@ -314,6 +321,7 @@ Ref<FingerPlayResultData> CityWalkAnswers::FingerRound(int heroID, FingerPlayPos
     result->playResult = pose == result->heroFinger        ? PlayResult::Tied
                          : beats(pose, result->heroFinger) ? PlayResult::Win
                                                            : PlayResult::Lose;
+    finger->toolUsed = false;
     if (result->playResult == PlayResult::Win)
         --finger->heroHearts;
     else if (result->playResult == PlayResult::Lose)
@@ -321,6 +329,20 @@ Ref<FingerPlayResultData> CityWalkAnswers::FingerRound(int heroID, FingerPlayPos
     // The client ends the game after this answer without waiting for the server again, so the gains come with it.
     if (finger->heroHearts < 1 || finger->playerHearts < 1)
         EndFinger(finger->heroHearts < 1);
+    return result;
+}
+
+Ref<UseFingerToolsResult> CityWalkAnswers::UseFingerTool(int heroID, FingerPlayTools tool) {
+    // One tool a round, in a round still to be played of the game under way.
+    if (!finger || finger->heroID != heroID || finger->playerHearts < 1 || finger->heroHearts < 1 ||
+        tool != FingerPlayTools::LockOneFinger || finger->toolUsed)
+        return nullptr;
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::FingerPlayBanOnePose, 1))
+        return nullptr;
+    finger->toolUsed = true;
+    constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
+    const auto result = New<UseFingerToolsResult>();
+    result->relationPos = Hands[(fingerRound + 1) % 3];
     return result;
 }
 
@@ -334,6 +356,10 @@ bool CityWalkAnswers::GiveUpFinger() {
 void CityWalkAnswers::EndFinger(bool won) {
     const int heroID = finger->heroID;
     finger.reset();
+    // The hero's game is over, as the client marks it at its end.
+    for (const Ref<CityEventHeroData>& placed : db->cityHeros)
+        if (placed->heroId == heroID && !placed->overEvents.Contains(eCityEvent::FingerPlay))
+            placed->overEvents.Add(eCityEvent::FingerPlay);
     Gain(heroID,
          won ? Value(rows::FingerResultWin_RelationValue, rows::FingerResultWin_RelationValueOtherwise)
              : Value(rows::FingerResultLose_RelationValue, rows::FingerResultLose_RelationValueOtherwise),

@@ -14,13 +14,17 @@ namespace game::standin {
 /// over, for its action points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers
 /// would. Gifts bring the favour that the gift panel previews at the hero's mood of the moment; one of the kind the
 /// hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each heart
-/// level that it completes, and of its last once full. A finger game counts both sides' hearts as the client does and
-/// gives its gains, a win's or a loss's, in its answer to the round that takes the last heart of either side, or to a
-/// give-up, which is a loss. Action points come back at the three recoveries of the day that the values name.
+/// level that it completes, and of its last once full. A finger game begins while the finger energy pays for it, and
+/// takes it; it counts both sides' hearts as the client does, spends a held tool at most once a round, and gives its
+/// gains, a win's or a loss's, in its answer to the round that takes the last heart of either side, or to a give-up,
+/// which is a loss; the hero's game is then over. Action points come back at the three recoveries of the day that the
+/// values name.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
 
+    /// Tells the client the finger energy held, which the saved block cannot carry at 0.
+    void PushOnSelection() override;
     /// Midnight gives back the day's calls and finger energy, and tells the client.
     void OnNewDay(DateTime) override;
     /// The morning's, noon's and evening's recoveries give back action points, up to their limit.
@@ -52,6 +56,8 @@ private:
     void Gain(int heroID, int favour, int heart);
     /// A round of the finger game under way; null for another hero or without a game.
     Ref<city_walk::FingerPlayResultData> FingerRound(int heroID, city_walk::FingerPlayPose pose);
+    /// The lock-one-finger tool, one of the player's spent, in the game under way once a round; null otherwise.
+    Ref<city_walk::UseFingerToolsResult> UseFingerTool(int heroID, city_walk::FingerPlayTools tool);
     /// The game under way given up, as a loss; false without one.
     bool GiveUpFinger();
     /// The game under way ends, with the gains of a win or a loss.
@@ -70,6 +76,8 @@ private:
         int heroID = 0;
         int playerHearts = 0;
         int heroHearts = 0;
+        /// Whether the round to come has had its tool.
+        bool toolUsed = false;
     };
     std::optional<FingerGame> finger;
 };

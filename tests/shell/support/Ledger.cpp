@@ -25,6 +25,7 @@
 #include "records/privilege/PrivilegeData.h"
 #include "records/reward/RewardSet.h"
 #include "records/weapon/WeaponData.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/UnionMember.h"
 #include "social/guild/model/ClientUnion.h"
@@ -153,6 +154,9 @@ void CountModes(Changes& counts) {
         }
     if (const auto summons = FindPlayerLogic<summon::IGetCardClientLogic>(); summons && summons->dbData())
         counts["summon draws left"] = summons->dbData()->dayLeftNum;
+    if (const auto city = FindPlayerLogic<city_walk::ICityWalkLogic>())
+        if (const Ref<city_walk::CityWalkPublicDatas> data = city->GetPublicData())
+            counts["finger energy"] = data->FigerEnergy;
 }
 
 std::string Signed(int64_t change) {

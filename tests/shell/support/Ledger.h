@@ -27,7 +27,7 @@
 // - the modes' ranks and scores, where the mode is in the game: "tower level" (the level to fight next), "tower
 //   floors" (climbed this week), "tower score", "tower chests" (beaten levels whose reward waits), "arena rank", "wheel
 //   war week score" and "wheel war today's best";
-// - the summons' "summon draws left" (of the day's allowance);
+// - the summons' "summon draws left" (of the day's allowance), and the city walk's "finger energy";
 // - the player's guild, while there is one: "guild contribution" (the player's own) and "guild fund".
 //
 // ExpectChanged compares every count with the one that was recorded, and fails, naming each count that differs from

@@ -6,6 +6,7 @@
 #include "social/city_walk/Values.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/engine/shots/Shot.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/social/city_walk/CityWalkUITest.h"
@@ -15,6 +16,7 @@ namespace game::city_walk {
 namespace {
 
 using testing::ElementsAre;
+using Currency = standin::MoneyAnswers::Currency;
 
 // The finger game's end panel shows gains that the server has already given: the stand-in gives them in its answer
 // to the round that takes the last heart of either side, or to a give-up, before the client shows them.
@@ -201,6 +203,77 @@ TEST_F(FingerGainsTest, AGiveUpWithoutAnAnswerLeavesTheWindowAsItWas) {
     ledger.ExpectChanged();
 }
 
+// A game takes the energy that the menu counted as it begins; the next hero's menu then greys the game, and the server
+// refuses it by the same rule.
+TEST_F(FingerGainsTest, AGameTakesTheEnergyThatTheMenuCountedAndTheNextIsRefused) {
+    EnterGame();
+    Ledger ledger(*this);
+    Visit(Isolt);
+    ASSERT_EQ(TextOf("Finger/fingerCount"), "x1");
+    Tap("ActionRoot/Finger");
+    StepUntil([] { return IsOpen(FingerPlayMgrName); });
+    Tap("TalkUI/Skip");
+    ledger.ExpectChanged({{"finger energy", -Values::Get().CaiQuan_XingDongLi_Limit}});
+
+    // Left by its close button before its end, the game is not given back.
+    Tap("FingerPlayMgr/Close");
+    Step(3);
+    EXPECT_FALSE(IsOpen(FingerPlayMgrName));
+    UIMgr::singleton()->Close(CityWalkActionMainUIName);
+    Step(3);
+    Visit(Odo);
+    EXPECT_EQ(TextOf("Finger/fingerCount"), "x0");
+    EXPECT_TRUE(NodeAt("ActionRoot/Finger")->GetBelow<Image>()->material());
+    Tap("ActionRoot/Finger");
+    EXPECT_EQ(Tips().back(), "Not enough energy for the finger game.");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 1);
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, Odo, -1)));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// After a give-up the poses stay on screen; one tapped then is refused, as the game is over at both ends, and the
+// window waits as after any round without an answer, with the lose panel, until its close button.
+TEST_F(FingerGainsTest, APoseAfterAGiveUpIsRefusedAndTheCloseButtonLeaves) {
+    EnterGame();
+    StartGame();
+    Play({"Paper"});
+    Game()->Click();
+    StepSeconds(0.5);
+    Tap("RenShuBtn");
+    AwaitTalk("Ha! Better luck next time.");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen("AttributeUpUI"); });
+    Tap("AttributeUpUI/Node");
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Tap("RewardUI/Close");
+    Step(3);
+    const Ref<CityWalkFingerPlayMgrUI> game = Game();
+    ASSERT_EQ(game->State(), 9);
+    ASSERT_TRUE(IsShown("PlayerPoseRoot"));
+    Ledger ledger(*this);
+
+    Tap("PlayerPoseRoot/Rock");
+    StepSeconds(3);
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::FingerPlayWithHero), 2);
+    EXPECT_EQ(game->State(), 2);
+    EXPECT_FALSE(IsShown("PlayerPoseRoot"));
+    EXPECT_TRUE(IsShown("ResultLoseObj"));
+    EXPECT_EQ(TextOf("ResultLoseScoreTxt"), "0:0");
+    ledger.ExpectChanged();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SaveShot(Format("CityWalkFingerPoseRefused{0}x{1}", size.x, size.y));
+    }
+    Tap("FingerPlayMgr/Close");
+    Step(3);
+    EXPECT_FALSE(IsOpen(FingerPlayMgrName));
+    // The hero's game is over after a relogin too.
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(Hero(Isolt)->HasEvent(eCityEvent::FingerPlay));
+}
+
 /// A round asked of the stand-in, which the client's window would send only for the game's hero.
 struct Request {
     const char* name;
@@ -208,6 +281,7 @@ struct Request {
 };
 
 class FingerRequestTest : public CityWalkTest, public testing::WithParamInterface<Request> {};
+using FingerToolTest = CityWalkTest;
 
 // A round is played only for the game's hero while both sides have hearts; a pose that is none is refused on the
 // way, by the enumeration's codec.
@@ -232,6 +306,64 @@ TEST_P(FingerRequestTest, IsRefusedOutsideTheGameUnderWay) {
     ledger.ExpectChanged({{Format("hero {0} favour", Isolt), Values::Get().FingerResultLose_RelationValue},
                           {"Item_Normal 2043", +1}}); // the keepsake of the heart level that the loss passes
 }
+
+// The lock-one-finger tool is spent only in a round still to be played of the game under way, once a round.
+TEST_F(FingerToolTest, IsSpentOnceARoundOfTheGameUnderWay) {
+    constexpr int Isolt = 1002;
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    purse->Add(Currency::FingerPlayBanOnePose, 3 - purse->Record(Currency::FingerPlayBanOnePose)->count);
+    EnterGame();
+    Ledger ledger(*this);
+    const auto tool = [this](int heroID, FingerPlayTools kind) {
+        return bool(
+            Await<Ref<UseFingerToolsResult>>(Player::Me()->SendR(ICityWalkServer::UseFingerPlayTools, heroID, kind)));
+    };
+    EXPECT_FALSE(tool(Isolt, FingerPlayTools::LockOneFinger)) << "no game under way";
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, Isolt, -1)));
+    ledger.ExpectChanged({{"finger energy", -Values::Get().CaiQuan_XingDongLi_Limit}});
+    EXPECT_FALSE(tool(Brann, FingerPlayTools::LockOneFinger)) << "another hero's";
+    EXPECT_FALSE(tool(Isolt, FingerPlayTools::None)) << "no tool";
+    EXPECT_TRUE(tool(Isolt, FingerPlayTools::LockOneFinger));
+    EXPECT_FALSE(tool(Isolt, FingerPlayTools::LockOneFinger)) << "a second in one round";
+    ledger.ExpectChanged({{"FingerPlayBanOnePose", -1}});
+
+    ASSERT_TRUE(Await<Ref<FingerPlayResultData>>(
+        Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, Isolt, FingerPlayPose::Paper)));
+    EXPECT_TRUE(tool(Isolt, FingerPlayTools::LockOneFinger)) << "the next round's";
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::RenShu)));
+    EXPECT_FALSE(tool(Isolt, FingerPlayTools::LockOneFinger)) << "the game given up";
+    ledger.ExpectChanged({{"FingerPlayBanOnePose", -1},
+                          {Format("hero {0} favour", Isolt), Values::Get().FingerResultLose_RelationValue},
+                          {"Item_Normal 2043", +1}});
+    ledger.ExpectSameAfterRelogin();
+}
+
+/// The finger energy held as a game is asked for, and whether it pays.
+struct Energy {
+    const char* name;
+    int held;
+    bool starts;
+};
+
+class FingerEnergyRequestTest : public CityWalkTest, public testing::WithParamInterface<Energy> {};
+
+TEST_P(FingerEnergyRequestTest, StartsAGameOnlyWhileItPaysAndTakesIt) {
+    const Energy& c = GetParam();
+    constexpr int Isolt = 1002;
+    answers->db->FigerEnergy = c.held;
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_EQ(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, Isolt, -1)),
+              c.starts);
+    ledger.ExpectChanged(c.starts ? Ledger::Changes{{"finger energy", -Values::Get().CaiQuan_XingDongLi_Limit}}
+                                  : Ledger::Changes{});
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, FingerEnergyRequestTest,
+                         testing::Values(Energy{"OneShort", 5, false}, Energy{"AGamesWorth", 6, true},
+                                         Energy{"TwoGamesAndMore", 13, true}),
+                         [](const testing::TestParamInfo<Energy>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Rounds, FingerRequestTest,
                          testing::Values(Request{"Played", 1002}, Request{"AnotherHero", 1001}),

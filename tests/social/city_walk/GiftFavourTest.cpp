@@ -67,6 +67,17 @@ TEST(FingerEnergyTest, IsTheGamesWorthWithinAnInt) {
     EXPECT_EQ(StartingFingerEnergy(6, -1), 0);
 }
 
+// A game is paid while the energy reaches its price, and takes it; a price below 0 neither pays nor refuses anything.
+TEST(FingerEnergyTest, PaysForAGameThatItReachesAndLosesWhatTheGameTakes) {
+    EXPECT_FALSE(FingerEnergyPays(5, 6));
+    EXPECT_TRUE(FingerEnergyPays(6, 6));
+    EXPECT_EQ(FingerEnergyAfterGame(6, 6), 0);
+    EXPECT_EQ(FingerEnergyAfterGame(13, 6), 7);
+    EXPECT_TRUE(FingerEnergyPays(0, -6));
+    EXPECT_EQ(FingerEnergyAfterGame(0, -6), 0);
+    EXPECT_EQ(FingerEnergyAfterGame(INT_MAX, 0), INT_MAX);
+}
+
 // The server holds no moods of its own: at every moment it reads the mood that the client shows.
 class GiftMoodTest : public CityWalkTest {};
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The city walk's rules of moods and gifts: a hero's mood at a moment, drawn for the whole day from the date, and the
-// favour that gifts bring at that mood. The gift panel previews with them and the server grants with them, so that a
-// hero gains what the panel showed:
+// The city walk's rules of moods, gifts and the finger game's energy: a hero's mood at a moment, drawn for the whole
+// day from the date, and the favour that gifts bring at that mood. The gift panel previews with them and the server
+// grants with them, so that a hero gains what the panel showed:
 //
 //     const double bonus = MoodBonus(bonusOfLevel);        // of the row of MoodLevel(uppers, mood), if there is one
 //     const int preview = GiftsFavour(gifts, bonus);       // the panel's preview
@@ -126,6 +126,17 @@ inline double MoodBonus(std::optional<double> bonusOfLevel) {
 inline int StartingFingerEnergy(int energyPerGame, int games) {
     const int64_t energy = int64_t{std::max(energyPerGame, 0)} * std::max(games, 0);
     return static_cast<int>(std::min<int64_t>(energy, INT_MAX));
+}
+
+/// Whether the finger energy pays for a game, which takes `energyPerGame`: the menu offers the game and the server
+/// starts it by this rule.
+inline bool FingerEnergyPays(int energy, int energyPerGame) {
+    return energy >= energyPerGame;
+}
+
+/// The finger energy left once a game that it paid for has begun; a game's energy below 0 takes none.
+inline int FingerEnergyAfterGame(int energy, int energyPerGame) {
+    return energy - std::max(energyPerGame, 0);
 }
 
 // Gifts.

@@ -12,6 +12,7 @@
 #include "social/city_walk/CityWalkHero.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/CityWalkRules.h"
 #include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/NightPictures.h"
@@ -290,7 +291,7 @@ void CityWalkActionMainUI::ShowFingerEnergy() {
     const int energy = data ? data->FigerEnergy : 0;
     const int limit = values.CaiQuan_XingDongLi_Limit;
     if (CaiQuanBtn_GrayRoot)
-        UIEffectMgr::singleton()->ShowGray(CaiQuanBtn_GrayRoot, energy < limit);
+        UIEffectMgr::singleton()->ShowGray(CaiQuanBtn_GrayRoot, !FingerEnergyPays(energy, limit));
     if (limit <= 0) {
         // A bar without a limit stays empty.
         SetBar(caiquanJinDu, 0);
@@ -404,7 +405,7 @@ void CityWalkActionMainUI::EnterAction(int id) {
         break;
     case eCityEvent::FingerPlay: {
         const Ref<CityWalkPublicDatas> data = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
-        if (!data || data->FigerEnergy < values.CaiQuan_XingDongLi_Limit) {
+        if (!data || !FingerEnergyPays(data->FigerEnergy, values.CaiQuan_XingDongLi_Limit)) {
             ShowTip(NoFingerEnergyTip);
             return;
         }
