@@ -101,11 +101,18 @@ void ShopAnswers::OnRefresh(int refreshId) {
 }
 
 void ShopAnswers::Renew(ShopData& shop) {
+    const SampleTable& goods = server.Table("shop_item");
     for (const Ref<ShopItem>& item : shop.shopList) {
         item->dbItem->guid = Guid::NewGuid();
         // A limit of a day, a week or a month runs by its own period: a new shelf leaves what was bought in it.
         if (OwnRefresh(*item) < 1)
             Restock(*item);
+        // Timed goods on a new shelf have their whole time again, counted from the next send.
+        const int templateId = item->dbItem->templateid;
+        if (const int lifeTime = goods.HasRow(templateId) ? goods.Int(templateId, "lifeTime") : 0; lifeTime > 0) {
+            item->leftTime = lifeTime;
+            endsAt.Remove(item);
+        }
     }
     shop.openedAfterRefresh = false;
 }
@@ -113,8 +120,7 @@ void ShopAnswers::Renew(ShopData& shop) {
 void ShopAnswers::Restock(ShopItem& item) {
     const SampleTable& goods = server.Table("shop_item");
     const int templateId = item.dbItem->templateid;
-    const int limit = goods.HasRow(templateId) ? goods.Int(templateId, "limit_num") : 0;
-    item.dbItem->canBuyCount = limit > 0 ? limit : -1;
+    item.dbItem->canBuyCount = NewGoodsPurchases(goods.HasRow(templateId) ? goods.Int(templateId, "limit_num") : 0);
     item.dbItem->buyCount = 0;
 }
 

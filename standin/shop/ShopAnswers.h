@@ -64,7 +64,7 @@ private:
     int64_t SecondsToRefresh(int refreshId) const;
     /// A new shelf: every goods a new identity, and what was bought of those that no row of their own resets cleared.
     void Renew(shop::ShopData& shop);
-    /// The goods as they were before the first purchase.
+    /// The goods as new goods of their row: none bought, and as many left as the row's limit allows new goods.
     void Restock(shop::ShopItem& item);
     /// The row of the refresh table that the goods' own row names; 0 for none.
     int OwnRefresh(const shop::ShopItem& item);

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
 #include "economy/reward/api/Rewards.h"
+#include "economy/shop/api/ShopRules.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
@@ -177,7 +178,7 @@ Ref<ShopDBItem> shopItem_table_item::toShopItem(bool discount) const {
     const Ref<ShopDBItem> item = New<ShopDBItem>();
     item->templateid = id;
     item->createTime = TimeMgr::singleton()->Now();
-    item->canBuyCount = limit_num < 2 ? 1 : limit_num;
+    item->canBuyCount = NewGoodsPurchases(limit_num);
     if (discount)
         item->discount = CalculateDiscount();
     return item;

@@ -238,6 +238,58 @@ TEST_F(ShopRefreshTest, OnlyAShopWithARowCountsDown) {
     EXPECT_FALSE(IsShown("textNextRefreshTime"));
 }
 
+// Both roads to a new shelf, the refresh paid for and the one at four, put up new goods of every row: bought out
+// with no limit of their own, timed and gone, or of no limit at all; a week's limit keeps what was bought in it.
+struct Renewal {
+    const char* name;
+    bool paid;
+};
+
+void PrintTo(const Renewal& renewal, std::ostream* out) {
+    *out << renewal.name;
+}
+
+class ShopRenewalTest : public ShopRefreshTest, public testing::WithParamInterface<Renewal> {
+protected:
+    ShopRenewalTest() : ShopRefreshTest(Next(DayOfWeek::Wednesday, 3, 59)) {}
+};
+
+TEST_P(ShopRenewalTest, PutsUpNewGoodsOfEveryRow) {
+    answers->Goods(TimedCrystal)->leftTime = 5; // on sale for five seconds from the login
+    EnterMarket();
+    StepSeconds(6);
+    ASSERT_FALSE(Kept(TimedCrystal));
+    ASSERT_EQ(CanBuyCount(*Kept(SoldOutShard)), 0);
+    ASSERT_EQ(CanBuyCount(*Kept(DiscountedOre)), -1);
+    const Ref<ShopItem> shard = Kept(SoldOutShard);
+    if (GetParam().paid) {
+        Tap("btnRefresh");
+        Settle();
+        Tap("MoneyBuyUI/Buy");
+        Settle();
+    } else {
+        StepUntil([&] { return Kept(SoldOutShard) != shard; });
+        Settle();
+    }
+    ASSERT_NE(Kept(SoldOutShard), shard) << "a new shelf";
+
+    EXPECT_EQ(CanBuyCount(*Kept(SoldOutShard)), 1) << "a shard of no row of its own is on sale again";
+    EXPECT_FALSE(IsShown(Cell(SoldOutShard) + "/objBlock"));
+    EXPECT_EQ(TextOf(Cell(SoldOutShard) + "/buyLimitNum"), "0/1");
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5");
+    const Ref<ShopItem> crystal = Kept(TimedCrystal);
+    ASSERT_TRUE(crystal) << "the timed crystal is on the new shelf";
+    EXPECT_NEAR(crystal->leftTime, shopItem_table::Find(TimedCrystal)->lifeTime, 1) << "with its whole time";
+    EXPECT_TRUE(IsShown(Cell(TimedCrystal) + "/objLeftTime"));
+    BuyOne(TimedCrystal);
+    EXPECT_EQ(CanBuyCount(*Kept(TimedCrystal)), 0);
+    EXPECT_EQ(CanBuyCount(*Kept(DiscountedOre)), 1) << "new goods of a row without a limit sell one";
+    BuyTheLast(DiscountedOre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ShopRenewalTest, testing::Values(Renewal{"Paid", true}, Renewal{"AtFour", false}),
+                         [](const testing::TestParamInfo<Renewal>& info) { return std::string(info.param.name); });
+
 // A row that comes back later than the longest countdown, or never, is sent that countdown: the client asks again then.
 struct FarRow {
     const char* name;

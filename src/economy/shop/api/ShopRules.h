@@ -107,6 +107,12 @@ inline int UnitPrice(const GoodsState& g) {
     return Discounted(price, g.discount);
 }
 
+/// The purchases that new goods of a row allow, for a limit of `limit` (0 or less for none): a row of no limit, or of
+/// a limit of 1, sells one.
+inline int NewGoodsPurchases(int limit) {
+    return limit < 2 ? 1 : limit;
+}
+
 // Purchases.
 
 struct Purchase {
