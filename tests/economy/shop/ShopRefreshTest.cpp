@@ -5,6 +5,7 @@
 
 #include "economy/shop/Tables.h"
 #include "engine/canvas/text/Label.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/framework/support/ManualClock.h"
@@ -289,6 +290,78 @@ TEST_P(ShopRenewalTest, PutsUpNewGoodsOfEveryRow) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, ShopRenewalTest, testing::Values(Renewal{"Paid", true}, Renewal{"AtFour", false}),
                          [](const testing::TestParamInfo<Renewal>& info) { return std::string(info.param.name); });
+
+// A countdown that ends asks for its shop once; while no answer comes, late or failed, the window shows no time and
+// asks no more, and the shelf stays as it was until an answer brings the shop.
+struct Unanswered {
+    const char* name;
+    bool fails;
+};
+
+void PrintTo(const Unanswered& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ShopRefreshUnansweredTest : public ShopRefreshTest, public testing::WithParamInterface<Unanswered> {};
+
+TEST_P(ShopRefreshUnansweredTest, AsksOnceAndShowsNoTime) {
+    EnterMarket();
+    const TaskSource<> answered;
+    if (GetParam().fails)
+        gate.AnswerWithoutValue(IShopServer::GetShopList);
+    else
+        gate.On(IShopServer::GetShopList, [&](int) { return answered.task(); });
+    const Ref<ShopData> sent = answers->Shop(Market);
+    sent->refreshTimeLeft = 3;
+    gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{sent});
+    StepSeconds(0.5);
+    const Guid ore = GuidOf(*Kept(DiscountedOre));
+    StepSeconds(GetParam().fails ? 60 : 5); // the answer still on its way, within the client's patience
+    EXPECT_EQ(gate.CountOf(IShopServer::GetShopList), 1);
+    EXPECT_FALSE(IsShown("textNextRefreshTime"));
+    EXPECT_EQ(GuidOf(*Kept(DiscountedOre)), ore) << "the shelf as it was";
+    if (!GetParam().fails)
+        answered.SetResult();
+
+    sent->refreshTimeLeft = 100;
+    gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{sent});
+    Settle();
+    StepSeconds(5);
+    EXPECT_TRUE(CanTap(Cell(DiscountedOre)));
+    EXPECT_EQ(TextOf("textNextRefreshTime"), Shown(mgr()->CurrentShop()->refreshTimeLeft));
+    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, 95, 1);
+    EXPECT_EQ(gate.CountOf(IShopServer::GetShopList), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShopRefreshUnansweredTest,
+                         testing::Values(Unanswered{"Late", false}, Unanswered{"Failed", true}),
+                         [](const testing::TestParamInfo<Unanswered>& info) { return std::string(info.param.name); });
+
+// A refresh that the player cannot pay for, without one in hand and without the diamonds to buy one, is not made.
+TEST_F(ShopRefreshTest, ARefreshThatCannotBePaidForChangesNothing) {
+    using Currency = standin::MoneyAnswers::Currency;
+    const auto purse = server.Get<standin::MoneyAnswers>();
+    EnterMarket();
+    purse->Add(Currency::BlackMarketRefresh, -purse->Record(Currency::BlackMarketRefresh)->count);
+    purse->Add(Currency::RechargeYB, -purse->Record(Currency::RechargeYB)->count);
+    purse->Add(Currency::SystemYB, 19 - purse->Record(Currency::SystemYB)->count); // one short of the price
+    Settle();
+    Ledger ledger(*this);
+    const Guid ore = GuidOf(*Kept(DiscountedOre));
+    const int64_t left = mgr()->CurrentShop()->refreshTimeLeft;
+    Tap("btnRefresh");
+    Settle();
+    ASSERT_TRUE(IsOpen("MoneyBuyUI"));
+    Tap("MoneyBuyUI/Buy");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IShopServer::AskRefreshShop), 1);
+    EXPECT_THAT(TextsOf("MessageBox"), testing::Contains("You do not have enough diamonds. Visit the shop?"));
+    ledger.ExpectChanged({});
+    EXPECT_EQ(GuidOf(*Kept(DiscountedOre)), ore) << "the shelf as it was";
+    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, left, 2);
+    EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5");
+    ledger.ExpectSameAfterRelogin();
+}
 
 // A row that comes back later than the longest countdown, or never, is sent that countdown: the client asks again then.
 struct FarRow {
