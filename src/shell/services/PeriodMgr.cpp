@@ -28,10 +28,24 @@ bool PeriodMgr::IsTimerRunning(int res_id) const {
 }
 
 void PeriodMgr::OnTimerStart(const Ref<TimerBase>& timer, int id) {
-    if (const int* stored = openPeriods.Find(id))
-        onTimerStartEnvent.Raise(id, *stored == timer->totalStartTimes, *stored - timer->totalStartTimes);
-    else
+    const int* stored = openPeriods.Find(id);
+    if (!stored) {
         onTimerStartEnvent.Raise(id, false, 1);
+        return;
+    }
+    const int current = timer->totalStartTimes;
+    const int open = *stored;
+    if (current <= open) {
+        onTimerStartEnvent.Raise(id, current == open, open - current);
+        return;
+    }
+    // A run began between Start and the timer's first evaluation, as at a login a second before it: the run that was
+    // open then is told as restated and as ended before the new one starts, so that listeners advance by the runs that
+    // began, where the count alone would take them back.
+    onTimerStartEnvent.Raise(id, true, 0);
+    openPeriods.Remove(id);
+    onTimerEndEnvent.Raise(id);
+    onTimerStartEnvent.Raise(id, false, current - open);
 }
 
 void PeriodMgr::OnTimerInterval(const Ref<TimerBase>&, int id) {

@@ -20,7 +20,8 @@ public:
     bool IsTimerRunning(int res_id) const;
 
     /// (period id, isReStart, call_times). A restart only announces a period that was open at Start. For those,
-    /// call_times is the start count then less the count now; for the others it is 1.
+    /// call_times is the start count then less the count now; for the others it is 1. When a run has begun since Start,
+    /// the open one is restated (true, 0) and ended first, and the new one starts with the runs that began.
     Event<int, bool, int> onTimerStartEnvent;
     Event<int> onTimerIntervalEnvent;
     Event<int> onTimerEndEnvent;
