@@ -11,6 +11,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
@@ -27,6 +28,8 @@ namespace {
 constexpr int Lightning = 1, FourLeaf = 2, Cross = 3, Medicine = 5, BigMedicine = 6, Energy = 7, Goddess = 8,
               Rebirth = 9;
 constexpr int BoardTeam = 0;
+/// The board's row of the systems.
+constexpr int BoardSystem = 1;
 /// What every shop person offers.
 const List<int> ShopGoods{Lightning, Medicine, Cross};
 
@@ -102,6 +105,12 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
 
     gate.On(IOracleServer::EnterOracle, [this](int id) {
         auto answer = New<OracleFightDataResult>();
+        // The board takes nobody in outside its window of the weekly rotation.
+        if (const Ref<SystemOpenAnswers> systems = this->server.Get<SystemOpenAnswers>();
+            systems && !systems->InWindow(BoardSystem, this->server.Telling())) {
+            answer->state = eOracleResult::Error;
+            return answer;
+        }
         const SampleTable& chapters = this->server.Table("Oracle");
         const bool resumed = run() && run()->currentStage == id;
         // A new run only of a chapter that is open, as the chapter list draws it.

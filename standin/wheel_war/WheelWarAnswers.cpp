@@ -161,8 +161,10 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
 }
 
 bool WheelWarAnswers::Open() const {
+    // Unlocked, and inside its window of the weekly rotation, as the client's main window asks.
     const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
-    return systems && systems->IsUnlocked(server.Value(rows::MenuId, rows::MenuIdOtherwise));
+    const int system = server.Value(rows::MenuId, rows::MenuIdOtherwise);
+    return systems && systems->IsUnlocked(system) && systems->InWindow(system, server.Telling());
 }
 
 bool WheelWarAnswers::PoolAllowed(const List<int>& heroes) const {

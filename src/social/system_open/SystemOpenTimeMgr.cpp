@@ -1,6 +1,5 @@
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 
-#include "base/Numeric.h"
 #include "framework/calendar/TimerMgr.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
@@ -8,6 +7,7 @@
 #include "shell/services/PeriodMgr.h"
 #include "social/system_open/Tables.h"
 #include "social/system_open/Values.h"
+#include "social/system_open/api/RotationRules.h"
 
 namespace game::system_open {
 namespace {
@@ -109,10 +109,7 @@ void SystemOpenTimeMgr::TimerStart(int count) {
 void SystemOpenTimeMgr::CalcualteDisParkID(int count) {
     const Ref<dispark_Table> steps = dispark_Table::singleton();
     config->openCount += count;
-    const int cycle = steps->MaxID() - steps->MinID() + 1;
-    const int advance = cycle == 0 ? count : Modulo(count, cycle);
-    const int stepsLeft = steps->MaxID() - config->dispark_id;
-    config->dispark_id = advance > stepsLeft ? steps->MinID() + advance - stepsLeft - 1 : config->dispark_id + advance;
+    config->dispark_id = StepAfter(config->dispark_id, count, steps->MinID(), steps->MaxID());
 }
 
 void SystemOpenTimeMgr::TimerEnd() {

@@ -1,7 +1,9 @@
 #include "base/Format.h"
 #include "base/Text.h"
+#include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "records/system_open/Remote.h"
+#include "social/system_open/api/RotationRules.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -46,8 +48,39 @@ TEST_F(RotationTest, EachPeriodAdvancesOneStepAndAnnouncesItsSystemsOnce) {
         EXPECT_EQ(Heard(), announced);
         EXPECT_EQ(rotation()->data()->dispark_id, step);
         EXPECT_EQ(rotation()->isTimeStart(1), step != 2);
+        // The server's step and the player's windows go alike.
+        EXPECT_EQ(answers->rotation->dispark_id, step);
+        EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->IsSystemOpenTimeStart(1), step != 2);
+        EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->IsSystemOpenTimeStart(40), step != 3);
     }
     EXPECT_EQ(rotation()->data()->GetSystemTimeInfo(40)->openCount, 3);
+}
+
+TEST(RotationRuleTest, StepsGoRoundTheTable) {
+    // Steps 1 to 4, from step 3.
+    const std::pair<int, int> advances[] = {{0, 3}, {1, 4}, {2, 1}, {4, 3}, {6, 1}, {9, 4}};
+    for (const auto& [count, step] : advances)
+        EXPECT_EQ(StepAfter(3, count, 1, 4), step) << count;
+    // The first step is that of the run that held the zone's opening.
+    EXPECT_EQ(StepOfRun(0, 1, 3), 1);
+    EXPECT_EQ(StepOfRun(5, 1, 3), 3);
+    EXPECT_EQ(StepOfRun(6, 1, 3), 1);
+}
+
+TEST_F(RotationTest, ALoginInAnyWeekGetsThatWeeksStepFromTheServer) {
+    EnterGame();
+    DateTime day = Clock::Current().LocalNow();
+    for (const int step : {1, 2, 3, 1}) {
+        SCOPED_TRACE(step);
+        Relogin();
+        EnterGame();
+        StepSeconds(1);
+        EXPECT_EQ(answers->rotation->dispark_id, step);
+        EXPECT_EQ(rotation()->data()->dispark_id, step);
+        EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->GetOpenState(1), step != 2);
+        EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->GetOpenState(40), step != 3);
+        SetClock(day = day.AddDays(7));
+    }
 }
 
 TEST_F(RotationTest, ASystemWithAPeriodOfItsOwnRunsOnlyInsideBoth) {
@@ -56,7 +89,6 @@ TEST_F(RotationTest, ASystemWithAPeriodOfItsOwnRunsOnlyInsideBoth) {
                       "2|1|1|-1|-1|-1|-1|1|-1\n"
                       "15|1|1|-1|-1|-1|-1|1|-1\n");
     clock.Set({2024, 3, 10, 9});
-    answers->rotation->opendSystems[2]->startTimer = false;
     Listen();
     EnterGame();
     gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, answers->rotation);
@@ -80,7 +112,7 @@ TEST_F(RotationTest, NothingRunsBeforeTheZoneOpensAndThenTheFirstStepDoes) {
     EXPECT_EQ(Heard(), "+1 +2 +40");
 }
 
-TEST_F(RotationTest, TheFirstStepCountsTheRunsSinceTheZoneOpenedAndEveryEndEndsAll) {
+TEST_F(RotationTest, BothEndsCountTheFirstStepByTheRunsSinceTheZoneOpenedAndEveryEndEndsAll) {
     // Two runs have begun since the zone opened. The arena does not rotate, and has a period from four to six daily.
     SetTable("platform_zone", "id|language|systemOpenTime\n1|en|2024-02-19 13:00:00\n");
     SetTable("period", "id|depend_id|type|y|m|d|h|mn|s|Interval|keepTime\n"
@@ -88,10 +120,11 @@ TEST_F(RotationTest, TheFirstStepCountsTheRunsSinceTheZoneOpenedAndEveryEndEndsA
                        "134|-1|Week|-1|-1|1|5|0|0|-1|604800\n");
     SetTable("Menus", "id|period_id|unlock_level|unlock_stage|unlock_guide|unlock_node|special_desc|show_tpye|risker\n"
                       "15|5|1|-1|-1|-1|-1|1|-1\n");
-    answers->rotation = New<SystemOpenTimeConfig>(); // it has never run
     Listen();
     EnterGame();
-    EXPECT_EQ(Heard(), "+1 +2");
+    // The server has counted the step that it sends, and the client takes it up.
+    EXPECT_EQ(answers->rotation->dispark_id, 3);
+    EXPECT_EQ(Heard(), "=1 =2");
     EXPECT_EQ(rotation()->data()->dispark_id, 3);
 
     SetClock({2024, 3, 11, 4, 0, 1});
@@ -116,9 +149,8 @@ TEST_F(RotationTest, AFailingListenerDoesNotStopTheOtherSystems) {
 TEST_F(RotationTest, WithoutTheRotationsTimerNothingRotatesAndTheWindowsHaveNoEnd) {
     SetTable("period", "id|depend_id|type|y|m|d|h|mn|s|Interval|keepTime\n"
                        "1|-1|Date|-1|-1|-1|12|0|0|-1|7200\n");
-    // System 1 has not started, for the server or for this player: its next window would be counted in steps.
-    answers->rotation->opendSystems[1]->startTimer = false;
-    answers->db->opendSystems[1]->start = false;
+    // Without its period the rotation has never run, for the server or for this player: a next window would be
+    // counted in steps.
     Listen();
     EnterGame();
     gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, answers->rotation);
@@ -137,7 +169,7 @@ TEST_F(RotationTest, WithoutTheRotationsTimerNothingRotatesAndTheWindowsHaveNoEn
 }
 
 TEST_F(RotationTest, AWindowIsTheCurrentOneOrTheNext) {
-    const Ref<SystemOpenTimeConfig> state = std::exchange(answers->rotation, nullptr);
+    answers->rotation = nullptr;
     EnterGame();
     StepSeconds(1);
     const auto weeksOf = [](const WeekRoundTimeData& window) {
@@ -146,16 +178,35 @@ TEST_F(RotationTest, AWindowIsTheCurrentOneOrTheNext) {
     };
     EXPECT_EQ(rotation()->GetWeekRoundTimeData(40).StartTime, TimeInfo()); // as if it did not rotate
 
+    const auto window = New<PlayerSystemTimeInfo>();
+    window->sys_id = 40;
+    window->start = true;
+    gate.Push(ISystemOpenClient::SystemTimeStart, window, false);
+    Settle();
     const WeekRoundTimeData own = GetPlayerLogic<ISystemOpenPublicLogic>()->GetWeekRoundTimeData(40);
     EXPECT_EQ(weeksOf(own), std::pair(0.0, 1.0));
     EXPECT_TRUE(own.IsHaveWeekRound);
 
+    const auto state = New<SystemOpenTimeConfig>();
     state->dispark_id = 2;
-    state->opendSystems.Clear();
     gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, state);
     Settle();
     EXPECT_EQ(weeksOf(rotation()->GetWeekRoundTimeData(1)), std::pair(1.0, 2.0));
     EXPECT_EQ(weeksOf(rotation()->GetWeekRoundTimeData(40)), std::pair(2.0, 3.0)); // round the end of the table
+}
+
+// A state that has never run, once the zone has opened, is counted by the client from the run that held the opening.
+TEST_F(RotationTest, AStateThatHasNeverRunIsCountedFromTheZonesOpening) {
+    SetTable("platform_zone", "id|language|systemOpenTime\n1|en|2024-02-26 13:00:00\n");
+    answers->rotation = nullptr;
+    Listen();
+    EnterGame();
+    gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, New<SystemOpenTimeConfig>());
+    EXPECT_EQ(Heard(), "+2 +40"); // one run on from the opening's
+    EXPECT_EQ(rotation()->data()->dispark_id, 2);
+    SetClock(LastTurn.AddDays(7));
+    EXPECT_EQ(Heard(), "-2 -40 +1 +2");
+    EXPECT_EQ(rotation()->data()->dispark_id, 3);
 }
 
 } // namespace
