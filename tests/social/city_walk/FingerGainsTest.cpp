@@ -360,6 +360,21 @@ TEST_P(FingerEnergyRequestTest, StartsAGameOnlyWhileItPaysAndTakesIt) {
     ledger.ExpectSameAfterRelogin();
 }
 
+class FingerEnergyLoginTest : public CityWalkTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FingerEnergyLoginTest, ArrivesAsTheServerHoldsIt) {
+    // The saved block leaves an energy of 0 out, and a new block starts at a game's worth: a player who has spent it
+    // all must not get a game back at the login, nor at the next.
+    answers->db->FigerEnergy = GetParam();
+    EnterGame();
+    EXPECT_EQ(Logic()->GetPublicData()->FigerEnergy, GetParam());
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(Logic()->GetPublicData()->FigerEnergy, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, FingerEnergyLoginTest, testing::Values(0, 1, 6, 13));
+
 INSTANTIATE_TEST_SUITE_P(Held, FingerEnergyRequestTest,
                          testing::Values(Energy{"OneShort", 5, false}, Energy{"AGamesWorth", 6, true},
                                          Energy{"TwoGamesAndMore", 13, true}),
