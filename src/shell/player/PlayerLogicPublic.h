@@ -1,12 +1,16 @@
 #pragma once
 
-// Every feature keeps the player's state and its rules in one logic component on the player's entity:
+// Every feature keeps the player's state and its rules in one logic component on the player's entity. The backpack's,
+// shortened:
 //
-//     class GiftLogic final : public PlayerLogicPublic, public IGiftLogic {
-//         void BindPushes(PushTable& pushes) override { pushes.On<&GiftLogic::SetCount>(IGiftClient::CountChanged); }
-//         Task<bool> Claim(int giftId) override { return SendAsync(IGiftServer::Claim, giftId); }
+//     class BackPackClientLogic final : public PlayerLogicPublicSingleton<BackPackClientLogic>, public IBackPackLogic {
+//         void BindPushes(PushTable& pushes) override {
+//             pushes.On<&BackPackClientLogic::Init>(IBackPackClient::Init);
+//             pushes.On<&BackPackClientLogic::AddItem>(IBackPackClient::AddItem);
+//         }
+//         void AddItem(const Ref<ItemData>& data); // files the item and raises the interface's events
 //
-//         SavedData<GiftData> db{this};
+//         Ref<DBItemDatas> dbData = New<DBItemDatas>();
 //     };
 //
 // When a player is selected, all components are constructed, get their saved data, and then run Awake and Load, each
@@ -96,7 +100,8 @@ private:
 };
 
 /// A member of a logic that receives the block which the server saved under the logic's template. When the server sends
-/// none, as for a new player, it keeps its initial value: `SavedData<GiftData> db{this, New<GiftData>()};`.
+/// none, as for a new player, it keeps its initial value, as the sign-in's does:
+/// `SavedData<SignInPublicDatas> db{this, New<SignInPublicDatas>()};`.
 template <class T>
 class SavedData : public Ref<T> {
 public:

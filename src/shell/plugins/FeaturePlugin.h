@@ -1,24 +1,28 @@
 #pragma once
 
 // The base of a feature's plugin. It overrides the steps of IPlugin that it needs, and takes one line in
-// app/Plugins.cpp:
+// app/Plugins.cpp. The backpack's, which loads its tables in its base, BackPackPublicPlugin, since other features
+// register their kinds of item there:
 //
-//     void GiftPlugin::DeclareClasses() {
-//         RegisterClasses<GiftUI, GiftCell>();
+//     void BackPackClientPlugin::DeclareClasses() {
+//         RegisterClasses<BackPackUI, BackPackItem, BackPackData, SortFilterData, FilterData>();
 //     }
 //
-//     Task<> GiftPlugin::ReadyResources() {
-//         WillLoadPublic<gift_Table>("gift");
+//     Task<> BackPackPublicPlugin::ReadyResources() {
+//         WillLoadPublic<itemTable>("item");
+//         WillLoadLocalized<item_s_Table>("item_s", true);
+//         Values::Init();
 //         return {};
 //     }
 //
-//     Task<> GiftPlugin::Create() {
-//         RegTemplate<GiftLogic>(GiftLogicId);
-//         RegUI(UIConfig(GiftUIName, "UI/Gift/GiftUI").MakeFullScreen());
+//     Task<> BackPackClientPlugin::Create() {
+//         RegTemplate<BackPackClientLogic>(BackPackLogicId);
+//         RegUI<Window, BackPackWindowData>(UIConfig(BackPackUIName, "UI/BackPack/BackPackUI").MakeFullScreen());
 //         return {};
 //     }
 //
-// One that is also reached as `P::singleton()` derives from `Singleton<P, FeaturePlugin>`.
+// One that is also reached as `P::singleton()` derives from `Singleton<P, FeaturePlugin>`, as BackPackPublicPlugin
+// does.
 
 #include "base/Class.h"
 #include "framework/plugin/IPlugin.h"
