@@ -4,7 +4,10 @@
 //
 // A back end, a script or a test feeds raw events at any time; they take effect, in order, at the start of a frame.
 // Events that would hide each other are spread over several frames, so every touch is seen to begin and to end however
-// quick it was. The mouse is touch 0 while its button is down. Positions are screen pixels from the bottom-left corner.
+// quick it was. The mouse is touch 0 while its button is down. The desktop window feeds a touch screen's fingers as
+// touches 1 to 10: a finger that touches takes the lowest of those ids that no held finger has and keeps it until it
+// lifts, and one that touches while ten are held is left out until it lifts. Positions are screen pixels from the
+// bottom-left corner.
 
 #include "base/List.h"
 #include "base/Object.h"
