@@ -108,6 +108,12 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
     return hero;
 }
 
+void CityWalkAnswers::PushOnSelection() {
+    // A record leaves its zeros out, and a block that arrives without the energy has a new player's: once the last
+    // game has taken it all, only the push tells the client that there is none.
+    gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
+}
+
 void CityWalkAnswers::OnNewDay(DateTime) {
     db->TongXunCount = 0;
     gate.Push(ICityWalkClient::ResetTongXunCount);

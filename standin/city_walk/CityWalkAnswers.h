@@ -23,6 +23,8 @@ class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
 
+    /// Tells the client the finger energy held, which the saved block cannot carry at 0.
+    void PushOnSelection() override;
     /// Midnight gives back the day's calls and finger energy, and tells the client.
     void OnNewDay(DateTime) override;
     /// The morning's, noon's and evening's recoveries give back action points, up to their limit.

@@ -31,7 +31,7 @@ void Compile(const std::string& text, std::string_view kind, Dict<std::string, B
     SettleNodeIds(*definition, definition->m_ID, text);
     Bytes bytes = Serializer::ToBuff(definition);
     if (ToJson(Serializer::FromBuff<T>(bytes)) != ToJson(definition))
-        throw Error("it would not be read back as it is: a member that its record makes for itself cannot stand null");
+        throw Error("it would not be read back as it is: a zero cannot stand where a field starts at another value");
     files.Add(Format("Table/{0}/{1}.txt", kind, definition->m_ID), std::move(bytes));
 }
 

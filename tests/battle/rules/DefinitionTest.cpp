@@ -2,7 +2,6 @@
 
 #include "base/File.h"
 #include "battle/rules/tables/BattleTexts.h"
-#include "records/battle/action/BuffActionData.h"
 #include "records/battle/skill/SkillActionData.h"
 #include "records/codec/Serializer.h"
 #include "tests/paths/Paths.h"
@@ -102,10 +101,7 @@ TEST_F(DefinitionTest, TheSampleFilesAreThoseOfTheirSources) {
 
 TEST_F(DefinitionTest, TheToolRefusesWhatWouldBeLost) {
     EXPECT_ERROR(Compile("{'m_ID': 1, 'm_Cooldown': 2}"), Format);
-    EXPECT_ERROR(Compile("{'m_ID': 1, 'm_ActionList': [{'class': 'BuffActionData', 'm_TargetData': null}]}"), General);
-    // A zero stays, though the field starts at 1.
-    const Bytes zero = Compile("{'m_ID': 1, 'm_ActionList': [{'class': 'BuffActionData', 'm_CastTime': 0}]}");
-    EXPECT_EQ(As<BuffActionData>(Serializer::FromBuff<SkillData>(zero)->m_ActionList.First())->m_CastTime, 0);
+    EXPECT_ERROR(Compile("{'m_ID': 1, 'm_ActionList': [{'class': 'BuffActionData', 'm_CastTime': 0}]}"), General);
 }
 
 TEST_F(DefinitionTest, WalksOfTheTree) {

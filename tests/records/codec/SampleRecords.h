@@ -201,12 +201,9 @@ struct Target : Object {
 };
 
 struct SelfTarget : Target {
-    int reach = 2;
-
     static void Describe(Class<SelfTarget>& c) {
         c.Base<Target>();
         c.Subtype<Target>(101);
-        c.Field<&SelfTarget::reach>(1);
     }
 };
 

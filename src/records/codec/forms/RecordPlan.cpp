@@ -49,21 +49,6 @@ size_t MostBytesOf(int number, TypeKind kind) {
     }
 }
 
-/// The size of a number of that kind in memory.
-size_t SizeOfNumber(TypeKind kind) {
-    switch (kind) {
-    case TypeKind::Bool:
-    case TypeKind::UInt8:
-        return 1;
-    case TypeKind::Int32:
-    case TypeKind::UInt32:
-    case TypeKind::Float:
-        return 4;
-    default:
-        return 8;
-    }
-}
-
 template <class T>
 void Store(std::byte* value, T held) {
     std::memcpy(value, &held, sizeof held);
@@ -241,7 +226,6 @@ Ref<Object> RecordPlan::CarryOver(const Object& object, const RecordPlan& subtyp
     root->WriteObject(writer, object);
     RecordReader reader(writer.bytes());
     Ref<Object> replacement = subtype.Create();
-    subtype.ClearNumbers(*replacement);
     root->ReadObject(reader, replacement);
     return replacement;
 }
@@ -252,18 +236,6 @@ void RecordPlan::CreateInto(Ref<Object>& object) const {
     // Made where the reference lies rather than moved there, so that its two halves are read back as they were
     // written. A null reference has nothing to destroy.
     ::new (static_cast<void*>(&object)) Ref<Object>(info.creator());
-    ClearNumbers(*object);
-}
-
-void RecordPlan::ClearNumbers(Object& object) const {
-    // A writer leaves a number out when it is zero, so an absent number is a zero, whatever a new object starts at: a
-    // count that has run out must not arrive as a new player's. An object filled in place keeps what it held.
-    for (const RecordPlan* level = this; level; level = level->parent) {
-        auto* const base = static_cast<std::byte*>(level->info.Instance(object));
-        for (const Field& field : level->fields)
-            if (field.numberKind != TypeKind::Opaque)
-                std::memset(base + field.offset, 0, SizeOfNumber(field.numberKind));
-    }
 }
 
 Ref<Object> RecordPlan::Create() const {

@@ -70,8 +70,6 @@ private:
     Ref<Object> Create() const;
     /// Into a reference that is null.
     void CreateInto(Ref<Object>& object) const;
-    /// Sets the numbers of a new object, at every level from this one up, to the zero that an absent field stands for.
-    void ClearNumbers(Object& object) const;
 
     LengthGuess length; // of this level's part, under its tag
     size_t mostNumbers = 0;
