@@ -44,16 +44,19 @@ void RewardAnswers::Combine(RewardSet& into, const List<Reward>& rewards) const 
         }
         // A cell's count is 32 bits on the wire, and the client adds without a check: equal cells are filled up to the
         // bound in turn, and what is left over goes in a cell of its own, so that the cells add up to what was booked.
+        // A reward of none merges into the first equal cell, which it leaves as it was, as the client's set does.
         bool merged = false;
         int64_t rest = reward.count;
         for (Reward& cell : into.rewards) {
-            if (cell != reward || rest == 0)
+            if (cell != reward)
                 continue;
+            merged = true;
+            if (rest == 0)
+                break;
             const int64_t sum = cell.count + rest;
             cell.count = static_cast<int>(
                 std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             rest = sum - cell.count;
-            merged = true;
         }
         if (!merged || rest != 0) {
             Reward extra = reward;

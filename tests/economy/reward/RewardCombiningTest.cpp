@@ -10,6 +10,8 @@
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/SampleTables.h"
 
+#include <limits>
+
 namespace game::reward {
 namespace {
 
@@ -68,6 +70,27 @@ TEST_F(RewardCombiningTest, TheStandInOnItsOwnMergesAsTheClientsHandlersDo) {
     EXPECT_EQ(Listed(clients->rewards), Merged);
     EXPECT_EQ(Listed(server.Get<standin::RewardAnswers>()->Combined(Twice)), Merged);
     EXPECT_EQ(CombinedByAStandInOfItsOwn(), Merged) << "the client's combining, now on, changes nothing";
+}
+
+// A reward of none beside an equal cell merges into it and leaves it as it was, at the bound too; one that does not
+// combine, or has no equal cell, keeps a cell of its own, of none.
+TEST_F(RewardCombiningTest, ARewardOfNoneLeavesAnEqualCellAsItWas) {
+    const List<Reward> withNone = {
+        {eRewardType::Money, 0, 1, 10},  {eRewardType::BackPack, Normal, Stacked, 2},
+        {eRewardType::Money, 0, 1, 0},   {eRewardType::BackPack, Normal, Stacked, 0},
+        {eRewardType::Hero, 0, 1001, 0}, {eRewardType::Diamond, 0, 8, 1},
+        {eRewardType::Diamond, 0, 8, 0}, {eRewardType::Money, 0, 2, std::numeric_limits<int>::max()},
+        {eRewardType::Money, 0, 2, 0},   {eRewardType::Money, 0, 1, 5},
+    };
+    const std::string expected = "0,0,1,15 1,2,2001,2 50,0,1001,0 53,0,8,1 53,0,8,0 0,0,2,2147483647";
+    standin::GameServer alone(ContentDir());
+    standin::AddFeatures(alone);
+    EXPECT_EQ(Listed(alone.Get<standin::RewardAnswers>()->Combined(withNone)), expected);
+
+    StartClient();
+    const auto clients = New<RewardSet>();
+    clients->AddRewardList(withNone);
+    EXPECT_EQ(Listed(clients->rewards), expected);
 }
 
 // Every kind of item that the client knows, twice: a kind merges by the stack of its own rows, or never where every
