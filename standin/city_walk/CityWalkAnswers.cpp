@@ -14,6 +14,8 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 namespace game::standin {
@@ -369,29 +371,38 @@ void CityWalkAnswers::EndFinger(bool won) {
 
 void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    // A gain is added up to the largest total that a record carries, and the favour pushed is what reaches it, so
+    // that the client's own addition stops there too.
+    const auto upToBound = [](int held, int gain) {
+        return static_cast<int>(std::min<int64_t>(int64_t{held} + gain, INT_MAX));
+    };
     if (favour > 0) {
-        bool found = false;
+        Ref<hero::CityRelationData> held;
         for (const Ref<hero::CityRelationData>& relation : heroes->heroes->HeroRelationMsges)
-            if (relation->heroId == heroID) {
-                relation->relationNum += favour;
-                found = true;
-            }
-        if (!found)
-            heroes->SetRelation(heroID, favour);
-        gate.Push(hero::IHeroClient::AddHeroRelationValue, heroID, favour);
+            if (relation->heroId == heroID)
+                held = relation;
+        const int before = held ? held->relationNum : 0;
+        const int after = upToBound(before, favour);
+        if (held)
+            held->relationNum = after;
+        else
+            heroes->SetRelation(heroID, after);
+        if (after > before)
+            gate.Push(hero::IHeroClient::AddHeroRelationValue, heroID, after - before);
     }
     if (heart > 0) {
-        int total = heart;
-        bool found = false;
+        Ref<hero::HeartUpValueData> held;
         for (const Ref<hero::HeartUpValueData>& value : heroes->heroes->HeroHeartUpValueMsges)
-            if (value->heroId == heroID) {
-                total = value->heartUpValue += heart;
-                found = true;
-            }
-        if (!found)
-            heroes->SetHeart(heroID, heart);
-        gate.Push(hero::IHeroClient::SetHeroHeartUpValue, heroID, total);
-        PayHeartKeepsakes(heroID, total - heart, total);
+            if (value->heroId == heroID)
+                held = value;
+        const int before = held ? held->heartUpValue : 0;
+        const int after = upToBound(before, heart);
+        if (held)
+            held->heartUpValue = after;
+        else
+            heroes->SetHeart(heroID, after);
+        gate.Push(hero::IHeroClient::SetHeroHeartUpValue, heroID, after);
+        PayHeartKeepsakes(heroID, before, after);
     }
 }
 

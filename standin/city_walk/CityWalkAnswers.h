@@ -52,7 +52,7 @@ private:
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count, int favour);
     /// Books the keepsakes that the heart-up from `before` to `after` brings.
     void PayHeartKeepsakes(int heroID, int before, int after);
-    /// Raises the hero's favour and heart-up, and pushes both.
+    /// Raises the hero's favour and heart-up, each at most to the largest int, and pushes both.
     void Gain(int heroID, int favour, int heart);
     /// A round of the finger game under way; null for another hero or without a game.
     Ref<city_walk::FingerPlayResultData> FingerRound(int heroID, city_walk::FingerPlayPose pose);

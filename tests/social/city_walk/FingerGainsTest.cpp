@@ -12,6 +12,9 @@
 #include "tests/social/city_walk/CityWalkUITest.h"
 #include "ui/text/ClientString.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace game::city_walk {
 namespace {
 
@@ -149,6 +152,50 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"Lost", {"Scissors", "Rock", "Paper"}, false, false, 590, "Ui_HaoGanXinLai_Ty_01"},
                     Ending{"GivenUp", {"Paper", "Paper"}, true, false, 0}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+/// Isolt's favour and heart-up, each held this far below the largest int as a game is given up; its loss adds 100
+/// favour and 50 heart-up.
+struct NearTheBound {
+    const char* name;
+    int favourBelow;
+    int heartBelow;
+};
+
+class FingerGainBoundTest : public FingerGainsTest, public testing::WithParamInterface<NearTheBound> {
+protected:
+    void HoldHeart(int value) {
+        for (const Ref<hero::HeartUpValueData>& held : heroes->heroes->HeroHeartUpValueMsges)
+            if (held->heroId == Isolt)
+                held->heartUpValue = value;
+    }
+};
+
+TEST_P(FingerGainBoundTest, StopsTheTotalsAtTheLargestInt) {
+    const NearTheBound& c = GetParam();
+    const Values& values = Values::Get();
+    heroes->SetRelation(Isolt, INT_MAX - c.favourBelow);
+    HoldHeart(INT_MAX - c.heartBelow);
+    EnterGame();
+    StartGame();
+    Ledger ledger(*this);
+    Tap("RenShuBtn");
+    AwaitTalk("Ha! Better luck next time.");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    StepSeconds(3);
+
+    const int favour = std::min(c.favourBelow, values.FingerResultLose_RelationValue);
+    ledger.ExpectChanged(favour ? Ledger::Changes{{Format("hero {0} favour", Isolt), favour}} : Ledger::Changes{});
+    EXPECT_EQ(heroes->RelationValue(Isolt), INT_MAX);
+    EXPECT_EQ(HeartUp(), INT_MAX);
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(HeartUp(), INT_MAX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, FingerGainBoundTest,
+                         testing::Values(NearTheBound{"ReachesIt", 100, 50}, NearTheBound{"WouldPassIt", 99, 49},
+                                         NearTheBound{"AtIt", 0, 0}),
+                         [](const testing::TestParamInfo<NearTheBound>& info) { return std::string(info.param.name); });
 
 TEST_F(FingerGainsTest, ARoundWithoutAnAnswerKeepsTheHandsHiddenAndGivingUpStillPaysTheLoss) {
     EnterGame();
