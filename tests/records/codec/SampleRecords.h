@@ -181,6 +181,30 @@ struct Circle : Shape {
     }
 };
 
+/// A subtype whose member starts elsewhere than 0.
+struct Ring : Shape {
+    int rings = 2;
+
+    static void Describe(Class<Ring>& c) {
+        c.Base<Shape>();
+        c.Subtype<Shape>(104);
+        c.Field<&Ring::rings>(1);
+    }
+};
+
+/// Makes one of its parts itself and starts its struct elsewhere than 0.
+struct Nest : Object {
+    Ref<Scalars> made = New<Scalars>();
+    Ref<Scalars> found;
+    Point spot{3, 4};
+
+    static void Describe(Class<Nest>& c) {
+        c.Field<&Nest::made>(1);
+        c.Field<&Nest::found>(2);
+        c.Field<&Nest::spot>(3);
+    }
+};
+
 /// Derived from Shape, but no subtype of it on the wire.
 struct Blob : Shape {
     int lumps = 0;
@@ -238,12 +262,15 @@ enum Key {
     DoubleDictKey,
     BoxListDictKey,
     ShapeListDictKey,
+    RingKey,
+    NestKey,
 };
 
 inline void Register(PublicSerializer& model) {
     model.Add<Cube>(CubeKey);
     model.Add<Box>(BoxKey);
     model.Add<Circle>(CircleKey);
+    model.Add<Ring>(RingKey);
     model.Add<SelfTarget>(SelfTargetKey);
     model.Add<Scalars>(ScalarsKey);
     model.Add<Layouts>(LayoutsKey);
@@ -271,6 +298,7 @@ inline void Register(PublicSerializer& model) {
     model.Add<Dict<int64_t, double>>(DoubleDictKey);
     model.Add<Dict<int, List<Ref<Box>>>>(BoxListDictKey);
     model.Add<Dict<int, List<Ref<Shape>>>>(ShapeListDictKey);
+    model.Add<Nest>(NestKey);
 }
 
 } // namespace game::sample
