@@ -63,16 +63,28 @@ Dict<int, Ref<ITimeItem>> Schedules(const SampleTable& table) {
     return schedules;
 }
 
-/// The last time after `last`, and at or before `now`, at which the schedule refreshes, where it has one.
-DateTime LastRefresh(const ITimeItem& schedule, const TimeInfo& last, const TimeInfo& now) {
-    // Refreshes fall on whole seconds: after `before` one is still to come by `now`, after `at` none is.
-    int64_t before = last.totalSecondL;
-    int64_t at = now.totalSecondL;
+enum class Boundary { First, Last };
+
+/// The first or the last whole second after `from` and at or before `to` at which the schedule refreshes; none where
+/// it refreshes none in between.
+std::optional<int64_t> RefreshSecond(const ITimeItem& schedule, int64_t from, int64_t to, Boundary which) {
+    const auto falls = [&](int64_t after, int64_t by) {
+        return schedule.GetCycleCount(TimeInfo::FromSecond(by), TimeInfo::FromSecond(after)) > 0;
+    };
+    if (to <= from || !falls(from, to))
+        return std::nullopt;
+    // Refreshes fall on whole seconds. The answer is the first second past the boundary: by which the first has
+    // fallen, or after which none falls.
+    const auto past = [&](int64_t second) {
+        return which == Boundary::First ? falls(from, second) : !falls(second, to);
+    };
+    int64_t before = from;
+    int64_t at = to;
     while (at - before > 1) {
         const int64_t middle = before + (at - before) / 2;
-        (schedule.GetCycleCount(now, TimeInfo::FromSecond(middle)) > 0 ? before : at) = middle;
+        (past(middle) ? at : before) = middle;
     }
-    return TimeInfo::FromSecond(at).Now;
+    return at;
 }
 
 } // namespace
@@ -106,10 +118,10 @@ void GameServer::CheckClock() {
     List<Passed> passed;
     if (newDay)
         passed.Add({today, std::nullopt});
-    if (now > last)
-        for (const auto& [id, schedule] : schedules)
-            if (schedule->GetCycleCount(TimeInfo(now), TimeInfo(last)) > 0)
-                passed.Add({LastRefresh(*schedule, TimeInfo(last), TimeInfo(now)), id});
+    for (const auto& [id, schedule] : schedules)
+        if (const auto second =
+                RefreshSecond(*schedule, TimeInfo(last).totalSecondL, TimeInfo(now).totalSecondL, Boundary::Last))
+            passed.Add({TimeInfo::FromSecond(*second).Now, id});
     passed.Sort([](const Passed& a, const Passed& b) { return a.at < b.at; });
     for (const Passed& moment : passed) {
         telling = moment.at;
@@ -125,6 +137,15 @@ void GameServer::CheckClock() {
 bool GameServer::Refreshes(int refreshId, DateTime from, DateTime to) const {
     const Ref<ITimeItem>* schedule = schedules.Find(refreshId);
     return schedule && *schedule && to > from && (*schedule)->GetCycleCount(TimeInfo(to), TimeInfo(from)) > 0;
+}
+
+std::optional<DateTime> GameServer::NextRefresh(int refreshId, DateTime until) const {
+    const Ref<ITimeItem>* schedule = schedules.Find(refreshId);
+    if (!schedule || !*schedule)
+        return std::nullopt;
+    const auto second = RefreshSecond(**schedule, TimeInfo(Clock::Current().LocalNow()).totalSecondL,
+                                      TimeInfo(until).totalSecondL, Boundary::First);
+    return second ? std::optional(TimeInfo::FromSecond(*second).Now) : std::nullopt;
 }
 
 bool GameServer::CheckNewDay(DateTime now) {

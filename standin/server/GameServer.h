@@ -7,6 +7,7 @@
 #include "standin/server/SampleTable.h"
 
 #include <map>
+#include <optional>
 
 namespace game {
 class ITimeItem;
@@ -60,6 +61,9 @@ public:
     /// Whether a time of that row of the refresh table falls after `from` and at or before `to`; never for a row that
     /// defines no schedule.
     bool Refreshes(int refreshId, DateTime from, DateTime to) const;
+    /// The first time of that row of the refresh table after now and at or before `until`; none where none falls by
+    /// then, or for a row that defines no schedule.
+    std::optional<DateTime> NextRefresh(int refreshId, DateTime until) const;
 
 private:
     const Ref<Gate> ownGate;

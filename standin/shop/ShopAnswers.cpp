@@ -2,6 +2,7 @@
 
 #include "economy/shop/api/ShopRules.h"
 #include "framework/time/Clock.h"
+#include "framework/time/TimeInfo.h"
 #include "records/player/Remote.h"
 #include "records/shop/Remote.h"
 #include "standin/money/MoneyAnswers.h"
@@ -64,18 +65,10 @@ void ShopAnswers::Send(const List<Ref<ShopData>>& sent) {
 int64_t ShopAnswers::SecondsToRefresh(int refreshId) const {
     if (refreshId <= 0)
         return 0;
+    // The countdown ends at or just after the time, in whole seconds of the clock.
     const DateTime now = Clock::Current().LocalNow();
-    const auto by = [&](int64_t seconds) { return server.Refreshes(refreshId, now, now.AddSeconds(seconds)); };
-    if (!by(LongestCountdown))
-        return LongestCountdown;
-    // None has come after `before` seconds, one has after `at`: the countdown ends at or just after the time.
-    int64_t before = 0;
-    int64_t at = LongestCountdown;
-    while (at - before > 1) {
-        const int64_t middle = before + (at - before) / 2;
-        (by(middle) ? at : before) = middle;
-    }
-    return at;
+    const std::optional<DateTime> next = server.NextRefresh(refreshId, now.AddSeconds(LongestCountdown));
+    return next ? TimeInfo(*next).totalSecondL - TimeInfo(now).totalSecondL : LongestCountdown;
 }
 
 void ShopAnswers::OnRefresh(int refreshId) {
