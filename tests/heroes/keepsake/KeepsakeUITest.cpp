@@ -5,6 +5,7 @@
 #include "standin/keepsake/KeepsakeAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,40 @@ TEST_F(KeepsakeUITest, TheSummaryAddsAllTypesToEveryLineAndCutsTheSums) {
     EXPECT_EQ(window->hp_surposeTxt->text(), "+5%");
     EXPECT_EQ(window->KeepsSumTxt->text(), "/19");
 }
+
+// A row's bonus is the product in the general form of 15 digits, where the summary cuts its sums to two decimals:
+// 0.29 times 100 is 28.999999999999996.
+struct RowBonus {
+    const char* part;
+    const char* now;
+    const char* next; // with the second part, of 0.03
+    const char* summary;
+};
+
+class KeepsakeRowBonusTest : public KeepsakeUITest, public testing::WithParamInterface<RowBonus> {};
+
+TEST_P(KeepsakeRowBonusTest, ARowShowsItsBonusInFifteenDigitsAndTheSummaryCutsIt) {
+    SetTable("Keepsake", SampleWith("Keepsake", {{Lantern, {{"attr_value1", GetParam().part}}}}));
+    const Ref<KeepsakeInitData> state = server.Get<KeepsakeAnswers>()->state;
+    state->CollectKeepsakesDic.Clear();
+    const Ref<KeepsakeData> data = New<KeepsakeData>();
+    data->CollectStateDic.Set(0, true);
+    state->CollectKeepsakesDic.Set(Lantern, data);
+    const Ref<KeepsakeMainUI> window = OpenCollection();
+    ASSERT_TRUE(window);
+    const Ref<KeepsakeCollectItemUI> lantern = Row(*window, Lantern);
+    ASSERT_TRUE(lantern);
+    EXPECT_EQ(lantern->additionNum->text(), GetParam().now);
+    EXPECT_EQ(lantern->additionNum_next->text(), GetParam().next);
+    EXPECT_EQ(window->attackAddTxt->text(), GetParam().summary);
+    EXPECT_EQ(window->hp_surposeTxt->text(), GetParam().summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, KeepsakeRowBonusTest,
+                         testing::Values(RowBonus{"0.29", "+29%", "+32%", "+28.99%"},
+                                         RowBonus{"0.57", "+57%", "+60%", "+56.99%"},
+                                         RowBonus{"0.58", "+58%", "+61%", "+57.99%"},
+                                         RowBonus{"0.125", "+12.5%", "+15.5%", "+12.5%"}));
 
 TEST_F(KeepsakeUITest, AMarkedPartIsCollectedWithItsItems) {
     const Ref<KeepsakeMainUI> window = OpenCollection();

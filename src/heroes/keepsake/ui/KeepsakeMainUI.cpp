@@ -66,10 +66,10 @@ int64_t BattleValue() {
     return Player::Me()->baseInfo()->battleValue;
 }
 
-/// "+" and the percent, cut to two decimals.
+/// "+" and the percent in the general form of 15 significant digits, so that a part of 0.29 shows as 29 and not as
+/// the 28.999999999999996 that the product holds.
 std::string Percent(double fraction) {
-    const double percent = std::trunc(fraction * 100 * 100) / 100;
-    return "+" + Format("{0:G}", percent) + "%";
+    return "+" + Format("{0:G}", fraction * 100) + "%";
 }
 
 int GetCollectState(int keepsakeID) {
