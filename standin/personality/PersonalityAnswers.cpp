@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "framework/time/Clock.h"
+#include "heroes/personality/api/QuickUnlockPrice.h"
 #include "heroes/personality/api/ValueRows.h"
 #include "records/personality/Remote.h"
 #include "standin/hero/HeroAnswers.h"
@@ -10,7 +11,6 @@
 #include "tables/CellLists.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game::standin {
 namespace {
@@ -102,16 +102,14 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const DateTime* start = db->unlockingPersonaltyDic.Find(id);
         if (!start)
             return false;
-        // A unit for each started charge of minutes left, as the box asks; a countdown that is over costs none, and a
-        // charge of no time or less reads as the one that serves without a row.
+        // The price that the box asks, but a countdown that is over costs none. A charge that cannot price the time
+        // left (none, or one below nothing) makes a price below 0, which is refused as the box showed it.
         const double left = std::max(this->server.Table("personality").Int(id, "unlock_time") -
                                          (Clock::Current().LocalNow() - *start).totalSeconds(),
                                      0.0);
-        double charge = this->server.FloatValue(personality::rows::PersonalityUnlockCharge,
-                                                personality::rows::UnlockChargeOtherwise);
-        if (!(charge > 0))
-            charge = personality::rows::UnlockChargeOtherwise;
-        const int64_t price = static_cast<int64_t>(std::min(std::ceil(left / 60 / charge), 1e12));
+        const int price = personality::QuickUnlockPrice(
+            left / 60, this->server.FloatValue(personality::rows::PersonalityUnlockCharge,
+                                               personality::rows::UnlockChargeOtherwise));
         if (!this->server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
             return false;
         Unlock(id);

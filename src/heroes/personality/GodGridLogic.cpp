@@ -5,11 +5,10 @@
 #include "framework/time/TimeMgr.h"
 #include "heroes/personality/Values.h"
 #include "heroes/personality/api/PersonalityShare.h"
+#include "heroes/personality/api/QuickUnlockPrice.h"
 #include "records/personality/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
-
-#include <cmath>
 
 namespace game::personality {
 namespace {
@@ -436,8 +435,7 @@ Task<bool> GodGridLogic::RequestQuickUnLockPersonality(int personalityID) {
     if (!start)
         co_return false;
     const double minutes = (row->unlock_time - SecondsSince(*start)) / 60;
-    const double charge = Values::Get().PersonalityUnlockCharge;
-    const int price = static_cast<int>(std::trunc(minutes / charge)) + (std::fmod(minutes, charge) > 0 ? 1 : 0);
+    const int price = QuickUnlockPrice(minutes, Values::Get().PersonalityUnlockCharge);
     if (!co_await Confirm(QuickUnlockBox, price))
         co_return false;
     const bool ok = co_await SendR(IGodGridServer::QuickUnLockPersonality, personalityID);

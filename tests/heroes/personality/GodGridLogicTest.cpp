@@ -1,5 +1,6 @@
 #include "heroes/personality/GodGridLogic.h"
 #include "heroes/personality/Values.h"
+#include "heroes/personality/api/QuickUnlockPrice.h"
 #include "records/personality/Remote.h"
 #include "standin/personality/PersonalityAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -112,6 +113,28 @@ TEST_F(GodGridLogicTest, AQuickUnlockAsksForOneUnitPerStartedChargeOfMinutes) {
     EnterGame();
     EXPECT_FALSE(Await(logic()->RequestQuickUnLockPersonality(Valiant))); // already unlocked: no box
     EXPECT_FALSE(IsShown("MessageBox"));
+}
+
+// The count is converted once, so its added unit cannot wrap: a count past the largest int, by the quotient or by its
+// unit, is the lowest int, and so is the infinity or the not-a-number of a charge of 0.
+TEST(QuickUnlockPriceTest, ACountThatNoIntHoldsIsTheLowestInt) {
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    const struct {
+        double minutes, charge;
+        int price;
+    } cases[] = {
+        {25, 10, 3},
+        {20, 10, 2},
+        {0, 10, 0},
+        {2147483646.5, 1, 2147483647},
+        {2147483647, 1, 2147483647},
+        {2147483647.5, 1, Lowest},
+        {2147483648, 1, Lowest},
+        {25, 0, Lowest},
+        {0, 0, Lowest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuickUnlockPrice(c.minutes, c.charge), c.price) << c.minutes << " / " << c.charge;
 }
 
 TEST_F(GodGridLogicTest, APersonalityOfConditionsIsUnlockedOnlyOnceTheServerFindsThemMet) {

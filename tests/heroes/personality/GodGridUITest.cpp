@@ -151,6 +151,25 @@ TEST_F(GodGridUITest, AQuickUnlockCostsTheUnitsOfTheValueTablesCharge) {
     EXPECT_TRUE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
 }
 
+// A charge of no minutes divides the time left to infinity, a count that no int holds: the box asks the lowest int, as
+// the finish-now of a mission does, and the server refuses the price below 0 that it is, taking nothing.
+TEST_F(GodGridUITest, AQuickUnlockOfAChargeOfNoMinutesAsksALowestPriceThatTheServerRefuses) {
+    SetTable("value", SampleWith("value", {{personality::rows::PersonalityUnlockCharge, {{"value", "0"}}}}));
+    OpenWindow();
+    Tap("GodGridUI/personalities/item2");
+    StepSeconds(0.5);
+    ASSERT_EQ(Tip()->personalityID, Radiant);
+    Ledger ledger(*this);
+    Tap("PersonalityTip/QuickFetch");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Unlock it now for -2147483648 diamonds?");
+    Tap("MessageBox/OK");
+    StepSeconds(0.5);
+    EXPECT_THAT(gate.CallsOf(IGodGridServer::QuickUnLockPersonality), ElementsAre(std::tuple(Radiant)));
+    ledger.ExpectChanged();
+    EXPECT_FALSE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
+    EXPECT_TRUE(server.Get<PersonalityAnswers>()->db->unlockingPersonaltyDic.ContainsKey(Radiant));
+}
+
 // A countdown that ran out long ago costs nothing to finish at once, and gives nothing either.
 TEST_F(GodGridUITest, AQuickUnlockOfACountdownLongOverCostsNothing) {
     OpenWindow();
