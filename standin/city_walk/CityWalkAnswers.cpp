@@ -254,17 +254,15 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     const int price = meal && contents.HasRow(tableId) ? contents.Int(tableId, "price") : 0;
     if (meal && !contents.HasRow(tableId))
         return false;
-    // A price below 0, from a row of the tables, is refused as the purse refuses it, before either is taken.
-    if (points < 0 || price < 0 || purse->Record(MoneyAnswers::Currency::CityWalkActionPoint)->count < points ||
-        purse->Record(MoneyAnswers::Currency::Gold)->count < price)
+    // Both or neither; a price below 0, from a row of the tables, is refused.
+    const List<MoneyAnswers::Cost> costs{{MoneyAnswers::Currency::CityWalkActionPoint, points},
+                                         {MoneyAnswers::Currency::Gold, price}};
+    if (!purse->Holds(costs))
         return false;
     const int energyPerGame = Value(rows::CaiQuan_XingDongLi_Limit, rows::CaiQuan_XingDongLi_LimitOtherwise);
     if (kind == eCityEvent::FingerPlay && !FingerEnergyPays(db->FigerEnergy, energyPerGame))
         return false;
-    if (points > 0)
-        purse->Spend(MoneyAnswers::Currency::CityWalkActionPoint, points);
-    if (price > 0)
-        purse->Spend(MoneyAnswers::Currency::Gold, price);
+    purse->Spend(costs);
     if (kind != eCityEvent::SendGift && kind != eCityEvent::FingerPlay)
         hero->overEvents.Add(kind);
     if (kind == eCityEvent::FingerPlay) {

@@ -248,7 +248,7 @@ int HeroAnswers::Held(int kind, int id) const {
 }
 
 bool HeroAnswers::HasGold(int gold) const {
-    return gold <= 0 || server.Get<MoneyAnswers>()->Record(MoneyAnswers::Currency::Gold)->count >= gold;
+    return server.Get<MoneyAnswers>()->Holds({{MoneyAnswers::Currency::Gold, gold}});
 }
 
 int HeroAnswers::LevelNeeded(const std::string& column, int value) const {

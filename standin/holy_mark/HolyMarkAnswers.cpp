@@ -223,8 +223,6 @@ bool HolyMarkAnswers::Charge(int rewardType, int item, int64_t count) {
     if (count <= 0)
         return true;
     const auto [main, sub] = Kind(rewardType);
-    if (main == MoneyKind)
-        return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{item}, count);
     if (main == BackPackKind) {
         const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
         return bag->Take(bag->Find(ItemType{sub}, item), static_cast<int>(count)); // Holds has bounded it
@@ -244,15 +242,6 @@ bool HolyMarkAnswers::Holds(int rewardType, int item, int64_t count) {
     if (count <= 0)
         return count == 0;
     const auto [main, sub] = Kind(rewardType);
-    if (main == MoneyKind) {
-        // Diamonds are taken from both kinds.
-        const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-        const auto type = MoneyAnswers::Currency{item};
-        const int64_t held =
-            purse->Record(type)->count +
-            (type == MoneyAnswers::Currency::SystemYB ? purse->Record(MoneyAnswers::Currency::RechargeYB)->count : 0);
-        return held >= count;
-    }
     if (main == BackPackKind) {
         const Ref<backpack::ItemData> stack = server.Get<BackPackAnswers>()->Find(ItemType{sub}, item);
         return stack && stack->count >= count;
@@ -288,11 +277,21 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
             costs[{makes.Int(row, "itemtype" + group), makes.Int(row, "item" + group)}] +=
                 makes.Int(row, "amount" + group);
     }
+    // The purse weighs the currencies among them together, so that two costs of one, or both kinds of diamonds, are
+    // paid in full or not at all.
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    List<MoneyAnswers::Cost> money;
     for (const auto& [cost, count] : costs)
-        if (!Holds(cost.first, cost.second, count))
+        if (Kind(cost.first).first == MoneyKind)
+            money.Add({MoneyAnswers::Currency{cost.second}, count});
+        else if (!Holds(cost.first, cost.second, count))
             return answer;
+    if (!purse->Holds(money))
+        return answer;
+    purse->Spend(money);
     for (const auto& [cost, count] : costs)
-        Charge(cost.first, cost.second, count);
+        if (Kind(cost.first).first != MoneyKind)
+            Charge(cost.first, cost.second, count);
     const Ref<DBHolyMarkData> mark =
         Stock(templateId, rarity == SeniorRarity ? List<int>{4, 3, 3, 2} : List<int>{3, 2});
     gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));
@@ -395,31 +394,22 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
     for (int i = 0; i < 4; ++i)
         currencies[i] =
             MoneyAnswers::Currency{server.Value(rows::RefineConsumeMoneyIDs[i], rows::RefineCurrenciesOtherwise[i])};
-    // A currency that the values name twice is checked for both amounts, and an amount below 0 is refused as the
-    // purse refuses it: nothing is taken unless all of it is.
+    // A currency that the values name twice is paid for both amounts, and an amount below 0 is refused: nothing is
+    // taken unless all of it is.
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    std::map<MoneyAnswers::Currency, int64_t> totals;
-    for (int i = 0; i < 4; ++i) {
-        const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
-        if (amount < 0) {
-            answer->result = Result::NoMoney;
-            return answer;
-        }
-        totals[currencies[i]] += amount;
-    }
-    for (const auto& [currency, total] : totals)
-        if (purse->Record(currency)->count < total) {
-            answer->result = Result::NoMoney;
-            return answer;
-        }
+    List<MoneyAnswers::Cost> costs;
     int stones = 0;
     for (int i = 0; i < 4; ++i) {
         const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
-        if (amount > 0)
-            purse->Spend(currencies[i], amount);
+        costs.Add({currencies[i], amount});
         if (amount > 0 && i != 3)
             stones += amount;
     }
+    if (!purse->Holds(costs)) {
+        answer->result = Result::NoMoney;
+        return answer;
+    }
+    purse->Spend(costs);
     pending = New<DBHolyMarkData>();
     pending->Copy(mark);
     pending->prosList.Clear();

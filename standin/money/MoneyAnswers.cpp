@@ -8,6 +8,8 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <map>
+
 namespace game::standin {
 
 using namespace money;
@@ -101,24 +103,66 @@ void MoneyAnswers::Add(Currency type, int64_t count) {
 }
 
 bool MoneyAnswers::Spend(Currency type, int64_t count) {
-    // A price below nothing, from a row of a table or a factor of one, would pay the player: it is refused, and the
-    // caller answers as it does for a price that lacks.
-    if (count < 0)
-        return false;
-    const int64_t missing = std::max<int64_t>(count - Record(type)->count, 0);
-    if (missing > 0 && type != Currency::SystemYB) {
-        gate.Push(IPublicClient::ShowTipMsg, NotEnoughTip, {server.Table("en/money_s").Text(ToNumber(type), "tpname")});
-        return false;
+    const Cost cost{type, count};
+    if (Refused({cost}) >= 0)
+        return Refuse(cost);
+    Take(type, count);
+    return true;
+}
+
+bool MoneyAnswers::Spend(const List<Cost>& costs) {
+    if (const int refused = Refused(costs); refused >= 0)
+        return Refuse(costs[refused]);
+    for (const Cost& cost : costs)
+        if (cost.count > 0)
+            Take(cost.type, cost.count);
+    return true;
+}
+
+bool MoneyAnswers::Holds(const List<Cost>& costs) const {
+    return Refused(costs) < 0;
+}
+
+int MoneyAnswers::Refused(const List<Cost>& costs) const {
+    // A price below nothing, from a row of a table or a factor of one, would pay the player. Each price is weighed with
+    // the ones before it in its currency, so that a currency named twice is paid twice; diamonds come from both kinds,
+    // the paid ones first.
+    std::map<Currency, int64_t> totals;
+    const auto held = [this](Currency type) { return Record(type)->count; };
+    for (int i = 0; i < costs.Count(); ++i) {
+        const Cost& cost = costs[i];
+        if (cost.count < 0)
+            return i;
+        int64_t& total = totals[cost.type];
+        if (__builtin_add_overflow(total, cost.count, &total))
+            return i;
+        const bool diamonds = cost.type == Currency::SystemYB || cost.type == Currency::RechargeYB;
+        const auto paid = totals.find(Currency::SystemYB);
+        const int64_t missing =
+            paid == totals.end() ? 0 : std::max<int64_t>(paid->second - held(Currency::SystemYB), 0);
+        if (diamonds ? totals[Currency::RechargeYB] + missing > held(Currency::RechargeYB) : total > held(cost.type))
+            return i;
     }
-    if (missing > Record(Currency::RechargeYB)->count) {
+    return -1;
+}
+
+bool MoneyAnswers::Refuse(const Cost& cost) {
+    if (cost.count < 0)
+        return false;
+    if (cost.type == Currency::SystemYB)
         gate.Push(IMoneyClient::YBNotEnough);
-        return false;
-    }
+    else
+        gate.Push(IPublicClient::ShowTipMsg, NotEnoughTip,
+                  {server.Table("en/money_s").Text(ToNumber(cost.type), "tpname")});
+    return false;
+}
+
+void MoneyAnswers::Take(Currency type, int64_t count) {
+    const int64_t missing = type == Currency::SystemYB ? std::max<int64_t>(count - Record(type)->count, 0) : 0;
     if (missing > 0)
         Add(Currency::RechargeYB, -missing);
     Add(type, missing - count);
     onSpent.Raise(type, count);
-    return true;
 }
 
 bool MoneyAnswers::BuyNextTier(Currency type, bool buyTip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/List.h"
 #include "records/money/MoneyData.h"
 #include "standin/server/Answers.h"
 
@@ -23,9 +24,21 @@ public:
     void Refill(Currency type, int64_t amount, int64_t limit);
     /// Adds to an amount, or takes from it, and pushes the change.
     void Add(Currency type, int64_t count);
+    /// One price of a spend that names several.
+    struct Cost {
+        Currency type;
+        int64_t count;
+    };
+
     /// Takes a price if the player has it; diamonds are taken from both kinds. Otherwise the client is told what lacks.
     /// A price below 0 is refused, with nothing told.
     bool Spend(Currency type, int64_t count);
+    /// Takes every price of a spend, or none. They are weighed in order, each together with those before it in its
+    /// currency: the first below 0 refuses the spend with nothing told, the first that the purse lacks refuses it with
+    /// the client told what lacks, as for one price. A price of 0 is weighed but takes nothing.
+    bool Spend(const List<Cost>& costs);
+    /// Whether Spend would take these prices, with nothing told.
+    bool Holds(const List<Cost>& costs) const;
 
     /// After a price is taken, with the currency it was named in and the amount.
     Event<Currency, int64_t> onSpent;
@@ -36,6 +49,11 @@ public:
     bool BuyNextTier(Currency type, bool buyTip);
 
 private:
+    /// The index of the first price that the purse refuses, or -1 when it pays them all.
+    int Refused(const List<Cost>& costs) const;
+    /// Refuses that price, telling the client what lacks when it is not below 0.
+    bool Refuse(const Cost& cost);
+    void Take(Currency type, int64_t count);
     bool Buy(Currency type, int addCount, Currency costType, int cost, bool buyTip);
 
     const Ref<money::SC_Money_Data> purse = New<money::SC_Money_Data>();

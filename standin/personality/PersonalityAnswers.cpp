@@ -47,17 +47,12 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const SampleTable& prices = this->server.Table("Personalitylv");
         for (const int row : prices.ids())
             if (prices.Int(row, "personality_id") == id && prices.Int(row, "level") == (*held)->level) {
-                // Both prices or neither: a step that the gold cannot pay, or whose gold the purse refuses (below
-                // 0), keeps the faith gold too.
-                const Ref<MoneyAnswers> money = this->server.Get<MoneyAnswers>();
-                const int gold = prices.Int(row, "MPrice1");
-                if (gold < 0 || money->Record(Currency::Gold)->count < gold) {
-                    money->Spend(Currency::Gold, gold); // which tips what lacks
+                // Both prices or neither, the gold weighed first: a step that the gold cannot pay, or whose gold the
+                // purse refuses (below 0), keeps the faith gold too, and the client is told what lacks.
+                if (!this->server.Get<MoneyAnswers>()->Spend(
+                        {{Currency::Gold, prices.Int(row, "MPrice1")},
+                         {Currency::GodGridFaithGold, prices.Int(row, "XPrice1")}}))
                     return false;
-                }
-                if (!money->Spend(Currency::GodGridFaithGold, prices.Int(row, "XPrice1")))
-                    return false;
-                money->Spend(Currency::Gold, gold);
                 ++(*held)->level;
                 return true;
             }
@@ -107,9 +102,9 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const double left = std::max(this->server.Table("personality").Int(id, "unlock_time") -
                                          (Clock::Current().LocalNow() - *start).totalSeconds(),
                                      0.0);
-        const int price = personality::QuickUnlockPrice(
-            left / 60, this->server.FloatValue(personality::rows::PersonalityUnlockCharge,
-                                               personality::rows::UnlockChargeOtherwise));
+        const int price =
+            personality::QuickUnlockPrice(left / 60, this->server.FloatValue(personality::rows::PersonalityUnlockCharge,
+                                                                             personality::rows::UnlockChargeOtherwise));
         if (!this->server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
             return false;
         Unlock(id);

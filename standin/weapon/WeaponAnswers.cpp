@@ -219,7 +219,7 @@ bool WeaponAnswers::Pay(int gold) {
 }
 
 bool WeaponAnswers::CanPay(int gold) const {
-    return gold <= 0 || server.Get<MoneyAnswers>()->Record(MoneyAnswers::Currency::Gold)->count >= gold;
+    return server.Get<MoneyAnswers>()->Holds({{MoneyAnswers::Currency::Gold, gold}});
 }
 
 bool WeaponAnswers::TakeItem(int id, int count) {

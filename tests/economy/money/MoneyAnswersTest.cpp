@@ -72,5 +72,45 @@ INSTANTIATE_TEST_SUITE_P(
         Request{.name = "BuyingGranted", .call = Call::BuyFor, .changes = {{"Gold", +10}, {"SystemYB", -20}}}),
     [](const testing::TestParamInfo<Request>& info) { return std::string(info.param.name); });
 
+// A spend of several prices takes all of them or none, weighing each with the ones before it in its currency, and
+// diamonds of both kinds together (the ledger's "SystemYB" is their sum); the first price that lacks is told, one
+// below 0 is refused silently.
+struct Spend {
+    const char* name;
+    List<standin::MoneyAnswers::Cost> costs;
+    Ledger::Changes changes = {}; // empty when refused
+    std::vector<std::string> tips = {};
+};
+
+class MoneyAnswersSpendTest : public GameTest, public testing::WithParamInterface<Spend> {};
+
+TEST_P(MoneyAnswersSpendTest, TakesEveryPriceOrNone) {
+    const Spend& c = GetParam();
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    purse->Record(Gold)->count = 99;
+    purse->Record(SystemYB)->count = 120;
+    purse->Record(RechargeYB)->count = 30;
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_EQ(purse->Holds(c.costs), !c.changes.empty());
+    EXPECT_EQ(purse->Spend(c.costs), !c.changes.empty());
+    Settle();
+    ledger.ExpectChanged(c.changes);
+    EXPECT_EQ(Tips(), c.tips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Costs, MoneyAnswersSpendTest,
+    testing::Values(
+        Spend{"AllPaid", {{Gold, 40}, {HonorCoin, 0}, {Gold, 59}}, {{"Gold", -99}}},
+        Spend{"OneShortTakesNone", {{SystemYB, 20}, {Gold, 100}}, {}, {"Not enough Gold."}},
+        Spend{"OneCurrencyTwicePastThePurse", {{Gold, 60}, {SystemYB, 20}, {Gold, 60}}, {}, {"Not enough Gold."}},
+        Spend{"BothKindsOfDiamondsTogether",
+              {{SystemYB, 130}, {RechargeYB, 20}},
+              {{"SystemYB", -150}, {"RechargeYB", -30}}},
+        Spend{"BothKindsOfDiamondsPastThePurse", {{RechargeYB, 20}, {SystemYB, 140}}},
+        Spend{"ANegativePriceRefusedUntold", {{Gold, 10}, {SystemYB, -5}, {Gold, 500}}}),
+    [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace game::money

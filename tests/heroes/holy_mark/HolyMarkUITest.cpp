@@ -384,6 +384,7 @@ struct MakeShortfall {
     bool isSenior;
     void (*arrange)(standin::GameServer& server);
     const char* materialCount = nullptr; // of the first material of a level 1 mark, in place of its table's
+    const char* paidDiamonds = nullptr;  // a fourth material of a level 1 mark: that many paid diamonds
 };
 
 class HolyMarkMakeShortfallTest : public HolyMarkTest, public testing::WithParamInterface<MakeShortfall> {};
@@ -394,6 +395,10 @@ TEST_P(HolyMarkMakeShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     GetParam().arrange(server);
     if (GetParam().materialCount)
         SetTable("makemark", SampleWith("makemark", {{101, {{"amount1", GetParam().materialCount}}}}));
+    if (GetParam().paidDiamonds)
+        SetTable("makemark",
+                 SampleWith("makemark",
+                            {{101, {{"itemtype4", "1"}, {"item4", "2"}, {"amount4", GetParam().paidDiamonds}}}}));
     EnterGame();
     Ledger ledger(*this);
     const Task<Ref<MakeHolyMarkResult>> answer =
@@ -428,7 +433,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](standin::GameServer& server) {
                                       SetMoney(server, standin::MoneyAnswers::Currency::SystemYB, 30);
                                       SetMoney(server, standin::MoneyAnswers::Currency::RechargeYB, 19);
-                                  }}),
+                                  }},
+                    // 50 diamonds of either kind and 15 paid ones, where 40 and 20 are held.
+                    MakeShortfall{"BothKindsOfDiamondsPastThePurse", 1, true,
+                                  [](standin::GameServer& server) {
+                                      SetMoney(server, standin::MoneyAnswers::Currency::SystemYB, 40);
+                                      SetMoney(server, standin::MoneyAnswers::Currency::RechargeYB, 20);
+                                  },
+                                  nullptr, "15"}),
     [](const testing::TestParamInfo<MakeShortfall>& info) { return std::string(info.param.name); });
 
 struct RefineShortfall {

@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
+// A gold price below nothing, from the level row, refuses the level as a price that lacks does: it is not taken for
+// free.
+TEST_F(WeaponLogicTest, ALevelWhoseGoldIsBelowNothingIsRefusedAndCostsNothing) {
+    SetTable("weapons_lv", SampleWith("weapons_lv", {{9, {{"gold", "-900"}}}}));
+    EnterGame();
+    Ledger ledger(*this);
+    const Task<bool> answer = Player::Me()->SendR(IWeaponServer::RequestUpgradeWeapon, Hero(WeaponTest::B));
+    EXPECT_FALSE(Await(answer));
+    EXPECT_EQ(server.Get<standin::WeaponAnswers>()->Weapon(B)->level, 9);
+    ledger.ExpectChanged();
+}
+
 TEST_F(WeaponLogicTest, EvolveMaterialsCountUpToTheirLastStep) {
     StartClient();
     const Values& values = Values::Get();
