@@ -2,11 +2,15 @@
 #include "base/Decimal.h"
 #include "base/GuidText.h"
 #include "records/Records.h"
+#include "records/arena/DBArenaData.h"
+#include "records/city_walk/CityWalkPublicDatas.h"
 #include "records/codec/PublicSerializer.h"
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/reward/RewardData.h"
+#include "records/rift/ShiKongLieXiData.h"
 #include "tables/binary/TableProtoData.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace game {
@@ -168,6 +172,24 @@ std::string Dump(const TypeInfo& type, void* value) {
     }
 }
 
+/// The lines of a dump, with each line on which the two others differ left blank.
+std::vector<std::string> Steady(const std::string& dump, const std::string& one, const std::string& other) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        for (size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = std::min(text.find('\n', at), text.size());
+            split.push_back(text.substr(at, end - at));
+        }
+        return split;
+    };
+    std::vector<std::string> kept = lines(dump);
+    const std::vector<std::string> a = lines(one), b = lines(other);
+    for (size_t line = 0; line < kept.size() && line < a.size() && line < b.size(); ++line)
+        if (a[line] != b[line])
+            kept[line].clear();
+    return kept;
+}
+
 class RecordRegistry : public testing::Test {
 protected:
     RecordRegistry() {
@@ -201,6 +223,55 @@ TEST_F(RecordRegistry, EveryTypeSurvivesARoundTrip) {
         codec.ReadRecord(reader, received.data());
         EXPECT_EQ(Dump(*type, received.data()), Dump(*type, sent.data()));
     }
+}
+
+TEST_F(RecordRegistry, EveryRecordReadFromNoFieldHoldsWhatItsConstructorGives) {
+    // Reading never clears: what the data leaves out keeps the value that the record starts with.
+    for (int key = 0; key < KeyCount; ++key) {
+        const TypeInfo* type = model.TypeOfKey(key);
+        if ((key >= FirstEnvelopeKey && key <= LastEnvelopeKey) || type->kind != TypeKind::Ref ||
+            !type->classInfo().CanCreate())
+            continue;
+        SCOPED_TRACE(FullTypeName(*type->type));
+        const auto members = [](Object& record) {
+            return DumpMembers(*record.GetClass(), record.GetClass()->Instance(record));
+        };
+        RecordReader reader(ByteView{});
+        const Value received = model.Deserialize(key, nullptr, reader);
+        ASSERT_TRUE(received.object());
+        // A line on which two new records differ, such as a GUID that each makes for itself, is not compared.
+        const std::string fresh = members(*type->classInfo().Create());
+        const std::string again = members(*type->classInfo().Create());
+        EXPECT_EQ(Steady(members(*received.object()), fresh, again), Steady(fresh, fresh, again));
+    }
+}
+
+TEST_F(RecordRegistry, ASavedBlockReadsTheZeroThatItLeftOutAsItsStart) {
+    const auto again = [&]<class T>(const Ref<T>& block) {
+        Ref<T> copy;
+        model.Merge(model.ToBytes(block), copy);
+        return copy;
+    };
+    // A start of -1 is written in full and comes back; a 0 is not written and comes back as -1.
+    const auto arena = New<arena::DBArenaData>();
+    EXPECT_THAT(ToHex(model.ToBytes(arena), " "), testing::HasSubstr("60 ff ff ff ff ff ff ff ff ff 01"));
+    EXPECT_EQ(again(arena)->challengeLimitSecond, -1);
+    arena->challengeLimitSecond = 0;
+    EXPECT_EQ(again(arena)->challengeLimitSecond, -1);
+
+    const auto rift = New<rift::ShiKongLieXiData>();
+    rift->IsFirstEnterRoom = false;
+    EXPECT_TRUE(again(rift)->IsFirstEnterRoom);
+
+    // The energy comes back as a new block's, as the tuning stands when the block is read.
+    const auto city = New<city_walk::CityWalkPublicDatas>();
+    city->FigerEnergy = 0;
+    city->NowSignItemID = 0;
+    const int tuned = city_walk::CityWalkPublicDatas::startingFigerEnergy.exchange(8);
+    const auto read = again(city);
+    city_walk::CityWalkPublicDatas::startingFigerEnergy = tuned;
+    EXPECT_EQ(read->FigerEnergy, 8);
+    EXPECT_EQ(read->NowSignItemID, -1);
 }
 
 TEST_F(RecordRegistry, ClassesAreCreatedByName) {
