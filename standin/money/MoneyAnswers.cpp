@@ -125,8 +125,8 @@ bool MoneyAnswers::Holds(const List<Cost>& costs) const {
 
 int MoneyAnswers::Refused(const List<Cost>& costs) const {
     // A price below nothing, from a row of a table or a factor of one, would pay the player. Each price is weighed with
-    // the ones before it in its currency, so that a currency named twice is paid twice; diamonds come from both kinds,
-    // the paid ones first.
+    // the ones before it in its currency, so that a currency named twice is paid twice. A price in diamonds takes the
+    // given ones first and what they lack from the paid ones, so a paid price is weighed with that lack.
     std::map<Currency, int64_t> totals;
     const auto held = [this](Currency type) { return Record(type)->count; };
     for (int i = 0; i < costs.Count(); ++i) {
