@@ -20,7 +20,7 @@ constexpr int MostChips = 2000;
 constexpr int LevelsPerStep = 10;
 constexpr int DrawThresholds[] = {200, 600, 2000};
 /// What the draws give in turn.
-constexpr int DrawnRunes[] = {10202, 20303, 30101, 40401};
+constexpr int DrawnRunes[] = {10202, 20303, 30101, 40403};
 constexpr int Holes = static_cast<int>(weapon::rows::holeUnlockLevel.size());
 constexpr int MostPlans = 30;
 

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "records/weapon/Remote.h"
 #include "shell/player/Player.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
@@ -162,6 +163,39 @@ INSTANTIATE_TEST_SUITE_P(
                     HoleRequest{.name = "UpdatingWithARuneNotOwned", .fit = Fit::UpdatePlan, .ownRune = false},
                     HoleRequest{.name = "UpdatingGranted", .fit = Fit::UpdatePlan, .granted = true}),
     [](const testing::TestParamInfo<HoleRequest>& info) { return std::string(info.param.name); });
+
+using RuneDrawTest = WeaponTest;
+
+TEST_F(RuneDrawTest, EachDrawShowsTheRuneThatTheBagGetsIntoTheNextCycle) {
+    // The draws give their runes in turn, the fourth as the first of a second cycle. A shown rune's level and energy
+    // start at 1, so a rune that the stand-in shows at 0 of either, one that the bag never gets, arrives as another.
+    const Ref<standin::WeaponAnswers> runes = answers();
+    runes->db->weaponData->chipsAmount = 2000;
+    EnterGame();
+    for (int draw = 1; draw <= 4; ++draw) {
+        const int index = (draw - 1) % 3 + 1;
+        if (draw == 4) {
+            runes->db->weaponData->chipsAmount = 2000;
+            Relogin();
+            EnterGame();
+        }
+        Ledger ledger(*this);
+        ASSERT_TRUE(Await(index == 1   ? logic()->RequestGetTrans1Rune()
+                          : index == 2 ? logic()->RequestGetTrans2Rune()
+                                       : logic()->RequestGetTrans3Rune()))
+            << "draw " << draw;
+        if (index == 3)
+            continue; // the cycle is over, and both ends have emptied its slots
+        const Ref<RuneItemShownData> shown = index == 1 ? logic()->GetTransRune1() : logic()->GetTransRune2();
+        const Ref<RuneItemShownData> given =
+            index == 1 ? runes->db->weaponData->transRune1 : runes->db->weaponData->transRune2;
+        ASSERT_TRUE(shown && given) << "draw " << draw;
+        EXPECT_EQ(shown->templateID, given->templateID) << "draw " << draw;
+        EXPECT_EQ(shown->level, given->level) << "draw " << draw;
+        EXPECT_EQ(shown->energy, given->energy) << "draw " << draw;
+        ledger.ExpectChanged({{Format("Item_Rune {0}", given->templateID), +1}});
+    }
+}
 
 } // namespace
 } // namespace game::weapon
