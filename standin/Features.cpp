@@ -60,7 +60,7 @@
 
 namespace game::standin {
 
-/// One line for each feature, `server.Add<GiftAnswers>();`, after those whose state it uses.
+/// One line for each feature, `server.Add<BackPackAnswers>();`, after those whose state it uses.
 void AddFeatures(GameServer& server) {
     server.Add<AccountAnswers>();
     server.Add<OtherPlayers>();

@@ -19,7 +19,7 @@ auto Bind(Owner* owner, Function function) {
     };
 }
 
-/// `Bind<&GiftUI::Refresh>(this)`.
+/// `view->SetLoadEnd(Bind<&UILoadingMgr::LoadEnd>(this))`.
 template <auto Method, class Owner>
 auto Bind(Owner* owner) {
     return Bind(owner, detail::MethodCaller<Method, Owner>{owner});

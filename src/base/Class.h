@@ -1,17 +1,18 @@
 #pragma once
 
-// Class tables stand in for reflection. A class declares `static void Describe(Class<GiftUI>& c);` (Object.h already
-// declares Class) and lists in its .cpp, one line each, what templates, JSON or the wire may reach:
+// Class tables stand in for reflection. A class declares `static void Describe(Class<BackPackUI>& c);` (Object.h
+// already declares Class) and lists in its .cpp, one line each, what templates, JSON or the wire may reach:
 //
-//     void GiftUI::Describe(Class<GiftUI>& c) {
+//     void BackPackUI::Describe(Class<BackPackUI>& c) {
 //         c.Base<View>();
-//         c.Field<&GiftUI::countLabel>();                // a record's field has its number: c.Field<&Gift::id>(1)
-//         c.Property<&GiftUI::count, &GiftUI::SetCount>();
-//         c.Method<&GiftUI::OnClaimClick>();
+//         c.Field<&BackPackUI::m_tabList>();     // a record's field has its number: c.Field<&ItemData::count>(4)
+//         c.Method<&BackPackUI::ChooseItem>();
 //     }
 //
-// Names are taken from the members. A class that adds nothing needs no Describe: it gets its base's members. The class
-// of a listed Ref must be complete where it is listed. RegisterClasses<GiftUI, ...>() makes classes findable by name.
+// A member reached through a getter and a setter is a property, as a node's are: `c.Property<&Node::active,
+// &Node::SetActive>()`. Names are taken from the members. A class that adds nothing needs no Describe: it gets its
+// base's members. The class of a listed Ref must be complete where it is listed. RegisterClasses<BackPackUI, ...>()
+// makes classes findable by name.
 
 #include "base/ClassInfo.h"
 #include "base/TypeOf.h"

@@ -36,7 +36,7 @@ std::string_view LastName(std::string_view qualified) {
     return scope == std::string_view::npos ? qualified : qualified.substr(scope + 2);
 }
 
-/// "count" from "... [T = game::Gift, Member = &game::Gift::count]".
+/// "count" from "... [T = game::backpack::ItemData, Member = &game::backpack::ItemData::count]".
 std::string MemberName(std::string_view signature) {
     constexpr std::string_view Label = "Member = ";
     signature.remove_prefix(signature.rfind(Label) + Label.size());

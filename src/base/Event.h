@@ -3,8 +3,8 @@
 // An ordered list of handlers. `Event<int, bool>` passes two values; `Event<bool(int)>` has a result, the last
 // handler's.
 //
-//     logic->onCountChanged.Add<&GiftUI::ShowCount>(this);
-//     button->onClick.Add(this, [this, id] { Select(id); });
+//     itemGrid->checkClick.Add<&BackPackItem::CheckClick>(this);
+//     GetPlayerLogic<IBackPackLogic>()->ItemsChange.Add(this, [this] { ShowItems(false); });
 //
 // Every subscription has an owner, which is held weakly and kept alive during the call, so a closure may capture `this`
 // and nobody has to unsubscribe merely to be safe. A destroyed owner is never called, and its closures are dropped.

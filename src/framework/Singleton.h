@@ -5,7 +5,7 @@
 //     class TipMgr : public Singleton<TipMgr> { ... };
 //
 //     New<TipMgr>();
-//     TipMgr::singleton()->Show(text); // throws a null-reference Error when there is none
+//     TipMgr::singleton()->ShowItem(text); // throws a null-reference Error when there is none
 //
 // Destroying the framework root clears every singleton, so nothing survives into a relogin or the next test. They are
 // made and cleared on the main thread; any thread may ask for one.

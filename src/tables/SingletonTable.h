@@ -8,7 +8,7 @@ enum class OnClearSingleton { DropRows, KeepRows };
 
 /// A table that is reached by its class:
 ///
-///     struct gift_Table : SingletonTable<gift_Table, gift_ITEM> {};
+///     struct item_s_Table : SingletonTable<item_s_Table, item_s_ITEM> {};
 ///
 /// The one made last is the instance. It is held weakly, and so ends with the manager that it was registered with.
 template <class Self, class Row, OnClearSingleton OnClear = OnClearSingleton::DropRows>

@@ -2,12 +2,13 @@
 
 // A row of a config table. A row class names its id and binds its columns, and may derive further fields in Init:
 //
-//     struct gift_ITEM : TableItem {
+//     struct ChangeItem_ITEM : TableItem { // the backpack's conversions, shortened
 //         int t_id() const override { return id; }
 //         void CollectCustomFields(Columns& c) override;
 //
 //         int id = 0;
-//         std::string icon;
+//         int itemId = 0;
+//         int count = 0;
 //     };
 //
 // Rows are shared by everyone who looks them up, and do not change once they have been initialised.

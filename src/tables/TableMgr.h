@@ -2,10 +2,11 @@
 
 // Owns the tables that many features share, and knows the folders of the table files. Its fields always name the same
 // tables, which each pass refills; include the header of the one you use. A feature queues its own tables here while it
-// readies its resources:
+// readies its resources, as the board's tables do in `oracle::Tables::Load()` (a FeaturePlugin has both calls of its
+// own, which come here):
 //
-//     tables->WillLoadPublic<gift_Table>("gift");
-//     tables->WillLoadLocalized<gift_s_Table>("gift_s", TableMgr::ReplaceEnter);
+//     tables->WillLoadPublic<Oracle_effect_Table>("Oracle_item_effect");
+//     tables->WillLoadLocalized<Oracle_effect_s_Table>("Oracle_item_effect_s", TableMgr::ReplaceEnter);
 
 #include "base/Enum.h"
 #include "tables/BaseTableMgr.h"

@@ -3,10 +3,10 @@
 // The stand-in for the gate and the servers behind it. It speaks real frames over TCP on loopback and is scripted with
 // the constants that the client sends with:
 //
-//     gate.Answer(IGiftServer::Count, 3);
-//     gate.On(IGiftServer::Claim, [&](int giftId) { return giftId == 7; });
-//     gate.Push(IGiftClient::CountChanged, 2);
-//     gate.CallsOf(IGiftServer::Claim);          // the arguments of each call so far
+//     gate.Answer(IBackPackServer::UseItem, false);
+//     gate.On(IBackPackServer::SellItem, [this](Guid guid, int count) { Sell(bag->items.Get(guid), count); });
+//     gate.Push(IBackPackClient::ChangeItemCount, guid, 0);
+//     gate.CallsOf(IBackPackServer::UseItem);    // the arguments of each call so far
 //     gate.link.Cut();                           // and the other faults of GateLink
 //
 // It has no thread: everything, the handlers too, happens inside Poll, so a test may look at it or change it between

@@ -1,11 +1,10 @@
 #pragma once
 
-// How every feature's answers give something to the player:
+// How every feature's answers give something to the player, as the backpack's do for a box that is used, or the
+// seven-day missions' for a row of the reward table:
 //
-//     gate.On(IGiftServer::Claim, [this](int giftId) {
-//         server.Get<RewardAnswers>()->Grant(GiftRewardId);
-//         return true;
-//     });
+//     server.Get<RewardAnswers>()->Grant(rewards);
+//     server.Get<RewardAnswers>()->Grant(server.Table("sevendays").Int(id, "reward"));
 //
 // The feature that owns a main type keeps its books, and says so once with OnGrant. One whose things are records of
 // their own (a holy mark, a rune) says with OnGrantRecords what it made, so that the answer names those records.

@@ -3,19 +3,21 @@
 // One feature's share of the stand-in: its saved data, its canned answers and its pushes. It lives in
 // standin/<feature>/, takes one line in standin/Features.cpp, and serves the tests and `doziv-standin` alike:
 //
-//     class GiftAnswers final : public Answers {
+//     class BackPackAnswers final : public Answers { // the backpack's, shortened
 //     public:
-//         explicit GiftAnswers(GameServer& server) : Answers(server) {
-//             db->count = 3;
-//             gate.On(IGiftServer::Claim, [this](int giftId) { return db->count-- > 0; });
+//         explicit BackPackAnswers(GameServer& server) : Answers(server) {
+//             Stock(StartingBag);
+//             gate.On(IBackPackServer::UseItem, std::bind_front(&BackPackAnswers::Use, this));
 //         }
 //
-//         void PushOnSelection() override { gate.Push(IGiftClient::CountChanged, db->count); }
+//         void PushOnSelection() override { gate.Push(IBackPackClient::Init, bag); }
 //
-//         const Ref<GiftData> db = Save<GiftData>(GiftLogicId);
+//         const Ref<backpack::DBItemDatas> bag = New<backpack::DBItemDatas>();
 //     };
 //
-// It keeps only the state that makes its answers consistent, and no rules of the game.
+// A feature whose block the server saves under its logic's id keeps it with Save, as the weapons' do:
+// `const Ref<weapon::WeaponDatas> db = Save<weapon::WeaponDatas>(WeaponLogicId);`. It keeps only the state that makes
+// its answers consistent, and no rules of the game.
 
 #include "standin/server/GameServer.h"
 

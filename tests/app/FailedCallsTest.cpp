@@ -5,14 +5,14 @@
 //
 // A feature adds its rows as a function of its own and one INSTANTIATE line, beside the others:
 //
-//     std::vector<FailedCall> GiftRows() {
-//         return {{.name = "Claim",
-//                  .failing = {&IGiftServer::Claim},
-//                  .reach = [](FailedCallsTest& t) { t.Open(GiftUIName); },
-//                  .send = [](FailedCallsTest& t) { t.Tap("GiftUI/Claim"); },
-//                  .watched = "GiftUI"}};
+//     std::vector<FailedCall> MailRows() { // the mail's, shortened
+//         return {{.name = "DeleteRead",
+//                  .failing = {&mail::IMailServer::DeleteAlreadyRead},
+//                  .reach = OpenMail,
+//                  .send = [](T& t) { t.Tap("MailUI/DeleteRead"); },
+//                  .watched = "MailUI"}};
 //     }
-//     INSTANTIATE_TEST_SUITE_P(Gift, FailedCallsTest, testing::ValuesIn(GiftRows()), FailedCall::Name);
+//     INSTANTIATE_TEST_SUITE_P(Mail, FailedCallsTest, testing::ValuesIn(MailRows()), FailedCall::Name);
 
 #include "base/Format.h"
 #include "battle/team/api/Windows.h"

@@ -1,12 +1,17 @@
 #pragma once
 
-// Every feature is one plugin. It overrides the steps it needs and is registered with PluginMgr::AddPlugin:
+// Every feature is one plugin. It overrides the steps it needs and is registered with PluginMgr::AddPlugin. Most
+// derive from FeaturePlugin, an Object and an IPlugin; the backpack's through Singleton, in place of Object:
 //
-//     class GiftPlugin : public Object, public IPlugin { // or Singleton<GiftPlugin> in place of Object
+//     class BackPackPublicPlugin : public Singleton<BackPackPublicPlugin, FeaturePlugin> {
 //     public:
-//         static void RequestPlugin(PluginRequests& requests) { requests.Add<RewardPlugin>(); }
-//         Task<> Create() override;
+//         Task<> ReadyResources() override;
+//         Task<> Start() override;
 //     };
+//
+// One whose steps must come after another's says so, as the rift's does:
+//
+//     static void RequestPlugin(PluginRequests& requests) { requests.Add<PluginTables>(); }
 //
 // A step with nothing to wait for ends in `return {};`.
 

@@ -1,17 +1,24 @@
 #pragma once
 
-// How a row class says which columns fill which fields, one line each:
+// How a row class says which columns fill which fields, one line each. The backpack's item texts are single columns:
 //
-//     void gift_ITEM::CollectCustomFields(Columns& c) {
-//         c.FieldTitle(id, "id");                             // a number, bool, text or GAME_ENUM
-//         c.ArrayTitles(foods, {"soup", "cake"});             // one element per column
-//         c.ArrayTitles(drops, "DropID{0}", 4);               // DropID1 to DropID4
-//         c.ListTitles(heroes, "hero{0}", c.CountColumns("hero")).SetAddCondition([](int id) { return id != -1; });
-//         c.ClassTitles(prizes, 3, [&](Prize& prize, int n) { // one element per group of columns, n = 1 to 3
-//             c.FieldTitle(prize.item, {"item{0}", n});
-//             c.ArrayTitles(prize.counts, {"count{0}_{1}", n}, 2);
-//         });
+//     void ItemTextRow::CollectCustomFields(Columns& c) {
+//         c.FieldTitle(id, "id"); // a number, bool, text or GAME_ENUM
+//         c.FieldTitle(name, "name");
 //     }
+//
+// Other rows bind several columns to a list:
+//
+//     c.ArrayTitles(nodes, {"nodeID0"});              // one element per title (a guide's)
+//     c.ArrayTitles(dropIDs, "DropID{0}", DropCount); // DropID1 to DropID<DropCount> (a stage's)
+//     c.ListTitles(platformTrack, "plat_{0}", c.CountColumns("plat_"), 0); // plat_0 on, as many as the file has
+//     c.ClassTitles(npcIds, WaveCount, [&](NpcIDData& wave, int n) { // a group of columns each, n = 1 to WaveCount
+//         c.FieldTitle(wave.startType, {"StartType{0}", n});
+//         c.ArrayTitles(wave.ids, {"NpcID{0}_{1}", n}, SlotCount); // NpcID1_1 to NpcID1_<SlotCount>, ...
+//     });
+//     c.ClassTitles(rewardTemplates, c.CountColumns("r", "p1"), bindSlot).SetAddCondition([](const auto& slot) {
+//         return slot->type >= 0; // a reward's, its empty slots left out
+//     });
 //
 // The function runs once on a blank row when the file has been read, which finds each title's column, and then once
 // for every row that is built. It must therefore ask for the same titles in the same order each time: it may depend

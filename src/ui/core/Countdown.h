@@ -11,7 +11,7 @@ class Label;
 /// Keeps a label showing the time that is left until a moment on the server's clock. It goes with the label, and rests
 /// while that is hidden.
 ///
-///     Countdown::Start(timeLabel, offer->endTime, Bind<&OfferUI::Close>(this));
+///     Countdown::Start(label, end, Bind<&View::Close>(this)); // in a view that closes when its time is up
 class Countdown final : public Component {
 public:
     using Formatter = std::function<std::string(int secondsLeft)>;

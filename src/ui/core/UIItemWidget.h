@@ -57,7 +57,7 @@ public:
     }
 
     /// Shows one widget under `parent` for each item. Those of an earlier call are used again, and the spare ones are
-    /// hidden: `ShowWidgets<GiftCell>("UI/Gift/GiftCell", rows, gifts, &GiftCell::SetGift)`.
+    /// hidden: `ShowWidgets<NoticeGrid>("UI/Notice/NoticeGrid", noticeRoot, list(), &NoticeGrid::Init)`.
     template <class T, class Items, class Show>
     List<Ref<T>> ShowWidgets(std::string_view path, const Ref<Node>& parent, const Items& items, Show show) {
         List<Ref<T>> spare;

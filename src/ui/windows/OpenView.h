@@ -1,7 +1,11 @@
 #pragma once
 
-// For windows that their opener fills: `OpenView<GiftTip>(GiftTipName)->SetData(gift)`. Both give null when the window
-// does not open, or when its view is no T.
+// For windows that their opener fills, as the backpack fills its sale dialog:
+//
+//     if (const auto dialog = OpenView<SaleDialog>(ItemGridSellTipName))
+//         dialog->SetData(item, uuidFlage);
+//
+// Both give null when the window does not open, or when its view is no T.
 
 #include "ui/windows/UIMgr.h"
 

@@ -17,7 +17,8 @@ constexpr int Top = 7000;
 constexpr int Max = 10000;
 } // namespace DepthLimit
 
-/// How a window is registered: `ui->RegUI(UIConfig("GiftUI", "UI/Gift/GiftUI").MakeFullScreen())`.
+/// How a window is registered: `ui->RegUI(UIConfig(ItemGridTipName, "UI/BackPack/ItemGridTip"))`. The backpack's own
+/// window adds `.MakeFullScreen()`.
 class UIConfig : public Object {
 public:
     static constexpr int None = -1;

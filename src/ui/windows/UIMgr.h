@@ -2,8 +2,8 @@
 
 // Every screen is registered here by name, and opened, found and closed by that name.
 //
-//     ui->RegUI<Window, GiftWindowData>(UIConfig(GiftUI::UIName, "UI/Gift/GiftUI").MakeFullScreen());
-//     ui->OpenAsync(GiftUI::UIName, data);
+//     ui->RegUI<Window, BackPackWindowData>(UIConfig(BackPackUIName, "UI/BackPack/BackPackUI").MakeFullScreen());
+//     ui->OpenAsync(BackPackUIName, data); // data: a BackPackWindowData, whose index is the tab to show
 //
 // A name has at most one live window, unless it is registered to open several times; opening it again refreshes that
 // window and brings it to the front. An open gives null when the name is unknown, the window is still being created or

@@ -1,14 +1,16 @@
 #pragma once
 
 // The fixture of a feature's tests: the whole client, headless and on a hand-driven clock, against the stand-in over
-// loopback. The test arranges the stand-in, enters the game, and plays:
+// loopback. The test arranges the stand-in, enters the game, and plays, as this one of the backpack's does (shortened):
 //
-//     TEST_F(GiftTest, ClaimsAGift) {
-//         server.Get<GiftAnswers>()->db->count = 1;
-//         EnterGame();
-//         Open(GiftUIName);
-//         Tap("Claim");
-//         EXPECT_EQ(gate.CountOf(IGiftServer::Claim), 1);
+//     TEST_F(BackPackUITest, UsingABoxChangesListAndBarAndShowsTheRewards) {
+//         const Guid crate = Stock(Item_Use, SupplyCrate, 3); // into the stand-in's bag, which the fixture empties
+//         OpenBag();                                          // EnterGame(), then Open(BackPackUIName, data)
+//         Tap("item0/ItemGrid");
+//         Tap("lookBtn");
+//         Tap("useBtn");
+//         StepSeconds(2);
+//         EXPECT_THAT(gate.CallsOf(IBackPackServer::UseItem), ElementsAre(std::tuple(crate, 1)));
 //     }
 //
 // It fails on an error line that it has not taken from `log`, and on any object that is left at its end. The clock
@@ -48,7 +50,7 @@ protected:
         Launch::Get().onAddPlugins.Add(login, [] { PluginMgr::singleton()->AddPlugin<P>(); });
     }
 
-    /// Replaces a table ("gift", "en/gift_s") for every later start of the client and every later read of the stand-in,
+    /// Replaces a table ("item", "en/item_s") for every later start of the client and every later read of the stand-in,
     /// so that both go by the same rows. The first line holds the titles, and "|" parts the cells.
     void SetTable(const std::string& name, const std::string& lines);
 

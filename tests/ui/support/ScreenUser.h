@@ -10,7 +10,7 @@
 namespace game {
 
 /// Works the screen as a player does, for any fixture that can step a frame. A path is a node's name, or several of
-/// which each lies somewhere below the one before: "GiftUI/Claim".
+/// which each lies somewhere below the one before: "ItemGridSellTip/Sell".
 class ScreenUser {
 public:
     virtual ~ScreenUser() = default;

@@ -17,7 +17,8 @@ namespace game {
 /// fingers only move the mouse.
 class DesktopInput {
 public:
-    /// Fingers held at once; a finger beyond them is left out until one of them lifts.
+    /// Fingers held at once. A finger that touches while they are all held is left out for as long as it stays down,
+    /// even once one of the others lifts.
     static constexpr int MaxFingers = 10;
 
     /// Whether a touch device is a screen, whose fingers touch the window where they lie.

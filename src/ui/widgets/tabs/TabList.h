@@ -2,11 +2,11 @@
 
 // A bar of tab buttons of which one is selected; selecting a tab raises its event. The tabs come from the template,
 // from code, or from the tab tables. Without a `prefab` the common button is loaded first, so the bar may take some
-// frames to appear.
+// frames to appear. The backpack's tabs are in its template (`<TabData str="Supplies" m_OnClick="ChooseItem(1)"/>`),
+// and its window selects the one it was opened at; the shop adds its tabs in code:
 //
-//     TabData& tab = bar->tabs.Add({.stringID = HeroesText});
-//     tab.m_OnClick.Add<&BagUI::ShowHeroes>(this);
-//     bar->InitTabList();
+//     m_tabList->InitTabList(data ? data->index : 0);
+//     shopTabList->tabs.Add({.stringID = row->name, .pointID = row->id, .dataSource = Value(row->id)});
 
 #include "ui/widgets/tabs/ITabSimpleBtn.h"
 
