@@ -29,6 +29,8 @@ constexpr Guid CityWalkLogicId{"FFC7E5C0-BED0-4B29-B90E-950F85866BB1"};
 constexpr std::pair<int, int> Placed[] = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 5}};
 constexpr int Gifts[][2] = {{101, 12}, {102, 5}, {103, 3}, {104, 1}};
 constexpr int LastFoodType = 6;
+/// The hero's hands in the finger game, round after round; the tool names a pose that the next hand is not.
+constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
 /// The action points of each event kind, from gossip to the finger game, and their defaults.
 constexpr std::pair<int, int> Costs[] = {
     {rows::XiaoHaoXingDongLi_XianLiao, rows::EventCostOtherwise},
@@ -271,8 +273,8 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
         gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
         finger = FingerGame{
             .heroID = heroID,
-            .playerHearts = Value(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise),
-            .heroHearts = Value(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise)};
+            .hearts = {.player = Value(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise),
+                       .hero = Value(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise)}};
     }
 
     if (kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk) {
@@ -307,10 +309,8 @@ void CityWalkAnswers::EnterOption(int position) {
 }
 
 Ref<FingerPlayResultData> CityWalkAnswers::FingerRound(int heroID, FingerPlayPose pose) {
-    if (!finger || finger->heroID != heroID || finger->playerHearts < 1 || finger->heroHearts < 1)
+    if (!finger || finger->heroID != heroID || !FingerRoundOpen(finger->hearts))
         return nullptr;
-    // The hero's hands run rock, paper, scissors; the tool names a pose that the next hand is not.
-    constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
     const auto result = New<FingerPlayResultData>();
     result->heroFinger = Hands[fingerRound++ % 3];
     const auto beats = [](FingerPlayPose a, FingerPlayPose b) {
@@ -322,25 +322,20 @@ Ref<FingerPlayResultData> CityWalkAnswers::FingerRound(int heroID, FingerPlayPos
                          : beats(pose, result->heroFinger) ? PlayResult::Win
                                                            : PlayResult::Lose;
     finger->toolUsed = false;
-    if (result->playResult == PlayResult::Win)
-        --finger->heroHearts;
-    else if (result->playResult == PlayResult::Lose)
-        --finger->playerHearts;
     // The client ends the game after this answer without waiting for the server again, so the gains come with it.
-    if (finger->heroHearts < 1 || finger->playerHearts < 1)
-        EndFinger(finger->heroHearts < 1);
+    if (const FingerEnd end = TakeFingerHeart(finger->hearts, result->playResult); end != FingerEnd::GoesOn)
+        EndFinger(end == FingerEnd::Won);
     return result;
 }
 
 Ref<UseFingerToolsResult> CityWalkAnswers::UseFingerTool(int heroID, FingerPlayTools tool) {
     // One tool a round, in a round still to be played of the game under way.
-    if (!finger || finger->heroID != heroID || finger->playerHearts < 1 || finger->heroHearts < 1 ||
+    if (!finger || finger->heroID != heroID || !FingerRoundOpen(finger->hearts) ||
         tool != FingerPlayTools::LockOneFinger || finger->toolUsed)
         return nullptr;
     if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::FingerPlayBanOnePose, 1))
         return nullptr;
     finger->toolUsed = true;
-    constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
     const auto result = New<UseFingerToolsResult>();
     result->relationPos = Hands[(fingerRound + 1) % 3];
     return result;

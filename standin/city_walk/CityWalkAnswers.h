@@ -2,6 +2,7 @@
 
 #include "records/city_walk/CityWalkPublicDatas.h"
 #include "records/city_walk/Results.h"
+#include "social/city_walk/api/CityWalkRules.h"
 #include "standin/server/Answers.h"
 
 #include <optional>
@@ -74,8 +75,7 @@ private:
     /// The finger game under way: its hero and the hearts that each side has left.
     struct FingerGame {
         int heroID = 0;
-        int playerHearts = 0;
-        int heroHearts = 0;
+        city_walk::FingerHearts hearts;
         /// Whether the round to come has had its tool.
         bool toolUsed = false;
     };

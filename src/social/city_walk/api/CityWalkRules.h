@@ -1,8 +1,8 @@
 #pragma once
 
-// The city walk's rules of moods, gifts and the finger game's energy: a hero's mood at a moment, drawn for the whole
-// day from the date, and the favour that gifts bring at that mood. The gift panel previews with them and the server
-// grants with them, so that a hero gains what the panel showed:
+// The city walk's rules of moods, gifts and the finger game's energy and hearts: a hero's mood at a moment, drawn for
+// the whole day from the date, and the favour that gifts bring at that mood. The gift panel previews with them and the
+// server grants with them, so that a hero gains what the panel showed:
 //
 //     const double bonus = MoodBonus(bonusOfLevel);        // of the row of MoodLevel(uppers, mood), if there is one
 //     const int preview = GiftsFavour(gifts, bonus);       // the panel's preview
@@ -10,13 +10,15 @@
 //
 // The server holds no draw of its own; it draws the day as every client does (MoodDayStart, MoodSeed, DrawMoods) and
 // reads the mood of the span that the moment lies in (MoodSpanIndex, MoodAt). What only the server can tell (what the
-// bag holds) it checks beside them.
+// bag holds) it checks beside them. The finger game's window counts its copy of a game's hearts by the rule that the
+// server counts its own by (TakeFingerHeart), so that both end the game on the same round.
 
 #include "base/DateTime.h"
 #include "base/Dict.h"
 #include "base/List.h"
 #include "base/TimeSpan.h"
 #include "framework/SubtractiveRandom.h"
+#include "records/city_walk/Enums.h"
 
 #include <algorithm>
 #include <climits>
@@ -137,6 +139,34 @@ inline bool FingerEnergyPays(int energy, int energyPerGame) {
 /// The finger energy left once a game that it paid for has begun; a game's energy below 0 takes none.
 inline int FingerEnergyAfterGame(int energy, int energyPerGame) {
     return energy - std::max(energyPerGame, 0);
+}
+
+/// The hearts that each side of a finger game has left: the player's, the losses that the player may still take, and
+/// the hero's, the reward boxes still to be won.
+struct FingerHearts {
+    int player = 0;
+    int hero = 0;
+};
+
+/// Whether a round may be played: while both sides have a heart.
+inline bool FingerRoundOpen(FingerHearts hearts) {
+    return hearts.player >= 1 && hearts.hero >= 1;
+}
+
+/// How a round leaves the game: going on, or ended by the heart that it took.
+enum class FingerEnd { GoesOn, Won, Lost };
+
+/// Takes a round's heart: a win takes one of the hero's, a loss one of the player's, a tie neither. The game is won
+/// when the win took the hero's last, and lost when the loss took the player's.
+inline FingerEnd TakeFingerHeart(FingerHearts& hearts, PlayResult result) {
+    switch (result) {
+    case PlayResult::Win:
+        return --hearts.hero < 1 ? FingerEnd::Won : FingerEnd::GoesOn;
+    case PlayResult::Lose:
+        return --hearts.player < 1 ? FingerEnd::Lost : FingerEnd::GoesOn;
+    default:
+        return FingerEnd::GoesOn;
+    }
 }
 
 // Gifts.

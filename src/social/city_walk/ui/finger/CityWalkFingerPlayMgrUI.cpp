@@ -13,6 +13,7 @@
 #include "social/city_walk/CityWalkHero.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/CityWalkRules.h"
 #include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
@@ -34,6 +35,10 @@ constexpr int Won = 5;
 constexpr int Lost = 6;
 constexpr int Talking = 8;
 constexpr int Ended = 9;
+
+FingerHearts HeartsOf(const RunningFingerEvent& running) {
+    return {.player = running.leftPlayCount, .hero = running.leftRewardBoxCount};
+}
 
 money::Currency ToolMoney() {
     return money::Currency::FingerPlayBanOnePose;
@@ -282,7 +287,7 @@ void CityWalkFingerPlayMgrUI::StartCaiQuan(FingerPlayPose pose) {
         MyLog::LogError("CityWalkClientLogic-StartCaiQuan-Not have the run Event:heroid:{0};event:fingerPlay", heroID);
         return;
     }
-    if (running->leftPlayCount < 1 || running->leftRewardBoxCount < 1)
+    if (!FingerRoundOpen(HeartsOf(*running)))
         return;
     state = Waiting;
     SetActive(PlayerPoseRoot, false);
@@ -313,22 +318,19 @@ Task<> CityWalkFingerPlayMgrUI::PlayRound(FingerPlayPose pose) {
     SetActive(Mask, true);
     playResultresult = reply;
     state = Shown;
-    switch (reply->playResult) {
-    case PlayResult::Win:
-        running->leftRewardBoxCount -= 1;
+    FingerHearts hearts = HeartsOf(*running);
+    const FingerEnd end = TakeFingerHeart(hearts, reply->playResult);
+    running->leftPlayCount = hearts.player;
+    running->leftRewardBoxCount = hearts.hero;
+    // A loss breaks the wins in a row; a tie leaves them.
+    if (reply->playResult == PlayResult::Win)
         running->lianXuWinCount += 1;
-        if (running->leftRewardBoxCount < 1)
-            state = Won;
-        break;
-    case PlayResult::Lose:
-        running->leftPlayCount -= 1;
+    else if (reply->playResult == PlayResult::Lose)
         running->lianXuWinCount = 0;
-        if (running->leftPlayCount < 1)
-            state = Lost;
-        break;
-    default:
-        break;
-    }
+    if (end == FingerEnd::Won)
+        state = Won;
+    else if (end == FingerEnd::Lost)
+        state = Lost;
     SetActive(vicObj, reply->playResult == PlayResult::Win);
     SetActive(pinObj, reply->playResult == PlayResult::Tied);
     SetActive(defeatObj, reply->playResult == PlayResult::Lose);
@@ -407,7 +409,7 @@ void CityWalkFingerPlayMgrUI::PrepareNextFingerPlay() {
     if (main)
         main->SwitchToBorderState(false, false);
     const Ref<RunningFingerEvent> running = Running();
-    if (running && running->leftPlayCount > 0 && running->leftRewardBoxCount > 0) {
+    if (running && FingerRoundOpen(HeartsOf(*running))) {
         if (FingerPlayAction)
             FingerPlayAction->Hide();
         if (heroThinkMgr)
