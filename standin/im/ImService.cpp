@@ -156,6 +156,11 @@ Ref<ImSendResult> ImService::Accept(const Ref<ImMessage>& message) {
     }
     if (result->code != ImCode::Success)
         return result;
+    // The chat kind comes from the client: a kind that the service does not know is kept nowhere.
+    if (message->chatType != ImChatType::Private && message->chatType != ImChatType::Room) {
+        result->code = ImCode::Failed;
+        return result;
+    }
     if (message->chatType == ImChatType::Room && !joined.Contains(message->receiverId)) {
         result->code = ImCode::Failed;
         return result;

@@ -76,6 +76,8 @@ private:
     List<Ref<im::ImMessage>> Visible(const List<Ref<im::ImMessage>>& messages, int count) const;
     void AddContact(const std::string& owner, const std::string& partner);
     im::ImCode CheckSender() const;
+    /// Checks and keeps a message that the account sends: one of a chat kind other than private or room, or to a room
+    /// that the account has not joined, is refused.
     Ref<im::ImSendResult> Accept(const Ref<im::ImMessage>& message);
     void Bind();
 

@@ -129,6 +129,33 @@ TEST_F(ImClientTest, JoinsSendsAndReadsTheHistory) {
     EXPECT_EQ(conversation->messages.Count(), 2);
 }
 
+TEST_F(ImClientTest, RefusesAndKeepsNoMessageOfAChatKindThatItDoesNotKnow) {
+    OpenService();
+    Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0));
+    ASSERT_EQ(LogIn(), ImCode::Success);
+    const std::string aster = chat->IdOf("Aster");
+    const auto kept = [&] { // the player's own messages; Aster answers the first
+        return im->Conversation(chat->Account(), aster)
+            .FindAll([&](const Ref<ImMessage>& each) { return each->senderId == chat->Account(); })
+            .Count();
+    };
+    const int before = kept();
+    // Private (1) and room (2) are the kinds, and -1 and 3 name none. A 0 is not written at all, and arrives as the
+    // room that a message starts with.
+    for (const int kind : {-1, 3}) {
+        SCOPED_TRACE(kind);
+        const Ref<ImSendResult> sent =
+            Finish(client->Call(IImServer::Send, Ref<ImSendResult>(), Text(ImChatType{kind}, aster, "hello", 5)));
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->code, ImCode::Failed);
+        EXPECT_EQ(kept(), before);
+    }
+    EXPECT_EQ(
+        Finish(client->Call(IImServer::Send, Ref<ImSendResult>(), Text(ImChatType::Private, aster, "hello", 6)))->code,
+        ImCode::Success);
+    EXPECT_EQ(kept(), before + 1);
+}
+
 TEST_F(ImClientTest, TwoVoicesSentUnderOneRequestIdKeepTheirOwnAudio) {
     OpenService();
     Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0));
