@@ -35,6 +35,8 @@ public:
     /// order in which it fell, a midnight before the rows of the same time; a row passed several times is told once,
     /// at its last time.
     virtual void OnRefresh(int refreshId) {}
+    /// A table has been set again (`GameServer::SetTable`): an answer that works out rows of it ahead does so again.
+    virtual void OnTableSet(const std::string& name) {}
 
 protected:
     explicit Answers(GameServer& server) : server(server), gate(server.gate) {}

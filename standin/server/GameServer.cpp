@@ -172,6 +172,8 @@ void GameServer::SetTable(const std::string& name, const std::string& text) {
     tables.insert_or_assign(name, SampleTable::FromText(text));
     if (name == "refresh")
         schedules = Schedules(Table(name));
+    for (const Ref<Answers>& feature : features)
+        feature->OnTableSet(name);
 }
 
 int GameServer::Value(int row, int otherwise) {

@@ -47,7 +47,8 @@ public:
 
     /// A table of the content by its name, such as "item". It is read on first use.
     const SampleTable& Table(const std::string& name);
-    /// Replaces a table by the text of its file, for every later read; the refresh table's schedules too.
+    /// Replaces a table by the text of its file, for every later read; the refresh table's schedules too, and the rows
+    /// that answers have worked out of it.
     void SetTable(const std::string& name, const std::string& text);
     /// A row of the value table as the client reads it: its number, or `otherwise` where the row is missing or its
     /// cell holds no such number.

@@ -1,11 +1,8 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 
-#include "framework/calendar/TimePoints.h"
-#include "framework/time/TimeInfo.h"
 #include "records/system_open/Remote.h"
 #include "social/system_open/api/RotationRules.h"
 #include "social/system_open/api/ValueRows.h"
-#include "standin/server/Calendar.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,10 +17,8 @@ using namespace system_open;
 constexpr int LastSampleSystem = 99;
 
 /// The systems that a step of the rotation opens, in the cell's order ("1#2#40"); a part that is no number names none.
-template <class Each>
-void ForEachSystemOf(const SampleTable& steps, int step, Each each) {
-    if (!steps.HasRow(step))
-        return;
+List<int> SystemsOf(const SampleTable& steps, int step) {
+    List<int> systems;
     std::string_view cell = steps.Text(step, "Menus");
     while (!cell.empty()) {
         const size_t end = std::min(cell.find('#'), cell.size());
@@ -31,38 +26,69 @@ void ForEachSystemOf(const SampleTable& steps, int step, Each each) {
         const std::string_view name = cell.substr(0, end);
         if (!name.empty() &&
             std::from_chars(name.data(), name.data() + name.size(), system).ptr == name.data() + name.size())
-            each(system);
+            systems.Add(system);
         cell.remove_prefix(std::min(end + 1, cell.size()));
     }
+    return systems;
 }
 
-/// Whether that step opens the system. The stand-in asks at every poll, so this reads the cell as it stands, without
-/// making a list of it.
-bool StepOpens(const SampleTable& steps, int step, int systemID) {
-    bool opens = false;
-    ForEachSystemOf(steps, step, [&](int system) { opens = opens || system == systemID; });
-    return opens;
-}
-
-/// The first and the last step of the table; none without steps. Asked at every poll, so it makes no list.
-std::optional<std::pair<int, int>> StepRange(const SampleTable& steps) {
-    std::optional<std::pair<int, int>> range;
-    steps.AnyRow([&](int step) {
-        range = range ? std::pair(std::min(range->first, step), std::max(range->second, step)) : std::pair(step, step);
-        return false;
+/// The zone's opening. The stand-in serves the zone of the platforms that it knows; each row of the sample names the
+/// same.
+std::optional<DateTime> ZoneOpened(GameServer& server) {
+    const SampleTable& platforms = server.Table("platform");
+    const SampleTable& zones = server.Table("platform_zone");
+    std::optional<int> zone;
+    platforms.AnyRow([&](int platform) {
+        zone = platforms.Int(platform, "zone");
+        return true;
     });
-    return range;
+    DateTime opened;
+    if (!zone || !zones.HasRow(*zone) || !DateTime::TryParse(zones.Text(*zone, "systemOpenTime"), opened))
+        return std::nullopt;
+    return opened;
 }
+
+/// The tables whose rows the rotation works out ahead.
+constexpr std::string_view RotationTables[] = {"dispark", "Menus", "period", "platform", "platform_zone", "value"};
 
 } // namespace
 
 SystemOpenAnswers::SystemOpenAnswers(GameServer& server) : Answers(server) {
     for (int system = 1; system <= LastSampleSystem; ++system)
         unlocked.Add(system);
+    WorkOutRows();
     gate.onPoll.Add(this, [this] {
         if (selected)
             Follow(this->server.Telling(), true);
     });
+}
+
+void SystemOpenAnswers::WorkOutRows() {
+    Rows worked;
+    const SampleTable& steps = server.Table("dispark");
+    for (const int step : steps.ids()) {
+        worked.steps = worked.steps
+                           ? std::pair(std::min(worked.steps->first, step), std::max(worked.steps->second, step))
+                           : std::pair(step, step);
+        for (const int system : worked.systemsOf.Add(step, SystemsOf(steps, step)))
+            worked.rotating.Add(system);
+    }
+    worked.zoneOpened = ZoneOpened(server);
+    worked.rotationPeriod =
+        PeriodSchedule::Of(server, server.Value(rows::WeekRoundPeriodID, rows::WeekRoundPeriodOtherwise));
+    // A period that a system's row names and the table lacks keeps nothing closed.
+    const SampleTable& menus = server.Table("Menus");
+    for (const int system : menus.ids()) {
+        const int period = menus.Int(system, "period_id");
+        if (const std::optional<PeriodSchedule> own = period >= 0 ? PeriodSchedule::Of(server, period) : std::nullopt)
+            worked.ownPeriods.Add(system, *own);
+    }
+    tableRows = std::move(worked);
+}
+
+void SystemOpenAnswers::OnTableSet(const std::string& name) {
+    if (std::find(std::begin(RotationTables), std::end(RotationTables), name) != std::end(RotationTables))
+        WorkOutRows();
 }
 
 void SystemOpenAnswers::BeforeSelection() {
@@ -77,6 +103,14 @@ void SystemOpenAnswers::PushOnSelection() {
         gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, rotation);
 }
 
+void SystemOpenAnswers::OnNewDay(DateTime) {
+    Follow(server.Telling(), true);
+}
+
+void SystemOpenAnswers::OnRefresh(int) {
+    Follow(server.Telling(), true);
+}
+
 void SystemOpenAnswers::Unlock(int systemID) {
     if (!unlocked.Contains(systemID))
         unlocked.Add(systemID);
@@ -85,18 +119,16 @@ void SystemOpenAnswers::Unlock(int systemID) {
 
 void SystemOpenAnswers::Follow(DateTime now, bool tell) {
     // At every poll: what runs on without a change takes no room.
-    const std::optional<std::pair<int, int>> range = StepRange(server.Table("dispark"));
-    const std::optional<DateTime> opened = ZoneOpened();
-    if (!rotation || !range || !opened || now < *opened)
+    if (!rotation || !tableRows.steps || !tableRows.zoneOpened || now < *tableRows.zoneOpened)
         return;
-    if (!IsPeriodOpen(server, RotationPeriod(), now))
+    if (!tableRows.rotationPeriod || !tableRows.rotationPeriod->IsOpen(now))
         return EndStep(now, tell);
 
-    const auto [first, last] = *range;
-    const int runs = Runs(now);
+    const auto [first, last] = *tableRows.steps;
+    const int runs = tableRows.rotationPeriod->Runs(now);
     int count = 0;
     if (rotation->dispark_id < first) { // it has never run
-        count = runs - Runs(*opened);
+        count = RunsSinceOpening(now);
         rotation->dispark_id = first;
     } else if (runsCounted && runs > *runsCounted) {
         count = runs - *runsCounted;
@@ -118,12 +150,16 @@ void SystemOpenAnswers::Follow(DateTime now, bool tell) {
 
 void SystemOpenAnswers::StartStep(DateTime now, bool tell) {
     rotation->hasStart = true;
-    ForEachSystemOf(server.Table("dispark"), rotation->dispark_id, [&](int system) {
+    stepBegan = tableRows.rotationPeriod->Began(now);
+    const List<int>* systems = tableRows.systemsOf.Find(rotation->dispark_id);
+    if (!systems)
+        return;
+    for (const int system : *systems) {
         const Ref<SystemTimeInfo> info = rotation->GetOrCreateSystemTimeInfo(system);
         if (!std::exchange(info->dispark_start, true))
             ++info->openCount;
         FollowWindow(*info, now, tell);
-    });
+    }
 }
 
 void SystemOpenAnswers::EndStep(DateTime now, bool tell) {
@@ -156,29 +192,38 @@ void SystemOpenAnswers::FollowWindow(SystemTimeInfo& info, DateTime now, bool te
         gate.Push(ISystemOpenClient::SystemTimeEnd, info.sys_id);
 }
 
-std::optional<int> SystemOpenAnswers::StepAt(DateTime at) {
-    const std::optional<std::pair<int, int>> range = StepRange(server.Table("dispark"));
-    const std::optional<DateTime> opened = ZoneOpened();
-    if (!range || !opened || at < *opened || !IsPeriodOpen(server, RotationPeriod(), at))
+int SystemOpenAnswers::RunsSinceOpening(DateTime now) const {
+    return tableRows.rotationPeriod->Runs(now) - tableRows.rotationPeriod->Runs(*tableRows.zoneOpened);
+}
+
+std::optional<DateTime> SystemOpenAnswers::StepWindowBegan(int systemID, DateTime now) const {
+    if (!rotation || !tableRows.steps)
         return std::nullopt;
-    return StepOfRun(Runs(at) - Runs(*opened), range->first, range->second);
+    const auto [first, last] = *tableRows.steps;
+    if (rotation->dispark_id >= first) {
+        // The step held, as the client has been told it.
+        const Ref<SystemTimeInfo> info = rotation->GetSystemTimeInfo(systemID);
+        return rotation->hasStart && info && info->dispark_start ? stepBegan : std::nullopt;
+    }
+    // Not counted yet: the step that the first count at `now` would hold.
+    if (!tableRows.zoneOpened || now < *tableRows.zoneOpened || !tableRows.rotationPeriod ||
+        !tableRows.rotationPeriod->IsOpen(now))
+        return std::nullopt;
+    const List<int>* systems = tableRows.systemsOf.Find(StepOfRun(RunsSinceOpening(now), first, last));
+    if (!systems || !systems->Contains(systemID))
+        return std::nullopt;
+    return tableRows.rotationPeriod->Began(now);
 }
 
 std::optional<DateTime> SystemOpenAnswers::WindowBegan(int systemID, DateTime now) {
     std::optional<DateTime> began;
-    if (Rotates(systemID)) {
-        const std::optional<int> step = StepAt(now);
-        if (!step || !StepOpens(server.Table("dispark"), *step, systemID))
-            return std::nullopt;
-        began = PeriodBegan(server, RotationPeriod(), now);
+    if (tableRows.rotating.Contains(systemID)) {
+        began = StepWindowBegan(systemID, now);
         if (!began)
             return std::nullopt;
     }
-    // A period that the system's row names and the table lacks keeps nothing closed.
-    const SampleTable& menus = server.Table("Menus");
-    const int own = menus.HasRow(systemID) ? menus.Int(systemID, "period_id") : -1;
-    if (own >= 0 && server.Table("period").HasRow(own)) {
-        const std::optional<DateTime> ownBegan = PeriodBegan(server, own, now);
+    if (const PeriodSchedule* own = tableRows.ownPeriods.Find(systemID)) {
+        const std::optional<DateTime> ownBegan = own->Began(now);
         if (!ownBegan)
             return std::nullopt;
         began = began ? std::max(*began, *ownBegan) : *ownBegan;
@@ -187,62 +232,14 @@ std::optional<DateTime> SystemOpenAnswers::WindowBegan(int systemID, DateTime no
 }
 
 bool SystemOpenAnswers::InWindow(int systemID, DateTime now) {
-    if (Rotates(systemID))
+    if (tableRows.rotating.Contains(systemID))
         return WindowBegan(systemID, now).has_value();
     return OwnPeriodOpen(systemID, now);
 }
 
-int SystemOpenAnswers::RotationPeriod() {
-    return server.Value(rows::WeekRoundPeriodID, rows::WeekRoundPeriodOtherwise);
-}
-
-int SystemOpenAnswers::Runs(DateTime at) {
-    const SampleTable& periods = server.Table("period");
-    const int period = RotationPeriod();
-    if (!periods.HasRow(period))
-        return 0;
-    const auto field = [&](const char* column) { return periods.Int(period, column); };
-    const std::string& type = periods.Text(period, "type");
-    if (type == "Week") {
-        const t_week_point point{static_cast<DayOfWeek>(field("d")), field("h"), field("mn"), field("s")};
-        const int64_t keep = field("keepTime");
-        return point.CalculateCycleCountUsePointTime(keep, point.CalculateBeginTime(TimeInfo(), keep).totalSecondL,
-                                                     TimeInfo(at));
-    }
-    if (type == "Date")
-        return t_loop_time_point(field("y"), field("m"), field("d"), field("h"), field("mn"), field("s"))
-            .CalculateCycleCountUsePointTime(TimeInfo(at));
-    // A period that runs once.
-    return IsPeriodOpen(server, period, at) ? 1 : 0;
-}
-
-std::optional<DateTime> SystemOpenAnswers::ZoneOpened() {
-    // The stand-in serves the zone of the platforms that it knows; each row of the sample names the same.
-    const SampleTable& platforms = server.Table("platform");
-    const SampleTable& zones = server.Table("platform_zone");
-    std::optional<int> zone;
-    platforms.AnyRow([&](int platform) {
-        zone = platforms.Int(platform, "zone");
-        return true;
-    });
-    if (!zone)
-        return std::nullopt;
-    DateTime opened;
-    if (!zones.HasRow(*zone) || !DateTime::TryParse(zones.Text(*zone, "systemOpenTime"), opened))
-        return std::nullopt;
-    return opened;
-}
-
-bool SystemOpenAnswers::Rotates(int systemID) {
-    const SampleTable& steps = server.Table("dispark");
-    return steps.AnyRow([&](int step) { return StepOpens(steps, step, systemID); });
-}
-
-bool SystemOpenAnswers::OwnPeriodOpen(int systemID, DateTime now) {
-    // A period that the system's row names and the table lacks keeps nothing closed.
-    const SampleTable& menus = server.Table("Menus");
-    const int own = menus.HasRow(systemID) ? menus.Int(systemID, "period_id") : -1;
-    return own < 0 || !server.Table("period").HasRow(own) || IsPeriodOpen(server, own, now);
+bool SystemOpenAnswers::OwnPeriodOpen(int systemID, DateTime now) const {
+    const PeriodSchedule* own = tableRows.ownPeriods.Find(systemID);
+    return !own || own->IsOpen(now);
 }
 
 } // namespace game::standin

@@ -41,12 +41,14 @@ int Rounded(float value) {
 
 } // namespace
 
-WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<WheelWarPublicDatas>(WheelWarLogicId)) {
+WheelWarAnswers::WheelWarAnswers(GameServer& server)
+    : Answers(server), db(Save<WheelWarPublicDatas>(WheelWarLogicId)),
+      system(server.Value(rows::MenuId, rows::MenuIdOtherwise)) {
     db->centerServerID = CentreId;
     db->weekScore = 2600;
     db->toDayMaxScore = 200;
     if (const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>())
-        weekBegan = systems->WindowBegan(server.Value(rows::MenuId, rows::MenuIdOtherwise), server.Telling());
+        weekBegan = systems->WindowBegan(system, server.Telling());
 
     // The wheel war plays with a team of its own, at first the main line's heroes.
     AddModeTeam(server, TeamID, team::TeamMapType::WheelWar);
@@ -105,12 +107,17 @@ void WheelWarAnswers::OnRefresh(int refreshId) {
         ClearToday();
 }
 
+void WheelWarAnswers::OnTableSet(const std::string& name) {
+    if (name == "value")
+        system = server.Value(rows::MenuId, rows::MenuIdOtherwise);
+}
+
 void WheelWarAnswers::FollowWeek(DateTime at) {
     const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
     if (!systems)
         return;
     // A clock set back opens no window afresh.
-    const std::optional<DateTime> began = systems->WindowBegan(server.Value(rows::MenuId, rows::MenuIdOtherwise), at);
+    const std::optional<DateTime> began = systems->WindowBegan(system, at);
     if (!began || (weekBegan && *began <= *weekBegan))
         return;
     weekBegan = began;
@@ -163,7 +170,6 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
 bool WheelWarAnswers::Open() const {
     // Unlocked, and inside its window of the weekly rotation, as the client's main window asks.
     const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
-    const int system = server.Value(rows::MenuId, rows::MenuIdOtherwise);
     return systems && systems->IsUnlocked(system) && systems->InWindow(system, server.Telling());
 }
 

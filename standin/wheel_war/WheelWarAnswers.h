@@ -38,6 +38,7 @@ public:
     void ClearToday();
     /// The daily clear comes at the times of the refresh row that the values name.
     void OnRefresh(int refreshId) override;
+    void OnTableSet(const std::string& name) override;
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
 
@@ -70,6 +71,8 @@ private:
     /// Starts the week again when the mode's system has opened afresh by `at`, as the client's turn of the week does.
     void FollowWeek(DateTime at);
 
+    /// The mode's system, as the values name it; its window is followed at every poll.
+    int system = 0;
     int round = 0;
     /// The league's rivals, the best first, once the ranking has been asked for.
     List<Guid> rivals;

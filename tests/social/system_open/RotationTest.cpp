@@ -102,6 +102,20 @@ TEST_F(RotationTest, ASystemWithAPeriodOfItsOwnRunsOnlyInsideBoth) {
     EXPECT_EQ(Heard(), "-2 -15");
 }
 
+TEST_F(RotationTest, ATableSetOnceThePlayerIsInTakesEffectAtTheNextPoll) {
+    // The board's own period of noon to two, set at nine, closes its window on both ends.
+    clock.Set({2024, 3, 10, 9});
+    EnterGame();
+    const auto systems = GetPlayerLogic<ISystemOpenPublicLogic>();
+    ASSERT_TRUE(systems->GetOpenState(1));
+    SetTable("Menus", "id|period_id|unlock_level|unlock_stage|unlock_guide|unlock_node|special_desc|show_tpye|risker\n"
+                      "1|1|1|-1|-1|-1|-1|1|-1\n");
+    StepSeconds(1);
+    EXPECT_FALSE(systems->GetOpenState(1));
+    EXPECT_FALSE(answers->InWindow(1, Clock::Current().LocalNow()));
+    EXPECT_EQ(answers->WindowBegan(2, Clock::Current().LocalNow()), LastTurn);
+}
+
 TEST_F(RotationTest, NothingRunsBeforeTheZoneOpensAndThenTheFirstStepDoes) {
     SetTable("platform_zone", "id|language|systemOpenTime\n1|en|2024-03-10 13:00:00\n");
     answers->rotation = New<SystemOpenTimeConfig>();

@@ -1,7 +1,11 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "records/oracle/Remote.h"
+#include "records/oracle/Results.h"
+#include "records/wheel_war/Remote.h"
 #include "records/wheel_war/WheelWarData.h"
+#include "shell/player/Player.h"
 #include "social/home/ui/HubPanels.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
@@ -120,6 +124,59 @@ TEST_F(StepChangeTest, TheHubClosesTheBoardFromFiveAndSaysWhenItOpens) {
     // The board's next step is the third, a week on.
     EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeObj"), "Opens");
     EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeTxt"), "2024/03/18 05:00:00");
+}
+
+// A week on, at five, the rotation goes from its second step (the tower and the wheel war) to its third (the board and
+// the tower). A clock set back across five, the server's and the device's alike, takes the step told to the client back
+// by none, and the board and the wheel war take the player in or refuse as that step says, until five comes again and
+// after it.
+const DateTime NextFive = Five.AddDays(7);
+
+class SetBackTest : public GameTest {
+protected:
+    SetBackTest() : GameTest(NextFive.AddMinutes(-2)) { server.Get<standin::WheelWarAnswers>()->OwnFullRoster(); }
+
+    bool BoardTakesMeIn() {
+        return Await<Ref<oracle::OracleFightDataResult>>(Player::Me()->SendR(oracle::IOracleServer::EnterOracle, 1))
+                   ->state != oracle::OracleEnum::eOracleResult::Error;
+    }
+    bool WheelWarOpensARun() {
+        const List<int> pool{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009};
+        return !Await<Dict<int, Ref<wheel_war::MatchPlayerInfo>>>(
+                    Player::Me()->SendR(wheel_war::IWheelWarServer::OpenWheelWar, pool))
+                    .IsEmpty();
+    }
+
+    const Ref<standin::SystemOpenAnswers> answers = server.Get<standin::SystemOpenAnswers>();
+};
+
+TEST_F(SetBackTest, TheStepToldAndTheRefusalsAgreeAcrossAClockSetBack) {
+    struct Moment {
+        const char* name;
+        DateTime at;
+        int step;
+    };
+    const Moment moments[] = {
+        {"Before", NextFive.AddMinutes(-1), 2},
+        {"Across", NextFive.AddSeconds(1), 3},
+        {"SetBack", NextFive.AddSeconds(-30), 3},
+        {"ComesAgain", NextFive.AddSeconds(2), 3},
+        {"AWeekOn", NextFive.AddDays(7).AddSeconds(1), 1},
+    };
+    EnterGame();
+    const auto systems = GetPlayerLogic<ISystemOpenPublicLogic>();
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        SetClock(moment.at);
+        StepSeconds(1);
+        const bool boardOpen = moment.step != 2, wheelWarOpen = moment.step != 3;
+        EXPECT_EQ(answers->rotation->dispark_id, moment.step);
+        EXPECT_EQ(SystemOpenTimeMgr::singleton()->data()->dispark_id, moment.step);
+        EXPECT_EQ(systems->GetOpenState(Board), boardOpen);
+        EXPECT_EQ(systems->GetOpenState(WheelWar), wheelWarOpen);
+        EXPECT_EQ(BoardTakesMeIn(), boardOpen);
+        EXPECT_EQ(WheelWarOpensARun(), wheelWarOpen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, LoginOverFiveTest, testing::ValuesIn(Logins),
