@@ -112,6 +112,12 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
     return hero;
 }
 
+void CityWalkAnswers::BeforeSelection() {
+    // The client keeps its copy of a game from the start that it asked for, and a new login has none: it cannot go on
+    // with the game, nor give it up, so the game ends here, without its gains, and its energy stays spent.
+    finger.reset();
+}
+
 void CityWalkAnswers::PushOnSelection() {
     // A record leaves its zeros out, and a block that arrives without the energy has a new player's: once the last
     // game has taken it all, only the push tells the client that there is none.

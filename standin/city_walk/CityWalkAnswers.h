@@ -18,12 +18,14 @@ namespace game::standin {
 /// level that it completes, and of its last once full. A finger game begins while the finger energy pays for it, and
 /// takes it; it counts both sides' hearts as the client does, spends a held tool at most once a round, and gives its
 /// gains, a win's or a loss's, in its answer to the round that takes the last heart of either side, or to a give-up,
-/// which is a loss; the hero's game is then over. Action points come back at the three recoveries of the day that the
-/// values name.
+/// which is a loss; the hero's game is then over. A game left unfinished at a selection ends there without its gains,
+/// as the client starts without one. Action points come back at the three recoveries of the day that the values name.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
 
+    /// Forgets the finger game under way, which the client starting afresh does not have.
+    void BeforeSelection() override;
     /// Tells the client the finger energy held, which the saved block cannot carry at 0.
     void PushOnSelection() override;
     /// Midnight gives back the day's calls and finger energy, and tells the client.

@@ -279,6 +279,45 @@ TEST_F(FingerGainsTest, AGameTakesTheEnergyThatTheMenuCountedAndTheNextIsRefused
     ledger.ExpectSameAfterRelogin();
 }
 
+// A login in the middle of a game starts the client without one, and the stand-in forgets it too: it neither plays on
+// nor pays a give-up for it, and its energy stays spent. The next game takes its own energy and starts with every heart
+// at both ends, so that both end it on the same round.
+TEST_F(FingerGainsTest, AGameLeftByALoginEndsAtBothEndsAndTheNextStartsWhole) {
+    const Values& values = Values::Get();
+    answers->db->FigerEnergy = 2 * values.CaiQuan_XingDongLi_Limit;
+    EnterGame();
+    Ledger ledger(*this);
+    StartGame();
+    Play({"Scissors"}); // against her rock: a heart of the player's taken
+    Game()->Click();
+    StepSeconds(0.5);
+    ASSERT_EQ(Logic()->GetPublicData()->eventRun->fingerData->leftPlayCount, values.FingerPlayMaxFailedCount - 1);
+    ledger.ExpectChanged({{"finger energy", -values.CaiQuan_XingDongLi_Limit}});
+
+    Relogin();
+    EnterGame();
+    EXPECT_FALSE(Logic()->GetPublicData()->eventRun);
+    EXPECT_TRUE(Hero(Isolt)->HasEvent(eCityEvent::FingerPlay));
+    EXPECT_FALSE(Await<Ref<FingerPlayResultData>>(
+        Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, Isolt, FingerPlayPose::Paper)));
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(ICityWalkServer::RenShu)));
+    ledger.ExpectChanged();
+
+    StartGame();
+    ledger.ExpectChanged({{"finger energy", -values.CaiQuan_XingDongLi_Limit}});
+    const Ref<RunningFingerEvent> running = Logic()->GetPublicData()->eventRun->fingerData;
+    ASSERT_EQ(running->leftPlayCount, values.FingerPlayMaxFailedCount);
+    // Her paper, scissors and rock, as her hands go on: three losses take the player's hearts, and the last answer
+    // brings the loss's gains.
+    Play({"Rock", "Paper", "Scissors"});
+    EXPECT_EQ(Game()->State(), 6);
+    EXPECT_EQ(running->leftPlayCount, 0);
+    ledger.ExpectChanged({{Format("hero {0} favour", Isolt), values.FingerResultLose_RelationValue},
+                          {"Item_Normal 2043", +1}}); // the keepsake of the heart level that the loss passes
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(Hero(Isolt)->HasEvent(eCityEvent::FingerPlay));
+}
+
 // After a give-up the poses stay on screen; one tapped then is refused, as the game is over at both ends, and the
 // window waits as after any round without an answer, with the lose panel, until its close button.
 TEST_F(FingerGainsTest, APoseAfterAGiveUpIsRefusedAndTheCloseButtonLeaves) {
