@@ -5,8 +5,11 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
+#include "heroes/hero/api/HeroData.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
+#include "social/city_walk/Values.h"
 #include "social/city_walk/api/ValueRows.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/city_walk/ui/gifts/BatchGiftsUI.h"
@@ -19,6 +22,8 @@
 #include "tests/ui/support/Drawn.h"
 #include "ui/ColorUtils.h"
 #include "ui/messages/MessageRows.h"
+
+#include <climits>
 
 namespace game::city_walk {
 namespace {
@@ -667,6 +672,79 @@ INSTANTIATE_TEST_SUITE_P(
                     Giving{"ATrayInAHighMood", 5, {{101, 1}, {102, 1}}, true, 30},           // 13.75 + 16.25
                     Giving{"ATrayInALowMood", 1, {{101, 2}, {102, 1}, {103, 1}}, true, 76}), // 17.6 + 10.4 + 48
     [](const testing::TestParamInfo<Giving>& info) { return std::string(info.param.name); });
+
+/// A road by which the server raises a hero's favour, and heart-up where it brings some.
+enum class GainRoad { Gift, Gifts, Meal, Talk };
+
+class CityWalkGainBoundTest : public CityWalkVisitTest, public testing::WithParamInterface<GainRoad> {
+protected:
+    /// Wren's heart-up, all of it, as the client holds it.
+    static int64_t HeartUp() {
+        const Ref<hero::HeroHeartUpData> heart = FindPlayerLogic<hero::IHeroLogic>()->GetHeartUpData(Wren);
+        return heart ? heart->sumValue : 0;
+    }
+};
+
+// Every road stops a hero's favour and heart-up at the largest int and tells the client only what reaches it: Wren,
+// one short of it in both, gains 1 of each, at both ends and after a relogin. A gain past it would wrap round.
+TEST_P(CityWalkGainBoundTest, StopsTheTotalsAtTheLargestInt) {
+    constexpr int DearDish = 106; // 100 gold, of the park: 30 favour and 30 heart-up for Wren
+    heroes->SetRelation(Wren, INT_MAX - 1);
+    heroes->SetHeart(Wren, INT_MAX - 1);
+    EnterGame();
+    const Values& values = Values::Get();
+    Ledger ledger(*this);
+    Ledger::Changes spent;
+    bool bringsHeart = true;
+    switch (GetParam()) {
+    case GainRoad::Gift: // neither flowers nor ribbons are of her kind: no keepsake
+        ASSERT_TRUE(Await(Player::Me()->SendR(ICityWalkServer::SendGiftToHero, Wren, 101, 1).task()));
+        spent = {{"Item_Gift 101", -1}};
+        bringsHeart = false;
+        break;
+    case GainRoad::Gifts: // the first kind reaches the bound, and the second adds nothing
+        ASSERT_TRUE(Await(
+            Player::Me()->SendR(ICityWalkServer::SendGiftsToHero, Wren, Dict<int, int>{{101, 1}, {102, 1}}).task()));
+        spent = {{"Item_Gift 101", -1}, {"Item_Gift 102", -1}};
+        bringsHeart = false;
+        break;
+    case GainRoad::Meal:
+        ASSERT_TRUE(Await(
+            Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Delicious_food, Wren, DearDish).task()));
+        spent = {{"Gold", -100}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_MeiShi}};
+        break;
+    case GainRoad::Talk:
+        ASSERT_TRUE(
+            Await(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Gossip, Wren, WrenGossip).task()));
+        Player::Me()->SendR(ICityWalkServer::EnterOption, 0); // 10 favour and 10 heart-up
+        spent = {{"CityWalkActionPoint", -values.XiaoHaoXingDongLi_XianLiao}};
+        break;
+    }
+    Settle();
+    ledger.ExpectChanged(spent + Ledger::Changes{{Format("hero {0} favour", Wren), 1}});
+    EXPECT_EQ(heroes->RelationValue(Wren), INT_MAX);
+    const int64_t heart = bringsHeart ? INT_MAX : INT_MAX - 1;
+    EXPECT_EQ(HeartUp(), heart);
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(HeartUp(), heart);
+}
+
+std::string RoadName(const testing::TestParamInfo<GainRoad>& info) {
+    switch (info.param) {
+    case GainRoad::Gift:
+        return "Gift";
+    case GainRoad::Gifts:
+        return "Gifts";
+    case GainRoad::Meal:
+        return "Meal";
+    case GainRoad::Talk:
+        return "Talk";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CityWalkGainBoundTest,
+                         testing::Values(GainRoad::Gift, GainRoad::Gifts, GainRoad::Meal, GainRoad::Talk), RoadName);
 
 } // namespace
 } // namespace game::city_walk
