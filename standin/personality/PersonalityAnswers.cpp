@@ -47,11 +47,11 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const SampleTable& prices = this->server.Table("Personalitylv");
         for (const int row : prices.ids())
             if (prices.Int(row, "personality_id") == id && prices.Int(row, "level") == (*held)->level) {
-                // Both prices or neither, the gold weighed first: a step that the gold cannot pay, or whose gold the
-                // purse refuses (below 0), keeps the faith gold too, and the client is told what lacks.
-                if (!this->server.Get<MoneyAnswers>()->Spend(
-                        {{Currency::Gold, prices.Int(row, "MPrice1")},
-                         {Currency::GodGridFaithGold, prices.Int(row, "XPrice1")}}))
+                // Both prices or neither, in the order of the step's two currencies: the faith gold, then the gold.
+                // A step that either cannot pay, or whose price the purse refuses (below 0), keeps both, and the
+                // client is told what lacks.
+                if (!this->server.Get<MoneyAnswers>()->Spend({{Currency::GodGridFaithGold, prices.Int(row, "XPrice1")},
+                                                              {Currency::Gold, prices.Int(row, "MPrice1")}}))
                     return false;
                 ++(*held)->level;
                 return true;

@@ -1,4 +1,5 @@
 #include "heroes/personality/ui/GodGridUI.h"
+#include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/text/Label.h"
@@ -131,6 +132,42 @@ TEST_F(GodGridUITest, ALevelStepWithAGoldPriceBelowNothingCostsNeitherPrice) {
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
 }
+
+// A step pays its two currencies in their order, the faith gold and then the gold, each told to the client as its new
+// amount; a price of nothing leaves its amount as it was, and untold.
+struct StepPrices {
+    const char* name;
+    int faith, gold;
+    std::vector<money::MoneyEnum::TypeEnum> told;
+};
+
+class GodGridStepPricesTest : public GodGridUITest, public testing::WithParamInterface<StepPrices> {};
+
+TEST_P(GodGridStepPricesTest, AreToldTheFaithGoldFirst) {
+    const StepPrices& c = GetParam();
+    SetTable("Personalitylv",
+             SampleWith("Personalitylv",
+                        {{6, {{"XPrice1", std::to_string(c.faith)}, {"MPrice1", std::to_string(c.gold)}}}}));
+    EnterGame();
+    std::vector<money::MoneyEnum::TypeEnum> told;
+    const Ref<Object> owner = New<Object>();
+    GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add(
+        owner, [&](const Ref<money::SC_Money_Item>& item) { told.push_back(item->mType); });
+    Ledger ledger(*this);
+    EXPECT_TRUE(Await(Player::Me()->SendR(IGodGridServer::UpgradePersonality, Steadfast).task()));
+    Settle();
+    EXPECT_EQ(told, c.told);
+    ledger.ExpectChanged(Ledger::Changes{} + Ledger::Changes{{"GodGridFaithGold", -c.faith}, {"Gold", -c.gold}});
+    EXPECT_EQ(server.Get<PersonalityAnswers>()->db->unlockedPersonaltyDic[Steadfast]->level, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, GodGridStepPricesTest,
+    testing::Values(
+        StepPrices{"Both", 20, 1000, {money::MoneyEnum::TypeEnum::GodGridFaithGold, money::MoneyEnum::TypeEnum::Gold}},
+        StepPrices{"NoFaithGold", 0, 1000, {money::MoneyEnum::TypeEnum::Gold}},
+        StepPrices{"NoGold", 20, 0, {money::MoneyEnum::TypeEnum::GodGridFaithGold}}),
+    [](const testing::TestParamInfo<StepPrices>& info) { return std::string(info.param.name); });
 
 // The minutes that a unit of the quick-unlock price buys are the value table's: the box asks, and the server takes, a
 // unit for each started quarter of a minute of the countdown.
