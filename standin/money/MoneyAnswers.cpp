@@ -133,6 +133,9 @@ int MoneyAnswers::Refused(const List<Cost>& costs) const {
         const Cost& cost = costs[i];
         if (cost.count < 0)
             return i;
+        // Nothing to pay changes no total, and may name a currency that the purse keeps no amount of.
+        if (cost.count == 0)
+            continue;
         int64_t& total = totals[cost.type];
         if (__builtin_add_overflow(total, cost.count, &total))
             return i;

@@ -35,7 +35,7 @@ public:
     bool Spend(Currency type, int64_t count);
     /// Takes every price of a spend, or none. They are weighed in order, each together with those before it in its
     /// currency: the first below 0 refuses the spend with nothing told, the first that the purse lacks refuses it with
-    /// the client told what lacks, as for one price. A price of 0 is weighed but takes nothing.
+    /// the client told what lacks, as for one price. A price of 0 passes and takes nothing, whatever its currency.
     bool Spend(const List<Cost>& costs);
     /// Whether Spend would take these prices, with nothing told.
     bool Holds(const List<Cost>& costs) const;

@@ -109,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
               {{SystemYB, 130}, {RechargeYB, 20}},
               {{"SystemYB", -150}, {"RechargeYB", -30}}},
         Spend{"BothKindsOfDiamondsPastThePurse", {{RechargeYB, 20}, {SystemYB, 140}}},
-        Spend{"ANegativePriceRefusedUntold", {{Gold, 10}, {SystemYB, -5}, {Gold, 500}}}),
+        Spend{"ANegativePriceRefusedUntold", {{Gold, 10}, {SystemYB, -5}, {Gold, 500}}},
+        // A row's price of nothing may name a currency that the purse has no amount of.
+        Spend{"NothingOfACurrencyThePurseLacks", {{Gold, 10}, {Currency{0}, 0}}, {{"Gold", -10}}}),
     [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
 
 } // namespace
