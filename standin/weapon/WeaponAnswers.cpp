@@ -7,6 +7,9 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 
+#include <map>
+#include <string>
+
 namespace game::standin {
 
 using namespace weapon;
@@ -239,17 +242,28 @@ bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
     const Ref<hero::DBHeroData>* hero = server.Get<HeroAnswers>()->heroes->allHeroData.Find(weaponID);
     if (hero && total >= (*hero)->dbhero->level)
         return false;
-    // Everything is checked before anything is taken, so that a refusal costs nothing.
-    const int item = levels.Int(total, "item1");
-    const int amount = item > 0 ? levels.Int(total, "amount1") : 0;
-    const Ref<backpack::ItemData> held =
-        item > 0 ? server.Get<BackPackAnswers>()->Find(BackPackEnum::ItemType::Item_Normal, item) : nullptr;
+    // Everything is checked before anything is taken, so that a refusal costs nothing. The items are every group of
+    // the row that names one, as the window lists them; an item named twice counts twice, and a count below 0, from
+    // the row, is refused as a price below 0 is.
+    std::map<std::pair<int, int>, int64_t> needs;
+    for (int n = 1; levels.HasColumn("itemtype" + std::to_string(n)); ++n) {
+        const std::string group = std::to_string(n);
+        if (const int item = levels.Int(total, "item" + group); item > 0)
+            needs[{levels.Int(total, "itemtype" + group), item}] += levels.Int(total, "amount" + group);
+    }
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    for (const auto& [item, amount] : needs) {
+        const Ref<backpack::ItemData> held = bag->Find(BackPackEnum::ItemType{item.first}, item.second);
+        if (amount < 0 || (held ? held->count : 0) < amount)
+            return false;
+    }
     const int gold = levels.Int(total, "gold");
-    if ((held ? held->count : 0) < amount || !CanPay(gold))
+    if (!CanPay(gold))
         return false;
     Pay(gold);
-    if (amount > 0)
-        TakeItem(item, amount);
+    for (const auto& [item, amount] : needs)
+        if (amount > 0)
+            bag->Take(bag->Find(BackPackEnum::ItemType{item.first}, item.second), static_cast<int>(amount));
     ++weapon->level;
     return true;
 }

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace game::weapon {
 namespace {
 
@@ -78,6 +81,7 @@ struct Shortfall {
     const char* name;
     bool evolve;
     void (*arrange)(standin::GameServer& server);
+    std::map<std::string, std::string> level9 = {}; // cells of the level row of total level 9, in place of its table's
 };
 
 constexpr int B = 1002;
@@ -92,6 +96,8 @@ class WeaponShortfallTest : public WeaponTest, public testing::WithParamInterfac
 // nothing.
 TEST_P(WeaponShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     GetParam().arrange(server);
+    if (!GetParam().level9.empty())
+        SetTable("weapons_lv", SampleWith("weapons_lv", {{9, GetParam().level9}}));
     EnterGame();
     Ledger ledger(*this);
     const Task<bool> answer = GetParam().evolve
@@ -114,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Shortfall{"AtTheHerosLevel", false,
                   [](standin::GameServer& server) { server.Get<standin::HeroAnswers>()->Find(B)->dbhero->level = 9; }},
+        Shortfall{"AnOreBelowNothing", false, [](standin::GameServer&) {}, {{"amount1", "-1"}}},
+        // The second group of the row names the same ore: two, where one is held.
+        Shortfall{"AnOreTwiceWhereOneIsHeld",
+                  false,
+                  [](standin::GameServer& server) { Ores(server, 30103, 1); },
+                  {{"itemtype2", "2"}, {"item2", "30103"}, {"amount2", "1"}}},
         Shortfall{"TooFewOresForAStep", true,
                   [](standin::GameServer& server) {
                       server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10;

@@ -45,6 +45,20 @@ using testing::Pair;
 
 class WeaponTabTest : public WeaponTest {
 protected:
+    /// The price of B's next level as the upgrade window shows it: the gold counter, and each item's cell with
+    /// "held/needed", of which it shows that many; and the level it gives.
+    Ledger::Changes ShownLevelPrice(size_t cells) {
+        Ledger::Changes price{{"Gold", -std::stoi(TextOf("WeaponUpgradeUI/gold"))},
+                              {Format("hero {0} weapon level", B), +1}};
+        const List<Ref<backpack::ItemGrid>> shown = NodeAt("WeaponUpgradeUI/items")->GetAllBelow<backpack::ItemGrid>();
+        EXPECT_EQ(static_cast<size_t>(shown.Count()), cells);
+        for (const Ref<backpack::ItemGrid>& cell : shown) {
+            const std::string count = cell->node()->GetBelow<Label>()->text();
+            price[Format("Item_Normal {0}", cell->GetData()->I_templateID())] =
+                -std::stoi(count.substr(count.rfind('/') + 1));
+        }
+        return price;
+    }
     Ref<WeaponDetail> OpenTab(int heroID) {
         EnterGame();
         FindPlayerLogicOfMe<hero::IHeroLogic>()->OpenHeroGrowUp(heroID, grow_up::HeroGrowUpInfoState::GrowUp,
@@ -163,13 +177,7 @@ TEST_F(WeaponTabTest, ALevelCostsTheGoldAndItemsShownAndAnEvolutionTheItemsItsBo
     ASSERT_TRUE(IsOpen(WeaponUpgradeUIName));
     Ledger ledger(*this);
     const std::string level = Format("hero {0} weapon level", B), step = Format("hero {0} weapon step", B);
-    // The level's price: the gold counter, and each item's cell with "held/needed".
-    Ledger::Changes price{{"Gold", -std::stoi(TextOf("WeaponUpgradeUI/gold"))}, {level, +1}};
-    for (const Ref<backpack::ItemGrid>& cell : NodeAt("WeaponUpgradeUI/items")->GetAllBelow<backpack::ItemGrid>()) {
-        const std::string count = cell->node()->GetBelow<Label>()->text();
-        price[Format("Item_Normal {0}", cell->GetData()->I_templateID())] =
-            -std::stoi(count.substr(count.rfind('/') + 1));
-    }
+    const Ledger::Changes price = ShownLevelPrice(1);
     Tap("WeaponUpgradeUI/funcUp");
     ledger.ExpectChanged(price);
 
@@ -177,6 +185,21 @@ TEST_F(WeaponTabTest, ALevelCostsTheGoldAndItemsShownAndAnEvolutionTheItemsItsBo
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Forge Iron x3, Star Ore x2. Go on?");
     Tap("MessageBox/OK");
     ledger.ExpectChanged({{"Item_Normal 30101", -3}, {"Item_Normal 30102", -2}, {level, -10}, {step, +1}});
+    ledger.ExpectSameAfterRelogin();
+}
+
+// Every item group of the level row that names an item is a price of the level, as the window lists it.
+TEST_F(WeaponTabTest, ALevelOfTwoItemsCostsBothItsCellsShow) {
+    SetTable("weapons_lv", SampleWith("weapons_lv", {{9, {{"itemtype2", "2"}, {"item2", "30102"}, {"amount2", "2"}}}}));
+    const Ref<WeaponDetail> tab = OpenTab(B);
+    ASSERT_TRUE(tab);
+    Tap("HeroGrowUpUI/upgrade");
+    ASSERT_TRUE(IsOpen(WeaponUpgradeUIName));
+    Ledger ledger(*this);
+    const Ledger::Changes price = ShownLevelPrice(2);
+    EXPECT_EQ(price.at("Item_Normal 30102"), -2);
+    Tap("WeaponUpgradeUI/funcUp");
+    ledger.ExpectChanged(price);
     ledger.ExpectSameAfterRelogin();
 }
 
