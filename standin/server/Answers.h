@@ -33,7 +33,7 @@ public:
     virtual void OnNewDay(DateTime today) {}
     /// The stand-in's clock has passed a time of that row of the refresh table. What one poll passed is told in the
     /// order in which it fell, a midnight before the rows of the same time; a row passed several times is told once,
-    /// at its last time.
+    /// at its last time. A clock set back passes nothing, and passes no time a second time when it comes round again.
     virtual void OnRefresh(int refreshId) {}
     /// A table has been set again (`GameServer::SetTable`): an answer that works out rows of it ahead does so again.
     virtual void OnTableSet(const std::string& name) {}

@@ -94,23 +94,30 @@ GameServer::GameServer(const std::string& contentFolder, int port)
       tableFolder(contentFolder + "/Table/") {
     gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
     schedules = Schedules(Table("refresh"));
-    lastPoll = Clock::Current().LocalNow();
-    telling = lastPoll;
-    today = lastPoll.date();
+    passedUntil = Clock::Current().LocalNow();
+    telling = passedUntil;
+    today = passedUntil.date();
     gate.onPoll.Add(ownGate, [this] { CheckClock(); });
 }
 
 void GameServer::CheckClock() {
     const DateTime now = Clock::Current().LocalNow();
-    const DateTime last = std::exchange(lastPoll, now);
     telling = now;
-    const bool newDay = CheckNewDay(now.date());
-    // Before the first selection the saved data simply starts after what the clock passed.
-    if (!selected)
+    // Before the first selection the saved data simply starts after what the clock passed, wherever it is set.
+    if (!selected) {
+        passedUntil = now;
+        today = now.date();
         return;
+    }
+    // A clock set back passes nothing, and when it comes to the same times again it passes none of them a second
+    // time: each midnight and each time of a row is told once.
+    if (now <= passedUntil)
+        return;
+    const DateTime from = std::exchange(passedUntil, now);
+    const bool newDay = CheckNewDay(now.date());
     // What the poll passed, told in the order in which it fell, so that a clock that leaps from a Sunday evening into
     // the Monday closes a week before it opens the next. Of what falls at one time, midnight comes first, then the rows
-    // in table order. A clock set back passes no row.
+    // in table order.
     struct Passed {
         DateTime at;
         std::optional<int> refreshId; // none for midnight
@@ -120,7 +127,7 @@ void GameServer::CheckClock() {
         passed.Add({today, std::nullopt});
     for (const auto& [id, schedule] : schedules)
         if (const auto second =
-                RefreshSecond(*schedule, TimeInfo(last).totalSecondL, TimeInfo(now).totalSecondL, Boundary::Last))
+                RefreshSecond(*schedule, TimeInfo(from).totalSecondL, TimeInfo(now).totalSecondL, Boundary::Last))
             passed.Add({TimeInfo::FromSecond(*second).Now, id});
     passed.Sort([](const Passed& a, const Passed& b) { return a.at < b.at; });
     for (const Passed& moment : passed) {
@@ -143,17 +150,16 @@ std::optional<DateTime> GameServer::NextRefresh(int refreshId, DateTime until) c
     const Ref<ITimeItem>* schedule = schedules.Find(refreshId);
     if (!schedule || !*schedule)
         return std::nullopt;
-    const auto second = RefreshSecond(**schedule, TimeInfo(Clock::Current().LocalNow()).totalSecondL,
-                                      TimeInfo(until).totalSecondL, Boundary::First);
+    // The times that a clock set back comes to again have been passed already.
+    const DateTime now = Clock::Current().LocalNow();
+    const DateTime from = selected && passedUntil > now ? passedUntil : now;
+    const auto second =
+        RefreshSecond(**schedule, TimeInfo(from).totalSecondL, TimeInfo(until).totalSecondL, Boundary::First);
     return second ? std::optional(TimeInfo::FromSecond(*second).Now) : std::nullopt;
 }
 
 bool GameServer::CheckNewDay(DateTime now) {
-    if (now < today) {
-        today = now; // the clock was set back
-        return false;
-    }
-    if (today == now)
+    if (now <= today)
         return false;
     today = now;
     return true;

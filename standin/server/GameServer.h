@@ -62,8 +62,9 @@ public:
     /// Whether a time of that row of the refresh table falls after `from` and at or before `to`; never for a row that
     /// defines no schedule.
     bool Refreshes(int refreshId, DateTime from, DateTime to) const;
-    /// The first time of that row of the refresh table after now and at or before `until`; none where none falls by
-    /// then, or for a row that defines no schedule.
+    /// The next time of that row of the refresh table that the clock has still to pass, at or before `until`; none
+    /// where none falls by then, or for a row that defines no schedule. A time that a clock set back comes to again
+    /// has been passed.
     std::optional<DateTime> NextRefresh(int refreshId, DateTime until) const;
 
 private:
@@ -77,9 +78,9 @@ public:
 
 private:
     /// Tells every feature, once per poll, that the clock has passed midnight since the last poll, and which rows of
-    /// the refresh table it has passed, in the order in which they fell.
+    /// the refresh table it has passed, in the order in which they fell; each once, however the clock is set back.
     void CheckClock();
-    /// Whether the clock has gone on to a new day.
+    /// Whether the clock has gone on to a day after the latest that it reached.
     bool CheckNewDay(DateTime now);
 
     const std::string tableFolder;
@@ -88,7 +89,9 @@ private:
     DateTime today;
     /// The rows of the refresh table that define a schedule, by id, as the client's clock follows them.
     Dict<int, Ref<ITimeItem>> schedules;
-    DateTime lastPoll;
+    /// The latest time that a poll has seen since the selection, and before it the time of the last poll: what falls
+    /// at or before it has been told.
+    DateTime passedUntil;
     DateTime telling;
     bool selected = false;
 };

@@ -187,6 +187,47 @@ TEST_F(ShopRefreshAtFourTest, TheOpenMarketShowsItsNewShelfAndCountsDownTheNextD
     EXPECT_TRUE(CanTap(Cell(HonourGoods)));
 }
 
+// A clock set back across four, as a time correction sets it, passes four no second time when it comes round again:
+// the day's free crate is bought once before four and once after it, and no more, and a login while the clock is set
+// back is counted down to the next day's four.
+class ShopRefreshSetBackTest : public ShopRefreshTest {
+protected:
+    ShopRefreshSetBackTest() : ShopRefreshTest(Next(DayOfWeek::Wednesday, 3, 57, 40)) {}
+};
+
+TEST_F(ShopRefreshSetBackTest, FourComingRoundAgainPutsUpNoNewShelf) {
+    EnterMarket();
+    Ledger ledger(*this);
+    BuyTheLast(FreeCrate);
+    SetClock(Next(DayOfWeek::Wednesday, 4, 0, 10));
+    Settle();
+    ASSERT_EQ(CanBuyCount(*Kept(FreeCrate)), 1) << "the new shelf of four";
+    BuyTheLast(FreeCrate);
+    const Guid shelf = GuidOf(*Kept(DiscountedOre));
+    const Ledger::Changes crate = Ledger::Of(*shopItem_table::Find(FreeCrate)->rewards());
+    ledger.ExpectChanged(crate + crate);
+
+    SetClock(Next(DayOfWeek::Wednesday, 4, 1));
+    SetClock(Next(DayOfWeek::Wednesday, 3, 59, 20));
+    Relogin();
+    EnterMarket();
+    const int64_t toTomorrow =
+        static_cast<int64_t>((Next(DayOfWeek::Thursday, 4, 0) - clock.LocalNow()).totalSeconds());
+    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, toTomorrow, 1);
+    EXPECT_EQ(TextOf("textNextRefreshTime"), "2 days") << "a day and 40 seconds, where four lay 40 seconds away";
+
+    SleepUntil(Next(DayOfWeek::Wednesday, 4, 0, 30));
+    EXPECT_EQ(GuidOf(*Kept(DiscountedOre)), shelf) << "the shelf of the first four";
+    EXPECT_EQ(CanBuyCount(*Kept(FreeCrate)), 0);
+    EXPECT_TRUE(IsShown(Cell(FreeCrate) + "/objBlock"));
+    Tap(Cell(FreeCrate));
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    EXPECT_EQ(gate.CountOf(IShopServer::BuyShopItem), 2);
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 // A limit whose own row comes back at another time than its shop's is sold afresh then, without a new shelf.
 class ShopRefreshOwnRowTest : public ShopRefreshTest {
 protected:

@@ -531,5 +531,39 @@ TEST_P(ClockLeapTest, WhatOneLeapOfTheClockPassesIsToldInTheOrderItFell) {
 INSTANTIATE_TEST_SUITE_P(Leaps, ClockLeapTest, testing::ValuesIn(Leaps),
                          [](const testing::TestParamInfo<Leap>& info) { return std::string(info.param.name); });
 
+// A clock set back, as a time correction sets it, passes nothing, and nothing again when it comes to the same times a
+// second time: each midnight and each time of a row is told once, and what lies past the latest time that it had
+// reached is told as it comes.
+class ClockSetBackTest : public GameTest {
+protected:
+    ClockSetBackTest() : GameTest(DateTime(2024, 3, 13, 3, 57, 40)) {}
+};
+
+TEST_F(ClockSetBackTest, TellsEachTimeOnce) {
+    const struct {
+        DateTime at;
+        const char* told;
+    } moves[] = {
+        {{2024, 3, 13, 4, 0, 10}, "refresh 26"},
+        {{2024, 3, 13, 4, 1, 0}, ""},
+        {{2024, 3, 13, 3, 59, 20}, ""},
+        {{2024, 3, 13, 4, 0, 30}, ""},
+        {{2024, 3, 13, 23, 59, 50}, "refresh 27, refresh 9, refresh 18, refresh 10, refresh 30"},
+        {{2024, 3, 14, 0, 0, 10}, "midnight, refresh 1, refresh 8, refresh 17, refresh 25"},
+        {{2024, 3, 13, 23, 59, 40}, ""},
+        {{2024, 3, 14, 0, 0, 20}, ""},
+        {{2024, 3, 14, 4, 0, 0}, "refresh 26"},
+    };
+    const Ref<ClockWitness> witness = server.Add<ClockWitness>();
+    EnterGame();
+    for (const auto& move : moves) {
+        witness->told.Clear();
+        SetClock(move.at);
+        Settle();
+        Step();
+        EXPECT_EQ(Join(", ", witness->told), move.told) << move.at.ToString();
+    }
+}
+
 } // namespace
 } // namespace game
