@@ -8,6 +8,8 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
+#include <limits>
+
 namespace game::system_open {
 namespace {
 
@@ -65,6 +67,25 @@ TEST(RotationRuleTest, StepsGoRoundTheTable) {
     EXPECT_EQ(StepOfRun(0, 1, 3), 1);
     EXPECT_EQ(StepOfRun(5, 1, 3), 3);
     EXPECT_EQ(StepOfRun(6, 1, 3), 1);
+}
+
+TEST(RotationRuleTest, NoIdsOfTheTableAndNoStepSentMakeTheRuleWrap) {
+    constexpr int Least = std::numeric_limits<int>::min(), Most = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int step, count, minID, maxID, next;
+    };
+    const Case cases[] = {
+        // A round one longer than the most that an int holds, the first that its sums would wrap on.
+        {"JustPastTheMostAnIntHolds", 0, Most, -1, Most, Most},
+        {"RoundTheWidestTable", Most, 1, Least, Most, Least},
+        // The first and the last step of a table without rows, as the client's table leaves them: no step names a
+        // system, and the step stays.
+        {"ATableWithoutSteps", Most, 1, Most, 0, Most},
+        {"BackPastTheLeastInt", Least, -1, Least, 0, Least},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(StepAfter(each.step, each.count, each.minID, each.maxID), each.next) << each.name;
 }
 
 TEST_F(RotationTest, ALoginInAnyWeekGetsThatWeeksStepFromTheServer) {

@@ -7,16 +7,24 @@
 
 #include "base/Numeric.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace game::system_open {
 
 /// The step that `count` further runs lead to from `step`, round the steps `minID` to `maxID`: a count past the end
 /// goes on from `minID`, one of a whole round or more goes round as often. An id between them without a row is a step
 /// without systems.
+///
+/// The ids come from the table and the step from the server, so any int may stand in each: the sums are taken in 64
+/// bits, which no round of ints fills. A step that an int cannot hold stops at the nearest one that can; only a step
+/// outside the table, a count below 0 or a table without steps (whose `minID` is above its `maxID`) leads there.
 inline int StepAfter(int step, int count, int minID, int maxID) {
-    const int cycle = maxID - minID + 1;
-    const int advance = cycle == 0 ? count : Modulo(count, cycle);
-    const int stepsLeft = maxID - step;
-    return advance > stepsLeft ? minID + advance - stepsLeft - 1 : step + advance;
+    const int64_t cycle = int64_t{maxID} - minID + 1;
+    const int64_t advance = cycle == 0 ? count : Modulo(int64_t{count}, cycle);
+    const int64_t stepsLeft = int64_t{maxID} - step;
+    const int64_t next = advance > stepsLeft ? minID + advance - stepsLeft - 1 : step + advance;
+    return static_cast<int>(Clamp(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// The step of the run that began `runsSinceOpening` runs after the one that held the zone's opening.
