@@ -3,9 +3,9 @@
 #include "records/system_open/Remote.h"
 #include "social/system_open/api/RotationRules.h"
 #include "social/system_open/api/ValueRows.h"
+#include "tables/CellLists.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -15,22 +15,6 @@ namespace {
 using namespace system_open;
 
 constexpr int LastSampleSystem = 99;
-
-/// The systems that a step of the rotation opens, in the cell's order ("1#2#40"); a part that is no number names none.
-List<int> SystemsOf(const SampleTable& steps, int step) {
-    List<int> systems;
-    std::string_view cell = steps.Text(step, "Menus");
-    while (!cell.empty()) {
-        const size_t end = std::min(cell.find('#'), cell.size());
-        int system = 0;
-        const std::string_view name = cell.substr(0, end);
-        if (!name.empty() &&
-            std::from_chars(name.data(), name.data() + name.size(), system).ptr == name.data() + name.size())
-            systems.Add(system);
-        cell.remove_prefix(std::min(end + 1, cell.size()));
-    }
-    return systems;
-}
 
 /// The zone's opening. The stand-in serves the zone of the platforms that it knows; each row of the sample names the
 /// same.
@@ -65,12 +49,14 @@ SystemOpenAnswers::SystemOpenAnswers(GameServer& server) : Answers(server) {
 
 void SystemOpenAnswers::WorkOutRows() {
     Rows worked;
+    // The steps as the client's table reads them: its last step is never below 0, and a cell's systems are split as
+    // its cells are ("1#2#40"; blanks are dropped, a part that is no number and an empty cell name the system 0).
     const SampleTable& steps = server.Table("dispark");
     for (const int step : steps.ids()) {
         worked.steps = worked.steps
                            ? std::pair(std::min(worked.steps->first, step), std::max(worked.steps->second, step))
-                           : std::pair(step, step);
-        for (const int system : worked.systemsOf.Add(step, SystemsOf(steps, step)))
+                           : std::pair(step, std::max(step, 0));
+        for (const int system : worked.systemsOf.Add(step, CommonUtils::SplitArrayInt(steps.Text(step, "Menus"))))
             worked.rotating.Add(system);
     }
     worked.zoneOpened = ZoneOpened(server);

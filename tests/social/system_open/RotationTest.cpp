@@ -88,6 +88,28 @@ TEST(RotationRuleTest, NoIdsOfTheTableAndNoStepSentMakeTheRuleWrap) {
         EXPECT_EQ(StepAfter(each.step, each.count, each.minID, each.maxID), each.next) << each.name;
 }
 
+TEST_F(RotationTest, TheServerReadsTheStepsAsTheClientsTableDoes) {
+    // Steps -2 and -1, and the client's last step is 0: three steps round. The board's cell has blanks about its parts.
+    SetTable("dispark", "id|Menus\n-2|2#40\n-1| 1 # 2 \n");
+    EnterGame();
+    const auto systems = GetPlayerLogic<ISystemOpenPublicLogic>();
+    DateTime turn = LastTurn;
+    for (const int step : {-2, -1, 0, -2}) {
+        SCOPED_TRACE(step);
+        SetClock(turn = turn.AddDays(7));
+        StepSeconds(1);
+        EXPECT_EQ(rotation()->data()->dispark_id, step);
+        EXPECT_EQ(answers->rotation->dispark_id, step);
+        // What the client works out, what the server tells it and what the server lets in agree.
+        const DateTime now = Clock::Current().LocalNow();
+        EXPECT_EQ(rotation()->isTimeStart(1), step == -1);
+        EXPECT_EQ(systems->IsSystemOpenTimeStart(1), step == -1);
+        EXPECT_EQ(answers->InWindow(1, now), step == -1);
+        EXPECT_EQ(systems->IsSystemOpenTimeStart(40), step == -2);
+        EXPECT_EQ(answers->InWindow(40, now), step == -2);
+    }
+}
+
 TEST_F(RotationTest, ALoginInAnyWeekGetsThatWeeksStepFromTheServer) {
     EnterGame();
     DateTime day = Clock::Current().LocalNow();
