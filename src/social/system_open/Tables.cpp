@@ -5,6 +5,10 @@
 #include "tables/CellLists.h"
 #include "tables/binding/Columns.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace game::system_open {
 
 void Menus_TableItem::CollectCustomFields(Columns& c) {
@@ -60,14 +64,16 @@ void dispark_Table::InitImp(TableInitType) {
 }
 
 int dispark_Table::GetNexOpenWeekStemp(int nowWeek, int menuID) const {
-    const auto distanceTo = [&](int step) {
-        return step > nowWeek ? step - nowWeek : std::max(maxID - nowWeek, 0) + step - minID + 1;
+    // The ids come from the table and the step from the server: the steps are counted in 64 bits, and a count that an
+    // int cannot hold stops at the largest int.
+    const auto distanceTo = [&](int64_t step) {
+        return step > nowWeek ? step - nowWeek : std::max<int64_t>(int64_t{maxID} - nowWeek, 0) + step - minID + 1;
     };
-    int nearest = 0;
+    int64_t nearest = 0;
     for (const auto& [step, systems] : WeekSystemOpenDic)
         if (systems.Contains(menuID) && (nearest == 0 || distanceTo(step) < nearest))
             nearest = distanceTo(step);
-    return nearest;
+    return static_cast<int>(std::min<int64_t>(nearest, std::numeric_limits<int>::max()));
 }
 
 } // namespace game::system_open

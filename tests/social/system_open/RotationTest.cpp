@@ -3,6 +3,7 @@
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "records/system_open/Remote.h"
+#include "social/system_open/Tables.h"
 #include "social/system_open/api/RotationRules.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -86,6 +87,19 @@ TEST(RotationRuleTest, NoIdsOfTheTableAndNoStepSentMakeTheRuleWrap) {
     };
     for (const Case& each : cases)
         EXPECT_EQ(StepAfter(each.step, each.count, each.minID, each.maxID), each.next) << each.name;
+}
+
+TEST_F(RotationTest, TheStepsToASystemsNextStepAreCountedWithoutWrapping) {
+    // The widest table: the wheel war in the first step an int holds, the board in the last.
+    constexpr int Least = std::numeric_limits<int>::min(), Most = std::numeric_limits<int>::max();
+    SetTable("dispark", Format("id|Menus\n{0}|40\n{1}|1\n", Least, Most));
+    StartClient();
+    const Ref<dispark_Table> steps = dispark_Table::singleton();
+    EXPECT_EQ(steps->GetNexOpenWeekStemp(Most, 40), 1); // round the end
+    EXPECT_EQ(steps->GetNexOpenWeekStemp(0, 1), Most);
+    // A count that an int cannot hold, one past the largest and round the whole table, stops at the largest.
+    EXPECT_EQ(steps->GetNexOpenWeekStemp(-1, 1), Most);
+    EXPECT_EQ(steps->GetNexOpenWeekStemp(Least, 1), Most);
 }
 
 TEST_F(RotationTest, TheServerReadsTheStepsAsTheClientsTableDoes) {
