@@ -1,13 +1,13 @@
 #include "standin/dispatch/AppointMissionAnswers.h"
 
 #include "base/Format.h"
-#include "base/Numeric.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "heroes/hero/api/HeroShares.h"
 #include "records/appointment/Remote.h"
 #include "records/hero/AllHeroDatasInfo.h"
+#include "social/dispatch/api/FinishNowPrice.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -224,11 +224,11 @@ Ref<ImmediatelyFinishMissionData> AppointMissionAnswers::FinishNow(Guid guid) {
     if (!mission || mission->state != AppointMissionEnum::State::ON)
         return answer;
     const int left = std::max(Duration(*mission) - (Now() - mission->lastAppointTime), 0);
-    // Whole seconds, one at least, so that a row of no time (or of more than an int holds) prices each second.
-    const float minutes = server.FloatValue(dispatch::rows::ImmediatelyFinishAppointMissionMoney,
-                                            dispatch::rows::MinutesPerDiamondOtherwise);
-    const int unit = std::max(ToInt(minutes * 60.0), 1);
-    const int price = (left + unit - 1) / unit;
+    // The price that the box asked. A row that cannot price the time left (no time, or less) makes a price below 0,
+    // which is refused as the box showed it, taking nothing.
+    const int price =
+        dispatch::FinishNowPrice(left, server.FloatValue(dispatch::rows::ImmediatelyFinishAppointMissionMoney,
+                                                         dispatch::rows::MinutesPerDiamondOtherwise));
     if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
         return answer;
     mission->lastAppointTime = Now() - Day;

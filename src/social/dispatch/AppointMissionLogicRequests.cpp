@@ -1,15 +1,13 @@
-#include "base/Numeric.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyTemplates.h"
 #include "records/appointment/Remote.h"
 #include "social/dispatch/AppointMissionLogic.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
+#include "social/dispatch/api/FinishNowPrice.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
-
-#include <cmath>
 
 namespace game::dispatch {
 namespace {
@@ -104,9 +102,7 @@ Task<> AppointMissionLogic::CompleteImmediatelyAppointMission(Guid guid) {
     if (!mission)
         co_return;
     const int left = LeftSeconds(*mission);
-    const float unit = Values::Get().ImmediatelyFinishAppointMissionMoney * 60;
-    // A block of time that has begun costs a whole unit.
-    const int cost = ToInt(static_cast<float>(left) / unit) + (std::fmod(static_cast<float>(left), unit) > 0 ? 1 : 0);
+    const int cost = FinishNowPrice(left, Values::Get().ImmediatelyFinishAppointMissionMoney);
     const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowReplaceMsgBox(FinishNowBox, true, cost);
     if (!box || !co_await box->Answer())
         co_return;

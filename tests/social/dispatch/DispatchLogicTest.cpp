@@ -3,6 +3,7 @@
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
+#include "social/dispatch/api/FinishNowPrice.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
@@ -14,6 +15,8 @@
 #include "tests/tables/TrustingChecks.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
+
+#include <limits>
 
 namespace game::dispatch {
 namespace {
@@ -287,20 +290,30 @@ TEST_F(DispatchLogicTest, FinishingNowCostsAWholeDiamondPerBlockBegun) {
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 0);
 }
 
-// A row of no time for a diamond cannot divide the time left: the server prices each second.
-TEST_F(DispatchLogicTest, AFinishNowRowOfNoTimePricesEachSecondLeft) {
-    SetTable("value", SampleWith("value", {{rows::ImmediatelyFinishAppointMissionMoney, {{"value", "0"}}}}));
-    server.Get<standin::MoneyAnswers>()->Record(money::Currency::SystemYB)->count = 1000;
-    ClearMissions();
-    // 2376 seconds at level 2, of which 300 are left.
-    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 2376 - 300);
-    EnterGame();
-    Ledger ledger(*this);
-    const Ref<appointment::ImmediatelyFinishMissionData> answer =
-        Await(Player::Me()->SendR(IAppointMissionServer::CompleteImmediatelyAppointMission, toll->guid).task());
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->isSuc);
-    ledger.ExpectChanged({{"SystemYB", -300}});
+// One unit for each started block of the row's minutes, converted once: a count past the largest int, by the quotient
+// or by the started block added to it, is the lowest int, and so is the count of a row of no time.
+TEST(FinishNowPriceTest, ACountThatNoIntHoldsIsTheLowestInt) {
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    constexpr double Blocks = 2147483647.0 * 300; // the largest int of 5-minute blocks
+    const struct {
+        double seconds;
+        float minutes;
+        int price;
+    } cases[] = {
+        {1000, 5, 4},
+        {600, 5, 2},
+        {0, 5, 0},
+        {1000, 1.5, 12},
+        {Blocks - 299, 5, 2147483647},
+        {Blocks, 5, 2147483647},
+        {Blocks + 1, 5, Lowest},
+        {Blocks + 300, 5, Lowest},
+        {1000, 0, Lowest},
+        {0, 0, Lowest},
+        {1000, -5, -2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FinishNowPrice(c.seconds, c.minutes), c.price) << c.seconds << " s at " << c.minutes << " min";
 }
 
 TEST_F(DispatchLogicTest, GoingToTheBackgroundSchedulesANoticePerRunningMission) {

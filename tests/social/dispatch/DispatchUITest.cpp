@@ -320,6 +320,30 @@ TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsS
 INSTANTIATE_TEST_SUITE_P(Prices, DispatchFinishNowTest,
                          testing::Values(FinishNowPrice{"5", 4}, FinishNowPrice{"1", 17}, FinishNowPrice{"none", 4}));
 
+// A row of no time for a diamond divides the time left to infinity, a count that no int holds: the box asks the lowest
+// int, as a personality's quick unlock does, and the server refuses the price below 0 that it is, taking nothing and
+// finishing nothing.
+TEST_F(DispatchUITest, FinishingNowAtARowOfNoTimeAsksALowestPriceThatTheServerRefuses) {
+    SetTable("value", SampleWith("value", {{1062, {{"value", "0"}}}}));
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 1376);
+    const auto dispatched = toll->lastAppointTime;
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(toll)->node());
+    StepUntil([] { return IsOpen(AppointTipUIName); });
+    Ledger ledger(*this);
+    Tap("AppointTipUI/FinishNow");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Finish this mission at once for -2147483648 diamonds?");
+    Tap("MessageBox/OK");
+    Step(2);
+    EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 1);
+    ledger.ExpectChanged();
+    EXPECT_EQ(toll->lastAppointTime, dispatched);
+    EXPECT_EQ(Logic()->data.Get(toll->guid)->db->lastAppointTime, dispatched);
+    EXPECT_TRUE(IsShown("AppointTipUI/FinishNow") && !IsShown("AppointTipUI/Fetch"));
+}
+
 TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack) {
     answers->db->questLvID = answers->db->questUseLvID = 3;
     answers->db->leftCount = 2;
