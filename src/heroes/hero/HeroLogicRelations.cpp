@@ -2,6 +2,10 @@
 #include "heroes/hero/api/RelationTables.h"
 #include "tables/rows/heroes/HeroTable.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace game::hero {
 namespace {
 
@@ -87,7 +91,10 @@ Ref<WillRelationLevelUpData> HeroLogic::CalculateWillRelationLevel(int heroID, i
     const Ref<HeroRelationData> relation = GetRelationData(heroID);
     if (!relation)
         return nullptr;
-    const int total = relation->relationValue + addRelationValue;
+    // The sum is taken in 64 bits and kept to an int's range, as the server keeps a hero's favour: a gain past the
+    // largest int previews the level that the capped total reaches.
+    const int total =
+        static_cast<int>(std::clamp<int64_t>(int64_t{relation->relationValue} + addRelationValue, INT_MIN, INT_MAX));
     const Ref<hero_ITEM> row = HeroTable::Find(heroID);
     if (!row) {
         LogError("CalculateWillRelationLevel  not find hero_ITEM,res_id={0}", heroID);

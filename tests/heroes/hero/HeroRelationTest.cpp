@@ -1,6 +1,8 @@
 #include "heroes/hero/api/RelationTables.h"
 #include "tests/heroes/hero/HeroTest.h"
 
+#include <climits>
+
 namespace game::hero {
 namespace {
 
@@ -47,6 +49,24 @@ TEST_F(HeroRelationTest, RelationPushesRaiseLevelsAndStoreThePopUpOfAChangedBonu
     EXPECT_EQ(will->expLimitInWillLevel, 300);
     EXPECT_EQ(will->willRelation, "Confidant");
     EXPECT_EQ(heroes()->CalculateWillRelationLevel(Corvin, 50)->expInWillLevel, 50);
+}
+
+// The favour held and the gain are summed in 64 bits and capped at the largest int, where the server stops a hero's
+// favour: a gain past it previews the highest level, a full bar of the level below, as the capped total gives, where
+// an int's sum would wrap to the lowest favour.
+TEST_F(HeroRelationTest, APreviewPastTheLargestFavourShowsTheLevelOfTheCappedTotal) {
+    Own(Corvin);
+    EnterGame();
+    AddRelation(Corvin, INT_MAX - 1);
+    ASSERT_EQ(heroes()->GetRelationData(Corvin)->relationValue, INT_MAX - 1);
+    for (const int gain : {0, 1, 2, INT_MAX}) {
+        const Ref<WillRelationLevelUpData> will = heroes()->CalculateWillRelationLevel(Corvin, gain);
+        ASSERT_TRUE(will) << gain;
+        EXPECT_EQ(will->willLevel, 3) << gain;
+        EXPECT_EQ(will->willRelation, "Confidant") << gain;
+        EXPECT_EQ(will->expInWillLevel, 300) << gain;
+        EXPECT_EQ(will->expLimitInWillLevel, 300) << gain;
+    }
 }
 
 TEST_F(HeroRelationTest, HeartValuesRiseALevelOnce) {
