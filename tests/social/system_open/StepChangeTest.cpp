@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Text.h"
 #include "framework/time/Clock.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/oracle/Remote.h"
@@ -9,6 +10,7 @@
 #include "social/home/ui/HubPanels.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
+#include "standin/server/Answers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -129,8 +131,20 @@ TEST_F(StepChangeTest, TheHubClosesTheBoardFromFiveAndSaysWhenItOpens) {
 // A week on, at five, the rotation goes from its second step (the tower and the wheel war) to its third (the board and
 // the tower). A clock set back across five, the server's and the device's alike, takes the step told to the client back
 // by none, and the board and the wheel war take the player in or refuse as that step says, until five comes again and
-// after it.
+// after it. The rows of the refresh table that fall at five (the moods' day and the tower's week) are passed once, with
+// the step, and not again when five comes round a second time.
 const DateTime NextFive = Five.AddDays(7);
+
+class FiveWitness final : public standin::Answers {
+public:
+    explicit FiveWitness(standin::GameServer& server) : Answers(server) {}
+    void OnRefresh(int refreshId) override {
+        if (refreshId == 27 || refreshId == 7 || refreshId == 6)
+            told.Add(Format("refresh {0}", refreshId));
+    }
+
+    List<std::string> told;
+};
 
 class SetBackTest : public GameTest {
 protected:
@@ -155,20 +169,25 @@ TEST_F(SetBackTest, TheStepToldAndTheRefusalsAgreeAcrossAClockSetBack) {
         const char* name;
         DateTime at;
         int step;
+        const char* told; // of the rows at five
     };
+    const char* const atFive = "refresh 27, refresh 7, refresh 6";
     const Moment moments[] = {
-        {"Before", NextFive.AddMinutes(-1), 2},
-        {"Across", NextFive.AddSeconds(1), 3},
-        {"SetBack", NextFive.AddSeconds(-30), 3},
-        {"ComesAgain", NextFive.AddSeconds(2), 3},
-        {"AWeekOn", NextFive.AddDays(7).AddSeconds(1), 1},
+        {"Before", NextFive.AddMinutes(-1), 2, ""},
+        {"Across", NextFive.AddSeconds(1), 3, atFive},
+        {"SetBack", NextFive.AddSeconds(-30), 3, ""},
+        {"ComesAgain", NextFive.AddSeconds(20), 3, ""},
+        {"AWeekOn", NextFive.AddDays(7).AddSeconds(1), 1, atFive},
     };
+    const Ref<FiveWitness> witness = server.Add<FiveWitness>();
     EnterGame();
     const auto systems = GetPlayerLogic<ISystemOpenPublicLogic>();
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.name);
+        witness->told.Clear();
         SetClock(moment.at);
         StepSeconds(1);
+        EXPECT_EQ(Join(", ", witness->told), moment.told);
         const bool boardOpen = moment.step != 2, wheelWarOpen = moment.step != 3;
         EXPECT_EQ(answers->rotation->dispark_id, moment.step);
         EXPECT_EQ(SystemOpenTimeMgr::singleton()->data()->dispark_id, moment.step);
