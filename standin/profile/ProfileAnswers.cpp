@@ -72,9 +72,11 @@ void ProfileAnswers::PushOnSelection() {
     gate.Push(IPlayerUserClient::SetInitData, saved);
     selectedLogin = gate.logins();
     const DateTime now = Clock::Current().LocalNow();
-    if (now.date() != lastLoginDay) {
-        loginDays = now.date() == lastLoginDay.AddDays(1) ? loginDays + 1 : 1;
-        lastLoginDay = now.date();
+    // The day is the latest that the clock has reached: a selection while it is set back to an earlier day breaks no
+    // days in a row, nor counts the day reached again.
+    if (const DateTime day = server.Reached().date(); day != lastLoginDay) {
+        loginDays = day == lastLoginDay.AddDays(1) ? loginDays + 1 : 1;
+        lastLoginDay = day;
     }
     if (selectedAt && now > *selectedAt)
         onlineSeconds += static_cast<int>((now - *selectedAt).totalSeconds());

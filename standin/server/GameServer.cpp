@@ -151,11 +151,14 @@ std::optional<DateTime> GameServer::NextRefresh(int refreshId, DateTime until) c
     if (!schedule || !*schedule)
         return std::nullopt;
     // The times that a clock set back comes to again have been passed already.
-    const DateTime now = Clock::Current().LocalNow();
-    const DateTime from = selected && passedUntil > now ? passedUntil : now;
     const auto second =
-        RefreshSecond(**schedule, TimeInfo(from).totalSecondL, TimeInfo(until).totalSecondL, Boundary::First);
+        RefreshSecond(**schedule, TimeInfo(Reached()).totalSecondL, TimeInfo(until).totalSecondL, Boundary::First);
     return second ? std::optional(TimeInfo::FromSecond(*second).Now) : std::nullopt;
+}
+
+DateTime GameServer::Reached() const {
+    const DateTime now = Clock::Current().LocalNow();
+    return selected && passedUntil > now ? passedUntil : now;
 }
 
 bool GameServer::CheckNewDay(DateTime now) {

@@ -59,6 +59,9 @@ public:
     void PushSelection();
     /// While features are told of a midnight or a refresh, the time at which it fell; else the time of the last poll.
     DateTime Telling() const { return telling; }
+    /// The latest time that the clock has reached since the selection: now, or the later time from which it was set
+    /// back. What the clock comes to again, up to it, has been passed already.
+    DateTime Reached() const;
     /// Whether a time of that row of the refresh table falls after `from` and at or before `to`; never for a row that
     /// defines no schedule.
     bool Refreshes(int refreshId, DateTime from, DateTime to) const;

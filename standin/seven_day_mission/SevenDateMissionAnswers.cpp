@@ -25,8 +25,9 @@ DateTime Today() {
 }
 
 void Record(LoginRewardItem& track, int length, DateTime date) {
+    // A day at or before the last one recorded has been counted: a login while the clock is set back counts none.
     if (track.loginList.Count() >= length ||
-        (!track.loginList.IsEmpty() && track.loginList.Last()->loginDateTime == date))
+        (!track.loginList.IsEmpty() && track.loginList.Last()->loginDateTime >= date))
         return;
     const auto day = New<LoginItemData>();
     day->loginDateTime = date;

@@ -22,6 +22,12 @@ DateTime Today() {
     return Clock::Current().LocalNow();
 }
 
+/// Whether the clock stands on a day before the latest that it has reached: that day has been signed or left, and
+/// after the month's reset its day of the month would be signed a second time.
+bool SetBack(const GameServer& server) {
+    return Today().date() < server.Reached().date();
+}
+
 } // namespace
 
 SignInAnswers::SignInAnswers(GameServer& server) : Answers(server), db(Save<SignInPublicDatas>(SignInLogicId)) {
@@ -35,7 +41,7 @@ SignInAnswers::SignInAnswers(GameServer& server) : Answers(server), db(Save<Sign
 
 bool SignInAnswers::SignIn() {
     const int today = Today().day();
-    if (db->signInDays.ContainsKey(today))
+    if (SetBack(server) || db->signInDays.ContainsKey(today))
         return false;
     db->signInDays.Set(today, true);
     GrantItem();
@@ -58,7 +64,7 @@ void SignInAnswers::GrantItem() {
 
 bool SignInAnswers::Fill(int day) {
     const DateTime today = Today();
-    if (day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
+    if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
         return false;
     // At the price of the sign-in's values, which the item's box shows.
     const MoneyAnswers::Currency currency{server.Value(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise)};
@@ -73,7 +79,7 @@ bool SignInAnswers::Fill(int day) {
 bool SignInAnswers::ClaimMonthly() {
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
-    if (db->isFatchMonthlyReward || !months.HasRow(month) ||
+    if (SetBack(server) || db->isFatchMonthlyReward || !months.HasRow(month) ||
         db->signInDays.Count() < months.Int(month, "amount_to_day"))
         return false;
     db->isFatchMonthlyReward = true;

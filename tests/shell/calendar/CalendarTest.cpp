@@ -13,6 +13,7 @@
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/mission/MissionLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/sign_in/SignInClientLogic.h"
 #include "economy/summon/GetCardLogic.h"
@@ -36,12 +37,15 @@
 #include "standin/guild/GuildAnswers.h"
 #include "standin/mission/MissionAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/profile/ProfileAnswers.h"
+#include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "standin/tower/TowerAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
 
@@ -563,6 +567,57 @@ TEST_F(ClockSetBackTest, TellsEachTimeOnce) {
         Step();
         EXPECT_EQ(Join(", ", witness->told), move.told) << move.at.ToString();
     }
+}
+
+// A login while the clock is set back to the day before, across the month's first midnight, counts no day again and
+// pays nothing again: the days of login of the seven-day count and of the profile stand as they were, and the last
+// day of the month, signed before the month began again, is not signed a second time. Five minutes later, and at a
+// login on the new day, the same.
+class ClockSetBackOverAMonthTest : public GameTest {
+protected:
+    ClockSetBackOverAMonthTest() : GameTest(DateTime(2024, 3, 31, 23, 58)) {}
+
+    struct Days {
+        int sevenDay, inARow;
+        bool operator==(const Days&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Days& days) {
+            return out << "seven-day " << days.sevenDay << ", in a row " << days.inARow;
+        }
+    };
+    Days Counted() const {
+        const int inARow = server.Get<standin::ProfileAnswers>()->loginDays;
+        EXPECT_EQ(GetPlayerLogic<profile::IPlayerUserLogic>()->GetLoginDay(), inARow);
+        return {server.Get<standin::SevenDateMissionAnswers>()->db->sevenDayLoginReward->loginList.Count(), inARow};
+    }
+};
+
+TEST_F(ClockSetBackOverAMonthTest, ALoginOnADayComeRoundAgainCountsAndPaysNothing) {
+    const auto signIn = [] { return sign_in::SignInClientLogic::singleton(); };
+    EnterGame();
+    ASSERT_TRUE(Await(signIn()->RequestSignInAsync())) << "the 31st";
+    SetClock({2024, 4, 1, 0, 0, 30});
+    Settle();
+    Step();
+    ASSERT_EQ(signIn()->totalDays(), 0) << "the new month";
+    const Days counted = Counted();
+    Ledger ledger(*this);
+
+    for (const DateTime at :
+         {DateTime(2024, 3, 31, 23, 59, 30), DateTime(2024, 3, 31, 23, 59, 55), DateTime(2024, 4, 1, 0, 1)}) {
+        SCOPED_TRACE(at.ToString());
+        SetClock(at);
+        Relogin();
+        EnterGame();
+        EXPECT_EQ(Counted(), counted);
+        if (at.day() == 31) {
+            const int asked = gate.CountOf(sign_in::ISignInServer::RequestSignIn);
+            EXPECT_FALSE(Await(signIn()->RequestSignInAsync())) << "the 31st again";
+            EXPECT_EQ(gate.CountOf(sign_in::ISignInServer::RequestSignIn), asked + 1) << "refused by the server";
+            StepSeconds(4);
+        }
+        ledger.ExpectChanged();
+    }
+    EXPECT_TRUE(Await(signIn()->RequestSignInAsync())) << "the 1st, on its day";
 }
 
 } // namespace
