@@ -71,8 +71,10 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             const int expTick = TickSeconds(main_line::rows::AddExpSpeedTime);
             goldFetch = static_cast<int>(std::max<int64_t>(goldFetch, Now() - EarningSeconds()));
             lastFetch = static_cast<int>(std::max<int64_t>(lastFetch, Now() - EarningSeconds()));
-            const int goldTicks = (Now() - goldFetch) / goldTick;
-            const int expTicks = (Now() - lastFetch) / expTick;
+            // A clock set back earns nothing and moves no fetch back, so that the time it comes to again, which has
+            // been paid, is not paid twice.
+            const int goldTicks = std::max(0, (Now() - goldFetch) / goldTick);
+            const int expTicks = std::max(0, (Now() - lastFetch) / expTick);
             back->status = true;
             back->goldCount = WithBonus(
                 Earned(int64_t{goldTicks} * goldTick, main_line::rows::AddMoneySpeedTime, rows.Int(levelID, "gold")));

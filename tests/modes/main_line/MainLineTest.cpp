@@ -1,4 +1,5 @@
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "framework/time/Clock.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Tables.h"
 #include "records/main_line/Conditions.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class MainLineTest : public GameTest {
 protected:
@@ -186,6 +188,28 @@ TEST_F(MainLineTest, CollectingTheIdleGainsTipsWhatCame) {
     EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), ElementsAre(std::make_tuple(true)));
     // Two ticks of 1002's 20 gold and 15 experience.
     EXPECT_THAT(Tips(), Contains("Collected 40 gold and 30 experience."));
+}
+
+// A clock set back earns nothing, and the time that it comes to again has been paid already: what is collected after
+// it is what came since the latest time collected.
+TEST_F(MainLineTest, ATimeComeRoundAgainIsNotCollectedTwice) {
+    EnterGame();
+    StepSeconds(10);
+    const auto collected = [this] {
+        const int before = gate.CountOf(IMainLineServer::FetchReward);
+        Logic()->StartGetGoldAndExp();
+        Settle();
+        EXPECT_EQ(gate.CountOf(IMainLineServer::FetchReward), before + 1);
+        const std::vector<std::string> tips = Tips();
+        StepSeconds(4);
+        return tips;
+    };
+    EXPECT_THAT(collected(), Contains("Collected 40 gold and 30 experience."));
+    const DateTime reached = Clock::Current().LocalNow();
+    SetClock(reached.AddSeconds(-30));
+    EXPECT_THAT(collected(), Not(Contains(testing::StartsWith("Collected"))));
+    SetClock(reached.AddSeconds(10));
+    EXPECT_THAT(collected(), ElementsAre("Collected 40 gold and 30 experience."));
 }
 
 } // namespace
