@@ -45,11 +45,21 @@ GrowthTargetAnswers::GrowthTargetAnswers(GameServer& server)
         db->enterPageDic.TryAdd(id, true);
         return true;
     });
-    const SampleTable& targets = this->server.Table("Growthtarget");
-    for (const int id : targets.ids())
-        if (targets.Int(id, "con_type") == PeriodTarget)
-            periodsToWatch.Add({id, std::atoi(targets.Text(id, "con_para").c_str())});
+    WorkOutWatch();
     gate.onPoll.Add(this, [this] { WatchPeriods(); });
+}
+
+void GrowthTargetAnswers::OnTableSet(const std::string& name) {
+    if (name == "Growthtarget" || name == "period")
+        WorkOutWatch();
+}
+
+void GrowthTargetAnswers::WorkOutWatch() {
+    periodsToWatch.Clear();
+    const SampleTable& targets = server.Table("Growthtarget");
+    for (const int id : targets.ids())
+        if (targets.Int(id, "con_type") == PeriodTarget && !periodsSeen.Contains(id))
+            periodsToWatch.Add({id, PeriodSchedule::Of(server, std::atoi(targets.Text(id, "con_para").c_str()))});
 }
 
 bool GrowthTargetAnswers::IsComplete(int id) const {
@@ -87,10 +97,10 @@ void GrowthTargetAnswers::WatchPeriods() {
     if (periodsToWatch.IsEmpty())
         return;
     const DateTime now = Clock::Current().LocalNow();
-    periodsToWatch.RemoveAll([&](const std::pair<int, int>& target) {
-        if (!IsPeriodOpen(server, target.second, now))
+    periodsToWatch.RemoveAll([&](const Watched& target) {
+        if (!target.period || !target.period->IsOpen(now))
             return false;
-        periodsSeen.Add(target.first);
+        periodsSeen.Add(target.id);
         return true;
     });
 }

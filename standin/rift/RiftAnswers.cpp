@@ -56,6 +56,7 @@ int RiftAnswers::Now() {
 
 RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongLieXiData>(ShiKongLieXiLogicId)) {
     db->ShiKongLieXiCenterServer_ID = CentreId;
+    WorkOutPeriod();
     // The rift plays with a team of its own, at first the main line's heroes.
     AddModeTeam(server, TeamID, team::TeamMapType::ShiKongLieXi);
     for (int map = 1; map <= 2; ++map) {
@@ -177,9 +178,17 @@ void RiftAnswers::OnRefresh(int refreshId) {
     gate.Push(IShiKongLieXiClient::OnRefreshData);
 }
 
+void RiftAnswers::OnTableSet(const std::string& name) {
+    if (name == "value" || name == "period")
+        WorkOutPeriod();
+}
+
+void RiftAnswers::WorkOutPeriod() {
+    period = PeriodSchedule::Of(server, server.Value(rows::ShiKongLieXiPeriodID, rows::PeriodOtherwise));
+}
+
 bool RiftAnswers::Open() const {
-    return IsPeriodOpen(server, server.Value(rows::ShiKongLieXiPeriodID, rows::PeriodOtherwise),
-                        Clock::Current().LocalNow());
+    return period && period->IsOpen(Clock::Current().LocalNow());
 }
 
 bool RiftAnswers::Holding() const {

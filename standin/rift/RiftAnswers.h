@@ -6,6 +6,8 @@
 #include "records/rift/ShiKongLieXiData.h"
 
 #include "standin/server/Answers.h"
+#include "standin/server/Calendar.h"
+
 #include <optional>
 
 namespace game::battle {
@@ -55,6 +57,8 @@ public:
 
     /// The rift's day gives back the day's on-hook time and helps.
     void OnRefresh(int refreshId) override;
+    /// The rift's period is worked out again when the value or the period table is set.
+    void OnTableSet(const std::string& name) override;
     /// The player holds seat `pos` of the room at that place of map 1 from the start, as a won challenge leaves it.
     void HoldAtStart(int roomIndex, int pos);
     /// Ends the player's hold now, as its time running out would.
@@ -75,6 +79,8 @@ public:
 
 private:
     static int Now();
+    /// Reads the rift's period, as the values name it, once.
+    void WorkOutPeriod();
     /// Whether the rift's period runs.
     bool Open() const;
     /// Whether the map's system is open to the player, as the maps ask it; a map without a row has no condition.
@@ -102,6 +108,8 @@ private:
     Holder Simulated(const std::string& name, int seconds, int firstCard);
     void Tick();
 
+    /// The rift's period; none when the period table lacks it, which keeps the rift closed.
+    std::optional<PeriodSchedule> period;
     /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
     int dayBegan = 0;
     bool hookEndPushed = false;

@@ -24,8 +24,35 @@ constexpr int PlayerLevel = 1008;
 } // namespace
 
 StatisticsAnswers::StatisticsAnswers(GameServer& server) : Answers(server) {
+    WorkOutPeriods();
     gate.On(IStatisticsServer::AddStatisticsData,
             [this](int statisticsID, int64_t count) { Report(statisticsID, count); });
+}
+
+void StatisticsAnswers::OnTableSet(const std::string& name) {
+    if (name == "statistics" || name == "Achievement_condition" || name == "period")
+        WorkOutPeriods();
+}
+
+void StatisticsAnswers::WorkOutPeriods() {
+    Dict<int, PeriodSchedule> worked;
+    const auto take = [&](int period) {
+        if (!worked.ContainsKey(period))
+            if (const std::optional<PeriodSchedule> schedule = PeriodSchedule::Of(server, period))
+                worked.Add(period, *schedule);
+    };
+    const SampleTable& counters = server.Table("statistics");
+    for (const int counter : counters.ids())
+        take(counters.Int(counter, "period"));
+    const SampleTable& conditions = server.Table("Achievement_condition");
+    for (const int condition : conditions.ids())
+        take(conditions.Int(condition, "period_id"));
+    periods = std::move(worked);
+}
+
+bool StatisticsAnswers::PeriodRuns(int period, DateTime at) const {
+    const PeriodSchedule* schedule = periods.Find(period);
+    return !schedule || schedule->IsOpen(at);
 }
 
 void StatisticsAnswers::BeforeSelection() {
@@ -156,8 +183,7 @@ bool StatisticsAnswers::CounterRuns(int statisticsID, DateTime at) const {
     const SampleTable& counters = server.Table("statistics");
     if (!counters.HasRow(statisticsID))
         return false;
-    const int period = counters.Int(statisticsID, "period");
-    return !server.Table("period").HasRow(period) || IsPeriodOpen(server, period, at);
+    return PeriodRuns(counters.Int(statisticsID, "period"), at);
 }
 
 bool StatisticsAnswers::Finished(int conditionId) const {
@@ -190,8 +216,7 @@ bool StatisticsAnswers::Running(int conditionId) const {
         return false;
     if (rows.Int(conditionId, "mainkey") == FromStatistics)
         return CounterRuns(rows.Int(conditionId, "subkey1"), Clock::Current().LocalNow());
-    const int period = rows.Int(conditionId, "period_id");
-    return !server.Table("period").HasRow(period) || IsPeriodOpen(server, period, Clock::Current().LocalNow());
+    return PeriodRuns(rows.Int(conditionId, "period_id"), Clock::Current().LocalNow());
 }
 
 } // namespace game::standin

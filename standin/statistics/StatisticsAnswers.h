@@ -5,6 +5,7 @@
 #include "records/statistics/StatisticsDatas.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "standin/server/Answers.h"
+#include "standin/server/Calendar.h"
 
 #include <optional>
 
@@ -34,6 +35,9 @@ public:
     void OnNewDay(DateTime today) override;
     /// The counters of that refresh row start again at 0.
     void OnRefresh(int refreshId) override;
+    /// The periods of the counters and the conditions are worked out again when their tables or the period table is
+    /// set.
+    void OnTableSet(const std::string& name) override;
 
     /// The saved counter, for the next selection.
     int64_t& Count(int statisticsID);
@@ -57,6 +61,10 @@ public:
     bool ClientCounts(int kind) const;
 
 private:
+    /// Reads once the periods that the counters and the conditions name, of those that the period table has.
+    void WorkOutPeriods();
+    /// Whether that period runs at `at`; always for one that the period table lacks.
+    bool PeriodRuns(int period, DateTime at) const;
     /// The client's report of a kind that it counts; any other, or more at once, is not taken.
     void Report(int statisticsID, int64_t count);
     /// Takes `count` into the counter, by its row's way of counting; pushes the new total when asked.
@@ -71,6 +79,8 @@ private:
     const Ref<statistics::StatisticsDatas> db = Save<statistics::StatisticsDatas>(statistics::StatisticsLogicId);
     /// The last day that each counter of login days counted, by statistics id; none since it started again.
     Dict<int, DateTime> loginDayCounted;
+    /// The periods that the counters and the conditions name, by id, of those that the period table has.
+    Dict<int, PeriodSchedule> periods;
     /// Whether the day on which the player was made has been counted, at the first selection.
     bool madeDayCounted = false;
 };

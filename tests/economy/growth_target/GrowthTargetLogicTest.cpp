@@ -2,9 +2,11 @@
 #include "economy/growth_target/GrowthTargetClientLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "records/growth_target/Remote.h"
+#include "shell/player/Player.h"
 #include "standin/growth_target/GrowthTargetAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +106,19 @@ TEST_F(GrowthTargetLogicTest, WatchingAPeriodNotYetOpenTakesNoRoomAPoll) {
         gate.Poll(0);
     EXPECT_EQ(kept::TakenCount() - taken, 0);
     EXPECT_FALSE(Await(logic()->RequestFatchReward(WeekendEvenings)));
+}
+
+// The weekend evenings' row made a daily one once the player is in: the next poll sees it open, and the server still
+// pays the target when the sample's row comes back and holds it closed (the client, which reads its period afresh,
+// would not ask).
+TEST_F(GrowthTargetLogicTest, APeriodTableSetOnceThePlayerIsInIsWatchedFromTheNextPoll) {
+    constexpr int WeekendEvenings = 6;
+    SetClock({2024, 3, 13, 19, 30, 0}); // a Wednesday
+    EnterGame();
+    SetTable("period", SampleWith("period", {{3, {{"depend_id", "-1"}}}}));
+    gate.Poll(0);
+    SetTable("period", SampleWith("period", {}));
+    EXPECT_TRUE(Await(Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, WeekendEvenings).task()));
 }
 
 } // namespace

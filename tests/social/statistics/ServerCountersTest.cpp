@@ -184,6 +184,18 @@ TEST_F(ServerCountersTest, ACounterStartsAgainOnlyAtItsRefreshRow) {
     EXPECT_EQ(answers->Count(row::SummonsThisWeek), 0);
 }
 
+// The weekend's row moved to the Wednesday once the player is in, on the Sunday: the next win counts in every counter
+// of wins but the weekend's, whose condition no longer runs.
+TEST_F(ServerCountersTest, APeriodTableSetOnceThePlayerIsInTakesEffectAtTheNextCount) {
+    EnterGame();
+    ASSERT_TRUE(answers->Running(WeekendWins));
+    SetTable("period", SampleWith("period", {{2, {{"d", "3"}}}}));
+    answers->Counted(standin::StatisticsAnswers::Kind::AllFightWinNum);
+    EXPECT_EQ(answers->Count(row::WinsInAll), 1);
+    EXPECT_EQ(answers->Count(row::WeekendWins), 0);
+    EXPECT_FALSE(answers->Running(WeekendWins));
+}
+
 // The server judges a condition on a counter by its row's comparison, as the client does, so that it pays a mission
 // exactly when the client shows it done: three battles won against each comparison, a code without one never met.
 TEST_F(ServerCountersTest, AConditionIsJudgedByItsRowsComparisonOnBothEnds) {
