@@ -1,4 +1,5 @@
 #include "framework/time/TimeMgr.h"
+#include "modes/rift/api/ValueRows.h"
 #include "records/rift/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/friends/FriendAnswers.h"
@@ -363,6 +364,17 @@ TEST_F(RiftTest, AFriendIsInvitedOnlyWhileHeHasAHelpLeftToGive) {
     EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::InviteHelp), 0);
     EXPECT_EQ(Await<InvitedPlayerState>(Player::Me()->SendR(IShiKongLieXiServer::InviteHelp, aster)),
               InvitedPlayerState::CountNotEnough);
+}
+
+// The values name the city heroes' morning hour as the rift's period once the player is in, at noon: the next challenge
+// is refused as the rift closed.
+TEST_F(RiftTest, AnotherPeriodNamedOnceThePlayerIsInClosesTheRift) {
+    EnterGame();
+    SetTable("value", SampleWith("value", {{rows::ShiKongLieXiPeriodID, {{"value", "9"}}}}));
+    const Ref<ChallengeResult> result = Await<Ref<ChallengeResult>>(
+        Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 3, Guid(), false));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->state, eShiKongLieXiResult::EndingActivity);
 }
 
 // A period whose dependencies come back round to it never ends its chain: the stand-in holds it closed.
