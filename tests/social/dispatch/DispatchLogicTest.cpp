@@ -290,27 +290,30 @@ TEST_F(DispatchLogicTest, FinishingNowCostsAWholeDiamondPerBlockBegun) {
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 0);
 }
 
-// One unit for each started block of the row's minutes, converted once: a count past the largest int, by the quotient
-// or by the started block added to it, is the lowest int, and so is the count of a row of no time.
-TEST(FinishNowPriceTest, ACountThatNoIntHoldsIsTheLowestInt) {
+// One unit for each started block of the row's minutes, worked out in float: a quotient that rounds up to a whole
+// count in float asks one block more than in exact arithmetic. A quotient that no int holds converts to the lowest
+// int, before the started block is added; a row of no time or less asks a price below 0.
+TEST(FinishNowPriceTest, TheCountIsAFloatQuotientConvertedAsToIntConverts) {
     constexpr int Lowest = std::numeric_limits<int>::min();
-    constexpr double Blocks = 2147483647.0 * 300; // the largest int of 5-minute blocks
+    constexpr int Largest = std::numeric_limits<int>::max();
     const struct {
-        double seconds;
+        int seconds;
         float minutes;
         int price;
     } cases[] = {
         {1000, 5, 4},
         {600, 5, 2},
-        {0, 5, 0},
+        {300, 5, 1},
+        {301, 5, 2},
+        {0, 5, 0}, // whole blocks and started ones
         {1000, 1.5, 12},
-        {Blocks - 299, 5, 2147483647},
-        {Blocks, 5, 2147483647},
-        {Blocks + 1, 5, Lowest},
-        {Blocks + 300, 5, Lowest},
+        {369, 1.23f, 6},
+        {738, 1.23f, 11}, // a float quotient rounded up to a whole count
+        {Largest, 5, 7158280},
+        {Largest, 1e-9f, Lowest + 1}, // the most seconds, and a quotient past an int
         {1000, 0, Lowest},
         {0, 0, Lowest},
-        {1000, -5, -2},
+        {1000, -5, -2}, // a row of no time, or less
     };
     for (const auto& c : cases)
         EXPECT_EQ(FinishNowPrice(c.seconds, c.minutes), c.price) << c.seconds << " s at " << c.minutes << " min";
