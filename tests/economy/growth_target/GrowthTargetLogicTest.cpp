@@ -121,5 +121,17 @@ TEST_F(GrowthTargetLogicTest, APeriodTableSetOnceThePlayerIsInIsWatchedFromTheNe
     EXPECT_TRUE(Await(Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, WeekendEvenings).task()));
 }
 
+// The weekend evenings' target made to name the daily noon's period once the player is in, on a Wednesday at half
+// past twelve: the next poll sees the new period open, and the server pays the target once it has closed again.
+TEST_F(GrowthTargetLogicTest, ATargetTableSetOnceThePlayerIsInIsWatchedFromTheNextPoll) {
+    constexpr int WeekendEvenings = 6;
+    SetClock({2024, 3, 13, 12, 30, 0}); // a Wednesday
+    EnterGame();
+    SetTable("Growthtarget", SampleWith("Growthtarget", {{WeekendEvenings, {{"con_para", "1"}}}}));
+    gate.Poll(0);
+    SetClock({2024, 3, 13, 15, 0, 0});
+    EXPECT_TRUE(Await(Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, WeekendEvenings).task()));
+}
+
 } // namespace
 } // namespace game::growth_target

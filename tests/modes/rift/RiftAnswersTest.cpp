@@ -377,6 +377,17 @@ TEST_F(RiftTest, AnotherPeriodNamedOnceThePlayerIsInClosesTheRift) {
     EXPECT_EQ(result->state, eShiKongLieXiResult::EndingActivity);
 }
 
+// The rift's own period made to depend on the city heroes' morning hour once the player is in, at noon: the next
+// challenge is refused as the rift closed.
+TEST_F(RiftTest, ThePeriodTableSetOnceThePlayerIsInClosesTheRift) {
+    EnterGame();
+    SetTable("period", SampleWith("period", {{1500, {{"depend_id", "9"}}}}));
+    const Ref<ChallengeResult> result = Await<Ref<ChallengeResult>>(
+        Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 3, Guid(), false));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->state, eShiKongLieXiResult::EndingActivity);
+}
+
 // A period whose dependencies come back round to it never ends its chain: the stand-in holds it closed.
 TEST_F(RiftTest, ARiftPeriodThatDependsOnItselfInARoundIsClosed) {
     SetTable("period", SampleWith("period", {{1500, {{"depend_id", "1"}}}, {1, {{"depend_id", "1500"}}}}));

@@ -196,6 +196,23 @@ TEST_F(ServerCountersTest, APeriodTableSetOnceThePlayerIsInTakesEffectAtTheNextC
     EXPECT_FALSE(answers->Running(WeekendWins));
 }
 
+// A counter and a condition that name, once the player is in, a period that no row named before (the city heroes'
+// morning, closed at noon): the counter no longer counts a win, and neither condition runs.
+TEST_F(ServerCountersTest, ARowSetOnceThePlayerIsInToANewPeriodIsHeldToIt) {
+    constexpr int Morning = 9;
+    constexpr int ArenaOpen = 9;
+    EnterGame();
+    ASSERT_TRUE(answers->Running(Wins) && answers->Running(ArenaOpen));
+    SetTable("statistics", SampleWith("statistics", {{row::WinsInAll, {{"period", Format("{0}", Morning)}}}}));
+    SetTable("Achievement_condition",
+             SampleWith("Achievement_condition", {{ArenaOpen, {{"period_id", Format("{0}", Morning)}}}}));
+    answers->Counted(standin::StatisticsAnswers::Kind::AllFightWinNum);
+    EXPECT_EQ(answers->Count(row::WinsInAll), 0);
+    EXPECT_EQ(answers->Count(row::WeekendWins), 1);
+    EXPECT_FALSE(answers->Running(Wins));
+    EXPECT_FALSE(answers->Running(ArenaOpen));
+}
+
 // The server judges a condition on a counter by its row's comparison, as the client does, so that it pays a mission
 // exactly when the client shows it done: three battles won against each comparison, a code without one never met.
 TEST_F(ServerCountersTest, AConditionIsJudgedByItsRowsComparisonOnBothEnds) {
