@@ -1,7 +1,8 @@
 #pragma once
 
 // Every feature is one plugin. It overrides the steps it needs and is registered with PluginMgr::AddPlugin. Most
-// derive from FeaturePlugin, an Object and an IPlugin; the backpack's through Singleton, in place of Object:
+// derive from FeaturePlugin, an Object and an IPlugin; the backpack's base from Singleton<P, FeaturePlugin>, which is
+// a FeaturePlugin reached as P::singleton() (shortened):
 //
 //     class BackPackPublicPlugin : public Singleton<BackPackPublicPlugin, FeaturePlugin> {
 //     public:

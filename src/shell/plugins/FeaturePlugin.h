@@ -1,8 +1,8 @@
 #pragma once
 
 // The base of a feature's plugin. It overrides the steps of IPlugin that it needs, and takes one line in
-// app/Plugins.cpp. The backpack's, which loads its tables in its base, BackPackPublicPlugin, since other features
-// register their kinds of item there:
+// app/Plugins.cpp. The backpack's, shortened; it loads its tables in its base, BackPackPublicPlugin, since other
+// features register their kinds of item there:
 //
 //     void BackPackClientPlugin::DeclareClasses() {
 //         RegisterClasses<BackPackUI, BackPackItem, BackPackData, SortFilterData, FilterData>();
