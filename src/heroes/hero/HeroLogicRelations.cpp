@@ -33,7 +33,10 @@ void HeroLogic::AddHeroRelationValue(int heroID, int value) {
 
     Ref<CityRelationData> record = HeroRelationMsges.Get(heroID);
     if (record) {
-        record->relationNum += value;
+        // A push that takes the favour past an int's range is kept to it, as the server keeps a hero's favour, rather
+        // than wrapping to the other end.
+        record->relationNum =
+            static_cast<int>(std::clamp<int64_t>(int64_t{record->relationNum} + value, INT_MIN, INT_MAX));
     } else {
         record = New<CityRelationData>();
         record->heroId = heroID;

@@ -69,6 +69,21 @@ TEST_F(HeroRelationTest, APreviewPastTheLargestFavourShowsTheLevelOfTheCappedTot
     }
 }
 
+// Pushes that take the favour past either end of an int's range keep it at that end, where a sum in an int would wrap
+// to the other.
+TEST_F(HeroRelationTest, APushPastEitherEndOfTheFavoursRangeKeepsItAtThatEnd) {
+    Own(Corvin);
+    EnterGame();
+    AddRelation(Corvin, INT_MAX - 1);
+    AddRelation(Corvin, 2);
+    EXPECT_EQ(heroes()->GetRelationData(Corvin)->relationValue, INT_MAX);
+    AddRelation(Corvin, INT_MAX);
+    EXPECT_EQ(heroes()->GetRelationData(Corvin)->relationValue, INT_MAX);
+    AddRelation(Corvin, INT_MIN);
+    AddRelation(Corvin, INT_MIN);
+    EXPECT_EQ(heroes()->GetRelationData(Corvin)->relationValue, INT_MIN);
+}
+
 TEST_F(HeroRelationTest, HeartValuesRiseALevelOnce) {
     Own(Corvin);
     EnterGame();
