@@ -5,6 +5,10 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+
 namespace game::standin {
 
 using namespace backpack;
@@ -89,7 +93,10 @@ List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
         for (int piece = 0; piece < count; ++piece)
             gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, 1)));
     } else if (const Ref<ItemData> stack = Find(kind, id)) {
-        gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count += count);
+        // The sum in 64 bits, kept to the 32 bits that the count has, so that a stack never wraps.
+        stack->count = static_cast<int>(std::clamp<int64_t>(
+            int64_t{stack->count} + count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
         given.Add(stack);
     } else {
         gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, count)));
@@ -106,6 +113,23 @@ bool BackPackAnswers::Take(const Ref<ItemData>& stack, int count) {
     } else {
         gate.Push(IBackPackClient::RemoveItem, stack->UUID);
         bag->items.Remove(stack->UUID);
+    }
+    return true;
+}
+
+bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
+    std::map<std::pair<ItemType, int>, int64_t> held;
+    for (const Reward& reward : rewards) {
+        const ItemType kind{reward.subType};
+        if (reward.mainType != eRewardType::BackPack || makers.ContainsKey(kind) || IsSingle(kind, reward.id))
+            continue;
+        const auto [at, first] = held.try_emplace({kind, reward.id}, 0);
+        if (first)
+            if (const Ref<ItemData> stack = Find(kind, reward.id))
+                at->second = stack->count;
+        // In turn, as Give adds them.
+        if ((at->second += reward.count) > std::numeric_limits<int>::max())
+            return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/backpack/ItemData.h"
+#include "records/reward/Reward.h"
 #include "standin/server/Answers.h"
 
 #include <span>
@@ -40,9 +41,13 @@ public:
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
 
     // These push the change. Taking is refused when the stack is missing or too small.
-    /// Gives back the records that it made or added to: each piece of an item that does not stack, else the stack.
+    /// Gives back the records that it made or added to: each piece of an item that does not stack, else the stack. A
+    /// stack stops at the largest int, the most that its count carries.
     List<Ref<backpack::ItemData>> Give(ItemType kind, int id, int count);
     bool Take(const Ref<backpack::ItemData>& stack, int count);
+    /// Whether giving the rewards in turn takes no stack past the largest int: what they give of each item that stacks
+    /// is added, in 64 bits, to its stack. A road that grants several checks this before it takes anything.
+    bool Fits(const List<Reward>& rewards) const;
 
     const Ref<backpack::DBItemDatas> bag = New<backpack::DBItemDatas>();
 

@@ -94,4 +94,15 @@ Reward RewardAnswers::MakeReward(int type, int id, int count) const {
     throw Error(Format("no reward type {0}", type));
 }
 
+std::optional<List<Reward>> RewardAnswers::Times(const List<Reward>& rewards, int times) {
+    List<Reward> multiplied;
+    for (const Reward& reward : rewards) {
+        const int64_t total = int64_t{reward.count} * times;
+        if (total < std::numeric_limits<int>::min() || total > std::numeric_limits<int>::max())
+            return std::nullopt;
+        multiplied.Add(reward).count = static_cast<int>(total);
+    }
+    return multiplied;
+}
+
 } // namespace game::standin

@@ -17,6 +17,8 @@
 #include "records/reward/RewardSet.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 class RewardAnswers final : public Answers {
@@ -57,6 +59,9 @@ public:
     List<Reward> RewardsOf(int rewardId) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
+    /// The rewards `times` over, for a purchase or a use of several: each count worked out in 64 bits, none when one
+    /// passes a cell's 32 bits, so that the request is refused before anything is taken.
+    static std::optional<List<Reward>> Times(const List<Reward>& rewards, int times);
 
 private:
     Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;

@@ -5,6 +5,7 @@
 #include "framework/time/TimeInfo.h"
 #include "records/player/Remote.h"
 #include "records/shop/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -254,27 +255,39 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     if (const auto* rule = restrictions.Find(item->shopid))
         if (const int tip = (*rule)(*item); tip != 0)
             return refuse(tip);
+    // Goods that the player could not hold are refused before anything is paid.
+    const std::optional<List<Reward>> rewards = Granted(*item, count);
+    if (!rewards)
+        return refuse(LimitReachedTip);
     // A price below 0, from the goods' row, goes to the purse too, which refuses it; only free goods skip it.
     const int price = UnitPrice(state);
     if (state.moneyId == RMBMoney || (price != 0 && !server.Get<MoneyAnswers>()->Spend(
                                                         MoneyAnswers::Currency{state.moneyId}, int64_t{price} * count)))
         return answer;
-    List<Reward> rewards;
-    const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();
-    for (int slot = 1; !rights.Contains(item->shopid) && goods.HasColumn("r" + std::to_string(slot)); ++slot) {
-        const std::string r = "r" + std::to_string(slot);
-        if (const int type = goods.Int(templateId, r); type > 0)
-            rewards.Add(
-                granting->MakeReward(type, goods.Int(templateId, r + "_p1"), goods.Int(templateId, r + "_p2") * count));
-    }
     if (item->dbItem->canBuyCount > 0)
         item->dbItem->canBuyCount -= count;
     item->dbItem->buyCount += count;
     onBought.Raise(item, count);
-    granting->Grant(rewards);
+    server.Get<RewardAnswers>()->Grant(*rewards);
     answer->result = true;
     answer->buyItem = item;
     return answer;
+}
+
+std::optional<List<Reward>> ShopAnswers::Granted(const ShopItem& item, int count) const {
+    List<Reward> each;
+    const SampleTable& goods = server.Table("shop_item");
+    const int templateId = item.dbItem->templateid;
+    const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();
+    for (int slot = 1; !rights.Contains(item.shopid) && goods.HasColumn("r" + std::to_string(slot)); ++slot) {
+        const std::string r = "r" + std::to_string(slot);
+        if (const int type = goods.Int(templateId, r); type > 0)
+            each.Add(granting->MakeReward(type, goods.Int(templateId, r + "_p1"), goods.Int(templateId, r + "_p2")));
+    }
+    std::optional<List<Reward>> granted = RewardAnswers::Times(each, count);
+    if (const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>(); granted && bag && !bag->Fits(*granted))
+        return std::nullopt;
+    return granted;
 }
 
 void ShopAnswers::Refresh(int shopId) {

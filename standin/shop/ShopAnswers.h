@@ -8,6 +8,7 @@
 #include "standin/server/Answers.h"
 
 #include <functional>
+#include <optional>
 
 namespace game::standin {
 
@@ -69,6 +70,9 @@ private:
     /// The row of the refresh table that the goods' own row names; 0 for none.
     int OwnRefresh(const shop::ShopItem& item);
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
+    /// What a purchase of `count` grants, worked out in 64 bits: none when it passes an int's range or would take a
+    /// stack of the bag past the largest int.
+    std::optional<List<Reward>> Granted(const shop::ShopItem& item, int count) const;
     /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder.
     shop::GoodsState StateOf(const shop::ShopItem& item) const;
     /// A refresh that the player pays for: a new shelf, whose countdown goes on.

@@ -1,9 +1,14 @@
 #include "economy/shop/Tables.h"
 #include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
+
+#include <limits>
+#include <map>
 
 namespace game::shop {
 namespace {
@@ -26,7 +31,13 @@ struct Purchase {
     const char* tip = nullptr;
     /// The row's price, in place of the table's.
     const char* price = nullptr;
+    /// What one purchase gives of the row's first reward, in place of the table's, and how many of that item the bag
+    /// holds, in place of the sample's (-1).
+    const char* reward = nullptr;
+    int held = -1;
 };
+
+constexpr int Largest = std::numeric_limits<int>::max();
 
 class ShopAnswersTest : public ShopTest, public testing::WithParamInterface<Purchase> {
 protected:
@@ -35,8 +46,24 @@ protected:
 
 TEST_P(ShopAnswersTest, ChargesWhatTheRulesAskOrRefuses) {
     const Purchase& c = GetParam();
+    std::map<std::string, std::string> cells;
     if (c.price)
-        SetTable("shop_item", SampleWith("shop_item", {{c.goods, {{"price", c.price}}}}));
+        cells["price"] = c.price;
+    if (c.reward)
+        cells["r1_p2"] = c.reward;
+    if (!cells.empty())
+        SetTable("shop_item", SampleWith("shop_item", {{c.goods, cells}}));
+    if (c.held >= 0) {
+        const standin::SampleTable& rows = server.Table("shop_item");
+        const Reward first =
+            server.Get<standin::RewardAnswers>()->MakeReward(rows.Int(c.goods, "r1"), rows.Int(c.goods, "r1_p1"), 0);
+        const auto bag = server.Get<standin::BackPackAnswers>();
+        const auto kind = standin::BackPackAnswers::ItemType{first.subType};
+        if (const Ref<backpack::ItemData> stack = bag->Find(kind, first.id))
+            bag->bag->items.Remove(stack->UUID);
+        if (c.held > 0)
+            bag->Stock(kind, first.id, c.held);
+    }
     const Ref<ShopItem> sent =
         c.goods == 0 ? nullptr : answers->Stock(CardPointShop, c.goods, c.canBuyCount, c.buyCount, c.discount);
     EnterGame();
@@ -104,7 +131,42 @@ INSTANTIATE_TEST_SUITE_P(
         Purchase{.name = "AllThatOnePurchaseOffers", .goods = FreeCrate, .count = 99, .canBuyCount = -1},
         Purchase{.name = "NoneAskedFor", .goods = DiscountedOre, .count = 0, .tip = "Choose at least one."},
         Purchase{.name = "GoodsThatAreNotOnSale", .goods = 0, .tip = "Sold out."},
-        Purchase{.name = "APriceBelowNothing", .goods = DiscountedOre, .tip = "", .price = "-100"}),
+        Purchase{.name = "APriceBelowNothing", .goods = DiscountedOre, .tip = "", .price = "-100"},
+        // Goods are worked out in 64 bits, and none that the player could not hold is sold: a purchase whose goods
+        // pass the largest int, or would take the stack held past it, is refused before it is paid. The sample's bag
+        // holds 64 of the timber that one purchase of these goods gives.
+        Purchase{.name = "GoodsOfTheLargestInt",
+                 .goods = DiamondTimber,
+                 .cost = {{"SystemYB", -12}},
+                 .reward = "2147483647",
+                 .held = 0},
+        Purchase{.name = "GoodsOnePastTheLargestInt",
+                 .goods = DiamondTimber,
+                 .count = 2,
+                 .tip = "You have bought as many as you may.",
+                 .reward = "1073741824",
+                 .held = 0},
+        Purchase{.name = "ThreePurchasesOfTheLargestInt",
+                 .goods = DiamondTimber,
+                 .count = 3,
+                 .tip = "You have bought as many as you may.",
+                 .reward = "2147483647"},
+        Purchase{.name = "ThreePurchasesThatFillTheHeldStack",
+                 .goods = DiamondTimber,
+                 .count = 3,
+                 .cost = {{"SystemYB", -36}},
+                 .reward = "715827861"},
+        Purchase{.name = "ThreePurchasesThatTakeTheHeldStackOnePast",
+                 .goods = DiamondTimber,
+                 .count = 3,
+                 .tip = "You have bought as many as you may.",
+                 .reward = "715827861",
+                 .held = 65},
+        Purchase{.name = "OneThatTakesTheHeldStackPastTheLargestInt",
+                 .goods = DiamondTimber,
+                 .tip = "You have bought as many as you may.",
+                 .reward = "10",
+                 .held = Largest - 9}),
     [](const testing::TestParamInfo<Purchase>& info) { return std::string(info.param.name); });
 
 } // namespace

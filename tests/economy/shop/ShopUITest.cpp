@@ -16,6 +16,8 @@
 #include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
+#include <limits>
+
 namespace game::shop {
 namespace {
 
@@ -351,6 +353,39 @@ TEST_F(ShopUITest, TheGoldPlusSellsGoldInTheBuyWindow) {
     Tap("ItemGridBuyTip/btnConfirm");
     Settle();
     EXPECT_EQ(gate.CountOf(money::IMoneyServer::BuyMoneyForCost), 1);
+}
+
+// The goods of a purchase are worked out in 64 bits against the timber held (64): three purchases that would take the
+// stack past the largest int are refused with the tip, with nothing paid or given and the goods as they were, and one
+// that fills it to the largest int is granted.
+TEST_F(ShopUITest, GoodsThatWouldTakeAStackPastTheLargestIntAreRefusedBeforeTheyArePaid) {
+    SetTable("shop_item", SampleWith("shop_item", {{DiamondTimber, {{"r1_p2", "2147483583"}}}}));
+    EnterMarket();
+    Ledger ledger(*this);
+    const auto buy = [this](int count) {
+        Tap("Goods105");
+        Settle();
+        for (int more = 1; more < count; ++more)
+            Tap("ItemGridBuyTip/add");
+        EXPECT_EQ(TextOf("ItemGridBuyTip/itemCount"), std::to_string(count));
+        At<ItemGridBuyTip>("ItemGridBuyTip")->Buy();
+        Settle();
+        Tap("MoneyCostConfirm/Confirm");
+        Settle();
+    };
+    buy(3);
+    EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 3)));
+    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    Screenshot("ShopUI.GoodsPastTheLargestInt");
+    ledger.ExpectChanged();
+    EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);
+    StepSeconds(3);
+
+    buy(1);
+    EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 1);
+    ledger.ExpectChanged({{"SystemYB", -12}, {"Item_Normal 2002", +2147483583}});
+    EXPECT_EQ(ledger.Recorded("Item_Normal 2002"), std::numeric_limits<int>::max());
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace
