@@ -105,7 +105,7 @@ List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
 }
 
 bool BackPackAnswers::Take(const Ref<ItemData>& stack, int count) {
-    if (!stack || count < 1 || count > stack->count)
+    if (!Covers(stack, count))
         return false;
     stack->count -= count;
     if (stack->count > 0) {
@@ -135,23 +135,27 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
 }
 
 void BackPackAnswers::Sell(const Ref<ItemData>& stack, int count) {
+    // The proceeds in 64 bits, as the sale dialog shows them and the purse keeps them.
     if (Take(stack, count))
         server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{Cell(*stack, "RMB_price")},
-                                        count * Cell(*stack, "price"));
+                                        int64_t{count} * Cell(*stack, "price"));
 }
 
 bool BackPackAnswers::Use(Guid guid, int count) {
     const Ref<ItemData> box = bag->items.Get(guid);
     const int use = box && box->itemType == Item_Use ? Cell(*box, "use_type") : 0;
     // A choice is used through its own request, which names what is chosen.
-    if ((use != AddRewardUse && use != AddDropUse) || !Take(box, count))
+    if ((use != AddRewardUse && use != AddDropUse) || !Covers(box, count))
         return false;
-    List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
-    if (use == AddDropUse && !rewards.IsEmpty()) // each of them in turn
-        rewards = {rewards[box->count % rewards.Count()]};
-    for (Reward& reward : rewards)
-        reward.count *= count;
-    server.Get<RewardAnswers>()->Grant(rewards);
+    List<Reward> each = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
+    if (use == AddDropUse && !each.IsEmpty()) // each of them in turn, by the boxes left
+        each = {each[(box->count - count) % each.Count()]};
+    // The boxes' rewards in 64 bits: a use whose rewards pass an int, or would take a stack past the largest int, is
+    // refused with the boxes kept.
+    const std::optional<List<Reward>> rewards = RewardAnswers::Times(each, count);
+    if (!rewards || !Fits(*rewards) || !Take(box, count))
+        return false;
+    server.Get<RewardAnswers>()->Grant(*rewards);
     return true;
 }
 

@@ -58,6 +58,10 @@ private:
         return Cell(item.itemType, item.templateID, column);
     }
 
+    /// Whether the stack holds `count` to take, at least one.
+    static bool Covers(const Ref<backpack::ItemData>& stack, int count) {
+        return stack && count >= 1 && count <= stack->count;
+    }
     void Sell(const Ref<backpack::ItemData>& stack, int count);
     bool Use(Guid guid, int count);
     bool Choose(Guid guid, const List<int>& indexes);

@@ -9,7 +9,10 @@
 namespace game::backpack {
 namespace {
 
-// Counts at the largest int: a stack that is given more stops there.
+// Counts at the largest int. What a use or a sale of several gives is worked out in 64 bits: a use whose rewards pass
+// a reward's 32 bits, or would take a stack of the bag past the largest int, is refused with the boxes kept; a sale
+// pays its whole price, as its dialog shows it and the purse keeps it; and a stack that is given more stops at the
+// largest int.
 
 constexpr int Largest = std::numeric_limits<int>::max();
 
@@ -61,20 +64,56 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
 // Three crates that give 715,827,882 iron ore each: 2,147,483,646 in all.
 const std::map<int, std::map<std::string, std::string>> ThirdOfTheBound{{100, {{"r2_p2", "715827882"}}}};
 
-INSTANTIATE_TEST_SUITE_P(Counts, BagBoundAnswersTest,
-                         testing::Values(
-                             // Timber given to a stack.
-                             AtTheBound{.name = "AGiftThatFillsAStack",
-                                        .road = Road::Give,
-                                        .count = 10,
-                                        .held = Largest - 10,
-                                        .changes = {{"Item_Normal 2002", +10}}},
-                             AtTheBound{.name = "AGiftPastTheLargestIntStopsThere",
-                                        .road = Road::Give,
-                                        .count = 10,
-                                        .held = Largest - 5,
-                                        .changes = {{"Item_Normal 2002", +5}}}),
-                         [](const testing::TestParamInfo<AtTheBound>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BagBoundAnswersTest,
+    testing::Values(
+        // Uses of crates.
+        AtTheBound{.name = "AUseThatFillsAStack",
+                   .road = Road::Use,
+                   .count = 3,
+                   .reward = ThirdOfTheBound,
+                   .changes = {{"Item_Use 10001", -3},
+                               {"Gold", +6000},
+                               {"Item_Normal 2001", +2147483646},
+                               {"Item_Normal 2002", +15}}},
+        AtTheBound{
+            .name = "AUseThatTakesAStackOnePast", .road = Road::Use, .count = 3, .held = 2, .reward = ThirdOfTheBound},
+        AtTheBound{.name = "AUseOfTheLargestInt",
+                   .road = Road::Use,
+                   .count = 1,
+                   .reward = {{100, {{"r1_p2", "2147483647"}}}},
+                   .changes = {{"Item_Use 10001", -1},
+                               {"Gold", +Largest},
+                               {"Item_Normal 2001", +10},
+                               {"Item_Normal 2002", +5}}},
+        AtTheBound{.name = "AUseWhoseRewardTimesTheCountPassesAnInt",
+                   .road = Road::Use,
+                   .count = 2,
+                   .reward = {{100, {{"r1_p2", "1073741824"}}}}},
+        // Sales of timber.
+        AtTheBound{.name = "ASaleOfThreeAtTwoToTheThirty",
+                   .road = Road::Sell,
+                   .count = 3,
+                   .held = 5,
+                   .price = "1073741824",
+                   .changes = {{"Item_Normal 2002", -3}, {"Gold", +3221225472}}},
+        AtTheBound{.name = "ASaleAtTheLargestInt",
+                   .road = Road::Sell,
+                   .count = 1,
+                   .price = "2147483647",
+                   .changes = {{"Item_Normal 2002", -1}, {"Gold", +Largest}}},
+        // Timber given to a stack.
+        AtTheBound{.name = "AGiftThatFillsAStack",
+                   .road = Road::Give,
+                   .count = 10,
+                   .held = Largest - 10,
+                   .changes = {{"Item_Normal 2002", +10}}},
+        AtTheBound{.name = "AGiftPastTheLargestIntStopsThere",
+                   .road = Road::Give,
+                   .count = 10,
+                   .held = Largest - 5,
+                   .changes = {{"Item_Normal 2002", +5}}}),
+    [](const testing::TestParamInfo<AtTheBound>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::backpack
