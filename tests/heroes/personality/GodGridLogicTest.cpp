@@ -116,7 +116,8 @@ TEST_F(GodGridLogicTest, AQuickUnlockAsksForOneUnitPerStartedChargeOfMinutes) {
 }
 
 // The count is converted once, so its added unit cannot wrap: a count past the largest int, by the quotient or by its
-// unit, is the lowest int, and so is the infinity or the not-a-number of a charge of 0.
+// unit, is the lowest int, and so is the price of a charge of 0 or less, whatever the time left: below 0 the quotient
+// would leave 1 for half a charge and nothing for a charge and a half.
 TEST(QuickUnlockPriceTest, ACountThatNoIntHoldsIsTheLowestInt) {
     constexpr int Lowest = std::numeric_limits<int>::min();
     const struct {
@@ -132,6 +133,9 @@ TEST(QuickUnlockPriceTest, ACountThatNoIntHoldsIsTheLowestInt) {
         {2147483648, 1, Lowest},
         {25, 0, Lowest},
         {0, 0, Lowest},
+        {0.25, -0.5, Lowest},
+        {0.75, -0.5, Lowest},
+        {0.5, -0.5, Lowest},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuickUnlockPrice(c.minutes, c.charge), c.price) << c.minutes << " / " << c.charge;

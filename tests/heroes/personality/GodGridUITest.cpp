@@ -188,10 +188,13 @@ TEST_F(GodGridUITest, AQuickUnlockCostsTheUnitsOfTheValueTablesCharge) {
     EXPECT_TRUE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
 }
 
-// A charge of no minutes divides the time left to infinity, a count that no int holds: the box asks the lowest int, as
-// the finish-now of a mission does, and the server refuses the price below 0 that it is, taking nothing.
-TEST_F(GodGridUITest, AQuickUnlockOfAChargeOfNoMinutesAsksALowestPriceThatTheServerRefuses) {
-    SetTable("value", SampleWith("value", {{personality::rows::PersonalityUnlockCharge, {{"value", "0"}}}}));
+// A charge of no minutes or less has no count of units to give: the box asks the lowest int, as the finish-now of a
+// mission does, and the server refuses the price below 0 that it is, taking nothing. Radiant's minute or so left is
+// nearly two charges of -0.5, which the quotient alone priced at nothing.
+class GodGridChargeOfNoMinutesTest : public GodGridUITest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GodGridChargeOfNoMinutesTest, AQuickUnlockAsksALowestPriceThatTheServerRefuses) {
+    SetTable("value", SampleWith("value", {{personality::rows::PersonalityUnlockCharge, {{"value", GetParam()}}}}));
     OpenWindow();
     Tap("GodGridUI/personalities/item2");
     StepSeconds(0.5);
@@ -199,6 +202,10 @@ TEST_F(GodGridUITest, AQuickUnlockOfAChargeOfNoMinutesAsksALowestPriceThatTheSer
     Ledger ledger(*this);
     Tap("PersonalityTip/QuickFetch");
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Unlock it now for -2147483648 diamonds?");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("QuickUnlockLowestPrice{0}x{1}", size.x, size.y));
+    }
     Tap("MessageBox/OK");
     StepSeconds(0.5);
     EXPECT_THAT(gate.CallsOf(IGodGridServer::QuickUnLockPersonality), ElementsAre(std::tuple(Radiant)));
@@ -206,6 +213,8 @@ TEST_F(GodGridUITest, AQuickUnlockOfAChargeOfNoMinutesAsksALowestPriceThatTheSer
     EXPECT_FALSE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
     EXPECT_TRUE(server.Get<PersonalityAnswers>()->db->unlockingPersonaltyDic.ContainsKey(Radiant));
 }
+
+INSTANTIATE_TEST_SUITE_P(Charges, GodGridChargeOfNoMinutesTest, testing::Values("0", "-0.5"));
 
 // A countdown that ran out long ago costs nothing to finish at once, and gives nothing either.
 TEST_F(GodGridUITest, AQuickUnlockOfACountdownLongOverCostsNothing) {

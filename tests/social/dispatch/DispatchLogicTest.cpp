@@ -292,7 +292,8 @@ TEST_F(DispatchLogicTest, FinishingNowCostsAWholeDiamondPerBlockBegun) {
 
 // One unit for each started block of the row's minutes, worked out in float: a quotient that rounds up to a whole
 // count in float asks one block more than in exact arithmetic. A quotient that no int holds converts to the lowest
-// int, before the started block is added; a row of no time or less asks a price below 0.
+// int, before the started block is added. A row of no time or less asks the lowest int whatever the time left: below
+// 0 its quotient would leave 1 for half a block and nothing for a block and a half.
 TEST(FinishNowPriceTest, TheCountIsAFloatQuotientConvertedAsToIntConverts) {
     constexpr int Lowest = std::numeric_limits<int>::min();
     constexpr int Largest = std::numeric_limits<int>::max();
@@ -313,7 +314,10 @@ TEST(FinishNowPriceTest, TheCountIsAFloatQuotientConvertedAsToIntConverts) {
         {Largest, 1e-9f, Lowest + 1}, // the most seconds, and a quotient past an int
         {1000, 0, Lowest},
         {0, 0, Lowest},
-        {1000, -5, -2}, // a row of no time, or less
+        {1000, -5, Lowest},
+        {4500, -150, Lowest},
+        {13500, -150, Lowest},
+        {9000, -150, Lowest}, // a row of no time, or less: half a block, a block and a half, a whole block
     };
     for (const auto& c : cases)
         EXPECT_EQ(FinishNowPrice(c.seconds, c.minutes), c.price) << c.seconds << " s at " << c.minutes << " min";

@@ -320,11 +320,14 @@ TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsS
 INSTANTIATE_TEST_SUITE_P(Prices, DispatchFinishNowTest,
                          testing::Values(FinishNowPrice{"5", 4}, FinishNowPrice{"1", 17}, FinishNowPrice{"none", 4}));
 
-// A row of no time for a diamond divides the time left to infinity, a count that no int holds: the box asks the lowest
-// int, as a personality's quick unlock does, and the server refuses the price below 0 that it is, taking nothing and
-// finishing nothing.
-TEST_F(DispatchUITest, FinishingNowAtARowOfNoTimeAsksALowestPriceThatTheServerRefuses) {
-    SetTable("value", SampleWith("value", {{1062, {{"value", "0"}}}}));
+// A row of no time for a diamond, or less, has no count of blocks to give: the box asks the lowest int, as a
+// personality's quick unlock does, and the server refuses the price below 0 that it is, taking nothing and finishing
+// nothing. The mission's 1000 seconds left are a ninth of a block of -150 minutes, which the quotient alone priced
+// at 1.
+class DispatchFinishNowBelowNoTimeTest : public DispatchUITest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DispatchFinishNowBelowNoTimeTest, AsksALowestPriceThatTheServerRefuses) {
+    SetTable("value", SampleWith("value", {{1062, {{"value", GetParam()}}}}));
     ClearMissions();
     const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 1376);
     const auto dispatched = toll->lastAppointTime;
@@ -335,6 +338,10 @@ TEST_F(DispatchUITest, FinishingNowAtARowOfNoTimeAsksALowestPriceThatTheServerRe
     Ledger ledger(*this);
     Tap("AppointTipUI/FinishNow");
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Finish this mission at once for -2147483648 diamonds?");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("FinishNowLowestPrice{0}x{1}", size.x, size.y));
+    }
     Tap("MessageBox/OK");
     Step(2);
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 1);
@@ -343,6 +350,8 @@ TEST_F(DispatchUITest, FinishingNowAtARowOfNoTimeAsksALowestPriceThatTheServerRe
     EXPECT_EQ(Logic()->data.Get(toll->guid)->db->lastAppointTime, dispatched);
     EXPECT_TRUE(IsShown("AppointTipUI/FinishNow") && !IsShown("AppointTipUI/Fetch"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, DispatchFinishNowBelowNoTimeTest, testing::Values("0", "-150"));
 
 TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack) {
     answers->db->questLvID = answers->db->questUseLvID = 3;
