@@ -4,6 +4,7 @@
 #include "base/Parse.h"
 #include "framework/SubtractiveRandom.h"
 #include "framework/time/Clock.h"
+#include "heroes/hero/api/RelationTables.h"
 #include "records/city_walk/Remote.h"
 #include "records/hero/Remote.h"
 #include "social/city_walk/api/CityWalkRules.h"
@@ -14,8 +15,6 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <map>
 
 namespace game::standin {
@@ -372,16 +371,13 @@ void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
     // A gain is added up to the largest total that a record carries, and the favour pushed is what reaches it, so
     // that the client's own addition stops there too.
-    const auto upToBound = [](int held, int gain) {
-        return static_cast<int>(std::min<int64_t>(int64_t{held} + gain, INT_MAX));
-    };
     if (favour > 0) {
         Ref<hero::CityRelationData> held;
         for (const Ref<hero::CityRelationData>& relation : heroes->heroes->HeroRelationMsges)
             if (relation->heroId == heroID)
                 held = relation;
         const int before = held ? held->relationNum : 0;
-        const int after = upToBound(before, favour);
+        const int after = hero::AddRelationGain(before, favour);
         if (held)
             held->relationNum = after;
         else
@@ -395,7 +391,7 @@ void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
             if (value->heroId == heroID)
                 held = value;
         const int before = held ? held->heartUpValue : 0;
-        const int after = upToBound(before, heart);
+        const int after = hero::AddRelationGain(before, heart);
         if (held)
             held->heartUpValue = after;
         else

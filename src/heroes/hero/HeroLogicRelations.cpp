@@ -2,10 +2,6 @@
 #include "heroes/hero/api/RelationTables.h"
 #include "tables/rows/heroes/HeroTable.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 namespace game::hero {
 namespace {
 
@@ -33,10 +29,8 @@ void HeroLogic::AddHeroRelationValue(int heroID, int value) {
 
     Ref<CityRelationData> record = HeroRelationMsges.Get(heroID);
     if (record) {
-        // A push that takes the favour past an int's range is kept to it, as the server keeps a hero's favour, rather
-        // than wrapping to the other end.
-        record->relationNum =
-            static_cast<int>(std::clamp<int64_t>(int64_t{record->relationNum} + value, INT_MIN, INT_MAX));
+        // A push that takes the favour past an int's range is kept to it, as the server keeps a hero's favour.
+        record->relationNum = AddRelationGain(record->relationNum, value);
     } else {
         record = New<CityRelationData>();
         record->heroId = heroID;
@@ -94,10 +88,8 @@ Ref<WillRelationLevelUpData> HeroLogic::CalculateWillRelationLevel(int heroID, i
     const Ref<HeroRelationData> relation = GetRelationData(heroID);
     if (!relation)
         return nullptr;
-    // The sum is taken in 64 bits and kept to an int's range, as the server keeps a hero's favour: a gain past the
-    // largest int previews the level that the capped total reaches.
-    const int total =
-        static_cast<int>(std::clamp<int64_t>(int64_t{relation->relationValue} + addRelationValue, INT_MIN, INT_MAX));
+    // A gain past the largest int previews the level that the capped total reaches.
+    const int total = AddRelationGain(relation->relationValue, addRelationValue);
     const Ref<hero_ITEM> row = HeroTable::Find(heroID);
     if (!row) {
         LogError("CalculateWillRelationLevel  not find hero_ITEM,res_id={0}", heroID);

@@ -7,9 +7,17 @@
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "tables/SingletonTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace game::hero {
+
+/// A relation (favour) or heart value with a gain added, by the server as it grants the gain and by the client as it
+/// takes the push or previews a gift. The sum is kept to an int's range: a value that wrapped to the other end would
+/// drop the hero to its first level.
+constexpr int AddRelationGain(int held, int gain) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{held} + gain, INT32_MIN, INT32_MAX));
+}
 
 /// One relation level of a job.
 struct favour_ITEM : TableItem {
