@@ -1,6 +1,8 @@
+#include "base/Numeric.h"
 #include "economy/backpack/ui/cells/ItemGrid.h"
 #include "economy/money/api/MoneyIconUI.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +28,7 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
+#include "ui/tweens/values/UINodeSliderTextTween.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
 
 #include <algorithm>
@@ -310,6 +313,62 @@ TEST_F(HolyMarkUITest, MakingOpensOnModeOneAndTheRingSnapsToTheFront) {
     ASSERT_EQ(gate.CountOf(IHolyMarkServer::MakeHolyMark), 1);
     EXPECT_EQ(window->MarkSuccPart->childCount(), 1);
     Screenshot("HolyMarkMakePanel");
+}
+
+class HolyMarkLuckTest : public HolyMarkUITest {
+protected:
+    /// The window on mode 1 at level 1, with that much luck there.
+    Ref<HolyMarkMakeUI> OpenWithLuck(int luck) {
+        server.Get<standin::HolyMarkAnswers>()->db->luckyDic.Set(1, luck);
+        EnterGame();
+        Await(logic()->EnterMake(0, 0, false));
+        StepSeconds(1);
+        return UIMgr::singleton()->FindView<HolyMarkMakeUI>();
+    }
+    static Ref<Slider> Bar(const HolyMarkMakeUI& window) { return window.uINodeSliderTextTween->m_slider(); }
+    void Make(HolyMarkMakeUI& window) {
+        window.MakeBtn();
+        Settle();
+    }
+};
+
+TEST_F(HolyMarkLuckTest, TheNumbersFollowTheBarThroughEachMake) {
+    const Ref<HolyMarkMakeUI> window = OpenWithLuck(150);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->sliderTxt->text(), "150/300");
+    Make(*window);
+    ASSERT_EQ(gate.CountOf(IHolyMarkServer::MakeHolyMark), 1);
+    Step(12); // halfway through the bar's run
+    const float shown = Bar(*window)->value() * 300;
+    EXPECT_GT(shown, 150);
+    EXPECT_LT(shown, 170);
+    EXPECT_EQ(window->sliderTxt->text(), Format("{0}/300", RoundToInt(shown)));
+    StepSeconds(1);
+    EXPECT_EQ(window->sliderTxt->text(), "170/300");
+    Make(*window);
+    StepSeconds(1);
+    EXPECT_NEAR(Bar(*window)->value(), 190.0f / 300, 1e-5);
+    EXPECT_EQ(window->sliderTxt->text(), "190/300");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("HolyMarkMakeUI.afterMakes{0}x{1}", size.x, size.y));
+    }
+}
+
+TEST_F(HolyMarkLuckTest, AMakeThatFillsTheLuckEmptiesTheBarAndARefreshShowsTheLuckOverAFullOne) {
+    const Ref<HolyMarkMakeUI> window = OpenWithLuck(290);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->sliderTxt->text(), "290/300");
+    // The stand-in starts the luck again at 0, below the first rank's cap of 100.
+    Make(*window);
+    StepSeconds(1);
+    EXPECT_EQ(window->makeSliderCount, 1);
+    EXPECT_EQ(Bar(*window)->value(), 0);
+    EXPECT_EQ(window->sliderTxt->text(), "0/100");
+    // Any other refresh sets the bar at once, full for the pass it carries, and its numbers are the luck's own.
+    window->ClickFilterBtn(1);
+    EXPECT_EQ(Bar(*window)->value(), 1);
+    EXPECT_EQ(window->sliderTxt->text(), "0/100");
 }
 
 /// The count that a backpack cell names.
