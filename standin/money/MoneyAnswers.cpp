@@ -103,11 +103,7 @@ void MoneyAnswers::Add(Currency type, int64_t count) {
 }
 
 bool MoneyAnswers::Spend(Currency type, int64_t count) {
-    const Cost cost{type, count};
-    if (Refused({cost}) >= 0)
-        return Refuse(cost);
-    Take(type, count);
-    return true;
+    return Spend(List<Cost>{{type, count}});
 }
 
 bool MoneyAnswers::Spend(const List<Cost>& costs) {

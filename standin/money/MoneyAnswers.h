@@ -30,12 +30,12 @@ public:
         int64_t count;
     };
 
-    /// Takes a price if the player has it; diamonds are taken from both kinds. Otherwise the client is told what lacks.
-    /// A price below 0 is refused, with nothing told.
+    /// The spend of that one price.
     bool Spend(Currency type, int64_t count);
-    /// Takes every price of a spend, or none. They are weighed in order, each together with those before it in its
-    /// currency: the first below 0 refuses the spend with nothing told, the first that the purse lacks refuses it with
-    /// the client told what lacks, as for one price. A price of 0 passes and takes nothing, whatever its currency.
+    /// Takes every price of a spend, or none; diamonds are taken from both kinds. They are weighed in order, each
+    /// together with those before it in its currency: the first below 0 refuses the spend with nothing told, the first
+    /// that the purse lacks refuses it with the client told what lacks. A price of 0 passes and takes and pushes
+    /// nothing, whatever its currency.
     bool Spend(const List<Cost>& costs);
     /// Whether Spend would take these prices, with nothing told.
     bool Holds(const List<Cost>& costs) const;

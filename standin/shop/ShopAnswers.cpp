@@ -259,10 +259,10 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     const std::optional<List<Reward>> rewards = Granted(*item, count);
     if (!rewards)
         return refuse(LimitReachedTip);
-    // A price below 0, from the goods' row, goes to the purse too, which refuses it; only free goods skip it.
+    // A price below 0, from the goods' row, goes to the purse too, which refuses it; free goods take nothing.
     const int price = UnitPrice(state);
-    if (state.moneyId == RMBMoney || (price != 0 && !server.Get<MoneyAnswers>()->Spend(
-                                                        MoneyAnswers::Currency{state.moneyId}, int64_t{price} * count)))
+    if (state.moneyId == RMBMoney ||
+        !server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{state.moneyId}, int64_t{price} * count))
         return answer;
     if (item->dbItem->canBuyCount > 0)
         item->dbItem->canBuyCount -= count;

@@ -172,8 +172,8 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
                         .oneTickets = count(OneTicketCurrency),
                         .own = prices.ownCurrency >= 1 ? count(prices.ownCurrency) : 0};
     const DrawCost cost = ten ? TenDrawCost(prices, held) : OneDrawCost(prices, held);
-    // A price below 0, from the banner's row, goes to the purse too, which refuses it; only a free draw skips it.
-    if (cost.amount != 0 && !purse->Spend(Currency{cost.currency}, cost.amount))
+    // A price below 0, from the banner's row, goes to the purse too, which refuses it; a free draw takes nothing.
+    if (!purse->Spend(Currency{cost.currency}, cost.amount))
         return;
     List<Reward> rewards;
     if (round && round->rewardID > 0)
@@ -216,7 +216,7 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
         const int price = rows.Int(banner->tmpID, "moneyValue");
         if (!MayDealPositions(price, banner->resetSecond))
             return;
-        if (price != 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+        if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
             return;
         banner->chipHeroIDs.Clear();
         // Each position is dealt its hero now and gives it when it is opened.
@@ -240,7 +240,7 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
     const std::optional<int> price = PositionPrice(costs, opened);
     if (!card || card->isGet || !price)
         return;
-    if (*price != 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, *price))
+    if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, *price))
         return;
     Give(*card, rewards);
     card->isGet = true;
@@ -277,7 +277,7 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     if (RefusalOf(take) != TakeRefusal::None || db->dayLeftNum < 10)
         return;
     const int price = TakePrice(take.taken, server.Table("getCard").Int(banner->tmpID, "moneyValue"));
-    if (price != 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+    if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
         return;
     banner->chooseIndexs.Set(index, true);
     banner->chipHeroIDs.Clear();

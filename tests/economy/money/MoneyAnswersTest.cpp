@@ -1,4 +1,5 @@
 #include "standin/money/MoneyAnswers.h"
+#include "economy/money/api/IMoneyLogic.h"
 #include "records/money/Remote.h"
 #include "records/player/Enums.h"
 #include "shell/player/Player.h"
@@ -113,6 +114,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A row's price of nothing may name a currency that the purse has no amount of.
         Spend{"NothingOfACurrencyThePurseLacks", {{Gold, 10}, {Currency{0}, 0}}, {{"Gold", -10}}}),
     [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
+
+// A price of nothing takes nothing and tells nothing, as in a spend of several; one of a currency that the purse has
+// no amount of is no error.
+class MoneyAnswersNothingTest : public GameTest {};
+
+TEST_F(MoneyAnswersNothingTest, APriceOfNothingTakesAndTellsNothing) {
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const Ref<Object> owner = New<Object>();
+    int spent = 0;
+    purse->onSpent.Add(owner, [&](Currency, int64_t) { ++spent; });
+    EnterGame();
+    std::vector<Currency> told;
+    GetPlayerLogic<IMoneyLogic>()->ChangeMoneyAction.Add(
+        owner, [&](const Ref<SC_Money_Item>& item) { told.push_back(item->mType); });
+    Ledger ledger(*this);
+    EXPECT_TRUE(purse->Spend(Gold, 0));
+    EXPECT_TRUE(purse->Spend(Currency{0}, 0));
+    Settle();
+    EXPECT_EQ(told, std::vector<Currency>{});
+    EXPECT_EQ(spent, 0);
+    ledger.ExpectChanged();
+}
 
 } // namespace
 } // namespace game::money
