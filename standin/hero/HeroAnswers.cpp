@@ -247,8 +247,10 @@ int HeroAnswers::Held(int kind, int id) const {
     return stack ? stack->count : 0;
 }
 
-bool HeroAnswers::HasGold(int gold) const {
-    return server.Get<MoneyAnswers>()->Holds({{MoneyAnswers::Currency::Gold, gold}});
+bool HeroAnswers::Spend(int gold, const List<MoneyAnswers::Item>& items) {
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    const List<MoneyAnswers::Cost> price{{MoneyAnswers::Currency::Gold, gold}};
+    return purse->Holds(price, items) && purse->Spend(price, items);
 }
 
 int HeroAnswers::LevelNeeded(const std::string& column, int value) const {
@@ -274,15 +276,11 @@ bool HeroAnswers::BreakThrough(Guid heroGuid) {
     const int need = Cell("rising", next, "consume_1");
     const int gold = Cell("rising", next, "consume_gold");
     const int fragmentID = Cell("hero", record.cardId, "FragmentID");
+    // The fragments, and the universal star stones for what they lack; a count below 0, from the row, refuses it.
     const int fromFragments = std::min(need, Held(ToNumber(ItemType::Item_Fragment), fragmentID));
-    // A count below 0, from the row, is refused as a price below 0 is.
-    if (need < 0 || Held(ToNumber(ItemType::Item_Normal), StarStone) < need - fromFragments || !HasGold(gold))
+    if (!Spend(gold, {{ItemType::Item_Fragment, fragmentID, fromFragments},
+                      {ItemType::Item_Normal, StarStone, int64_t{need} - fromFragments}}))
         return false;
-    // The gold goes first: a price that the purse refuses (one below 0) takes nothing else and raises nothing.
-    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
-        return false;
-    Take(ToNumber(ItemType::Item_Fragment), fragmentID, fromFragments);
-    Take(ToNumber(ItemType::Item_Normal), StarStone, need - fromFragments);
     record.starLevel = next;
     return true;
 }
@@ -299,19 +297,17 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
         return false;
     const bool first = record.quality <= server.Value(rows::HeroAwakeInitRarity, rows::AwakeInitRarityOtherwise);
     const int gold = Cell("hero", record.cardId, first ? "R_SR_gold_num" : "SR_SSR_gold_num");
-    // Each awakening item, and the special item that stands in for what lacks of it.
-    struct Part {
-        int item, fromItem, special, fromSpecial;
-    };
-    List<Part> parts;
-    bool belowNothing = false; // a count below 0, from the row, is refused as a price below 0 is
+    // Each awakening item, and the special item that stands in for what lacks of it. A count below 0, from the row,
+    // refuses it; an item named twice, or a special item that stands in for two, is weighed for both.
+    List<MoneyAnswers::Item> items;
     const auto part = [&](const char* item, const char* count, int special) {
         const int id = Cell("hero", record.cardId, item);
         const int needed = Cell("hero", record.cardId, count);
-        belowNothing = belowNothing || needed < 0;
         const int fromItem = std::min(needed, Held(ToNumber(ItemType::Item_Normal), id));
-        parts.Add({id, fromItem, server.Value(rows::SpecialItems[special], rows::SpecialItemsOtherwise[special]),
-                   needed - fromItem});
+        items.Add({ItemType::Item_Normal, id, fromItem});
+        items.Add({ItemType::Item_Normal,
+                   server.Value(rows::SpecialItems[special], rows::SpecialItemsOtherwise[special]),
+                   int64_t{needed} - fromItem});
     };
     if (first) {
         part("R_SR_item", "Number1", 0);
@@ -319,20 +315,8 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
         part("SR_SSR_item1", "Number2", 0);
         part("SR_SSR_item2", "Number3", 1);
     }
-    if (belowNothing)
+    if (!Spend(gold, items))
         return false;
-    Dict<int, int> specials;
-    for (const Part& p : parts)
-        specials.GetOrAdd(p.special) += p.fromSpecial;
-    for (const auto& [special, count] : specials)
-        if (Held(ToNumber(ItemType::Item_Normal), special) < count)
-            return false;
-    if (!HasGold(gold) || !server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
-        return false;
-    for (const Part& p : parts) {
-        Take(ToNumber(ItemType::Item_Normal), p.item, p.fromItem);
-        Take(ToNumber(ItemType::Item_Normal), p.special, p.fromSpecial);
-    }
     record.quality = std::min(record.quality + 1, Cell("hero", record.cardId, "rarity_max"));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/hero/AllHeroDatasInfo.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
@@ -38,7 +39,8 @@ private:
     /// Takes a count of an item, or reports that it lacks.
     bool Take(int kind, int id, int count);
     int Held(int kind, int id) const;
-    bool HasGold(int gold) const;
+    /// Takes the gold and the items, or nothing, as the purse weighs them.
+    bool Spend(int gold, const List<MoneyAnswers::Item>& items);
     /// The level of the first level row whose column reaches the value: what a star or a quality asks; -1 for none.
     int LevelNeeded(const std::string& column, int value) const;
 

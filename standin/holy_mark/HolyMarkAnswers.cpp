@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace game::standin {
 
@@ -219,34 +218,11 @@ std::pair<int, int> HolyMarkAnswers::Kind(int rewardType) {
     return {-1, 0};
 }
 
-bool HolyMarkAnswers::Charge(int rewardType, int item, int64_t count) {
-    if (count <= 0)
-        return true;
-    const auto [main, sub] = Kind(rewardType);
-    if (main == BackPackKind) {
-        const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-        return bag->Take(bag->Find(ItemType{sub}, item), static_cast<int>(count)); // Holds has bounded it
-    }
-    return false;
-}
-
 Ref<HolyMarkDataResult> HolyMarkAnswers::Answer(Guid heroGuid) {
     const Ref<HolyMarkDataResult> answer = New<HolyMarkDataResult>();
     answer->isSuccess = true;
     answer->holyMarkData = RecordOf(heroGuid);
     return answer;
-}
-
-bool HolyMarkAnswers::Holds(int rewardType, int item, int64_t count) {
-    // A cost below 0, from a row of the tables, is refused as the purse refuses a price below 0.
-    if (count <= 0)
-        return count == 0;
-    const auto [main, sub] = Kind(rewardType);
-    if (main == BackPackKind) {
-        const Ref<backpack::ItemData> stack = server.Get<BackPackAnswers>()->Find(ItemType{sub}, item);
-        return stack && stack->count >= count;
-    }
-    return false;
 }
 
 Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
@@ -267,31 +243,32 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
             templateId = id;
     if (templateId < 0)
         return answer;
-    // The price, then the items; a cost named twice counts twice.
+    // The price, then the materials, each as the row gives it: the purse weighs them together, so that a cost named
+    // twice, or both kinds of diamonds, are paid in full or not at all, and one below 0 refuses the make. A cost of
+    // another kind is none that the player could pay.
+    List<MoneyAnswers::Cost> money;
+    List<MoneyAnswers::Item> items;
+    bool unpayable = false;
+    const auto cost = [&](int rewardType, int id, int64_t count) {
+        const auto [main, sub] = Kind(rewardType);
+        if (main == MoneyKind)
+            money.Add({MoneyAnswers::Currency{id}, count});
+        else if (main == BackPackKind)
+            items.Add({ItemType{sub}, id, count});
+        else
+            unpayable = unpayable || count != 0;
+    };
     const std::string price = isSenior ? "senior_money" : "money";
-    std::map<std::pair<int, int>, int64_t> costs;
-    costs[{makes.Int(row, price + "type"), makes.Int(row, price + "id")}] += makes.Int(row, price + "num");
+    cost(makes.Int(row, price + "type"), makes.Int(row, price + "id"), makes.Int(row, price + "num"));
     for (int n = 1; n <= 4; ++n) {
         const std::string group = std::to_string(n);
-        if (makes.Int(row, "item" + group) > 0)
-            costs[{makes.Int(row, "itemtype" + group), makes.Int(row, "item" + group)}] +=
-                makes.Int(row, "amount" + group);
+        if (const int item = makes.Int(row, "item" + group); item > 0)
+            cost(makes.Int(row, "itemtype" + group), item, makes.Int(row, "amount" + group));
     }
-    // The purse weighs the currencies among them together, so that two costs of one, or both kinds of diamonds, are
-    // paid in full or not at all.
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    List<MoneyAnswers::Cost> money;
-    for (const auto& [cost, count] : costs)
-        if (Kind(cost.first).first == MoneyKind)
-            money.Add({MoneyAnswers::Currency{cost.second}, count});
-        else if (!Holds(cost.first, cost.second, count))
-            return answer;
-    if (!purse->Holds(money))
+    if (unpayable || !purse->Holds(money, items))
         return answer;
-    purse->Spend(money);
-    for (const auto& [cost, count] : costs)
-        if (Kind(cost.first).first != MoneyKind)
-            Charge(cost.first, cost.second, count);
+    purse->Spend(money, items);
     const Ref<DBHolyMarkData> mark =
         Stock(templateId, rarity == SeniorRarity ? List<int>{4, 3, 3, 2} : List<int>{3, 2});
     gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));

@@ -50,9 +50,6 @@ private:
     void SetWearer(const Ref<holy_mark::DBHolyMarkData>& mark, Guid heroGuid);
     /// Main type and sub type of a reward code of the tables.
     std::pair<int, int> Kind(int rewardType);
-    /// Whether the player holds that much of an item of the bag, as Charge would take it. The purse weighs currencies.
-    bool Holds(int rewardType, int item, int64_t count);
-    bool Charge(int rewardType, int item, int64_t count);
     Ref<holy_mark::HolyMarkDataResult> Answer(Guid heroGuid);
     Ref<holy_mark::DBHolyMarkData> pending; // the refine result that waits to be saved
     std::mt19937 random{20241};             // the rolls of new marks, the same from one start to the next

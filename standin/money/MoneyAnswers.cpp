@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "records/money/Remote.h"
 #include "records/player/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
@@ -115,8 +116,43 @@ bool MoneyAnswers::Spend(const List<Cost>& costs) {
     return true;
 }
 
+bool MoneyAnswers::Spend(const List<Cost>& costs, const List<Item>& items) {
+    if (!HoldsItems(items) || !Spend(costs))
+        return false;
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    // Each count is at most its stack's, which HoldsItems has weighed, so it is an int.
+    for (const Item& item : items)
+        if (item.count > 0)
+            bag->Take(bag->Find(item.kind, item.id), static_cast<int>(item.count));
+    return true;
+}
+
 bool MoneyAnswers::Holds(const List<Cost>& costs) const {
     return Refused(costs) < 0;
+}
+
+bool MoneyAnswers::Holds(const List<Cost>& costs, const List<Item>& items) const {
+    return HoldsItems(items) && Holds(costs);
+}
+
+bool MoneyAnswers::HoldsItems(const List<Item>& items) const {
+    // A count below 0, from a row, would cancel another of the same item, or give the item, if it were added first.
+    for (const Item& item : items)
+        if (item.count < 0)
+            return false;
+    std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t> totals;
+    for (const Item& item : items)
+        if (int64_t& total = totals[{item.kind, item.id}]; __builtin_add_overflow(total, item.count, &total))
+            return false;
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    for (const auto& [item, total] : totals) {
+        if (total == 0)
+            continue;
+        const Ref<backpack::ItemData> stack = bag->Find(item.first, item.second);
+        if (!stack || stack->count < total)
+            return false;
+    }
+    return true;
 }
 
 int MoneyAnswers::Refused(const List<Cost>& costs) const {

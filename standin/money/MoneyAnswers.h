@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/List.h"
+#include "records/backpack/Enums.h"
 #include "records/money/MoneyData.h"
 #include "standin/server/Answers.h"
 
@@ -30,6 +31,13 @@ public:
         int64_t count;
     };
 
+    /// One item of a spend: a count of an item of the bag, by its kind and template.
+    struct Item {
+        backpack::BackPackEnum::ItemType kind;
+        int id;
+        int64_t count;
+    };
+
     /// The spend of that one price.
     bool Spend(Currency type, int64_t count);
     /// Takes every price of a spend, or none; diamonds are taken from both kinds. They are weighed in order, each
@@ -37,8 +45,14 @@ public:
     /// that the purse lacks refuses it with the client told what lacks. A price of 0 passes and takes and pushes
     /// nothing, whatever its currency.
     bool Spend(const List<Cost>& costs);
-    /// Whether Spend would take these prices, with nothing told.
+    /// Takes every item and every price of a spend, or none. The items are weighed first, with nothing told: each
+    /// count below 0, as a row gives it, refuses the spend before any is added; then the counts of one item are added
+    /// and weighed with its first stack in the bag, the one that is taken from. The prices are weighed then as above.
+    /// An item's count of 0 passes and takes nothing.
+    bool Spend(const List<Cost>& costs, const List<Item>& items);
+    /// Whether Spend would take these prices, or these prices and items, with nothing told.
     bool Holds(const List<Cost>& costs) const;
+    bool Holds(const List<Cost>& costs, const List<Item>& items) const;
 
     /// After a price is taken, with the currency it was named in and the amount.
     Event<Currency, int64_t> onSpent;
@@ -51,6 +65,8 @@ public:
 private:
     /// The index of the first price that the purse refuses, or -1 when it pays them all.
     int Refused(const List<Cost>& costs) const;
+    /// Whether the bag holds every item of a spend.
+    bool HoldsItems(const List<Item>& items) const;
     /// Refuses that price, telling the client what lacks when it is not below 0.
     bool Refuse(const Cost& cost);
     void Take(Currency type, int64_t count);

@@ -7,7 +7,6 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 
-#include <map>
 #include <string>
 
 namespace game::standin {
@@ -221,10 +220,6 @@ bool WeaponAnswers::Pay(int gold) {
     return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
 }
 
-bool WeaponAnswers::CanPay(int gold) const {
-    return server.Get<MoneyAnswers>()->Holds({{MoneyAnswers::Currency::Gold, gold}});
-}
-
 bool WeaponAnswers::TakeItem(int id, int count) {
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
     return bag->Take(bag->Find(BackPackEnum::ItemType::Item_Normal, id), count);
@@ -242,28 +237,20 @@ bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
     const Ref<hero::DBHeroData>* hero = server.Get<HeroAnswers>()->heroes->allHeroData.Find(weaponID);
     if (hero && total >= (*hero)->dbhero->level)
         return false;
-    // Everything is checked before anything is taken, so that a refusal costs nothing. The items are every group of
-    // the row that names one, as the window lists them; an item named twice counts twice, and a count below 0, from
-    // the row, is refused as a price below 0 is.
-    std::map<std::pair<int, int>, int64_t> needs;
+    // The items are every group of the row that names one, as the window lists them, each weighed as the row gives
+    // it; the purse takes them and the gold, or nothing.
+    List<MoneyAnswers::Item> items;
     for (int n = 1; levels.HasColumn("itemtype" + std::to_string(n)); ++n) {
         const std::string group = std::to_string(n);
         if (const int item = levels.Int(total, "item" + group); item > 0)
-            needs[{levels.Int(total, "itemtype" + group), item}] += levels.Int(total, "amount" + group);
+            items.Add({BackPackEnum::ItemType{levels.Int(total, "itemtype" + group)}, item,
+                       levels.Int(total, "amount" + group)});
     }
-    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    for (const auto& [item, amount] : needs) {
-        const Ref<backpack::ItemData> held = bag->Find(BackPackEnum::ItemType{item.first}, item.second);
-        if (amount < 0 || (held ? held->count : 0) < amount)
-            return false;
-    }
-    const int gold = levels.Int(total, "gold");
-    if (!CanPay(gold))
+    const List<MoneyAnswers::Cost> gold{{MoneyAnswers::Currency::Gold, levels.Int(total, "gold")}};
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    if (!purse->Holds(gold, items))
         return false;
-    Pay(gold);
-    for (const auto& [item, amount] : needs)
-        if (amount > 0)
-            bag->Take(bag->Find(BackPackEnum::ItemType{item.first}, item.second), static_cast<int>(amount));
+    purse->Spend(gold, items);
     ++weapon->level;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "records/money/Remote.h"
 #include "records/player/Enums.h"
 #include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -114,6 +115,60 @@ INSTANTIATE_TEST_SUITE_P(
         // A row's price of nothing may name a currency that the purse has no amount of.
         Spend{"NothingOfACurrencyThePurseLacks", {{Gold, 10}, {Currency{0}, 0}}, {{"Gold", -10}}}),
     [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
+
+// A spend of items and prices takes all of them or none, weighing the items first: each count below 0 is refused as
+// it is given, before the counts of one item are added, so that it cannot cancel another; then the counts of one item
+// are weighed together with the bag. The sample's bag holds 3 of one ore, none of another, and the purse 5000 gold.
+constexpr int Ore = 30101;
+constexpr int Missing = 30102;
+
+struct ItemSpend {
+    const char* name;
+    List<standin::MoneyAnswers::Cost> costs;
+    List<standin::MoneyAnswers::Item> items;
+    Ledger::Changes changes = {}; // empty when refused
+    std::vector<std::string> tips = {};
+};
+
+class MoneyAnswersItemSpendTest : public GameTest, public testing::WithParamInterface<ItemSpend> {};
+
+TEST_P(MoneyAnswersItemSpendTest, TakesEveryItemAndPriceOrNone) {
+    const ItemSpend& c = GetParam();
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+    purse->Record(Gold)->count = 5000;
+    for (const auto& [id, count] : {std::pair{Ore, 3}, std::pair{Missing, 0}})
+        if (const Ref<backpack::ItemData> stack = bag->Find(backpack::BackPackEnum::ItemType::Item_Normal, id))
+            stack->count = count;
+        else if (count > 0)
+            bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, id, count);
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_EQ(purse->Holds(c.costs, c.items), !c.changes.empty());
+    EXPECT_EQ(purse->Spend(c.costs, c.items), !c.changes.empty());
+    Settle();
+    ledger.ExpectChanged(c.changes);
+    EXPECT_EQ(Tips(), c.tips);
+    ledger.ExpectSameAfterRelogin();
+}
+
+using enum backpack::BackPackEnum::ItemType;
+
+INSTANTIATE_TEST_SUITE_P(
+    Spends, MoneyAnswersItemSpendTest,
+    testing::Values(
+        ItemSpend{"AllTaken",
+                  {{Gold, 1000}},
+                  {{Item_Normal, Ore, 1}, {Item_Normal, Missing, 0}, {Item_Normal, Ore, 2}},
+                  {{"Gold", -1000}, {"Item_Normal 30101", -3}}},
+        ItemSpend{"ACountBelowNothing", {{Gold, 1000}}, {{Item_Normal, Ore, -1}}},
+        // Added first, the two would come to nothing, and the item would not be asked for.
+        ItemSpend{"OneAndBelowNothingOfAnItemNotHeld", {}, {{Item_Normal, Missing, 1}, {Item_Normal, Missing, -1}}},
+        ItemSpend{"TwoCountsOfAnItemPastTheBag", {{Gold, 1000}}, {{Item_Normal, Ore, 2}, {Item_Normal, Ore, 2}}},
+        ItemSpend{"ACurrencyBelowNothingAgainstAPrice", {{Gold, 1000}, {Gold, -1000}}, {{Item_Normal, Ore, 1}}},
+        // The items are held; the price that lacks is told, and no item is taken.
+        ItemSpend{"APriceThatLacksTakesNoItem", {{Gold, 5001}}, {{Item_Normal, Ore, 3}}, {}, {"Not enough Gold."}}),
+    [](const testing::TestParamInfo<ItemSpend>& info) { return std::string(info.param.name); });
 
 // A price of nothing takes nothing and tells nothing, as in a spend of several; one of a currency that the purse has
 // no amount of is no error.

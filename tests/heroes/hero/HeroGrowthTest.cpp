@@ -253,7 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
         Shortfall{"AStarPricedBelowNothing", false, 25, 2, 3, 50, 0, 5, 0, 100000, "consume_gold", "-1"},
         Shortfall{"AStarOfFragmentsBelowNothing", false, 25, 2, 3, 50, 0, 5, 0, 100000, "consume_1", "-1"},
         Shortfall{"AnAwakeningPricedBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "R_SR_gold_num", "-1"},
-        Shortfall{"AnAwakeningOfCrystalsBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "Number1", "-1"}),
+        Shortfall{"AnAwakeningOfCrystalsBelowNothing", true, 24, 2, 3, 50, 0, 5, 0, 100000, "Number1", "-1"},
+        // His second awakening, at level 41, asks five of one crystal and three of another: named the same, eight,
+        // where five are held.
+        Shortfall{"AnAwakeningOfOneCrystalTwicePastTheBag", true, 45, 2, 4, 50, 0, 5, 0, 100000, "SR_SSR_item2",
+                  "2022"}),
     [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 } // namespace

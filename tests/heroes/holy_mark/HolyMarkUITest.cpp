@@ -442,8 +442,9 @@ struct MakeShortfall {
     int level;
     bool isSenior;
     void (*arrange)(standin::GameServer& server);
-    const char* materialCount = nullptr; // of the first material of a level 1 mark, in place of its table's
-    const char* paidDiamonds = nullptr;  // a fourth material of a level 1 mark: that many paid diamonds
+    const char* materialCount = nullptr;            // of the first material of a level 1 mark, in place of its table's
+    const char* paidDiamonds = nullptr;             // a fourth material of a level 1 mark: that many paid diamonds
+    std::map<std::string, std::string> row101 = {}; // more cells of the level 1 mark's row
 };
 
 class HolyMarkMakeShortfallTest : public HolyMarkTest, public testing::WithParamInterface<MakeShortfall> {};
@@ -458,6 +459,8 @@ TEST_P(HolyMarkMakeShortfallTest, IsRefusedBeforeAnythingIsTaken) {
         SetTable("makemark",
                  SampleWith("makemark",
                             {{101, {{"itemtype4", "1"}, {"item4", "2"}, {"amount4", GetParam().paidDiamonds}}}}));
+    if (!GetParam().row101.empty())
+        SetTable("makemark", SampleWith("makemark", {{101, GetParam().row101}}));
     EnterGame();
     Ledger ledger(*this);
     const Task<Ref<MakeHolyMarkResult>> answer =
@@ -499,7 +502,29 @@ INSTANTIATE_TEST_SUITE_P(
                                       SetMoney(server, standin::MoneyAnswers::Currency::SystemYB, 40);
                                       SetMoney(server, standin::MoneyAnswers::Currency::RechargeYB, 20);
                                   },
-                                  nullptr, "15"}),
+                                  nullptr, "15"},
+                    // The second material takes the first one's back: together nothing, but each is weighed as it
+                    // is given.
+                    MakeShortfall{"AMaterialAndOneBelowNothingWhereNoneIsHeld",
+                                  1,
+                                  false,
+                                  [](standin::GameServer& server) {
+                                      server.Get<standin::BackPackAnswers>()
+                                          ->Find(backpack::BackPackEnum::ItemType::Item_Normal, 2001)
+                                          ->count = 0;
+                                  },
+                                  nullptr,
+                                  nullptr,
+                                  {{"itemtype2", "2"}, {"item2", "2001"}, {"amount2", "-1"}}},
+                    // A material of gold below nothing would cancel the price, where no gold is held.
+                    MakeShortfall{
+                        "GoldBelowNothingAgainstThePrice",
+                        1,
+                        false,
+                        [](standin::GameServer& server) { SetMoney(server, standin::MoneyAnswers::Currency::Gold, 0); },
+                        nullptr,
+                        nullptr,
+                        {{"itemtype2", "1"}, {"item2", "1"}, {"amount2", "-1000"}}}),
     [](const testing::TestParamInfo<MakeShortfall>& info) { return std::string(info.param.name); });
 
 struct RefineShortfall {

@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   [](standin::GameServer& server) { Ores(server, 30103, 1); },
                   {{"itemtype2", "2"}, {"item2", "30103"}, {"amount2", "1"}}},
+        // The second group takes the first one's ore back: together nothing, but each is weighed as it is given.
+        Shortfall{"AnOreAndAnOreBelowNothingWhereNoneIsHeld",
+                  false,
+                  [](standin::GameServer& server) { Ores(server, 30103, 0); },
+                  {{"itemtype2", "2"}, {"item2", "30103"}, {"amount2", "-1"}}},
         Shortfall{"TooFewOresForAStep", true,
                   [](standin::GameServer& server) {
                       server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10;
