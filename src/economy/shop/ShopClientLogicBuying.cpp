@@ -23,31 +23,9 @@ constexpr int DiamondCostConfirm = 2203;
 constexpr int ChipBox = 4814;
 constexpr int ChipText = 306001;
 constexpr int ChipTitle = 306002;
-constexpr int GoodsEntry = 847; // "{0} x{1}"
 
 std::string NameOf(const Reward& reward) {
     return reward::RewardPublicPlugin::GetRewardName(reward);
-}
-
-/// Each good that `count` of the template give, with how many of it: a pack names all of its goods. Goods without a
-/// name are left out.
-std::string GoodsOf(const IShopTemplate& row, int count) {
-    List<std::string> parts;
-    if (const Ref<RewardSet> goods = row.rewards())
-        for (const Reward& reward : *goods)
-            if (const std::string name = NameOf(reward); !name.empty())
-                parts.Add(ClientText(GoodsEntry, name, static_cast<int64_t>(reward.count) * count));
-    return Join(", ", parts);
-}
-
-/// What the confirmation of a purchase names: every good that it gives with its count, or, for a fund whose goods
-/// its steps pay later, only the name of its main good, whose count the purchase does not give now.
-std::string ConfirmedGoods(int shopId, const IShopTemplate& row, int count) {
-    const Ref<shop_table_item> shop = shop_table::Find(shopId);
-    if (!shop || shop->Type() != Shop_Enum::GrowFund)
-        return GoodsOf(row, count);
-    const Ref<RewardSet> goods = row.rewards();
-    return goods && goods->Count() > 0 ? NameOf(*goods->begin()) : std::string();
 }
 
 } // namespace
@@ -120,7 +98,7 @@ void ShopClientLogic::ProcessBuyItem(const Ref<CommonItemBuyData>& buyData) {
             const Ref<money::IMoneySTemplate> diamond = money::MoneyPublicPlugin::GetMoneySTemplate(currency);
             text =
                 StringExt::SafeFormat(row->m_msg, buyData->ItemCost().ToString() + (diamond ? diamond->I_tpname() : ""),
-                                      ConfirmedGoods(buyData->shopId, *shopTemplate, buyData->buyCount));
+                                      NameOf(shopTemplate->mainItem()));
         }
         money->TryYBCostConfirm(text, Bind(this, [this, buyData](bool agreed) {
                                     if (agreed)

@@ -126,9 +126,13 @@ TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
     tip->Buy(); // once closing has begun, nothing more is bought
     Settle();
     ASSERT_TRUE(IsOpen("MoneyCostConfirm"));
-    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 36 Diamonds?\nTimber x30") << "three of the row's ten";
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 36 Diamonds?\nTimber") << "the main good, by name";
     StepSeconds(1);
     EXPECT_FALSE(IsOpen(ItemGridBuyTipName)) << "the tip has faded out from behind the confirm box";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("MoneyCostConfirm.{0}x{1}", size.x, size.y));
+    }
     Tap("MoneyCostConfirm/Confirm");
     Settle();
     const Guid timber = GuidOf(*Kept(DiamondTimber));
