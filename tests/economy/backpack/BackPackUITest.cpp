@@ -121,10 +121,14 @@ TEST_F(BackPackUITest, SellModeSellsWhatHasAPriceAndOnlyOnce) {
     const Ref<Slider> slider = At<Slider>("itemCountSlider");
     slider->SetValue(0.95f);
     EXPECT_EQ(TextOf("itemCount"), "9/10") << "only the far end sells everything";
+    EXPECT_EQ(TextOf("itemNowCount"), "9/10");
     Tap("More");
     Tap("More");
     EXPECT_EQ(TextOf("ItemGridSellTip/moneyCount"), "150");
-    Screenshot("ItemGridSellTip");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("ItemGridSellTip.{0}x{1}", size.x, size.y));
+    }
 
     Tap("ItemGridSellTip/Sell");
     Tap("ItemGridSellTip/Sell"); // while it fades out

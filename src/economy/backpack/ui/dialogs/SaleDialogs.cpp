@@ -42,8 +42,15 @@ void SaleDialog::Sell() {
     Close1();
 }
 
+void ItemGridSellTip::Describe(Class<ItemGridSellTip>& c) {
+    c.Base<SaleDialog>();
+    c.Field<&ItemGridSellTip::itemNowCount>();
+}
+
 void ItemGridSellTip::ShowCount() {
-    SetText(itemCount, Format("{0}/{1}", _nowCount, MaxCount()));
+    const std::string chosen = Format("{0}/{1}", _nowCount, MaxCount());
+    SetText(itemCount, chosen);
+    SetText(itemNowCount, chosen);
     SaleDialog::ShowCount();
 }
 

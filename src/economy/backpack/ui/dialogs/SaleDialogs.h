@@ -35,10 +35,16 @@ private:
 
 /// Sells from one stack.
 class ItemGridSellTip final : public SaleDialog {
+public:
+    static void Describe(Class<ItemGridSellTip>& c);
+
+private:
     int MaxCount() const override { return _item->I_count(); }
     void ShowCount() override;
     int CountAt(float place) const override;
     float SliderPlace() const override;
+
+    Ref<Label> itemNowCount; // the count again, beside the slider
 };
 
 /// Breaks a hero's fragments down, from all stacks.
