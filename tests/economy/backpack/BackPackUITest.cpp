@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "records/dungeon/Remote.h"
 #include "tests/economy/backpack/BackPackTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::backpack {
 namespace {
@@ -139,23 +140,62 @@ TEST_F(BackPackUITest, SellModeSellsWhatHasAPriceAndOnlyOnce) {
     EXPECT_EQ(TextOf("MagicDust/moneyCount"), "510");
 }
 
-TEST_F(BackPackUITest, CrystalsAreExchangedInWholeSteps) {
+TEST_F(BackPackUITest, CrystalsAreExchangedForAnyCountAtItsShareRoundedDown) {
     const Guid crystals = Stock(Item_Normal, DuskCrystal, 7); // three give two
     OpenBag();
     Tap("item0/ItemGrid");
     EXPECT_EQ(TextOf("useBtn"), "Exchange");
     Tap("useBtn");
     const auto shown = [] { return TextOf("itemCount") + " for " + TextOf("itemChangeCount"); };
-    Tap("Less");
     EXPECT_EQ(shown(), "3 for 2");
-    Tap("More");
-    Tap("More");
-    EXPECT_EQ(shown(), "6 for 4");
-    Screenshot("ItemCrystallcChangeTip");
+    // Each tap steps by one exchange's material; the crystals are the count's share, rounded down.
+    const std::pair<const char*, const char*> steps[] = {
+        {"More", "6 for 4"}, {"More", "6 for 4"}, // two exchanges are all that seven pay
+        {"Less", "3 for 2"}, {"Less", "1 for 1"}, {"Less", "1 for 1"}, {"More", "4 for 3"},
+    };
+    for (const auto& [button, after] : steps) {
+        Tap(button);
+        EXPECT_EQ(shown(), after) << "after " << button;
+    }
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("ItemCrystallcChangeTip.{0}x{1}", size.x, size.y));
+    }
 
     Tap("chooseBtn");
-    EXPECT_THAT(gate.CallsOf(IBackPackServer::CrystallcChangeItem), ElementsAre(std::tuple(crystals, 4)));
-    EXPECT_EQ(bag()->GetItemCount(DuskEssence, Item_Normal), 4);
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::CrystallcChangeItem), ElementsAre(std::tuple(crystals, 3)));
+    EXPECT_EQ(bag()->GetItemCount(DuskCrystal, Item_Normal), 3);
+    EXPECT_EQ(bag()->GetItemCount(DuskEssence, Item_Normal), 3);
+}
+
+// Where one crystal gives two, a count of one would cost nothing: the window offers it, and the server refuses it.
+TEST_F(BackPackUITest, ACountThatCostsNoCrystalIsRefused) {
+    SetTable("value", SampleWith("value", {{1606, {{"value", "1"}}}}));
+    const Guid crystals = Stock(Item_Normal, DuskCrystal, 2);
+    OpenBag();
+    Tap("item0/ItemGrid");
+    Tap("useBtn");
+    Tap("Less");
+    EXPECT_EQ(TextOf("itemCount") + " for " + TextOf("itemChangeCount"), "0 for 1");
+    Tap("chooseBtn");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::CrystallcChangeItem), ElementsAre(std::tuple(crystals, 1)));
+    EXPECT_FALSE(IsOpen(ItemCrystallcChangeTipName));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_EQ(bag()->GetItemCount(DuskCrystal, Item_Normal), 2);
+    EXPECT_EQ(bag()->GetItemCount(DuskEssence, Item_Normal), 0);
+}
+
+// Both factors of the most that can be chosen come from the value table; it stops at an int's bound.
+TEST_F(BackPackUITest, TheMostMaterialStopsAtAnIntsBound) {
+    SetTable("value", SampleWith("value", {{1607, {{"value", "1073741824"}}}})); // 2^30 for three, twice
+    Stock(Item_Normal, DuskCrystal, 7);
+    OpenBag();
+    Tap("item0/ItemGrid");
+    Tap("useBtn");
+    EXPECT_EQ(TextOf("itemChangeCount"), "1073741824");
+    Tap("More");
+    EXPECT_EQ(TextOf("itemCount") + " for " + TextOf("itemChangeCount"), "5 for 2147483647");
 }
 
 TEST_F(BackPackUITest, DialogsForOtherFeaturesCountOverAllStacks) {

@@ -58,15 +58,23 @@ int ItemCrystallcChangeTip::Owned() const {
     return GetPlayerLogic<IBackPackLogic>()->GetItemCount(_item->I_templateID(), _item->I_itemType());
 }
 
-void ItemCrystallcChangeTip::CheckCount(int now) {
-    _nowCount = std::min(std::max(now, changeCount), maxCount * changeCount);
-    SetText(itemCount, changeCount == 0 ? 0 : _nowCount / changeCount * oneCostCount);
+int ItemCrystallcChangeTip::Most() const {
+    // In 64 bits, since both factors come from the tables; the count itself goes out as an int.
+    return static_cast<int>(std::clamp<int64_t>(int64_t{maxCount} * changeCount, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+void ItemCrystallcChangeTip::CheckCount(int64_t now) {
+    const int most = Most();
+    _nowCount = most == 0 ? 0 : now > most ? most : now < 2 ? 1 : static_cast<int>(now);
+    // Any count may be chosen: it costs its share of the exchanges' crystals, rounded down, as the server charges it.
+    SetText(itemCount, changeCount == 0 ? 0 : int64_t{oneCostCount} * _nowCount / changeCount);
     SetText(itemMaxCount, Format("/{0}", Owned()));
     SetText(itemChangeCount, _nowCount);
 }
 
 void ItemCrystallcChangeTip::SendOK() {
-    if (_nowCount > 0)
+    if (_nowCount > 0 && _nowCount <= Most())
         Player::Me()->SendR(IBackPackServer::CrystallcChangeItem, _item->I_UUID(), _nowCount);
     Close();
 }

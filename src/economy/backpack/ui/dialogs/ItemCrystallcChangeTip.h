@@ -18,10 +18,12 @@ private:
     void CreateImp(const Value& val) override { SetData(val.Get<Ref<IItem>>()); }
     void SetData(const Ref<IItem>& data);
     int Owned() const;
-    /// Chooses `now` pieces of the material, as far as that lies between one exchange and all that can be paid.
-    void CheckCount(int now);
-    void AddCount() { CheckCount(_nowCount + changeCount); }
-    void LessCount() { CheckCount(_nowCount - changeCount); }
+    /// The most of the material that the crystals owned can be exchanged for.
+    int Most() const;
+    /// Chooses `now` pieces of the material, as far as that lies between 1 and the most; nothing when the most is 0.
+    void CheckCount(int64_t now);
+    void AddCount() { CheckCount(int64_t{_nowCount} + changeCount); }
+    void LessCount() { CheckCount(int64_t{_nowCount} - changeCount); }
     void SendOK();
 
     Ref<Node> itemRoot;
