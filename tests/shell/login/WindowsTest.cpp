@@ -2,6 +2,7 @@
 #include "engine/audio/SoundSource.h"
 #include "shell/login/api/NoticeWindowData.h"
 #include "shell/login/opening/OpVideo.h"
+#include "shell/login/windows/Login1UI.h"
 #include "shell/login/windows/ServerInfoUI.h"
 #include "shell/login/windows/ServerZone.h"
 #include "tables/values/Value_Table.h"
@@ -106,6 +107,25 @@ TEST_F(LoginWindowsTest, NoticesPopUpOnlyWhileOneIsUnread) {
     EXPECT_FALSE(pops('c', 'a'));
     Tap("Notices");
     EXPECT_EQ(At<View>(LoginNoticeUIName)->Data<NoticeWindowData>()->list.Count(), 2);
+}
+
+// Login data taken again chooses a server where none was chosen, and pops up its notices not read yet.
+TEST_F(LoginWindowsTest, LoginDataTakenAgainShowsItsServerAndItsNotices) {
+    SignInWith(R"("servers":[])");
+    EXPECT_TRUE(IsShown("obj_serverEmpty"));
+    EXPECT_FALSE(IsShown("obj_enter"));
+    EXPECT_FALSE(IsOpen(LoginNoticeUIName));
+
+    const auto data =
+        FromJson<Ref<LoginData_V1>>(R"({"account":"ada","servers":[{"app_id":2},{"app_id":4,"isRecommend":true}],)"
+                                    R"("noticeData":{"notices":[{"guid":"aaaaaaaa-0000-0000-0000-000000000000"}]}})");
+    Plugin()->loginData = data;
+    At<Login1UI>(Login1UI::UIName)->ProcessLoginData(data);
+    Step(3);
+    EXPECT_EQ(TextOf("serverZone"), "Realm 4");
+    EXPECT_TRUE(IsShown("obj_enter"));
+    EXPECT_FALSE(IsShown("obj_serverEmpty"));
+    EXPECT_TRUE(IsOpen(LoginNoticeUIName));
 }
 
 TEST_F(LoginWindowsTest, TheSideWindowsOpenAndClose) {

@@ -8,6 +8,7 @@ namespace game {
 class AButton;
 class GameStartUI;
 class InputField;
+class LoginData_V1;
 class LoginServerInfo;
 class OverlayHandle;
 
@@ -22,6 +23,9 @@ public:
     bool GetEnterBtnVisible() const { return obj_enter && obj_enter->active(); }
     void OnEvent(const std::string& sevent, const Value& obj) override;
     bool OnBack() override { return false; }
+    /// Shows the chosen server again, choosing one first when none is, and pops up the notices not read yet. The
+    /// window reads the plugin's login data, not the one handed in.
+    void ProcessLoginData(const Ref<LoginData_V1>& data);
 
 private:
     enum class LoginShow { GameStart, Login };

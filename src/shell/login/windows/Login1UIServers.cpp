@@ -74,6 +74,10 @@ void Login1UI::ShowServers() {
     PopUnreadNotices();
 }
 
+void Login1UI::ProcessLoginData(const Ref<LoginData_V1>&) {
+    ShowServers();
+}
+
 void Login1UI::ShowChosenServer() {
     const bool chosen = !serverData.IsNull();
     SetActive(obj_serverRecent, chosen);
