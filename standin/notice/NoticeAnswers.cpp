@@ -23,8 +23,9 @@ Ref<NoticeInfo> Notice(int orderId, std::string tab, std::string title, std::str
 List<Ref<NoticeInfo>> NoticeAnswers::Samples() {
     const auto welcome = Notice(1, "Welcome", "Welcome to the terrace",
                                 "The lamps are lit and the gates are open, traveller.\n\n"
-                                "Tap <color=#f6dc96>More</color> in the lower right corner to look into your backpack, "
-                                "to choose a portrait or to take another name.");
+                                "Tap your picture in the upper left corner for your profile, where you choose a "
+                                "portrait or take another name. <color=#f6dc96>More</color>, in the lower right "
+                                "corner, holds your backpack and the story.");
     welcome->mtype = static_cast<int>(NoticeMType::Game);
     welcome->image = WebResource::MakePackageResouce("en/NoticeBanner/twitter");
 
