@@ -119,7 +119,7 @@ bool IsPeriodOpen(GameServer& server, int periodId, DateTime now) {
 }
 
 std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime now) {
-    // Asked at every poll by some answers: read as it goes, without keeping the chain.
+    // Asked only when a growth target's reward is fetched: read as it goes, without keeping the chain.
     const TimeInfo at(now);
     std::optional<TimeInfo> latest;
     const bool open = PeriodSchedule::ReadChain(server, periodId, [&](const PeriodSchedule::Row& row) {
