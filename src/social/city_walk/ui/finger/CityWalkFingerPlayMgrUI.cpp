@@ -199,7 +199,8 @@ void CityWalkFingerPlayMgrUI::OnCreate() {
     View::OnCreate();
     const bool tutorial = GetPlayerLogic<guide::IGuidePublicLogic>()->GetPublicGuideStatus(Values::Get().GuideID) !=
                           guide::GuideEnum::Status::Over;
-    // The tutorial's node exists only while the city walk's tutorial runs.
+    // Only the city walk's tutorial reaches this node, so its end action is wanted only until that tutorial is
+    // over; a guide table without the node logs an error at each registration.
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton(); guides && tutorial) {
         const Weak<Node> hint = FingerGuideMinusHeartRoot;
         guides->RegisterGuideNodeData(Values::Get().GuideFingerPlayMinusHeartLastNode, {}, {}, [hint] {
