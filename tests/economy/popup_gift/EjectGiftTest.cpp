@@ -1,8 +1,10 @@
 #include "economy/popup_gift/EjectGiftClientLogic.h"
 #include "economy/popup_gift/api/Windows.h"
 #include "economy/popup_gift/ui/UIEjectGift.h"
+#include "economy/shop/ShopMgr.h"
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/IShopClientLogic.h"
+#include "economy/shop/api/Windows.h"
 #include "records/popup_gift/Remote.h"
 #include "records/profile/Remote.h"
 #include "records/shop/Remote.h"
@@ -10,6 +12,7 @@
 #include "social/guide/api/GuideManager.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/shop/ShopAnswers.h"
+#include "tests/engine/shots/Shot.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -117,6 +120,40 @@ TEST_F(EjectGiftTest, BuyingInThePopUpKeepsItOpenUntilTheShopChanges) {
         << "without the shop's confirmation";
     StepUntil([] { return !IsOpen(EjectGiftName); });
     EXPECT_TRUE(logic()->data()->conditionFinished[0]->poped) << "closed by the shop's update, it counts as shown";
+}
+
+// Both jumps lead to the shop's page where the gift is sold: Shops, Offers, Gifts. The welcome gift's is its
+// jump button, bought as it is in the pop-up; the veteran's bundle's is its Buy.
+TEST_F(EjectGiftTest, AJumpLandsOnTheShopsGiftsWhereTheGiftIsSold) {
+    constexpr int ShopsRoot = 1, OffersGroup = 2, GiftShop = 6, WelcomeGift = 602, VeteransBundle = 603;
+    const auto landsOnTheGifts = [&](int goods) {
+        StepUntil([] { return IsOpen(shop::ShopUIName); });
+        Settle();
+        EXPECT_FALSE(IsOpen(EjectGiftName));
+        const Ref<shop::ShopMgr> mgr = shop::ShopMgr::singleton();
+        EXPECT_EQ(mgr->CurrentShopRoot(), ShopsRoot);
+        EXPECT_EQ(mgr->CurrentShopGroup(), OffersGroup);
+        EXPECT_EQ(mgr->CurrentShopID(), GiftShop);
+        EXPECT_TRUE(IsShown(Format("Goods{0}", goods))) << "the gift is on the page";
+    };
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    ASSERT_EQ(Shown()->mData->ejectId, 1);
+    Tap("EjectGift/Jump");
+    landsOnTheGifts(WelcomeGift);
+    Tap("ShopUI/Back");
+
+    StepUntil([] { return IsOpen(EjectGiftName) && Shown()->mData->ejectId == 2; });
+    Step(3);
+    Tap("EjectGift/Buy");
+    landsOnTheGifts(VeteransBundle);
+    StepSeconds(2); // the keeper's line types itself out
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("EjectGift.BuyLandsOnGifts{0}x{1}", size.x, size.y));
+    }
 }
 
 TEST_F(EjectGiftTest, TheGiftCostsThePriceItShowsAndPaysTheGoodsItShowsOnce) {
