@@ -231,10 +231,10 @@ bool BattleAnswers::HasStage(int stageID) const {
     return TableMgr::singleton()->_Stage->GetItemByID(stageID) != nullptr;
 }
 
-List<List<FighterSetup>> BattleAnswers::StageWaves(int stageID, int seed) const {
+List<WaveSetup> BattleAnswers::StageWaves(int stageID, int seed) const {
     rules.Ready();
     const BaseRandom::Seeded seeded(static_cast<uint32_t>(seed));
-    List<List<FighterSetup>> waves;
+    List<WaveSetup> waves;
     const Ref<TableMgr> tables = TableMgr::singleton();
     const Ref<stage_ITEM> stage = tables->_Stage->GetItemByID(stageID);
     if (!stage)
@@ -245,11 +245,11 @@ List<List<FighterSetup>> BattleAnswers::StageWaves(int stageID, int seed) const 
             continue;
         for (const Ref<NpcIDData>& line : group->npcIds) {
             const List<int> ids = stage_ITEM::GetMonsterIDs(stageID, line->ids);
-            List<FighterSetup> wave;
+            WaveSetup wave{.startType = line->startType};
             for (int i = 0; i < std::min(ids.Count(), Places); ++i)
                 if (ids[i] > 0)
-                    wave.Add({.slot = i + 1, .card = ids[i]});
-            if (!wave.IsEmpty())
+                    wave.monsters.Add({.slot = i + 1, .card = ids[i]});
+            if (!wave.monsters.IsEmpty())
                 waves.Add(std::move(wave));
         }
     }
@@ -386,11 +386,11 @@ Ref<battle::PlaceFightData> BattleAnswers::Compute(FightSetup setup) {
     return ComputeFight(setup);
 }
 
-void BattleAnswers::ScaleMonsters(List<List<FighterSetup>>& waves, int stageID,
+void BattleAnswers::ScaleMonsters(List<WaveSetup>& waves, int stageID,
                                   const battle::BattleMonsterProChangeData& scale) const {
     rules.Ready();
-    for (List<FighterSetup>& wave : waves)
-        for (FighterSetup& monster : wave) {
+    for (WaveSetup& wave : waves)
+        for (FighterSetup& monster : wave.monsters) {
             const Ref<monster_ITEM> row = MonsterTable::singleton()->GetItemByID(monster.card);
             const auto& percents = row && row->IsBoss() ? scale.bossMonsterScalePros : scale.normalMonsterScalePros;
             battle::PropertySet pros = battle::BattlePublic::GetMonsterPro(monster.card, stageID, -1);

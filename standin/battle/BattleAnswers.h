@@ -92,13 +92,12 @@ public:
     int64_t Power(const hero::HeroBattleDataExt& hero) const;
 
     bool HasStage(int stageID) const;
-    /// The stage's monster waves, group by group, each monster in the slot the stage gives it; a random slot is drawn
-    /// with `seed`.
-    List<List<FighterSetup>> StageWaves(int stageID, int seed) const;
+    /// The stage's monster waves, group by group, each monster in the slot the stage gives it and each wave with the
+    /// start that its group's row gives it; a random slot is drawn with `seed`.
+    List<WaveSetup> StageWaves(int stageID, int seed) const;
     /// Raises the monsters' properties by the percentages of a mode's preview: normal ones by the first map, bosses by
     /// the second, as the preview shows them.
-    void ScaleMonsters(List<List<FighterSetup>>& waves, int stageID,
-                       const battle::BattleMonsterProChangeData& scale) const;
+    void ScaleMonsters(List<WaveSetup>& waves, int stageID, const battle::BattleMonsterProChangeData& scale) const;
     /// Rolls the stage's drop sets (its dropIDs) with `seed`.
     List<Reward> RollDrops(int stageID, int seed) const;
 

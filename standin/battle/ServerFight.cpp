@@ -155,10 +155,11 @@ int Simulation::Summon(ServerFighter& summoner, const ImpactSummon& impact) {
 bool Simulation::PlaceWave() {
     if (wave >= setup.waves.Count())
         return false;
-    const List<FighterSetup>& next = setup.waves[wave++];
+    const WaveSetup& next = setup.waves[wave++];
     const auto data = New<FightMonsterData>();
+    data->startType = next.startType;
     field.two.Clear();
-    for (const FighterSetup& monster : next) {
+    for (const FighterSetup& monster : next.monsters) {
         const Ref<ServerFighter> fighter = Place(monster, 2, true);
         data->monsters.Add(fighter->entry);
         fighter->rules->SkillInitOver();

@@ -13,7 +13,7 @@
 //     setup.stageID = 1;
 //     setup.seed = 7;
 //     setup.team = battles->Team(teamPlaces);        // camp 1, the player's
-//     setup.waves = battles->StageWaves(setup.stageID); // or setup.opponents for a team of heroes
+//     setup.waves = battles->StageWaves(setup.stageID, setup.seed); // or setup.opponents for a team of heroes
 //     const Ref<battle::PlaceFightData> record = ComputeFight(setup);
 //     const bool won = record->winCamp == battle::FightResult::Victory;
 //
@@ -45,6 +45,15 @@ struct FighterSetup {
     Dict<int, int> passiveSkills;
 };
 
+/// One wave of monsters, and how it comes in once the wave before it has fallen.
+struct WaveSetup {
+    List<FighterSetup> monsters;
+    /// Written into the wave's record as it is: 2 has the heroes advance to meet the wave, any other value brings the
+    /// wave in by its entrance (a 0 travels as nothing, and the client reads the record's 1). The first wave's is not
+    /// read.
+    int startType = 1;
+};
+
 /// One attack in place of the rules' own choice (see FightSetup::script).
 struct ScriptedAttack {
     battle::PlaceRoleFightType kind = battle::PlaceRoleFightType::Attack;
@@ -66,7 +75,7 @@ struct FightSetup {
     /// Camp 2 as a team of heroes (arena, wheel war, rift). When there are none, the waves fight.
     List<FighterSetup> opponents;
     /// Camp 2 as waves of monsters, each entering when the one before has fallen.
-    List<List<FighterSetup>> waves;
+    List<WaveSetup> waves;
     /// Rounds before the fight is given up (RoundMaxOver); 0 takes the stage's, or DefaultRounds.
     int maxRounds = 0;
     /// Camp 1's fighters keep at least 1 HP (a test fight that cannot be lost).

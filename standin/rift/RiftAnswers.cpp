@@ -400,7 +400,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
             if (const int card = kinds.Int(kind, Format("Monster{0:D2}", column)); card > 0)
                 monsters.Add({.slot = monsters.Count() + 1, .card = card});
         if (!monsters.IsEmpty())
-            setup.waves.Add(monsters);
+            setup.waves.Add({.monsters = monsters}); // its row gives no start: the wave's own 1
     }
     if (setup.opponents.IsEmpty() && setup.waves.IsEmpty()) {
         result->state = eShiKongLieXiResult::FightError;

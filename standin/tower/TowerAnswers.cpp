@@ -356,8 +356,8 @@ Ref<ScoutData> TowerAnswers::Scout(int levelID) const {
     const Dict<int, double>* hurt = monsterHp.Find(levelID);
     if (!hurt)
         return scout;
-    const List<List<FighterSetup>> waves = server.Get<BattleAnswers>()->StageWaves(stage, 0);
-    for (const FighterSetup& monster : waves.IsEmpty() ? List<FighterSetup>{} : waves[0])
+    const List<WaveSetup> waves = server.Get<BattleAnswers>()->StageWaves(stage, 0);
+    for (const FighterSetup& monster : waves.IsEmpty() ? List<FighterSetup>{} : waves[0].monsters)
         if (const double* hp = hurt->Find(monster.slot)) {
             Dict<ProType, double> pros;
             pros.Set(ProType::HP_Current, *hp);
@@ -418,7 +418,7 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
     setup.waves = battles->StageWaves(setup.stageID, setup.seed);
     // The monsters keep the wounds of an earlier defeat on this level.
     if (const Dict<int, double>* hurt = monsterHp.Find(levelID); hurt && !setup.waves.IsEmpty())
-        for (FighterSetup& monster : setup.waves[0])
+        for (FighterSetup& monster : setup.waves[0].monsters)
             if (const double* hp = hurt->Find(monster.slot))
                 monster.pros.Set(ProType::HP_Current, *hp);
     const auto result = New<BabelBattleResult>();

@@ -31,10 +31,9 @@ Ref<PlaceFightData> Compute(const BattleScript& script) {
     for (const Ref<ScriptFighter>& hero : script.enemyHeroes)
         setup.opponents.Add(Fighter(*hero));
     for (const Ref<ScriptWave>& wave : script.waves) {
-        List<standin::FighterSetup> monsters;
+        standin::WaveSetup& added = setup.waves.Add({.startType = wave->startType});
         for (const Ref<ScriptFighter>& monster : wave->monsters)
-            monsters.Add(Fighter(*monster));
-        setup.waves.Add(std::move(monsters));
+            added.monsters.Add(Fighter(*monster));
     }
     setup.script.emplace();
     for (const List<Ref<ScriptAttack>>& line : script.rounds) {
@@ -43,10 +42,7 @@ Ref<PlaceFightData> Compute(const BattleScript& script) {
             attacks.Add({attack->kind, attack->attacker, attack->skill, attack->target, attack->connect});
         setup.script->Add(std::move(attacks));
     }
-    const Ref<PlaceFightData> record = standin::ComputeFight(setup);
-    for (int wave = 0; wave < record->monsters.Count() && wave < script.waves.Count(); ++wave)
-        record->monsters[wave]->startType = script.waves[wave]->startType;
-    return record;
+    return standin::ComputeFight(setup);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void MainLine(benchmark::State& state) {
     for (int i = 0; i < 5; ++i)
         setup.team.Add(game.battles().Fighter(*game.heroes().Find(team[i]), i + 1));
     for (int wave = 0; wave < 3; ++wave) {
-        List<FighterSetup>& monsters = setup.waves.Add({});
+        List<FighterSetup>& monsters = setup.waves.Add({}).monsters;
         for (int slot = 1; slot <= 5; ++slot)
             monsters.Add({.slot = slot, .card = 2000 + slot});
     }

@@ -71,7 +71,7 @@ TEST_F(TargetKindsFightTest, MendHealsTheMostWoundedAllyAndTheReplayShowsIt) {
     setup.stageID = 5;
     // Isolt has lost half her HP, Wren behind her most of his, Brann a little.
     setup.team = {Hero(1, Brann, 900), Hero(2, Isolt, 500), Hero(3, Odo, 1000), Hero(5, Wren, 200)};
-    setup.waves = {{Guard(1)}};
+    setup.waves = {{.monsters = {Guard(1)}}};
     setup.script = List<List<standin::ScriptedAttack>>{{{.attacker = 3, .skill = Mend, .target = 1}}};
     const Ref<battle::PlaceFightData> record = server.Get<standin::BattleAnswers>()->Fight(setup);
     ASSERT_TRUE(record);
@@ -134,7 +134,7 @@ TEST_F(TargetKindsFightTest, EachKindNamesWhomItsNameSays) {
     standin::FightSetup setup;
     setup.stageID = 5;
     setup.team = {Hero(1, Brann, 900), Hero(2, Isolt, 500), Hero(3, Odo, 1000), Hero(4, Edda, 700), Hero(6, Wren, 200)};
-    setup.waves = {{Guard(1, 1), Guard(2, 0.4), Guard(5, 0.6)}};
+    setup.waves = {{.monsters = {Guard(1, 1), Guard(2, 0.4), Guard(5, 0.6)}}};
     setup.script = List<List<standin::ScriptedAttack>>{{{.attacker = 3, .skill = Mend, .target = 2}}};
     for (const auto& [kind, targets, drawn] : kinds) {
         aim->m_TargetType = kind;

@@ -7,8 +7,10 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/BattlePublic.h"
 #include "engine/scene/GameTime.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/dungeon/DungeonAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "tests/battle/fights/FightTest.h"
 #include "ui/windows/UIMgr.h"
@@ -23,21 +25,47 @@ using battle::FightResult;
 
 constexpr int BossStage = 5; // of the starting level: a Cairn Guard in front of a wisp, then the Cairn Warden's wave
 constexpr int CairnWarden = 2006;
+constexpr int NextLevel = 1003; // of the main line, after the starting level's boss
+constexpr int NextBossStage = 6;
+constexpr int OldMine = 1;
+constexpr int ThirdWave = 2; // of a dungeon's room, counted from 0
+constexpr int ThirdBossStage = 703;
 
 class WavesFightTest : public FightTest {
 protected:
     static Ref<PlaceFightManager> field() { return PlaceFightManager::singleton(); }
 
-    /// Replays until the field shows the result, at three times the speed; for each of the record's waves, the frame
-    /// at which all its monsters first stood on the field together (-1 for a wave that never came).
-    std::vector<int> ReplayWaves(const battle::PlaceFightData& record) {
+    /// How one wave of the record came in: the frame at which all its monsters first stood on the field together (-1
+    /// for a wave that never came), and at that frame how often the field had advanced, whether it was advancing, and
+    /// the 18 places of the formation.
+    struct Entry {
+        int frame = -1;
+        int moveIndex = 0;
+        bool advancing = false;
+        std::vector<Vector3> places;
+    };
+    static std::vector<Vector3> Places() {
+        std::vector<Vector3> places;
+        for (int key = 1; key <= 18; ++key)
+            places.push_back(field()->GetIdToPos(key));
+        return places;
+    }
+    static std::vector<Vector3> Moved(std::vector<Vector3> places, float x) {
+        for (Vector3& place : places)
+            place.x += x;
+        return places;
+    }
+
+    /// Replays until the field shows the result, at three times the speed; how each of the record's waves came in.
+    /// `placed` holds the formation's places once the first wave stands.
+    std::vector<Entry> ReplayWaves(const battle::PlaceFightData& record, std::vector<Vector3>* placed = nullptr) {
         std::vector<std::set<std::pair<int, int>>> waves; // of each wave: the slots and cards
         for (const auto& wave : record.monsters) {
             waves.emplace_back();
             for (const auto& monster : wave->monsters)
                 waves.back().insert({monster->id, monster->cardId});
         }
-        std::vector<int> entered(waves.size(), -1);
+        std::vector<Entry> entered(waves.size());
         GameTime::SetScale(3);
         for (int frame = 0; frame < 60 * 300 && !(field() && field()->record() && !field()->aiDoing()); ++frame) {
             Step();
@@ -48,23 +76,42 @@ protected:
             for (const auto& [slot, fighter] : rounds->Camp(2))
                 standing.insert({fighter->onlyID, fighter->roleData()->cardId});
             for (size_t wave = 0; wave < waves.size(); ++wave)
-                if (entered[wave] < 0 && std::ranges::includes(standing, waves[wave]))
-                    entered[wave] = frame;
+                if (entered[wave].frame < 0 && std::ranges::includes(standing, waves[wave])) {
+                    entered[wave] = {frame, field()->moveIndex(), field()->allMoveing(), Places()};
+                    if (wave == 0 && placed)
+                        *placed = Places();
+                }
         }
         GameTime::SetScale(1);
         return entered;
     }
 
-    static void ExpectInTurn(const std::vector<int>& entered) {
+    static void ExpectInTurn(const std::vector<Entry>& entered) {
         for (size_t wave = 0; wave < entered.size(); ++wave) {
-            EXPECT_GE(entered[wave], 0) << "wave " << wave + 1 << " never came in";
+            EXPECT_GE(entered[wave].frame, 0) << "wave " << wave + 1 << " never came in";
             if (wave > 0)
-                EXPECT_GT(entered[wave], entered[wave - 1]) << "wave " << wave + 1;
+                EXPECT_GT(entered[wave].frame, entered[wave - 1].frame) << "wave " << wave + 1;
+        }
+    }
+    /// Each wave after the first came in as its start says: with 2 the field was advancing once more, every place of
+    /// the formation 10 further along +x, as the wave was placed; otherwise it came in where the wave before it stood.
+    static void ExpectStarts(const battle::PlaceFightData& record, const std::vector<Entry>& entered,
+                             const std::vector<Vector3>& placed) {
+        ExpectInTurn(entered);
+        int advances = 0;
+        for (size_t wave = 1; wave < entered.size(); ++wave) {
+            SCOPED_TRACE("wave " + std::to_string(wave + 1));
+            const bool advance = record.monsters[wave]->startType == 2;
+            advances += advance ? 1 : 0;
+            EXPECT_EQ(entered[wave].advancing, advance);
+            EXPECT_EQ(entered[wave].moveIndex, 1 + advances);
+            EXPECT_EQ(entered[wave].places, Moved(placed, 10.0f * advances));
         }
     }
 };
 
-TEST_F(WavesFightTest, TheBossFightsSecondWaveWithTheCairnWardenComesInAndTheReplayEndsOnTheRecordsVictory) {
+TEST_F(WavesFightTest,
+       TheBossFightsSecondWaveWithTheCairnWardenComesInByItsEntranceAndTheReplayEndsOnTheRecordsVictory) {
     server.Get<standin::MainLineAnswers>()->bossDelay = 0;
     EnterGame();
     Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
@@ -76,10 +123,72 @@ TEST_F(WavesFightTest, TheBossFightsSecondWaveWithTheCairnWardenComesInAndTheRep
     EXPECT_EQ(record->stageID, BossStage);
     EXPECT_EQ(record->winCamp, FightResult::Victory);
 
-    ExpectInTurn(ReplayWaves(*record));
+    // Its group's row gives the second wave a start of 0, which travels as nothing: the client reads an entrance.
+    EXPECT_EQ(server.Get<standin::BattleAnswers>()->StageWaves(BossStage, 0)[1].startType, 0);
+    EXPECT_EQ(record->monsters[1]->startType, 1);
+
+    std::vector<Vector3> placed;
+    const std::vector<Entry> entered = ReplayWaves(*record, &placed);
+    ExpectStarts(*record, entered, placed);
+    EXPECT_EQ(field()->moveIndex(), 1) << "the field advanced";
     // The field ends once the record has no half-round left, and shows its winner.
     EXPECT_TRUE(PlaceAIManager::singleton()->GetNowRoundFightIsOver());
     StepUntil([] { return !UIMgr::singleton()->FindView<View>("BattleVictoryUI").IsNull(); });
+    log.TakeWarnings();
+}
+
+/// The second boss that a new character meets: its boar's wave starts with 2 in its group's row, and only the server
+/// can tell the client so.
+TEST_F(WavesFightTest, TheNextBossesBoarWaveArrivesAsTheFieldAdvancesTenAlongX) {
+    const auto mainLine = server.Get<standin::MainLineAnswers>();
+    mainLine->levelID = NextLevel;
+    mainLine->bossDelay = 0;
+    EnterGame();
+    Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
+    Settle();
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->stageID, NextBossStage);
+    ASSERT_EQ(record->monsters.Count(), 2);
+    EXPECT_EQ(record->monsters[1]->startType, 2);
+
+    std::vector<Vector3> placed;
+    const std::vector<Entry> entered = ReplayWaves(*record, &placed);
+    ASSERT_GE(entered[1].frame, 0) << "the first wave was not cleared";
+    ExpectStarts(*record, entered, placed);
+    EXPECT_EQ(entered[1].moveIndex, 2);
+    StepUntil([] { return !UIMgr::singleton()->FindView<View>("BattleVictoryUI").IsNull(); });
+    log.TakeWarnings();
+}
+
+/// The Old Mine's third boss, for a room whose first two waves are over: the fight's second and third waves both
+/// start with 2, and the field advances before each.
+TEST_F(WavesFightTest, AtTheOldMinesThirdBossTheFieldAdvancesBeforeEachLaterWave) {
+    const auto dungeon = server.Get<standin::DungeonAnswers>();
+    List<Guid> heroes;
+    for (const int hero : {1001, 1002, 1007})
+        heroes.Add(HeroGuid(hero));
+    const Ref<dungeon::ChallengeRoomSimpleData> room =
+        dungeon->AddStartedRoom(105, OldMine, {"Oren", "Guard Bot"}, heroes, -1);
+    room->wave->wave_index = ThirdWave;
+    room->wave->start_wave_time = standin::DungeonAnswers::Now() - dungeon->WaveTime(*room, ThirdWave) - 1;
+    EnterGame();
+    const Ref<dungeon::DiXiaChengLogic> logic = dungeon::DiXiaChengLogic::singleton();
+    Await(logic->C_FetchOffLineReward(room->netGuid.guid));
+    logic->EditRoomID = room->netGuid.guid;
+    Await(logic->C_StartChallengeBoss(true));
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->stageID, ThirdBossStage);
+    ASSERT_EQ(record->monsters.Count(), 3);
+    EXPECT_EQ(record->monsters[1]->startType, 2);
+    EXPECT_EQ(record->monsters[2]->startType, 2);
+
+    std::vector<Vector3> placed;
+    const std::vector<Entry> entered = ReplayWaves(*record, &placed);
+    ASSERT_GE(entered[2].frame, 0) << "the room did not reach the third wave";
+    ExpectStarts(*record, entered, placed);
+    EXPECT_EQ(entered[2].moveIndex, 3);
     log.TakeWarnings();
 }
 
@@ -96,7 +205,9 @@ TEST_F(WavesFightTest, EveryWaveOfTheSampleStagesComesInInTurnAndTheReplayEndsOn
         BattleLogic::singleton()->InBattleScene(fight.record);
         StepUntil([] { return field() && field()->record() && field()->doing(); });
 
-        ExpectInTurn(ReplayWaves(*fight.record));
+        std::vector<Vector3> placed;
+        const std::vector<Entry> entered = ReplayWaves(*fight.record, &placed);
+        ExpectStarts(*fight.record, entered, placed);
         ASSERT_FALSE(field()->aiDoing());
         EXPECT_TRUE(PlaceAIManager::singleton()->GetNowRoundFightIsOver());
         // The record's winners stand in their victory pose.
@@ -126,7 +237,7 @@ TEST_F(WavesFightTest, AFighterBehindAFallenOneThatFallsInTheSameHalfRoundFallsI
                                      .card = card,
                                      .pros = {{ProType::HP_Max, hp}, {ProType::HP_Current, hp}, {ProType::Dodge, 0}}};
     };
-    setup.waves = {{monster(1, MossWolf, 10), monster(4, MossWolf, 10), monster(3, CairnGuard, 100000)}};
+    setup.waves = {{.monsters = {monster(1, MossWolf, 10), monster(4, MossWolf, 10), monster(3, CairnGuard, 100000)}}};
     setup.script = List<List<standin::ScriptedAttack>>{
         {{.attacker = 1, .skill = Strike, .target = 1}, {.attacker = 2, .skill = Strike, .target = 4}}};
     const Ref<battle::PlaceFightData> record = battles->Fight(setup);
