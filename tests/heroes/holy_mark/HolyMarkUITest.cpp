@@ -371,6 +371,21 @@ TEST_F(HolyMarkLuckTest, AMakeThatFillsTheLuckEmptiesTheBarAndARefreshShowsTheLu
     EXPECT_EQ(window->sliderTxt->text(), "0/100");
 }
 
+TEST_F(HolyMarkLuckTest, TheBarIsCutIntoTheCellsOfItsLevel) {
+    const Ref<HolyMarkMakeUI> window = OpenWithLuck(150);
+    ASSERT_TRUE(window);
+    const std::optional<Rect> bar = DrawnRectOf(*window->uINodeSliderTextTween->node());
+    ASSERT_TRUE(bar);
+    // Level 1 has three cells: two marks, at a third and at two thirds of the bar.
+    const List<Ref<Node>>& marks = window->sliderSpitGroup->children();
+    ASSERT_EQ(marks.Count(), 2);
+    for (int i = 0; i < marks.Count(); ++i) {
+        const std::optional<Rect> mark = DrawnRectOf(*marks[i]);
+        ASSERT_TRUE(mark);
+        EXPECT_NEAR(mark->center().x, bar->x + bar->width * static_cast<float>(i + 1) / 3, 2) << i;
+    }
+}
+
 /// The count that a backpack cell names.
 std::string CountOf(const backpack::ItemGrid& cell) {
     return Format("{0} {1}", EnumName(cell.GetData()->I_itemType()), cell.GetData()->I_templateID());
