@@ -371,6 +371,18 @@ TEST_F(HolyMarkLuckTest, AMakeThatFillsTheLuckEmptiesTheBarAndARefreshShowsTheLu
     EXPECT_EQ(window->sliderTxt->text(), "0/100");
 }
 
+TEST_F(HolyMarkLuckTest, ALevelChosenDuringTheRunStopsItAndTheNumbersAreTheLuckOwn) {
+    const Ref<HolyMarkMakeUI> window = OpenWithLuck(290);
+    ASSERT_TRUE(window);
+    Make(*window);
+    Step(3);
+    window->ClickFilterBtn(1);
+    StepSeconds(1);
+    // The run, had it gone on, would end on its own numbers over a full bar: "100/100".
+    EXPECT_EQ(Bar(*window)->value(), 1);
+    EXPECT_EQ(window->sliderTxt->text(), "0/100");
+}
+
 TEST_F(HolyMarkLuckTest, TheBarIsCutIntoTheCellsOfItsLevel) {
     const Ref<HolyMarkMakeUI> window = OpenWithLuck(150);
     ASSERT_TRUE(window);
