@@ -85,7 +85,15 @@ Ref<ItemData> BackPackAnswers::Find(ItemType kind, int id) const {
         [=](const Ref<ItemData>& item) { return item->itemType == kind && item->templateID == id; });
 }
 
+int BackPackAnswers::Added(int held, int count) {
+    // The sum in 64 bits, kept to the 32 bits that the count has.
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{held} + count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
+    if (IsSingle(kind, id))
+        count = std::min(count, MostPiecesGiven);
     if (const Maker* make = makers.Find(kind))
         return (*make)(id, count);
     List<Ref<ItemData>> given;
@@ -93,9 +101,7 @@ List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
         for (int piece = 0; piece < count; ++piece)
             gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, 1)));
     } else if (const Ref<ItemData> stack = Find(kind, id)) {
-        // The sum in 64 bits, kept to the 32 bits that the count has, so that a stack never wraps.
-        stack->count = static_cast<int>(std::clamp<int64_t>(
-            int64_t{stack->count} + count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        stack->count = Added(stack->count, count);
         gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
         given.Add(stack);
     } else {
@@ -121,11 +127,19 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
     std::map<std::pair<ItemType, int>, int64_t> held;
     for (const Reward& reward : rewards) {
         const ItemType kind{reward.subType};
-        if (reward.mainType != eRewardType::BackPack || makers.ContainsKey(kind) || IsSingle(kind, reward.id))
+        if (reward.mainType != eRewardType::BackPack)
             continue;
+        if (IsSingle(kind, reward.id)) {
+            if (reward.count > MostPiecesGiven)
+                return false;
+            continue;
+        }
         const auto [at, first] = held.try_emplace({kind, reward.id}, 0);
+        // The stack that a giving adds to: the first that is not a piece of its own (a worn rune).
         if (first)
-            if (const Ref<ItemData> stack = Find(kind, reward.id))
+            if (const Ref<ItemData> stack = bag->items.Values().Find([&](const Ref<ItemData>& item) {
+                    return item->itemType == kind && item->templateID == reward.id && !item->single;
+                }))
                 at->second = stack->count;
         // In turn, as Give adds them.
         if ((at->second += reward.count) > std::numeric_limits<int>::max())

@@ -40,13 +40,21 @@ public:
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
 
+    /// The most pieces of an item that does not stack that one giving makes. Each is a record and a push of its own,
+    /// so that a row of a table that gave such an item by the billion would stall the server; a thousand leaves room
+    /// for ten pieces a purchase bought 99 times, the most that a shop sells at once.
+    static constexpr int MostPiecesGiven = 1000;
+    /// A stack's count with `count` added, which stops at the largest int, the most that a count carries.
+    static int Added(int held, int count);
+
     // These push the change. Taking is refused when the stack is missing or too small.
-    /// Gives back the records that it made or added to: each piece of an item that does not stack, else the stack. A
-    /// stack stops at the largest int, the most that its count carries.
+    /// Gives back the records that it made or added to: each piece of an item that does not stack, up to
+    /// MostPiecesGiven of them, else the stack, which stops at the largest int.
     List<Ref<backpack::ItemData>> Give(ItemType kind, int id, int count);
     bool Take(const Ref<backpack::ItemData>& stack, int count);
-    /// Whether giving the rewards in turn takes no stack past the largest int: what they give of each item that stacks
-    /// is added, in 64 bits, to its stack. A road that grants several checks this before it takes anything.
+    /// Whether giving the rewards in turn gives them whole: what they give of each item that stacks is added, in 64
+    /// bits, to its stack, which may not pass the largest int, and no reward gives more than MostPiecesGiven pieces of
+    /// one that does not. A road that grants several checks this before it takes anything.
     bool Fits(const List<Reward>& rewards) const;
 
     const Ref<backpack::DBItemDatas> bag = New<backpack::DBItemDatas>();

@@ -203,7 +203,7 @@ Ref<RuneItem> WeaponAnswers::GiveRunes(int id, int count) {
     // A worn rune is a single one of its own, and never grows.
     for (const Ref<backpack::ItemData>& item : server.Get<BackPackAnswers>()->bag->items.Values())
         if (const Ref<RuneItem> stack = As<RuneItem>(item); stack && stack->templateID == id && !stack->single) {
-            stack->count += count;
+            stack->count = BackPackAnswers::Added(stack->count, count);
             gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
             return stack;
         }

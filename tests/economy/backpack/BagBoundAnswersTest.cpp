@@ -1,4 +1,5 @@
 #include "shell/player/Player.h"
+#include "standin/weapon/WeaponAnswers.h"
 #include "tests/economy/backpack/BackPackTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -12,7 +13,8 @@ namespace {
 // Counts at the largest int. What a use or a sale of several gives is worked out in 64 bits: a use whose rewards pass
 // a reward's 32 bits, or would take a stack of the bag past the largest int, is refused with the boxes kept; a sale
 // pays its whole price, as its dialog shows it and the purse keeps it; and a stack that is given more stops at the
-// largest int.
+// largest int. A giving makes at most a thousand pieces of an item that does not stack, and a use that would give
+// more is refused.
 
 constexpr int Largest = std::numeric_limits<int>::max();
 
@@ -23,11 +25,17 @@ struct AtTheBound {
     const char* name;
     Road road;
     int count;
-    int held = 1;                                             // iron ore, or the timber sold or given
+    int held = 1;                                             // iron ore or runes, or the timber sold or given
     std::map<int, std::map<std::string, std::string>> reward; // cells of the reward table
     const char* price = nullptr;                              // of timber
-    Ledger::Changes changes = {};                             // empty when refused
+    /// What is given, timber by default; runes are held as their own feature holds them.
+    ItemType kind = Item_Normal;
+    int id = Timber;
+    Ledger::Changes changes = {}; // empty when refused
 };
+
+constexpr int MostPieces = standin::BackPackAnswers::MostPiecesGiven;
+constexpr int HolyMark = 10203, Rune = 10303;
 
 class BagBoundAnswersTest : public BackPackTest, public testing::WithParamInterface<AtTheBound> {};
 
@@ -39,6 +47,8 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
         SetTable("item", SampleWith("item", {{Timber, {{"price", c.price}}}}));
     const Guid crates = Stock(Item_Use, SupplyCrate, 3);
     const Guid timber = Stock(Item_Normal, Timber, c.road == Road::Use ? 1 : c.held);
+    if (c.kind == Item_Rune)
+        server.Get<standin::WeaponAnswers>()->StockRune(c.id, c.held, false);
     if (c.road == Road::Use)
         Stock(Item_Normal, IronOre, c.held);
     EnterGame();
@@ -53,7 +63,7 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
         Player::Me()->Send(IBackPackServer::SellItem, timber, c.count);
         break;
     case Road::Give:
-        answers->Give(Item_Normal, Timber, c.count);
+        answers->Give(c.kind, c.id, c.count);
         break;
     }
     Settle();
@@ -63,6 +73,10 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
 
 // Three crates that give 715,827,882 iron ore each: 2,147,483,646 in all.
 const std::map<int, std::map<std::string, std::string>> ThirdOfTheBound{{100, {{"r2_p2", "715827882"}}}};
+
+std::map<int, std::map<std::string, std::string>> RunesOfTheCrate(const char* count) {
+    return {{100, {{"r2", "9"}, {"r2_p1", "10303"}, {"r2_p2", count}}}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, BagBoundAnswersTest,
@@ -90,6 +104,35 @@ INSTANTIATE_TEST_SUITE_P(
                    .road = Road::Use,
                    .count = 2,
                    .reward = {{100, {{"r1_p2", "1073741824"}}}}},
+        AtTheBound{.name = "AUseOfAsManyPiecesAsAGivingMakes",
+                   .road = Road::Use,
+                   .count = 1,
+                   .reward = {{100, {{"r3_p1", "2005"}, {"r3_p2", "1000"}}}},
+                   .changes = {{"Item_Use 10001", -1},
+                               {"Gold", +2000},
+                               {"Item_Normal 2001", +10},
+                               {"Item_Normal 2005", +MostPieces}}},
+        AtTheBound{.name = "AUseOfOnePieceMore",
+                   .road = Road::Use,
+                   .count = 1,
+                   .reward = {{100, {{"r3_p1", "2005"}, {"r3_p2", "1001"}}}}},
+        // In place of the iron ore, runes, which their own feature gives.
+        AtTheBound{
+            .name = "AUseThatFillsAStackOfRunes",
+            .road = Road::Use,
+            .count = 1,
+            .held = Largest - 5,
+            .reward = RunesOfTheCrate("5"),
+            .kind = Item_Rune,
+            .id = Rune,
+            .changes = {{"Item_Use 10001", -1}, {"Gold", +2000}, {"Item_Rune 10303", +5}, {"Item_Normal 2002", +5}}},
+        AtTheBound{.name = "AUseThatTakesAStackOfRunesPast",
+                   .road = Road::Use,
+                   .count = 1,
+                   .held = Largest - 5,
+                   .reward = RunesOfTheCrate("6"),
+                   .kind = Item_Rune,
+                   .id = Rune},
         // Sales of timber.
         AtTheBound{.name = "ASaleOfThreeAtTwoToTheThirty",
                    .road = Road::Sell,
@@ -112,7 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
                    .road = Road::Give,
                    .count = 10,
                    .held = Largest - 5,
-                   .changes = {{"Item_Normal 2002", +5}}}),
+                   .changes = {{"Item_Normal 2002", +5}}},
+        AtTheBound{.name = "AGiftOfRunesPastTheLargestIntStopsThere",
+                   .road = Road::Give,
+                   .count = 10,
+                   .held = Largest - 5,
+                   .kind = Item_Rune,
+                   .id = Rune,
+                   .changes = {{"Item_Rune 10303", +5}}},
+        // Pieces of their own, of an old key and of a holy mark, given one past the most that a giving makes.
+        AtTheBound{.name = "AGiftOfKeysPastTheMostPiecesStopsThere",
+                   .road = Road::Give,
+                   .count = MostPieces + 1,
+                   .id = OldKey,
+                   .changes = {{"Item_Normal 2005", +MostPieces}}},
+        AtTheBound{.name = "AGiftOfMarksPastTheMostPiecesStopsThere",
+                   .road = Road::Give,
+                   .count = MostPieces + 1,
+                   .kind = Item_HolyMark,
+                   .id = HolyMark,
+                   .changes = {{"Item_HolyMark 10203", +MostPieces}}}),
     [](const testing::TestParamInfo<AtTheBound>& info) { return std::string(info.param.name); });
 
 } // namespace
