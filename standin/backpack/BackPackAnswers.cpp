@@ -1,5 +1,6 @@
 #include "standin/backpack/BackPackAnswers.h"
 
+#include "economy/backpack/api/BackPackRules.h"
 #include "economy/backpack/api/ValueRows.h"
 #include "records/backpack/Remote.h"
 #include "standin/money/MoneyAnswers.h"
@@ -149,10 +150,12 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
 }
 
 void BackPackAnswers::Sell(const Ref<ItemData>& stack, int count) {
-    // The proceeds in 64 bits, as the sale dialog shows them and the purse keeps them.
-    if (Take(stack, count))
-        server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{Cell(*stack, "RMB_price")},
-                                        int64_t{count} * Cell(*stack, "price"));
+    // Only what sells, for something and in a currency that there is; the proceeds in 64 bits, as the sale dialog
+    // shows them and the purse keeps them.
+    const int price = stack ? Cell(*stack, "price") : 0;
+    const int currency = stack ? Cell(*stack, "RMB_price") : 0;
+    if (Sellable(price, currency) && Take(stack, count))
+        server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{currency}, int64_t{count} * price);
 }
 
 bool BackPackAnswers::Use(Guid guid, int count) {

@@ -223,6 +223,23 @@ TEST_F(BackPackUITest, DialogsForOtherFeaturesCountOverAllStacks) {
     EXPECT_EQ(given, 3);
 }
 
+// A sale that would take money is no sale: whoever asks for the dialog of one, by its stack or by its template, gets
+// the tip in its place, as the bag's own cells give it.
+TEST_F(BackPackUITest, NoSaleIsOfferedAtAPriceBelowNothing) {
+    SetTable("item", SampleWith("item", {{Timber, {{"price", "-35"}}}}));
+    const Guid timber = Stock(Item_Normal, Timber, 3);
+    OpenBag();
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Sell, true);
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Decompose, false);
+    Settle();
+    EXPECT_FALSE(IsOpen(ItemGridSellTipName) || IsOpen(SuiPianFenJieTipName));
+    EXPECT_THAT(Tips(), ElementsAre("This item cannot be sold."));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("NoSaleBelowNothing{0}x{1}", size.x, size.y));
+    }
+}
+
 using StartingBagTest = GameTest;
 
 TEST_F(StartingBagTest, EveryTabOpens) {

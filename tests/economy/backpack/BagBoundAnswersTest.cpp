@@ -14,7 +14,7 @@ namespace {
 // a reward's 32 bits, or would take a stack of the bag past the largest int, is refused with the boxes kept; a sale
 // pays its whole price, as its dialog shows it and the purse keeps it; and a stack that is given more stops at the
 // largest int. A giving makes at most a thousand pieces of an item that does not stack, and a use that would give
-// more is refused.
+// more is refused. Only what has a price above nothing, in a currency, sells.
 
 constexpr int Largest = std::numeric_limits<int>::max();
 
@@ -28,6 +28,7 @@ struct AtTheBound {
     int held = 1;                                             // iron ore or runes, or the timber sold or given
     std::map<int, std::map<std::string, std::string>> reward; // cells of the reward table
     const char* price = nullptr;                              // of timber
+    const char* currency = nullptr;                           // of timber's price
     /// What is given, timber by default; runes are held as their own feature holds them.
     ItemType kind = Item_Normal;
     int id = Timber;
@@ -43,8 +44,13 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
     const AtTheBound& c = GetParam();
     if (!c.reward.empty())
         SetTable("reward", SampleWith("reward", c.reward));
+    std::map<std::string, std::string> timberCells;
     if (c.price)
-        SetTable("item", SampleWith("item", {{Timber, {{"price", c.price}}}}));
+        timberCells["price"] = c.price;
+    if (c.currency)
+        timberCells["RMB_price"] = c.currency;
+    if (!timberCells.empty())
+        SetTable("item", SampleWith("item", {{Timber, timberCells}}));
     const Guid crates = Stock(Item_Use, SupplyCrate, 3);
     const Guid timber = Stock(Item_Normal, Timber, c.road == Road::Use ? 1 : c.held);
     if (c.kind == Item_Rune)
@@ -145,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                    .count = 1,
                    .price = "2147483647",
                    .changes = {{"Item_Normal 2002", -1}, {"Gold", +Largest}}},
+        AtTheBound{.name = "ASaleBelowNothing", .road = Road::Sell, .count = 1, .price = "-100"},
+        AtTheBound{.name = "ASaleForNothing", .road = Road::Sell, .count = 1, .price = "0"},
+        AtTheBound{.name = "ASaleInNoCurrency", .road = Road::Sell, .count = 1, .currency = "7"},
         // Timber given to a stack.
         AtTheBound{.name = "AGiftThatFillsAStack",
                    .road = Road::Give,

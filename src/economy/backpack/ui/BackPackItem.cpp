@@ -1,16 +1,11 @@
 #include "economy/backpack/ui/BackPackItem.h"
 
+#include "economy/backpack/api/BackPackRules.h"
 #include "economy/backpack/ui/BackPackUI.h"
-#include "economy/money/api/MoneyTemplates.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::backpack {
-namespace {
-
-constexpr int CannotSellText = 3324;
-
-} // namespace
 
 void BackPackItem::Describe(Class<BackPackItem>& c) {
     c.Base<UIItemWidget>();
@@ -37,7 +32,7 @@ void BackPackItem::SetData(const Ref<IItem>& data, int) {
     const Ref<IITemSTemplate> texts = TextsOf(*item);
     SetText(nameText, texts ? texts->I_name() : "");
     const Ref<IITemTemplate> row = TemplateOf(*item);
-    isSellable = row && row->I_price() > 0 && IsDefined(money::Currency{row->I_rmb_price()});
+    isSellable = row && Sellable(row->I_price(), row->I_rmb_price());
 }
 
 bool BackPackItem::IsSellMode() const {
