@@ -197,23 +197,37 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
 
 bool BackPackAnswers::ExchangeCrystals(Guid guid, int changeCount) {
     constexpr int LowCrystal = 4, HighCrystal = 5;
-    const Ref<ItemData> crystals = bag->items.Get(guid);
-    const int kind = crystals && crystals->itemType == Item_Normal ? Cell(*crystals, "child_type") : 0;
+    const Ref<ItemData> named = bag->items.Get(guid);
+    const int kind = named && named->itemType == Item_Normal ? Cell(*named, "child_type") : 0;
     if (kind != LowCrystal && kind != HighCrystal)
         return false;
     const auto value = [&](const std::array<int, 2>& rows) {
         return server.Value(rows[kind == LowCrystal ? 0 : 1], backpack::rows::ExchangeOtherwise);
     };
     const int material = value(backpack::rows::CrystalMaterial);
-    const int paidEach = std::max(value(backpack::rows::CrystalsPaid), 1);
-    const int gainedEach = std::max(value(backpack::rows::MaterialGained), 0);
-    // Up to the whole exchanges that the stack makes, at the price the window shows for the count: its share of an
-    // exchange's crystals, rounded down. A count that would cost nothing is refused, since it would come free.
-    const int64_t price = gainedEach < 1 ? 0 : int64_t{paidEach} * changeCount / gainedEach;
-    if (gainedEach < 1 || changeCount < 1 || changeCount > crystals->count / paidEach * gainedEach || price < 1 ||
-        !Take(crystals, static_cast<int>(price)))
+    const CrystalExchange exchange =
+        ExchangeOf(value(backpack::rows::CrystalsPaid), value(backpack::rows::MaterialGained));
+    // The crystals of every stack of the kind, as the window counts them; the named stack is taken from first.
+    List<Ref<ItemData>> stacks{named};
+    int64_t held = 0;
+    for (const Ref<ItemData>& stack : bag->items.Values())
+        if (stack->itemType == Item_Normal && stack->templateID == named->templateID) {
+            held += stack->count;
+            if (stack != named)
+                stacks.Add(stack);
+        }
+    const Reward gained{eRewardType::BackPack, ToNumber(Item_Normal), material, changeCount};
+    if (!MayExchange(exchange, held, changeCount) || !Fits({gained}))
         return false;
-    server.Get<RewardAnswers>()->Grant({Reward{eRewardType::BackPack, ToNumber(Item_Normal), material, changeCount}});
+    // At most what is held, which MayExchange has weighed.
+    int64_t price = CrystalsFor(exchange, changeCount);
+    for (const Ref<ItemData>& stack : stacks) {
+        const int taken = static_cast<int>(std::min<int64_t>(price, stack->count));
+        if (taken > 0)
+            Take(stack, taken);
+        price -= taken;
+    }
+    server.Get<RewardAnswers>()->Grant({gained});
     return true;
 }
 

@@ -196,6 +196,25 @@ TEST_F(BackPackUITest, TheMostMaterialStopsAtAnIntsBound) {
     EXPECT_EQ(TextOf("itemChangeCount"), "1073741824");
     Tap("More");
     EXPECT_EQ(TextOf("itemCount") + " for " + TextOf("itemChangeCount"), "5 for 2147483647");
+    Tap("chooseBtn");
+    Settle();
+    EXPECT_EQ(bag()->GetItemCount(DuskCrystal, Item_Normal), 2);
+    EXPECT_EQ(bag()->GetItemCount(DuskEssence, Item_Normal), 2147483647) << "as the window offered it";
+}
+
+// The window counts the crystals of every stack, and what it offers of them the server takes.
+TEST_F(BackPackUITest, CrystalsOfTwoStacksAreExchangedTogether) {
+    Stock(Item_Normal, DuskCrystal, 4);
+    Stock(Item_Normal, DuskCrystal, 3);
+    OpenBag();
+    Tap("item0/ItemGrid");
+    Tap("useBtn");
+    Tap("More");
+    EXPECT_EQ(TextOf("itemCount") + TextOf("itemMaxCount") + " for " + TextOf("itemChangeCount"), "6/7 for 4");
+    Tap("chooseBtn");
+    Settle();
+    EXPECT_EQ(bag()->GetItemCount(DuskCrystal, Item_Normal), 1);
+    EXPECT_EQ(bag()->GetItemCount(DuskEssence, Item_Normal), 4);
 }
 
 TEST_F(BackPackUITest, DialogsForOtherFeaturesCountOverAllStacks) {

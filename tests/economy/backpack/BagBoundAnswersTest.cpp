@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace game::backpack {
 namespace {
@@ -185,6 +186,56 @@ INSTANTIATE_TEST_SUITE_P(
                    .id = HolyMark,
                    .changes = {{"Item_HolyMark 10203", +MostPieces}}}),
     [](const testing::TestParamInfo<AtTheBound>& info) { return std::string(info.param.name); });
+
+// The crystal exchange weighs the crystals of every stack of the kind, as its window counts them, and works its count
+// in 64 bits: the dusk crystals pay three for two essences, or, with the row changed, three for 2^30.
+struct CrystalsExchanged {
+    const char* name;
+    std::vector<int> stacks; // of dusk crystals, the first named in the request
+    int count;
+    const char* gainedEach = nullptr;
+    int essencesHeld = 0;
+    Ledger::Changes changes = {}; // empty when refused
+};
+
+class CrystalBoundAnswersTest : public BackPackTest, public testing::WithParamInterface<CrystalsExchanged> {};
+
+TEST_P(CrystalBoundAnswersTest, TheCrystalsOfEveryStackPayAndNoCountWraps) {
+    const CrystalsExchanged& c = GetParam();
+    if (c.gainedEach)
+        SetTable("value", SampleWith("value", {{1607, {{"value", c.gainedEach}}}}));
+    List<Guid> stacks;
+    for (const int count : c.stacks)
+        stacks.Add(Stock(Item_Normal, DuskCrystal, count));
+    if (c.essencesHeld > 0)
+        Stock(Item_Normal, DuskEssence, c.essencesHeld);
+    EnterGame();
+    Ledger ledger(*this);
+    const Task<bool> answer = Player::Me()->SendR(IBackPackServer::CrystallcChangeItem, stacks[0], c.count);
+    EXPECT_EQ(Await(answer), !c.changes.empty());
+    ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CrystalBoundAnswersTest,
+    testing::Values(CrystalsExchanged{.name = "TwoStacksPayTogether",
+                                      .stacks = {4, 3},
+                                      .count = 4,
+                                      .changes = {{"Item_Normal 2022", -6}, {"Item_Normal 2024", +4}}},
+                    CrystalsExchanged{
+                        .name = "TwoStacksPayNoMoreThanTheirWholeExchanges", .stacks = {4, 3}, .count = 5},
+                    CrystalsExchanged{.name = "TheLargestInt",
+                                      .stacks = {7},
+                                      .count = Largest,
+                                      .gainedEach = "1073741824",
+                                      .changes = {{"Item_Normal 2022", -5}, {"Item_Normal 2024", +Largest}}},
+                    CrystalsExchanged{.name = "TheLargestIntOnePastTheStackHeld",
+                                      .stacks = {7},
+                                      .count = Largest,
+                                      .gainedEach = "1073741824",
+                                      .essencesHeld = 1}),
+    [](const testing::TestParamInfo<CrystalsExchanged>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::backpack

@@ -1,6 +1,7 @@
 #include "economy/backpack/ui/dialogs/ItemCrystallcChangeTip.h"
 
 #include "economy/backpack/Values.h"
+#include "economy/backpack/api/BackPackRules.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "records/backpack/Remote.h"
 #include "shell/player/Player.h"
@@ -42,9 +43,10 @@ void ItemCrystallcChangeTip::SetData(const Ref<IItem>& data) {
     const bool isLow = ChildTypeOf(*data) == ItemChildType::JueXingLow;
     const int cost = isLow ? values.HeroJinPianNum : values.HeroJieJinNum;
     const int changeItemID = isLow ? values.JinPianID : values.JieJinID;
-    changeCount = isLow ? values.JinPianNum : values.JieJinNum;
-    oneCostCount = std::max(cost, 1);
-    maxCount = Owned() / oneCostCount;
+    const CrystalExchange exchange = ExchangeOf(cost, isLow ? values.JinPianNum : values.JieJinNum);
+    oneCostCount = exchange.paid;
+    changeCount = exchange.gained;
+    maxCount = ExchangesHeld(exchange, Owned());
 
     SetText(msg, ClientText(isLow ? LowRateText : HighRateText, cost, changeCount));
     chooseBtn->SetEnable(maxCount >= 1);
@@ -58,17 +60,17 @@ int ItemCrystallcChangeTip::Owned() const {
     return GetPlayerLogic<IBackPackLogic>()->GetItemCount(_item->I_templateID(), _item->I_itemType());
 }
 
+CrystalExchange ItemCrystallcChangeTip::Exchange() const {
+    return {.paid = oneCostCount, .gained = changeCount};
+}
+
 int ItemCrystallcChangeTip::Most() const {
-    // In 64 bits, since both factors come from the tables; the count itself goes out as an int.
-    return static_cast<int>(std::clamp<int64_t>(int64_t{maxCount} * changeCount, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return MostMaterial(maxCount, Exchange());
 }
 
 void ItemCrystallcChangeTip::CheckCount(int64_t now) {
-    const int most = Most();
-    _nowCount = most == 0 ? 0 : now > most ? most : now < 2 ? 1 : static_cast<int>(now);
-    // Any count may be chosen: it costs its share of the exchanges' crystals, rounded down, as the server charges it.
-    SetText(itemCount, changeCount == 0 ? 0 : int64_t{oneCostCount} * _nowCount / changeCount);
+    _nowCount = ChosenMaterial(now, Most());
+    SetText(itemCount, CrystalsFor(Exchange(), _nowCount));
     SetText(itemMaxCount, Format("/{0}", Owned()));
     SetText(itemChangeCount, _nowCount);
 }

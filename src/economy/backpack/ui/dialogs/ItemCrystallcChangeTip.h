@@ -9,6 +9,8 @@ class AButton;
 
 namespace game::backpack {
 
+struct CrystalExchange;
+
 /// Exchanges the awakening crystals that it is opened with for the material that all heroes can use.
 class ItemCrystallcChangeTip final : public View {
 public:
@@ -18,6 +20,7 @@ private:
     void CreateImp(const Value& val) override { SetData(val.Get<Ref<IItem>>()); }
     void SetData(const Ref<IItem>& data);
     int Owned() const;
+    CrystalExchange Exchange() const;
     /// The most of the material that the crystals owned can be exchanged for.
     int Most() const;
     /// Chooses `now` pieces of the material, as far as that lies between 1 and the most; nothing when the most is 0.
