@@ -259,6 +259,37 @@ TEST_F(BackPackUITest, NoSaleIsOfferedAtAPriceBelowNothing) {
     }
 }
 
+// The exchange dialog's slider counts by how many were owned when it last chose, and each choice reads that again.
+TEST_F(BackPackUITest, TheExchangeDialogsSliderCountsByTheTotalLastRead) {
+    const Guid timber = Stock(Item_Normal, Timber, 4);
+    OpenBag();
+    bag()->CreatItemChangeUI(bag()->GetIItem(timber), bag()->GeBackPackItem(IronOre, 1, Item_Normal), 1, {});
+    const auto chosen = [](int count, int owned) {
+        return Format("<color=#20273e>{0}</color><color=#616d94>/{1}</color>", count, owned);
+    };
+    ASSERT_EQ(TextOf("ChangeItemByCount"), chosen(1, 4));
+    answers->Give(Item_Normal, Timber, 6);
+    Settle();
+    At<Slider>("ItemChangeUI/itemCountSlider")->SetValue(0.5f);
+    EXPECT_EQ(TextOf("ChangeItemByCount"), chosen(2, 10)) << "half of the four read before";
+    At<Slider>("ItemChangeUI/itemCountSlider")->SetValue(0.5f + 1e-6f);
+    EXPECT_EQ(TextOf("ChangeItemByCount"), chosen(6, 10));
+}
+
+// A stack of the largest int is chosen whole by the far end and by a step up from below it, and stays there.
+TEST_F(BackPackUITest, TheSellDialogChoosesAStackOfTheLargestIntWhole) {
+    const Guid sigils = Stock(Item_Normal, FadedSigil, 2147483647);
+    OpenBag();
+    bag()->OpenSellUI(bag()->GetIItem(sigils), SellDialog::Sell, true);
+    Settle();
+    At<Slider>("ItemGridSellTip/itemCountSlider")->SetValue(1);
+    EXPECT_EQ(TextOf("ItemGridSellTip/itemCount"), "2147483647/2147483647");
+    Tap("Less");
+    Tap("More");
+    Tap("More");
+    EXPECT_EQ(TextOf("ItemGridSellTip/itemNowCount"), "2147483647/2147483647");
+}
+
 using StartingBagTest = GameTest;
 
 TEST_F(StartingBagTest, EveryTabOpens) {

@@ -15,16 +15,17 @@ void CountDialog::Describe(Class<CountDialog>& c) {
     c.Method<&CountDialog::OnSlide>();
 }
 
-int CountDialog::CountAt(float place) const {
-    return CeilToInt(MaxCount() * place);
+int64_t CountDialog::CountAt(float place) const {
+    return CeilToLong(MaxCount() * place);
 }
 
 float CountDialog::SliderPlace() const {
     return MaxCount() > 0 ? static_cast<float>(_nowCount) / MaxCount() : 0;
 }
 
-void CountDialog::CheckCount(int now, bool changeSlider) {
-    _nowCount = std::min(std::max(now, 1), MaxCount());
+void CountDialog::CheckCount(int64_t now, bool changeSlider) {
+    ReadMax();
+    _nowCount = static_cast<int>(std::min<int64_t>(std::max<int64_t>(now, 1), MaxCount()));
     ShowCount();
     if (changeSlider) {
         itemCountSlider->SetInteractable(MaxCount() != 1);

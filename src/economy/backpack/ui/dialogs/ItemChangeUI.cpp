@@ -37,8 +37,10 @@ void ItemChangeUI::SetData(const Ref<IItem>& byItem, const Ref<IItem>& toItem, i
     }
 }
 
-int ItemChangeUI::MaxCount() const {
-    return GetPlayerLogic<IBackPackLogic>()->GetItemCount(changeByItem->I_templateID(), ItemType::Item_Normal);
+void ItemChangeUI::ReadMax() {
+    changeItemByNum = changeByItem ? GetPlayerLogic<IBackPackLogic>()->GetItemCount(changeByItem->I_templateID(),
+                                                                                    ItemType::Item_Normal)
+                                   : 0;
 }
 
 void ItemChangeUI::ShowCount() {

@@ -16,7 +16,8 @@ public:
 private:
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
-    int MaxCount() const override;
+    int MaxCount() const override { return changeItemByNum; }
+    void ReadMax() override;
     void ShowCount() override;
     void OnClickSureBtn();
 
@@ -27,6 +28,7 @@ private:
     Ref<Label> ChangeItemToCount;
 
     Ref<IItem> changeByItem;
+    int changeItemByNum = 0; // how many of it are owned, as last read
     int ratio = 1;
     Action<int> OnClickCallBack;
 };

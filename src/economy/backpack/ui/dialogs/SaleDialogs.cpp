@@ -54,9 +54,9 @@ void ItemGridSellTip::ShowCount() {
     SaleDialog::ShowCount();
 }
 
-int ItemGridSellTip::CountAt(float place) const {
+int64_t ItemGridSellTip::CountAt(float place) const {
     constexpr float FarEnd = 0.999f; // only this sells the whole stack
-    const int count = SaleDialog::CountAt(place);
+    const int64_t count = SaleDialog::CountAt(place);
     return count == MaxCount() && place < FarEnd ? count - 1 : count;
 }
 
@@ -64,8 +64,8 @@ float ItemGridSellTip::SliderPlace() const {
     return _nowCount < 2 && MaxCount() != 1 ? 0 : SaleDialog::SliderPlace();
 }
 
-int SuiPianFenJieTipUI::MaxCount() const {
-    return GetPlayerLogic<IBackPackLogic>()->GetItemCount(_item->I_templateID(), _item->I_itemType());
+void SuiPianFenJieTipUI::ReadMax() {
+    count = _item ? GetPlayerLogic<IBackPackLogic>()->GetItemCount(_item->I_templateID(), _item->I_itemType()) : 0;
 }
 
 void SuiPianFenJieTipUI::ShowCount() {

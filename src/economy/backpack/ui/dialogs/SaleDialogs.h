@@ -41,7 +41,7 @@ public:
 private:
     int MaxCount() const override { return _item->I_count(); }
     void ShowCount() override;
-    int CountAt(float place) const override;
+    int64_t CountAt(float place) const override;
     float SliderPlace() const override;
 
     Ref<Label> itemNowCount; // the count again, beside the slider
@@ -49,8 +49,11 @@ private:
 
 /// Breaks a hero's fragments down, from all stacks.
 class SuiPianFenJieTipUI final : public SaleDialog {
-    int MaxCount() const override;
+    int MaxCount() const override { return count; }
+    void ReadMax() override;
     void ShowCount() override;
+
+    int count = 0; // how many are owned, as last read
 };
 
 } // namespace game::backpack
