@@ -224,7 +224,6 @@ Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count,
     const int row = heroes.HasRow(heroID) ? heroes.Int(heroID, "hero_keepsake_id") : 0;
     const bool liked = Liked(heroID, giftID);
     const auto result = New<SendGiftResult>();
-    result->relationValue = favour;
     if (liked && keepsakes.Int(row, "keepsake1_id") > 0) {
         result->keepItem = New<KeepSake>();
         result->keepItem->resID = keepsakes.Int(row, "keepsake1_id");
@@ -233,7 +232,8 @@ Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count,
         server.Get<RewardAnswers>()->Book(
             {Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), result->keepItem->resID, 1}});
     }
-    Gain(heroID, result->relationValue, 0);
+    // The answer tells the favour that the hero's total took, which an int's bound may make less than the gift's.
+    result->relationValue = Gain(heroID, favour, 0);
     return result;
 }
 
@@ -367,11 +367,13 @@ void CityWalkAnswers::EndFinger(bool won) {
              : Value(rows::FingerResultLose_HeartUpValue, rows::FingerResultLose_HeartUpValueOtherwise));
 }
 
-void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
+int CityWalkAnswers::Gain(int heroID, int favour, int heart) {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
-    // A gain is added up to the largest total that a record carries, and the favour pushed is what reaches it, so
-    // that the client's own addition stops there too.
-    if (favour > 0) {
+    int taken = 0;
+    // A favour is added as its row gives it, a fall below 0 too, kept to an int's range, and the favour pushed is
+    // what changed, so that the client's own addition ends where the server's does; a heart-up is added up to the
+    // largest int.
+    if (favour != 0) {
         Ref<hero::CityRelationData> held;
         for (const Ref<hero::CityRelationData>& relation : heroes->heroes->HeroRelationMsges)
             if (relation->heroId == heroID)
@@ -382,8 +384,9 @@ void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
             held->relationNum = after;
         else
             heroes->SetRelation(heroID, after);
-        if (after > before)
-            gate.Push(hero::IHeroClient::AddHeroRelationValue, heroID, after - before);
+        taken = after - before;
+        if (taken != 0)
+            gate.Push(hero::IHeroClient::AddHeroRelationValue, heroID, taken);
     }
     if (heart > 0) {
         Ref<hero::HeartUpValueData> held;
@@ -399,6 +402,7 @@ void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
         gate.Push(hero::IHeroClient::SetHeroHeartUpValue, heroID, after);
         PayHeartKeepsakes(heroID, before, after);
     }
+    return taken;
 }
 
 void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {

@@ -55,8 +55,9 @@ private:
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count, int favour);
     /// Books the keepsakes that the heart-up from `before` to `after` brings.
     void PayHeartKeepsakes(int heroID, int before, int after);
-    /// Raises the hero's favour and heart-up, each at most to the largest int, and pushes both.
-    void Gain(int heroID, int favour, int heart);
+    /// Adds to the hero's favour what a row gives, below 0 too, and raises its heart-up, each within an int's range,
+    /// and pushes both; the favour that the total took.
+    int Gain(int heroID, int favour, int heart);
     /// A round of the finger game under way; null for another hero or without a game.
     Ref<city_walk::FingerPlayResultData> FingerRound(int heroID, city_walk::FingerPlayPose pose);
     /// The lock-one-finger tool, one of the player's spent, in the game under way once a round; null otherwise.

@@ -79,6 +79,16 @@ protected:
         return static_cast<int>(
             std::count_if(nodes.begin(), nodes.end(), [](const Ref<Node>& n) { return n->active(); }));
     }
+    /// Sets the clock to the first quarter of an hour after noon in which the hero's mood is of that level.
+    void AtMoodLevel(int heroID, int level) {
+        const List<int>& day = *MoodManager::singleton()->HeroMoodDataDic.Find(heroID);
+        int span = 29;
+        while (span < 70 && mood_bonus_Table::singleton()->GetMoodLevel(day[span]) != level)
+            ++span;
+        ASSERT_LT(span, 70);
+        SetClock(DateTime(2024, 3, 10, 5, 1).AddMinutes(span * 15));
+        Step();
+    }
 };
 
 // The menu stands between the two figures, on a wide screen and on a square one: the hero stays in sight.
@@ -610,14 +620,7 @@ TEST_P(CityWalkGiftFavourTest, TheHeroGainsWhatThePanelPreviewed) {
     constexpr int Book = 103; // of the kind Isolt likes, which brings her first keepsake
     SetCells("item_gift", {{101, {{"love", "11"}}}, {102, {{"love", "13"}}}});
     EnterGame();
-    // The first quarter of an hour after noon in which her mood is of that level.
-    const List<int>& day = *MoodManager::singleton()->HeroMoodDataDic.Find(Isolt);
-    int span = 29;
-    while (span < 70 && mood_bonus_Table::singleton()->GetMoodLevel(day[span]) != c.moodLevel)
-        ++span;
-    ASSERT_LT(span, 70);
-    SetClock(DateTime(2024, 3, 10, 5, 1).AddMinutes(span * 15));
-    Step();
+    AtMoodLevel(Isolt, c.moodLevel);
     Visit(Isolt);
     const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
     EXPECT_EQ(TextOf("moodScaleAdd"), c.moodLevel == 5 ? "Mood bonus 25%" : "Mood bonus -20%");
@@ -673,6 +676,52 @@ INSTANTIATE_TEST_SUITE_P(
                     Giving{"ATrayInALowMood", 1, {{101, 2}, {102, 1}, {103, 1}}, true, 76}), // 17.6 + 10.4 + 48
     [](const testing::TestParamInfo<Giving>& info) { return std::string(info.param.name); });
 
+/// A flower whose row gives a love below 0, given to Isolt in a low mood, which takes a fifth off, from what she holds.
+struct Falling {
+    const char* name;
+    int held;
+    int love;
+    int preview;
+    /// What her favour loses: the preview, or what is left above the lowest int.
+    int fall;
+};
+
+class CityWalkGiftFallTest : public CityWalkVisitTest, public testing::WithParamInterface<Falling> {};
+
+// A gift that takes favour away takes what the panel previewed, as far as the lowest int, and the server's answer and
+// push say what it took: both ends then hold the same favour, and so does a new login. A gain of 0 or above only would
+// leave the client showing a fall that never came.
+TEST_P(CityWalkGiftFallTest, TheHeroLosesWhatThePanelPreviewed) {
+    const Falling& c = GetParam();
+    constexpr int Flower = 101;
+    SetCells("item_gift", {{Flower, {{"love", std::to_string(c.love)}}}});
+    heroes->SetRelation(Isolt, c.held);
+    EnterGame();
+    AtMoodLevel(Isolt, 1);
+    Visit(Isolt);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    Ledger ledger(*this);
+    Touch(Card(panel, Flower));
+    EXPECT_EQ(panel->NowAddValue(), c.preview);
+    Tap("SendGiftMgr/Give");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", c.fall)) << "the answer's favour";
+    Tap("CityWalkActionRewardUI/Tap");
+    StepSeconds(2);
+    ledger.ExpectChanged({{Format("hero {0} favour", Isolt), c.fall}, {Format("Item_Gift {0}", Flower), -1}});
+    EXPECT_EQ(heroes->RelationValue(Isolt), int64_t{c.held} + c.fall);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CityWalkGiftFallTest,
+    testing::Values(Falling{"BelowZero", 40, -11, -8, -8}, // -8.8
+                    Falling{"ToBelowNothing", 0, -11, -8, -8}, Falling{"PastTheLowestInt", INT_MIN + 5, -11, -8, -5},
+                    Falling{"TheLowestLove", 0, INT_MIN, -1717986918, -1717986918}, // -1717986918.4
+                    Falling{"TheLowestLoveAtTheBound", INT_MIN + 1, INT_MIN, -1717986918, -1}),
+    [](const testing::TestParamInfo<Falling>& info) { return std::string(info.param.name); });
+
 /// A road by which the server raises a hero's favour, and heart-up where it brings some.
 enum class GainRoad { Gift, Gifts, Meal, Talk };
 
@@ -697,17 +746,23 @@ TEST_P(CityWalkGainBoundTest, StopsTheTotalsAtTheLargestInt) {
     Ledger::Changes spent;
     bool bringsHeart = true;
     switch (GetParam()) {
-    case GainRoad::Gift: // neither flowers nor ribbons are of her kind: no keepsake
-        ASSERT_TRUE(Await(Player::Me()->SendR(ICityWalkServer::SendGiftToHero, Wren, 101, 1).task()));
+    case GainRoad::Gift: { // neither flowers nor ribbons are of her kind: no keepsake
+        const auto answer = Await(Player::Me()->SendR(ICityWalkServer::SendGiftToHero, Wren, 101, 1).task());
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->relationValue, 1) << "what the favour took";
         spent = {{"Item_Gift 101", -1}};
         bringsHeart = false;
         break;
-    case GainRoad::Gifts: // the first kind reaches the bound, and the second adds nothing
-        ASSERT_TRUE(Await(
-            Player::Me()->SendR(ICityWalkServer::SendGiftsToHero, Wren, Dict<int, int>{{101, 1}, {102, 1}}).task()));
+    }
+    case GainRoad::Gifts: { // the first kind reaches the bound, and the second adds nothing
+        const auto answers = Await(
+            Player::Me()->SendR(ICityWalkServer::SendGiftsToHero, Wren, Dict<int, int>{{101, 1}, {102, 1}}).task());
+        ASSERT_TRUE(answers && answers->Count() == 2);
+        EXPECT_EQ((*answers)[0]->relationValue + (*answers)[1]->relationValue, 1) << "what the favour took";
         spent = {{"Item_Gift 101", -1}, {"Item_Gift 102", -1}};
         bringsHeart = false;
         break;
+    }
     case GainRoad::Meal:
         ASSERT_TRUE(Await(
             Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Delicious_food, Wren, DearDish).task()));
