@@ -370,9 +370,8 @@ void CityWalkAnswers::EndFinger(bool won) {
 int CityWalkAnswers::Gain(int heroID, int favour, int heart) {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
     int taken = 0;
-    // A favour is added as its row gives it, a fall below 0 too, kept to an int's range, and the favour pushed is
-    // what changed, so that the client's own addition ends where the server's does; a heart-up is added up to the
-    // largest int.
+    // A gain is added as its row gives it, a fall below 0 too, kept to an int's range, and the favour pushed is what
+    // changed, so that the client's own addition ends where the server's does.
     if (favour != 0) {
         Ref<hero::CityRelationData> held;
         for (const Ref<hero::CityRelationData>& relation : heroes->heroes->HeroRelationMsges)
@@ -388,7 +387,7 @@ int CityWalkAnswers::Gain(int heroID, int favour, int heart) {
         if (taken != 0)
             gate.Push(hero::IHeroClient::AddHeroRelationValue, heroID, taken);
     }
-    if (heart > 0) {
+    if (heart != 0) {
         Ref<hero::HeartUpValueData> held;
         for (const Ref<hero::HeartUpValueData>& value : heroes->heroes->HeroHeartUpValueMsges)
             if (value->heroId == heroID)
@@ -406,6 +405,12 @@ int CityWalkAnswers::Gain(int heroID, int favour, int heart) {
 }
 
 void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
+    // A heart that fell and rises again pays only past the highest that it has held here.
+    const auto highest = heartHighest.try_emplace(heroID, before).first;
+    const int from = std::max(highest->second, before);
+    highest->second = std::max(from, after);
+    if (after <= from)
+        return;
     // The levels of the heartbeat rows, their needs summed in the order of the levels.
     const SampleTable& beats = server.Table("heartbeat");
     std::map<int, int> needs;
@@ -436,10 +441,10 @@ void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
         return keepsakes.HasRow(row) && keepsakes.HasColumn(column) ? keepsakes.Int(row, column) : 0;
     };
     List<Reward> paid;
-    if (const int reached = levelOf(after); reached > levelOf(before))
+    if (const int reached = levelOf(after); reached > levelOf(from))
         if (const int id = keepsake(reached - 1); id > 0)
             paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
-    if (before < full && after >= full)
+    if (from < full && after >= full)
         if (const int id = keepsake(levelOf(after)); id > 0)
             paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
     if (!paid.IsEmpty())

@@ -5,6 +5,7 @@
 #include "social/city_walk/api/CityWalkRules.h"
 #include "standin/server/Answers.h"
 
+#include <map>
 #include <optional>
 
 namespace game::standin {
@@ -15,11 +16,12 @@ namespace game::standin {
 /// over, for its action points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers
 /// would. Gifts bring the favour that the gift panel previews at the hero's mood of the moment; one of the kind the
 /// hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each heart
-/// level that it completes, and of its last once full. A finger game begins while the finger energy pays for it, and
-/// takes it; it counts both sides' hearts as the client does, spends a held tool at most once a round, and gives its
-/// gains, a win's or a loss's, in its answer to the round that takes the last heart of either side, or to a give-up,
-/// which is a loss; the hero's game is then over. A game left unfinished at a selection ends there without its gains,
-/// as the client starts without one. Action points come back at the three recoveries of the day that the values name.
+/// level that it completes, and of its last once full, each once, a heart-up that falls and rises again paying none. A
+/// finger game begins while the finger energy pays for it, and takes it; it counts both sides' hearts as the client
+/// does, spends a held tool at most once a round, and gives its gains, a win's or a loss's, in its answer to the round
+/// that takes the last heart of either side, or to a give-up, which is a loss; the hero's game is then over. A game
+/// left unfinished at a selection ends there without its gains, as the client starts without one. Action points come
+/// back at the three recoveries of the day that the values name.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
@@ -53,10 +55,10 @@ private:
     Dict<int, int> Favour(int heroID, const Dict<int, int>& gifts) const;
     /// Takes the gifts from the bag and gives the hero the favour.
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count, int favour);
-    /// Books the keepsakes that the heart-up from `before` to `after` brings.
+    /// Books the keepsakes that the heart-up from `before` to `after` brings, none for a level paid before.
     void PayHeartKeepsakes(int heroID, int before, int after);
-    /// Adds to the hero's favour what a row gives, below 0 too, and raises its heart-up, each within an int's range,
-    /// and pushes both; the favour that the total took.
+    /// Adds to the hero's favour and heart-up what a row gives, below 0 too, each within an int's range, and pushes
+    /// both; the favour that the total took.
     int Gain(int heroID, int favour, int heart);
     /// A round of the finger game under way; null for another hero or without a game.
     Ref<city_walk::FingerPlayResultData> FingerRound(int heroID, city_walk::FingerPlayPose pose);
@@ -83,6 +85,8 @@ private:
         bool toolUsed = false;
     };
     std::optional<FingerGame> finger;
+    /// The highest heart-up of each hero that has gained some here, whose keepsakes are paid.
+    std::map<int, int> heartHighest;
 };
 
 } // namespace game::standin

@@ -79,6 +79,11 @@ protected:
         return static_cast<int>(
             std::count_if(nodes.begin(), nodes.end(), [](const Ref<Node>& n) { return n->active(); }));
     }
+    /// Wren's heart-up, all of it, as the client holds it.
+    static int64_t HeartUp() {
+        const Ref<hero::HeroHeartUpData> heart = FindPlayerLogic<hero::IHeroLogic>()->GetHeartUpData(Wren);
+        return heart ? heart->sumValue : 0;
+    }
     /// Sets the clock to the first quarter of an hour after noon in which the hero's mood is of that level.
     void AtMoodLevel(int heroID, int level) {
         const List<int>& day = *MoodManager::singleton()->HeroMoodDataDic.Find(heroID);
@@ -722,17 +727,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Falling{"TheLowestLoveAtTheBound", INT_MIN + 1, INT_MIN, -1717986918, -1}),
     [](const testing::TestParamInfo<Falling>& info) { return std::string(info.param.name); });
 
+// A heart-up that falls and rises again past a level pays that level's keepsake once: Wren, 5 short of her second
+// level, passes it in a gossip, falls back in a heart-to-heart talk whose answer takes 30 of each, and passes it again
+// with a meal, which brings the favour and heart-up of its grade and no second pressed flower.
+TEST_F(CityWalkVisitTest, AHeartThatFallsAndRisesAgainPaysItsLevelsKeepsakeOnce) {
+    constexpr int DearDish = 106; // 100 gold, of the park: 30 favour and 30 heart-up for Wren
+    constexpr int FirstKeepsake = 2045;
+    SetCells("option", {{1, {{"heartbeat_value2", "-30"}, {"liking_value2", "-30"}}}});
+    heroes->SetHeart(Wren, 45);
+    EnterGame();
+    const Values& values = Values::Get();
+    const std::string favour = Format("hero {0} favour", Wren);
+    const std::string keepsake = Format("Item_Normal {0}", FirstKeepsake);
+    Ledger ledger(*this);
+
+    ASSERT_TRUE(
+        Await(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Gossip, Wren, WrenGossip).task()));
+    Player::Me()->SendR(ICityWalkServer::EnterOption, 0); // 10 favour and 10 heart-up
+    Settle();
+    ledger.ExpectChanged({{favour, 10}, {keepsake, 1}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_XianLiao}});
+    EXPECT_EQ(HeartUp(), 55);
+
+    ASSERT_TRUE(Await(
+        Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Heart_to_heart_talk, Wren, 3102).task()));
+    Player::Me()->SendR(ICityWalkServer::EnterOption, 1);
+    Settle();
+    ledger.ExpectChanged({{favour, -30}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_TanXin}});
+    EXPECT_EQ(HeartUp(), 25);
+
+    ASSERT_TRUE(
+        Await(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Delicious_food, Wren, DearDish).task()));
+    Settle();
+    ledger.ExpectChanged({{favour, 30}, {"Gold", -100}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_MeiShi}});
+    EXPECT_EQ(HeartUp(), 55);
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(HeartUp(), 55);
+}
+
 /// A road by which the server raises a hero's favour, and heart-up where it brings some.
 enum class GainRoad { Gift, Gifts, Meal, Talk };
 
-class CityWalkGainBoundTest : public CityWalkVisitTest, public testing::WithParamInterface<GainRoad> {
-protected:
-    /// Wren's heart-up, all of it, as the client holds it.
-    static int64_t HeartUp() {
-        const Ref<hero::HeroHeartUpData> heart = FindPlayerLogic<hero::IHeroLogic>()->GetHeartUpData(Wren);
-        return heart ? heart->sumValue : 0;
-    }
-};
+class CityWalkGainBoundTest : public CityWalkVisitTest, public testing::WithParamInterface<GainRoad> {};
 
 // Every road stops a hero's favour and heart-up at the largest int and tells the client only what reaches it: Wren,
 // one short of it in both, gains 1 of each, at both ends and after a relogin. A gain past it would wrap round.
