@@ -86,6 +86,14 @@ Ref<ItemData> BackPackAnswers::Find(ItemType kind, int id) const {
         [=](const Ref<ItemData>& item) { return item->itemType == kind && item->templateID == id; });
 }
 
+int64_t BackPackAnswers::Count(ItemType kind, int id) const {
+    int64_t count = 0;
+    for (const Ref<ItemData>& item : bag->items.Values())
+        if (item->itemType == kind && item->templateID == id)
+            count += item->count;
+    return count;
+}
+
 int BackPackAnswers::Added(int held, int count) {
     // The sum in 64 bits, kept to the 32 bits that the count has.
     return static_cast<int>(
@@ -120,6 +128,21 @@ bool BackPackAnswers::Take(const Ref<ItemData>& stack, int count) {
     } else {
         gate.Push(IBackPackClient::RemoveItem, stack->UUID);
         bag->items.Remove(stack->UUID);
+    }
+    return true;
+}
+
+bool BackPackAnswers::Take(ItemType kind, int id, int64_t count) {
+    if (count < 1 || Count(kind, id) < count)
+        return false;
+    // In the bag's order, first stack first, as Find finds them; Values is a copy, which a stack taken up leaves.
+    for (const Ref<ItemData>& stack : bag->items.Values()) {
+        if (stack->itemType != kind || stack->templateID != id || stack->count < 1)
+            continue;
+        const int taken = static_cast<int>(std::min<int64_t>(count, stack->count));
+        Take(stack, taken);
+        if ((count -= taken) == 0)
+            break;
     }
     return true;
 }

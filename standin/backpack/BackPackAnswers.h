@@ -39,6 +39,8 @@ public:
     bool IsSingle(ItemType kind, int id) const { return uniqueKinds.Contains(kind) || Cell(kind, id, "stack") == 1; }
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
+    /// How many of that item the bag holds, over all its stacks, as the client counts them.
+    int64_t Count(ItemType kind, int id) const;
 
     /// The most pieces of an item that does not stack that one giving makes. Each is a record and a push of its own,
     /// so that a row of a table that gave such an item by the billion would stall the server; a thousand leaves room
@@ -52,6 +54,8 @@ public:
     /// MostPiecesGiven of them, else the stack, which stops at the largest int.
     List<Ref<backpack::ItemData>> Give(ItemType kind, int id, int count);
     bool Take(const Ref<backpack::ItemData>& stack, int count);
+    /// Takes a count of that item from its stacks in turn, or nothing when they hold less, or it is below 1.
+    bool Take(ItemType kind, int id, int64_t count);
     /// Whether giving the rewards in turn gives them whole: what they give of each item that stacks is added, in 64
     /// bits, to its stack, which may not pass the largest int, and no reward gives more than MostPiecesGiven pieces of
     /// one that does not. A road that grants several checks this before it takes anything.

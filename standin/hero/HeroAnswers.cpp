@@ -15,6 +15,9 @@
 #include "standin/reward/RewardAnswers.h"
 #include "tables/rows/heroes/HeroTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game::standin {
 
 using namespace hero;
@@ -49,8 +52,7 @@ public:
 
     Ref<backpack::IItem> GeBackPackItem(int, int, ItemType) const override { return nullptr; }
     int GetItemCount(int id, ItemType kind) const override {
-        const Ref<backpack::ItemData> stack = bag.Find(kind, id);
-        return stack ? stack->count : 0;
+        return static_cast<int>(std::min<int64_t>(bag.Count(kind, id), std::numeric_limits<int>::max()));
     }
     Ref<backpack::IItem> GetIItem(Guid) const override { return nullptr; }
     backpack::Items GetItems(int, ItemType) const override { return {}; }
@@ -187,8 +189,7 @@ bool HeroAnswers::AddExp(DBHeroData& hero, int64_t exp) const {
 bool HeroAnswers::Take(int kind, int id, int count) {
     if (count <= 0)
         return true;
-    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
-    return backpack->Take(backpack->Find(ItemType{kind}, id), count);
+    return server.Get<BackPackAnswers>()->Take(ItemType{kind}, id, count);
 }
 
 void HeroAnswers::PushLevel(const DBHeroData& hero) {
@@ -243,8 +244,8 @@ bool HeroAnswers::GrantExp(int heroID, int exp) {
 }
 
 int HeroAnswers::Held(int kind, int id) const {
-    const Ref<backpack::ItemData> stack = server.Get<BackPackAnswers>()->Find(ItemType{kind}, id);
-    return stack ? stack->count : 0;
+    return static_cast<int>(
+        std::min<int64_t>(server.Get<BackPackAnswers>()->Count(ItemType{kind}, id), std::numeric_limits<int>::max()));
 }
 
 bool HeroAnswers::Spend(int gold, const List<MoneyAnswers::Item>& items) {

@@ -38,6 +38,7 @@ private:
     bool AddExp(hero::DBHeroData& hero, int64_t exp) const;
     /// Takes a count of an item, or reports that it lacks.
     bool Take(int kind, int id, int count);
+    /// How many of an item the bag holds, over its stacks, kept to an int.
     int Held(int kind, int id) const;
     /// Takes the gold and the items, or nothing, as the purse weighs them.
     bool Spend(int gold, const List<MoneyAnswers::Item>& items);

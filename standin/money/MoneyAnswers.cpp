@@ -119,11 +119,11 @@ bool MoneyAnswers::Spend(const List<Cost>& costs) {
 bool MoneyAnswers::Spend(const List<Cost>& costs, const List<Item>& items) {
     if (!HoldsItems(items) || !Spend(costs))
         return false;
+    // HoldsItems has weighed the counts of each item together with all that the bag holds of it, so none fails.
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    // Each count is at most its stack's, which HoldsItems has weighed, so it is an int.
     for (const Item& item : items)
         if (item.count > 0)
-            bag->Take(bag->Find(item.kind, item.id), static_cast<int>(item.count));
+            bag->Take(item.kind, item.id, item.count);
     return true;
 }
 
@@ -145,13 +145,9 @@ bool MoneyAnswers::HoldsItems(const List<Item>& items) const {
         if (int64_t& total = totals[{item.kind, item.id}]; __builtin_add_overflow(total, item.count, &total))
             return false;
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    for (const auto& [item, total] : totals) {
-        if (total == 0)
-            continue;
-        const Ref<backpack::ItemData> stack = bag->Find(item.first, item.second);
-        if (!stack || stack->count < total)
+    for (const auto& [item, total] : totals)
+        if (total > 0 && bag->Count(item.first, item.second) < total)
             return false;
-    }
     return true;
 }
 

@@ -47,8 +47,8 @@ public:
     bool Spend(const List<Cost>& costs);
     /// Takes every item and every price of a spend, or none. The items are weighed first, with nothing told: each
     /// count below 0, as a row gives it, refuses the spend before any is added; then the counts of one item are added
-    /// and weighed with its first stack in the bag, the one that is taken from. The prices are weighed then as above.
-    /// An item's count of 0 passes and takes nothing.
+    /// and weighed with all that the bag holds of it, over its stacks, which are taken from in turn. The prices are
+    /// weighed then as above. An item's count of 0 passes and takes nothing.
     bool Spend(const List<Cost>& costs, const List<Item>& items);
     /// Whether Spend would take these prices, or these prices and items, with nothing told.
     bool Holds(const List<Cost>& costs) const;

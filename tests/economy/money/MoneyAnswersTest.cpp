@@ -128,6 +128,7 @@ struct ItemSpend {
     List<standin::MoneyAnswers::Item> items;
     Ledger::Changes changes = {}; // empty when refused
     std::vector<std::string> tips = {};
+    int oreInASecondStack = 0;
 };
 
 class MoneyAnswersItemSpendTest : public GameTest, public testing::WithParamInterface<ItemSpend> {};
@@ -142,6 +143,8 @@ TEST_P(MoneyAnswersItemSpendTest, TakesEveryItemAndPriceOrNone) {
             stack->count = count;
         else if (count > 0)
             bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, id, count);
+    if (c.oreInASecondStack > 0)
+        bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, Ore, c.oreInASecondStack);
     EnterGame();
     Ledger ledger(*this);
     EXPECT_EQ(purse->Holds(c.costs, c.items), !c.changes.empty());
@@ -167,7 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
         ItemSpend{"TwoCountsOfAnItemPastTheBag", {{Gold, 1000}}, {{Item_Normal, Ore, 2}, {Item_Normal, Ore, 2}}},
         ItemSpend{"ACurrencyBelowNothingAgainstAPrice", {{Gold, 1000}, {Gold, -1000}}, {{Item_Normal, Ore, 1}}},
         // The items are held; the price that lacks is told, and no item is taken.
-        ItemSpend{"APriceThatLacksTakesNoItem", {{Gold, 5001}}, {{Item_Normal, Ore, 3}}, {}, {"Not enough Gold."}}),
+        ItemSpend{"APriceThatLacksTakesNoItem", {{Gold, 5001}}, {{Item_Normal, Ore, 3}}, {}, {"Not enough Gold."}},
+        // An item is weighed with all of its stacks, 3 and 4 here, as the client counts it, and taken from them in
+        // turn.
+        ItemSpend{"AnItemOverTwoStacks",
+                  {},
+                  {{Item_Normal, Ore, 2}, {Item_Normal, Ore, 4}},
+                  {{"Item_Normal 30101", -6}},
+                  {},
+                  4},
+        ItemSpend{"AnItemPastTwoStacks", {}, {{Item_Normal, Ore, 8}}, {}, {}, 4}),
     [](const testing::TestParamInfo<ItemSpend>& info) { return std::string(info.param.name); });
 
 // A price of nothing takes nothing and tells nothing, as in a spend of several; one of a currency that the purse has

@@ -76,6 +76,22 @@ TEST_F(HeroGrowthTest, AGrantedStarIsAnnouncedAndItsSkillCountsByTheNextFrame) {
     EXPECT_EQ(HeroOf(Corvin)->dbHero()->dbStarLevel(), 3);
 }
 
+// His fragments lie in two stacks, 30 and 20, with star stones beside them: the client counts 50 and asks for the
+// fragments alone, and the star takes them from both stacks, and no stone.
+TEST_F(HeroGrowthTest, AStarTakesItsFragmentsFromEveryStack) {
+    const Guid corvin = Own(Corvin, 25, 2);
+    Stock(ItemType::Item_Fragment, Corvin, 30);
+    Stock(ItemType::Item_Fragment, Corvin, 20);
+    Stock(ItemType::Item_Normal, StarStone, 20);
+    EnterGame();
+    EXPECT_THAT(HeroPublic::GetTuPoItem(HeroOf(Corvin).get(), backpack().get()), ElementsAre(Pair(Corvin, 50)));
+    Ledger ledger(*this);
+    heroes()->HeroBreaktThrough(corvin);
+    Settle();
+    ledger.ExpectChanged({{"Item_Fragment 1006", -50}, {"Gold", -15000}, {"hero 1006 star", +1}});
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(HeroGrowthTest, ExpCardsPreviewLocallyAndAreSentOnlyWhenOwned) {
     const Guid brann = Own(Brann, 1);
     Stock(ItemType::Item_Exp, NoviceJournal, 4);
