@@ -7,6 +7,8 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace game::standin {
@@ -220,11 +222,6 @@ bool WeaponAnswers::Pay(int gold) {
     return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
 }
 
-bool WeaponAnswers::TakeItem(int id, int count) {
-    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    return bag->Take(bag->Find(BackPackEnum::ItemType::Item_Normal, id), count);
-}
-
 bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
     const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
     if (!weapon || weapon->level >= LevelsPerStep)
@@ -260,26 +257,30 @@ bool WeaponAnswers::EvolveWeapon(Guid weaponID) {
     const SampleTable& steps = server.Table("weapons_evolve");
     if (!weapon || weapon->level < LevelsPerStep || !steps.HasRow(weapon->step + 1) || !steps.HasRow(weapon->step))
         return false;
-    int still = steps.Int(weapon->step, "amount1");
+    int64_t still = steps.Int(weapon->step, "amount1");
+    // A count below 0, from the row, would evolve the weapon for nothing.
+    if (still < 0)
+        return false;
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    Dict<int, int> taking;
-    // The materials of the weapons' values in their order, each up to its last step.
+    // The materials of the weapons' values in their order, each up to its last step, each using what is left of its
+    // stock: a material named twice does not count what it held twice.
+    List<MoneyAnswers::Item> items;
+    std::map<int, int64_t> taking;
     for (size_t i = 0; i < rows::envolveItemIDs.size() && still > 0; ++i) {
         if (server.Value(rows::envolveMaxs[i], rows::EvolveOtherwise) < weapon->step)
             continue;
         const int material = server.Value(rows::envolveItemIDs[i], rows::EvolveOtherwise);
-        const int held = bag->Find(BackPackEnum::ItemType::Item_Normal, material)
-                             ? bag->Find(BackPackEnum::ItemType::Item_Normal, material)->count
-                             : 0;
-        const int taken = std::min(held, still);
-        if (taken > 0)
-            taking.Set(material, taking.Get(material, 0) + taken);
-        still -= taken;
+        int64_t& taken = taking[material];
+        const int64_t used = std::min(bag->Count(BackPackEnum::ItemType::Item_Normal, material) - taken, still);
+        if (used <= 0)
+            continue;
+        items.Add({BackPackEnum::ItemType::Item_Normal, material, used});
+        taken += used;
+        still -= used;
     }
-    if (still > 0)
+    // The purse weighs what the walk would take once more, and takes all of it or nothing.
+    if (still > 0 || !server.Get<MoneyAnswers>()->Spend({}, items))
         return false;
-    for (const auto& [item, count] : taking)
-        TakeItem(item, count);
     ++weapon->step;
     weapon->level = 0;
     return true;

@@ -41,7 +41,6 @@ private:
     Ref<weapon::RuneItem> GiveRunes(int id, int count);
     bool TakeRune(const Ref<weapon::RuneItem>& rune, int count);
     bool Pay(int gold);
-    bool TakeItem(int id, int count);
 
     bool UpgradeWeapon(Guid weaponID);
     bool EvolveWeapon(Guid weaponID);

@@ -82,6 +82,8 @@ struct Shortfall {
     bool evolve;
     void (*arrange)(standin::GameServer& server);
     std::map<std::string, std::string> level9 = {}; // cells of the level row of total level 9, in place of its table's
+    std::map<std::string, std::string> step1 = {};  // cells of the evolve row of step 1
+    std::map<int, std::map<std::string, std::string>> values = {}; // rows of the values
 };
 
 constexpr int B = 1002;
@@ -98,6 +100,10 @@ TEST_P(WeaponShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     GetParam().arrange(server);
     if (!GetParam().level9.empty())
         SetTable("weapons_lv", SampleWith("weapons_lv", {{9, GetParam().level9}}));
+    if (!GetParam().step1.empty())
+        SetTable("weapons_evolve", SampleWith("weapons_evolve", {{1, GetParam().step1}}));
+    if (!GetParam().values.empty())
+        SetTable("value", SampleWith("value", GetParam().values));
     EnterGame();
     Ledger ledger(*this);
     const Task<bool> answer = GetParam().evolve
@@ -136,7 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
                       server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10;
                       for (const int ore : {30101, 30102, 30103})
                           Ores(server, ore, 1);
-                  }}),
+                  }},
+        Shortfall{"AStepOfOresBelowNothing",
+                  true,
+                  [](standin::GameServer& server) { server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10; },
+                  {},
+                  {{"amount1", "-1"}}},
+        // The values name the iron three times: its three count once, where five are asked.
+        Shortfall{"IronNamedThriceForFiveOres",
+                  true,
+                  [](standin::GameServer& server) { server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10; },
+                  {},
+                  {},
+                  {{2637, {{"value", "30101"}}}, {2638, {{"value", "30101"}}}}}),
     [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 // A gold price below nothing, from the level row, refuses the level as a price that lacks does: it is not taken for
@@ -149,6 +167,21 @@ TEST_F(WeaponLogicTest, ALevelWhoseGoldIsBelowNothingIsRefusedAndCostsNothing) {
     EXPECT_FALSE(Await(answer));
     EXPECT_EQ(server.Get<standin::WeaponAnswers>()->Weapon(B)->level, 9);
     ledger.ExpectChanged();
+}
+
+// The values name the iron twice before the moon ore: the step's five ores are its three and two of the moon ore, each
+// stock counted once.
+TEST_F(WeaponLogicTest, AnEvolveMaterialNamedTwiceCountsItsStockOnce) {
+    SetTable("value", SampleWith("value", {{2637, {{"value", "30101"}}}}));
+    server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10;
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_TRUE(Await(logic()->RequestEvolveWeapon(Hero(WeaponTest::B))));
+    ledger.ExpectChanged({{"Item_Normal 30101", -3},
+                          {"Item_Normal 30103", -2},
+                          {"hero 1002 weapon step", +1},
+                          {"hero 1002 weapon level", -10}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(WeaponLogicTest, EvolveMaterialsCountUpToTheirLastStep) {
