@@ -161,9 +161,12 @@ int MoneyAnswers::Refused(const List<Cost>& costs) const {
         const Cost& cost = costs[i];
         if (cost.count < 0)
             return i;
-        // Nothing to pay changes no total, and may name a currency that the purse keeps no amount of.
+        // Nothing to pay changes no total, and may name a currency that the purse keeps no amount of; something to
+        // pay in such a currency, from a row, is a price that the purse lacks.
         if (cost.count == 0)
             continue;
+        if (!purse->allMoney.ContainsKey(cost.type))
+            return i;
         int64_t& total = totals[cost.type];
         if (__builtin_add_overflow(total, cost.count, &total))
             return i;
@@ -178,7 +181,8 @@ int MoneyAnswers::Refused(const List<Cost>& costs) const {
 }
 
 bool MoneyAnswers::Refuse(const Cost& cost) {
-    if (cost.count < 0)
+    // A currency that the purse keeps no amount of has no name to tell.
+    if (cost.count < 0 || !purse->allMoney.ContainsKey(cost.type))
         return false;
     if (cost.type == Currency::SystemYB)
         gate.Push(IMoneyClient::YBNotEnough);

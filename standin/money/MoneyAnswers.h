@@ -42,8 +42,8 @@ public:
     bool Spend(Currency type, int64_t count);
     /// Takes every price of a spend, or none; diamonds are taken from both kinds. They are weighed in order, each
     /// together with those before it in its currency: the first below 0 refuses the spend with nothing told, the first
-    /// that the purse lacks refuses it with the client told what lacks. A price of 0 passes and takes and pushes
-    /// nothing, whatever its currency.
+    /// that the purse lacks refuses it with the client told what lacks, and one in a currency that the purse keeps no
+    /// amount of with nothing told. A price of 0 passes and takes and pushes nothing, whatever its currency.
     bool Spend(const List<Cost>& costs);
     /// Takes every item and every price of a spend, or none. The items are weighed first, with nothing told: each
     /// count below 0, as a row gives it, refuses the spend before any is added; then the counts of one item are added

@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spend{"BothKindsOfDiamondsPastThePurse", {{RechargeYB, 20}, {SystemYB, 140}}},
         Spend{"ANegativePriceRefusedUntold", {{Gold, 10}, {SystemYB, -5}, {Gold, 500}}},
         // A row's price of nothing may name a currency that the purse has no amount of.
-        Spend{"NothingOfACurrencyThePurseLacks", {{Gold, 10}, {Currency{0}, 0}}, {{"Gold", -10}}}),
+        Spend{"NothingOfACurrencyThePurseLacks", {{Gold, 10}, {Currency{0}, 0}}, {{"Gold", -10}}},
+        // Something of one, from a row, is refused untold: there is nothing to pay it with, and no name to tell.
+        Spend{"SomethingOfACurrencyThePurseLacks", {{Gold, 10}, {Currency{0}, 5}}}),
     [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
 
 // A spend of items and prices takes all of them or none, weighing the items first: each count below 0 is refused as

@@ -551,7 +551,15 @@ INSTANTIATE_TEST_SUITE_P(
                         [](standin::GameServer& server) { SetMoney(server, standin::MoneyAnswers::Currency::Gold, 0); },
                         nullptr,
                         nullptr,
-                        {{"itemtype2", "1"}, {"item2", "1"}, {"amount2", "-1000"}}}),
+                        {{"itemtype2", "1"}, {"item2", "1"}, {"amount2", "-1000"}}},
+                    // A material in a currency of which the player keeps no amount.
+                    MakeShortfall{"ACurrencyThePurseLacks",
+                                  1,
+                                  false,
+                                  [](standin::GameServer&) {},
+                                  nullptr,
+                                  nullptr,
+                                  {{"itemtype2", "1"}, {"item2", "999"}, {"amount2", "5"}}}),
     [](const testing::TestParamInfo<MakeShortfall>& info) { return std::string(info.param.name); });
 
 struct RefineShortfall {
