@@ -29,6 +29,8 @@ TEST_F(SampleSwitchesTest, EachOpensItsWindowOnItsPage) {
         std::function<bool()> onItsPage;
     } cases[] = {
         {16, "BackPackUI", [] { return true; }},
+        // The idle main line, with the player's level and experience bar: where a player gains levels.
+        {301, "MainLine", [] { return IsShown("MainLineUI/lvTxt") && IsShown("MainLineUI/expRoot"); }},
         {2301, "ShopUI", [&] { return shop() == 3; }}, // Top up: the diamond packs
         {2306, "ShopUI", [&] { return shop() == 6; }}, // Shops, Offers, Gifts: the pop-up gifts
         {2311, "UIActivity", [] { return IsShown("SevenDateDiscountUI"); }},

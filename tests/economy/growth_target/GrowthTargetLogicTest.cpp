@@ -77,8 +77,9 @@ TEST_F(GrowthTargetLogicTest, FetchesAreTestedAndRecordedOnTheServersYes) {
 
 TEST_F(GrowthTargetLogicTest, EveryVisitOfACompleteTargetsWindowEntersItsPage) {
     EnterGame();
-    logic()->OnSystemSwitchMenuEnter(16);
-    logic()->OnSystemSwitchMenuEnter(16);
+    constexpr int MainLineSwitch = 301; // A's
+    logic()->OnSystemSwitchMenuEnter(MainLineSwitch);
+    logic()->OnSystemSwitchMenuEnter(MainLineSwitch);
     Settle();
     EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), ElementsAre(std::tuple(A), std::tuple(A)));
     EXPECT_TRUE(logic()->IsEnterPage(A));

@@ -141,7 +141,7 @@ TEST_F(GrowthTargetUITest, TheBoxFetchesTheRewardAndTheCardLeadsToItsFeature) {
     Step(10);
     Screenshot("GrowthTargetSamples");
     const Ref<GrowthTargetItemUI> first = Item(1);
-    EXPECT_TRUE(Shown(first->currentBGImage->goToDetailBtn)) << "A leads to the backpack";
+    EXPECT_TRUE(Shown(first->currentBGImage->goToDetailBtn)) << "A leads to the main line";
     EXPECT_TRUE(Shown(first->currentBGImage->effectRoot));
     EXPECT_FALSE(Shown(Item(2)->currentBGImage->goToDetailBtn));
     const Ref<RewardBoxItemUI> box = first->currentRewardBox;
@@ -161,7 +161,12 @@ TEST_F(GrowthTargetUITest, TheBoxFetchesTheRewardAndTheCardLeadsToItsFeature) {
     Settle();
     EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), testing::Contains(std::tuple(1)));
     EXPECT_FALSE(Shown(first->currentBGImage->effectRoot));
-    StepUntil([] { return IsOpen("BackPackUI"); });
+    // A, a level to reach, leads where levels are gained: the idle main line with the player's level and bar.
+    StepUntil([] { return IsOpen("MainLine"); });
+    Settle();
+    EXPECT_TRUE(IsShown("MainLineUI/lvTxt"));
+    EXPECT_TRUE(IsShown("MainLineUI/expRoot"));
+    Screenshot("GrowthTargetGoesToTheMainLine");
 }
 
 TEST_F(GrowthTargetUITest, TheBoxPaysTheCurrencyAndCountThatItShowsOnce) {
@@ -266,12 +271,12 @@ TEST_F(GrowthTargetUITest, EachKindOfTargetIsPaidOnlyOnceTheServersOwnRecordsSho
 TEST_F(GrowthTargetUITest, OpeningACompleteTargetsWindowEntersItsPageOnEveryVisit) {
     EnterGame();
     for (int visit = 1; visit <= 2; ++visit) {
-        Open("BackPackUI");
-        StepUntil([] { return IsOpen("BackPackUI"); });
+        Open("MainLine");
+        StepUntil([] { return IsOpen("MainLine"); });
         Settle();
-        EXPECT_EQ(gate.CountOf(IGrowthTargetServer::RequestEnterPage), visit) << "A leads to the backpack";
-        UIMgr::singleton()->Close("BackPackUI");
-        StepUntil([] { return !IsOpen("BackPackUI"); });
+        EXPECT_EQ(gate.CountOf(IGrowthTargetServer::RequestEnterPage), visit) << "A leads to the main line";
+        UIMgr::singleton()->Close("MainLine");
+        StepUntil([] { return !IsOpen("MainLine"); });
     }
     EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), ElementsAre(std::tuple(1), std::tuple(1)));
     EXPECT_TRUE(GrowthTargetClientLogic::singleton()->IsEnterPage(1));
