@@ -119,7 +119,8 @@ bool IsPeriodOpen(GameServer& server, int periodId, DateTime now) {
 }
 
 std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime now) {
-    // Asked only when a growth target's reward is fetched: read as it goes, without keeping the chain.
+    // Asked only at the fetch of a period target's reward, before its period has been seen open: read as it goes,
+    // without keeping the chain.
     const TimeInfo at(now);
     std::optional<TimeInfo> latest;
     const bool open = PeriodSchedule::ReadChain(server, periodId, [&](const PeriodSchedule::Row& row) {

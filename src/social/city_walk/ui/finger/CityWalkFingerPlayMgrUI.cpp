@@ -199,8 +199,8 @@ void CityWalkFingerPlayMgrUI::OnCreate() {
     View::OnCreate();
     const bool tutorial = GetPlayerLogic<guide::IGuidePublicLogic>()->GetPublicGuideStatus(Values::Get().GuideID) !=
                           guide::GuideEnum::Status::Over;
-    // Only the city walk's tutorial reaches this node, so its end action is wanted only until that tutorial is
-    // over; a guide table without the node logs an error at each registration.
+    // Registered only while the city walk's tutorial runs: the guide table has no node of that id, so a registration
+    // at every opening would log an error line each time, and for a player nothing else would differ.
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton(); guides && tutorial) {
         const Weak<Node> hint = FingerGuideMinusHeartRoot;
         guides->RegisterGuideNodeData(Values::Get().GuideFingerPlayMinusHeartLastNode, {}, {}, [hint] {
