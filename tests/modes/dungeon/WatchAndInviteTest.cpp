@@ -137,6 +137,45 @@ TEST_F(WatchAndInviteTest, AcceptingInARoomLeavesItFirstAndOpensHersAtTheSecondS
     Screenshot("DiXiaChengInvitedRoom");
 }
 
+// An invitation accepted in the shop closes it with every window above the hub, not through its Back: opened again
+// from the hub, the shop still comes back whole, on its first shop with the title bar and the tabs of its group.
+TEST_F(WatchAndInviteTest, TheShopClosedByAnAcceptedInvitationOpensAgainWhole) {
+    UIMgr::singleton()->CloseAllExpectMainUI(); // the player back in the hub
+    StepUntil([] { return !IsOpen(DiXiaChengMainName) && !IsOpen("MainLine"); });
+    Tap("MainUI/Shop");
+    StepUntil([] { return IsOpen("ShopUI"); });
+    Settle();
+    Tap("Honor");
+    Settle();
+    Invite(30);
+    ASSERT_EQ(BoxShown(), 351);
+    Tap("MessageBox/OK");
+    StepUntil([] { return IsOpen(RoomMainUIName) && Editor() && Editor()->roomGuid != Guid(); });
+    Settle();
+    EXPECT_FALSE(IsOpen("ShopUI"));
+
+    Tap("TeamEditor_DiXiaCheng/Back");
+    StepUntil([] { return IsOpen(DiXiaChengMainName) && !IsOpen(RoomMainUIName); });
+    Settle();
+    PressBack(); // to the main line, and from there to the hub
+    StepUntil([] { return !IsOpen(DiXiaChengMainName) && IsOpen("MainLine"); });
+    Settle();
+    Tap("MainLineUI/ReturnMain");
+    StepUntil([] { return !IsOpen("MainLine"); });
+    Settle();
+    Tap("MainUI/Shop");
+    StepUntil([] { return IsOpen("ShopUI"); });
+    StepSeconds(1.5); // the keeper's line types itself out
+    EXPECT_TRUE(IsShown("ShopUI/Back")) << "the title bar";
+    EXPECT_TRUE(IsShown("ShopUI/Honor")) << "the group's tabs";
+    EXPECT_EQ(TextOf("ShopUI/npcTalk"), "Rare wares today, traveller. Look closely.") << "the market's keeper";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("ShopUI.AfterAnInvitation{0}x{1}", size.x, size.y));
+    }
+}
+
 TEST_F(WatchAndInviteTest, AsTheInviteListsDelegateTheOwnerInvitesOnlineFriendsToHisRoom) {
     const auto friendOf = [this](const char* name, bool online) {
         PlayerInfoState state;

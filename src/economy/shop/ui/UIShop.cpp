@@ -79,6 +79,11 @@ void UIShop::CreateImp() {
         windowData->Default();
     }
     const Ref<ShopMgr> mgr = ShopMgr::singleton();
+    // A window closed other than through Close (by the window manager, as an accepted invitation closes every window
+    // above the hub) left its root, group and shop current; a new one starts from its data all the same.
+    mgr->CurrentShopRoot(-1);
+    mgr->CurrentShopGroup(-1);
+    mgr->CurrentShopID(-1);
     mgr->shopChangeEvent.Add<&UIShop::OnShopChange>(this);
     mgr->shopGroupChangeEvent.Add<&UIShop::OnShopGroupChange>(this);
     mgr->shopRootChangeEvent.Add<&UIShop::OnShopRootChange>(this);
