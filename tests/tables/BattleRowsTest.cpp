@@ -134,13 +134,21 @@ TEST_F(BattleRows, RandomSlotsMixSpeciesOnlyWhereTheStageAllowsIt) {
     log.ExpectError("Not Find Monsters Error:(scene:1,");
 }
 
-TEST_F(BattleRows, EmptyWavesGoAndBossesAreListed) {
-    Add("npcgroup", {{"ID", "9001"}, {"NpcID2_1", "-1"}, {"NpcID3_9", "-2"}, {"BossIDs_3", "7#8#7"}});
+TEST_F(BattleRows, EmptyWavesGoAndTheOthersKeepTheirStartsAndBosses) {
+    Add("npcgroup", {{"ID", "9001"},
+                     {"NpcID2_1", "-1"},
+                     {"StartType2", "3"},
+                     {"NpcID3_9", "-2"},
+                     {"StartType3", "2"},
+                     {"BossIDs_3", "7#8#7"}});
     LoadClientTables();
     const auto waves = tables->_NpcGroup->GetItemByID(9001)->npcIds;
     ASSERT_EQ(waves.Count(), 2);
     EXPECT_THAT(waves[0]->bossIDs.Keys(), ElementsAre());
+    EXPECT_EQ(waves[0]->startType, 0);
+    // The third wave is the second now, with its own start and bosses.
     EXPECT_THAT(waves[1]->bossIDs.Keys(), ElementsAre(7, 8));
+    EXPECT_EQ(waves[1]->startType, 2);
 }
 
 TEST_F(BattleRows, UnlockSets) {
