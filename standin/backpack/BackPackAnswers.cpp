@@ -101,6 +101,9 @@ int BackPackAnswers::Added(int held, int count) {
 }
 
 List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
+    // A count below nothing, from a row of a table, would shrink the stack: a giving never takes.
+    if (count < 0)
+        return {};
     if (IsSingle(kind, id))
         count = std::min(count, MostPiecesGiven);
     if (const Maker* make = makers.Find(kind))
@@ -191,7 +194,7 @@ bool BackPackAnswers::Use(Guid guid, int count) {
     if (use == AddDropUse && !each.IsEmpty()) // each of them in turn, by the boxes left
         each = {each[(box->count - count) % each.Count()]};
     // The boxes' rewards in 64 bits: a use whose rewards pass an int, or would take a stack past the largest int, is
-    // refused with the boxes kept.
+    // refused with the boxes kept, and so is one of a reward below nothing, which would give nothing for it.
     const std::optional<List<Reward>> rewards = RewardAnswers::Times(each, count);
     if (!rewards || !Fits(*rewards) || !Take(box, count))
         return false;
@@ -209,12 +212,14 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
     for (int i = 0; i < indexes.Count(); ++i)
         if (indexes[i] < 0 || indexes[i] >= offer.Count() || indexes.IndexOf(indexes[i]) != i)
             return false;
-    if (!Take(box, 1))
-        return false;
     List<Reward> chosen;
     for (const int index : indexes)
         chosen.Add(offer[index]);
-    server.Get<RewardAnswers>()->Grant(chosen);
+    // A choice below nothing would give nothing for the box.
+    const std::optional<List<Reward>> rewards = RewardAnswers::Times(chosen, 1);
+    if (!rewards || !Take(box, 1))
+        return false;
+    server.Get<RewardAnswers>()->Grant(*rewards);
     return true;
 }
 

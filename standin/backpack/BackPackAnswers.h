@@ -51,7 +51,7 @@ public:
 
     // These push the change. Taking is refused when the stack is missing or too small.
     /// Gives back the records that it made or added to: each piece of an item that does not stack, up to
-    /// MostPiecesGiven of them, else the stack, which stops at the largest int.
+    /// MostPiecesGiven of them, else the stack, which stops at the largest int. A count below 0 gives nothing.
     List<Ref<backpack::ItemData>> Give(ItemType kind, int id, int count);
     bool Take(const Ref<backpack::ItemData>& stack, int count);
     /// Takes a count of that item from its stacks in turn, or nothing when they hold less, or it is below 1.

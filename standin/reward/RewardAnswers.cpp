@@ -21,6 +21,10 @@ Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayT
 Ref<RewardSet> RewardAnswers::Book(const List<Reward>& rewards) {
     const auto booked = New<RewardSet>();
     for (const Reward& reward : rewards) {
+        // A count below nothing, from a row of a table, would take what it names: a giving never takes, so it gives
+        // nothing and is not shown.
+        if (reward.count < 0)
+            continue;
         const auto* book = bookkeepers.Find(reward.mainType);
         Combine(*booked, book && *book ? (*book)(reward) : List<Reward>{reward});
     }
@@ -98,7 +102,7 @@ std::optional<List<Reward>> RewardAnswers::Times(const List<Reward>& rewards, in
     List<Reward> multiplied;
     for (const Reward& reward : rewards) {
         const int64_t total = int64_t{reward.count} * times;
-        if (total < std::numeric_limits<int>::min() || total > std::numeric_limits<int>::max())
+        if (reward.count < 0 || total < std::numeric_limits<int>::min() || total > std::numeric_limits<int>::max())
             return std::nullopt;
         multiplied.Add(reward).count = static_cast<int>(total);
     }

@@ -38,14 +38,16 @@ public:
         bookkeepers.Set(type, std::move(book));
     }
 
-    /// Books the rewards and shows them in a pop-up. Gives them back, for an answer that carries them too. Like every
-    /// set that the stand-in gives, the set that these make merges its equal rewards, so that lists joined from
-    /// several rows show each currency or stack once.
+    /// Books the rewards and shows them in a pop-up; a reward whose count is below 0 is passed over, since a giving
+    /// never takes. Gives them back, for an answer that carries them too. Like every set that the stand-in gives, the
+    /// set that these make merges its equal rewards, so that lists joined from several rows show each currency or
+    /// stack once.
     Ref<RewardSet> Grant(const List<Reward>& rewards, eRewardDisplayType kind = eRewardDisplayType::Common);
     Ref<RewardSet> Grant(int rewardId, eRewardDisplayType kind = eRewardDisplayType::Common) {
         return Grant(RewardsOf(rewardId), kind);
     }
-    /// Only books them, for a feature that shows them in its own way. A type without books is passed over.
+    /// Only books them, for a feature that shows them in its own way. A type without books is passed over, and so is a
+    /// count below 0.
     Ref<RewardSet> Book(const List<Reward>& rewards);
 
     /// Whether a reward merges with an equal one in a set: an item by its stack in the backpack's tables.
@@ -60,7 +62,8 @@ public:
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
     /// The rewards `times` over, for a purchase or a use of several: each count worked out in 64 bits, none when one
-    /// passes a cell's 32 bits, so that the request is refused before anything is taken.
+    /// passes a cell's 32 bits or is below 0, which would give nothing, so that the request is refused before anything
+    /// is taken.
     static std::optional<List<Reward>> Times(const List<Reward>& rewards, int times);
 
 private:

@@ -255,7 +255,7 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     if (const auto* rule = restrictions.Find(item->shopid))
         if (const int tip = (*rule)(*item); tip != 0)
             return refuse(tip);
-    // Goods that the player could not hold are refused before anything is paid.
+    // Goods that the player could not hold, or that give below nothing, are refused before anything is paid.
     const std::optional<List<Reward>> rewards = Granted(*item, count);
     if (!rewards)
         return refuse(LimitReachedTip);

@@ -71,7 +71,7 @@ private:
     int OwnRefresh(const shop::ShopItem& item);
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
     /// What a purchase of `count` grants, worked out in 64 bits: none when it passes an int's range or would take a
-    /// stack of the bag past the largest int.
+    /// stack of the bag past the largest int, or when a reward of the row is below 0.
     std::optional<List<Reward>> Granted(const shop::ShopItem& item, int count) const;
     /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder.
     shop::GoodsState StateOf(const shop::ShopItem& item) const;

@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .kind = Item_Rune,
                    .id = Rune,
                    .changes = {{"Item_Rune 10303", +5}}},
+        // A giving never takes.
+        AtTheBound{.name = "AGiftBelowNothingTakesNothing", .road = Road::Give, .count = -10, .held = 64},
         // Pieces of their own, of an old key and of a holy mark, given one past the most that a giving makes.
         AtTheBound{.name = "AGiftOfKeysPastTheMostPiecesStopsThere",
                    .road = Road::Give,

@@ -162,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .tip = "You have bought as many as you may.",
                  .reward = "715827861",
                  .held = 65},
+        // A reward below nothing would take what it names: such goods give nothing, and are not sold.
+        Purchase{.name = "GoodsBelowNothing",
+                 .goods = DiamondTimber,
+                 .tip = "You have bought as many as you may.",
+                 .reward = "-5"},
         Purchase{.name = "OneThatTakesTheHeldStackPastTheLargestInt",
                  .goods = DiamondTimber,
                  .tip = "You have bought as many as you may.",

@@ -392,5 +392,26 @@ TEST_F(ShopUITest, GoodsThatWouldTakeAStackPastTheLargestIntAreRefusedBeforeThey
     ledger.ExpectSameAfterRelogin();
 }
 
+// A row whose timber is below nothing: the goods' cell shows the row as it is, and the purchase is refused with the tip
+// before it is paid, with nothing given or taken at either end.
+TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
+    SetTable("shop_item", SampleWith("shop_item", {{DiamondTimber, {{"r1_p2", "-5"}}}}));
+    EnterMarket();
+    EXPECT_THAT(TextsOf("Goods105"), ElementsAre("Timber", "-5", "12"));
+    Ledger ledger(*this);
+    Tap("Goods105");
+    Settle();
+    At<ItemGridBuyTip>("ItemGridBuyTip")->Buy();
+    Settle();
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 1)));
+    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);
+    ledger.ExpectSameAfterRelogin();
+}
+
 } // namespace
 } // namespace game::shop

@@ -1,0 +1,104 @@
+#include "records/backpack/Remote.h"
+#include "records/level_reward/Remote.h"
+#include "records/shop/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/shop/ShopAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
+
+#include <map>
+
+namespace game::reward {
+namespace {
+
+// A reward cell whose count is below 0, from a row of a table, gives nothing and takes nothing on every road that
+// grants it; a road that is paid or used up for its rewards refuses such a row before anything is taken.
+
+using ItemType = standin::BackPackAnswers::ItemType;
+
+enum class Road { Purchase, Use, Choose, LevelGift };
+
+struct HostileRow {
+    const char* name;
+    Road road;
+    std::string table;
+    std::map<int, std::map<std::string, std::string>> cells;
+    int asked = 0;                // the goods' row, or the gift's
+    Ledger::Changes changes = {}; // empty when refused
+};
+
+class RewardBelowNothingTest : public GameTest, public testing::WithParamInterface<HostileRow> {};
+
+TEST_P(RewardBelowNothingTest, GivesNothingForTheCellAndNeverTakes) {
+    const HostileRow& c = GetParam();
+    SetTable(c.table, SampleWith(c.table, c.cells));
+    // Of the sample: the market's goods 105 sell timber x10 for 12 diamonds; a supply crate gives gold 2000, iron ore
+    // x10 and timber x5; a casket lets the player choose two of gold 5000, moonpetal x5 and more; level gift 2 gives 50
+    // diamonds and gold 5000, gift 3 100 diamonds and moonpetal x3.
+    const Ref<shop::ShopItem> goods =
+        c.road == Road::Purchase ? server.Get<standin::ShopAnswers>()->Stock(1, c.asked, -1) : nullptr;
+    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+    const Guid crate = bag->Stock(ItemType::Item_Use, 10001, 3)->UUID;
+    const Guid casket = bag->Stock(ItemType::Item_Use, 10004, 2)->UUID;
+    EnterGame();
+    Ledger ledger(*this);
+    bool granted = false;
+    switch (c.road) {
+    case Road::Purchase:
+        granted = Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, goods->dbItem->guid, 1).task())->result;
+        break;
+    case Road::Use:
+        granted = Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task());
+        break;
+    case Road::Choose:
+        granted = Await(Player::Me()->SendR(backpack::IBackPackServer::UseChooseItem, casket, List<int>{0, 1}).task());
+        break;
+    case Road::LevelGift:
+        granted = Await(Player::Me()->SendR(level_reward::ILevelRewardServer::RequestFatchLevelReward, c.asked).task());
+        break;
+    }
+    Settle();
+    EXPECT_EQ(granted, !c.changes.empty());
+    for (const auto& [count, change] : c.changes)
+        EXPECT_GT(change, 0) << count;
+    if (granted)
+        EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.changes);
+    ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
+                         testing::Values(
+                             // Paid or used up: refused before the price or the box is taken.
+                             HostileRow{.name = "GoodsOfTimberBelowNothing",
+                                        .road = Road::Purchase,
+                                        .table = "shop_item",
+                                        .cells = {{105, {{"r1_p2", "-5"}}}},
+                                        .asked = 105},
+                             HostileRow{.name = "ACrateOfGoldBelowNothing",
+                                        .road = Road::Use,
+                                        .table = "reward",
+                                        .cells = {{100, {{"r1_p2", "-1000"}}}}},
+                             HostileRow{.name = "ACasketsChoiceOfMoonpetalBelowNothing",
+                                        .road = Road::Choose,
+                                        .table = "reward",
+                                        .cells = {{103, {{"r2_p2", "-5"}}}}},
+                             // Free: the other cells are given, and the one below nothing is passed over.
+                             HostileRow{.name = "AGiftOfGoldBelowNothing",
+                                        .road = Road::LevelGift,
+                                        .table = "reward",
+                                        .cells = {{351, {{"r2_p2", "-5000"}}}},
+                                        .asked = 2,
+                                        .changes = {{"SystemYB", +50}}},
+                             HostileRow{.name = "AGiftOfAStackBelowNothing",
+                                        .road = Road::LevelGift,
+                                        .table = "reward",
+                                        .cells = {{352, {{"r2_p2", "-3"}}}},
+                                        .asked = 3,
+                                        .changes = {{"SystemYB", +100}}}),
+                         [](const testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::reward
