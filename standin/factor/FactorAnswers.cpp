@@ -3,7 +3,9 @@
 #include "records/factor/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game::standin {
@@ -126,39 +128,51 @@ bool FactorAnswers::Fill(Guid heroGuid, int slot, bool build) {
 }
 
 bool FactorAnswers::Build(int factorId) {
-    // The whole recipe, with the factors that it builds on the way, is found in the backpack before anything is taken.
+    // The whole recipe, with the factors that it builds on the way, is planned over all that the bag holds; the purse
+    // weighs the plan once more and takes all of it, or nothing.
     Materials taking;
-    if (!Plan(factorId, taking))
+    List<int> path;
+    if (!Plan(factorId, taking, path))
         return false;
-    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    List<MoneyAnswers::Item> items;
     for (const auto& [item, count] : taking)
-        backpack->Take(backpack->Find(item.first, item.second), count);
-    return true;
+        items.Add({item.first, item.second, count});
+    return server.Get<MoneyAnswers>()->Spend({}, items);
 }
 
-bool FactorAnswers::Plan(int factorId, Materials& taking) const {
+bool FactorAnswers::Plan(int factorId, Materials& taking, List<int>& path) const {
     const SampleTable& factors = server.Table("factor");
-    if (!factors.HasRow(factorId))
+    // A factor already on the way down cannot be built on the way: a recipe that named it would never end.
+    if (!factors.HasRow(factorId) || path.Contains(factorId))
         return false;
+    path.Add(factorId);
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
-    bool any = false;
-    for (int n = 1; n <= 3; ++n) {
+    bool any = false, planned = true;
+    for (int n = 1; n <= 3 && planned; ++n) {
         const std::string suffix = std::to_string(n);
         const int item = factors.Int(factorId, "item" + suffix);
         if (item <= 0)
             continue;
         any = true;
         const auto kind = ItemType{factors.Int(factorId, "itemtype" + suffix)};
-        for (int count = factors.Int(factorId, "amount" + suffix); count > 0; --count) {
-            const Ref<backpack::ItemData> stack = backpack->Find(kind, item);
-            int& taken = taking[{kind, item}];
-            if (stack && stack->count > taken)
-                ++taken;
-            else if (kind != ItemType::Item_Factor || !Plan(item, taking))
-                return false;
+        const int64_t count = factors.Int(factorId, "amount" + suffix);
+        // A count below 0, from the row, would build the factor for nothing.
+        if (count < 0) {
+            planned = false;
+            break;
         }
+        // What the bag holds beyond what the plan takes already, then a build of each factor that still lacks.
+        int64_t& taken = taking[{kind, item}];
+        const int64_t fromStock = std::min(count, backpack->Count(kind, item) - taken);
+        taken += fromStock;
+        int64_t missing = count - fromStock;
+        if (missing > 0 && kind != ItemType::Item_Factor)
+            planned = false;
+        for (; planned && missing > 0; --missing)
+            planned = Plan(item, taking, path);
     }
-    return any;
+    path.RemoveLast();
+    return planned && any;
 }
 
 Ref<FactorDataResult> FactorAnswers::Result(Guid heroGuid, bool ok) {

@@ -5,6 +5,7 @@
 #include "standin/factor/FactorAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -192,12 +193,31 @@ TEST_F(FactorLogicTest, ASynthesisTakesItsRecipeOnceAndGivesTheFactor) {
     ledger.ExpectSameAfterRelogin();
 }
 
+// The client counts a material over all of its stacks; so does the stand-in, and takes it from them in turn: the two
+// gale factors of a crown, one in each of two stacks, and then a gale factor's three shards, from stacks of two.
+TEST_F(FactorLogicTest, ASynthesisTakesAMaterialFromEveryStack) {
+    Stock({{ItemType::Item_Factor, 5003, 1},
+           {ItemType::Item_Factor, 5003, 1},
+           {ItemType::Item_Factor_Fragment, 5101, 2},
+           {ItemType::Item_Factor_Fragment, 5101, 2}});
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_TRUE(logic()->SynthetiseFactor(5005));
+    Settle();
+    ledger.ExpectChanged({{"Item_Factor 5003", -2}, {"Item_Factor 5005", +1}});
+    EXPECT_TRUE(logic()->SynthetiseFactor(5003));
+    Settle();
+    ledger.ExpectChanged({{"Item_Factor_Fragment 5101", -3}, {"Item_Factor 5003", +1}});
+    ledger.ExpectSameAfterRelogin();
+}
+
 struct BuildShortfall {
     const char* name;
     /// A fast fill of Isolt's board, or else a synthesis of the factor.
     bool fastFill;
     int factor;
     std::vector<std::tuple<ItemType, int, int>> stacks;
+    std::map<int, std::map<std::string, std::string>> factorRows = {}; // cells of the factor table, in place of its own
 };
 
 class FactorBuildShortfallTest : public FactorLogicTest, public testing::WithParamInterface<BuildShortfall> {};
@@ -205,6 +225,8 @@ class FactorBuildShortfallTest : public FactorLogicTest, public testing::WithPar
 // The factor tab asks only for what the bag covers, so these go to the stand-in directly: each is refused, and costs
 // nothing, though part of the recipe is there.
 TEST_P(FactorBuildShortfallTest, IsRefusedBeforeAnythingIsTaken) {
+    if (!GetParam().factorRows.empty())
+        SetTable("factor", SampleWith("factor", GetParam().factorRows));
     Stock({});
     for (const auto& [kind, id, count] : GetParam().stacks)
         server.Get<standin::BackPackAnswers>()->Stock(kind, id, count);
@@ -238,7 +260,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    0,
                                    {{ItemType::Item_Factor, 5003, 1},
                                     {ItemType::Item_Factor_Fragment, 5101, 2},
-                                    {ItemType::Item_Factor_Fragment, 5102, 4}}}),
+                                    {ItemType::Item_Factor_Fragment, 5102, 4}}},
+                    // Rows of a changed table: a count below 0 asks for nothing, and a recipe that names its own
+                    // factor would be built on the way to itself without end.
+                    BuildShortfall{"AShardCountBelowNothing", false, 5003, {}, {{5003, {{"amount1", "-3"}}}}},
+                    BuildShortfall{"AFastFillOfACrownBelowNothing", true, 0, {}, {{5005, {{"amount1", "-2"}}}}},
+                    BuildShortfall{
+                        "AGaleOfTwoShardsAndMinusOne",
+                        false,
+                        5003,
+                        {{ItemType::Item_Factor_Fragment, 5101, 2}},
+                        {{5003, {{"amount1", "3"}, {"itemtype2", "8"}, {"item2", "5101"}, {"amount2", "-1"}}}}},
+                    BuildShortfall{"ARecipeThatNamesItsOwnFactor",
+                                   false,
+                                   5003,
+                                   {},
+                                   {{5003, {{"itemtype1", "5"}, {"item1", "5003"}, {"amount1", "1"}}}}}),
     [](const testing::TestParamInfo<BuildShortfall>& info) { return std::string(info.param.name); });
 
 TEST_F(FactorLogicTest, TheBadgeTheEquipCheckAndTheItemLevelFollowTheBoard) {
