@@ -186,12 +186,6 @@ bool HeroAnswers::AddExp(DBHeroData& hero, int64_t exp) const {
     return HeroPublic::UpdateExp(server.player->baseInfo->guid, hero.dbhero->guid, exp, hero, LevelCap(*hero.dbhero));
 }
 
-bool HeroAnswers::Take(int kind, int id, int count) {
-    if (count <= 0)
-        return true;
-    return server.Get<BackPackAnswers>()->Take(ItemType{kind}, id, count);
-}
-
 void HeroAnswers::PushLevel(const DBHeroData& hero) {
     gate.Push(IHeroClient::SetHeroLevelExpData, hero.dbhero->guid, hero.dbhero->level, hero.exp);
 }
@@ -200,10 +194,10 @@ bool HeroAnswers::UseExpCard(Guid heroGuid, int expCardID, int num) {
     ReadyRules();
     const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
     const Ref<item_exp_ITEM> card = HeroCard(expCardID);
-    if (!hero || !card || num <= 0 || Held(ToNumber(ItemType::Item_Exp), expCardID) < num ||
-        !HeroPublic::IsCanUseExp(hero->dbhero->level, hero->exp, LevelCap(*hero->dbhero)))
+    if (!hero || !card || num <= 0 ||
+        !HeroPublic::IsCanUseExp(hero->dbhero->level, hero->exp, LevelCap(*hero->dbhero)) ||
+        !Spend(0, {{ItemType::Item_Exp, expCardID, num}}))
         return false;
-    Take(ToNumber(ItemType::Item_Exp), expCardID, num);
     AddExp(*hero, int64_t{num} * card->exp);
     PushLevel(*hero);
     return true;
@@ -222,13 +216,14 @@ bool HeroAnswers::OneKeyUpLevel(Guid heroGuid) {
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
     const auto cards = HeroPublic::GetHeroOneKeyLevelUpItem(record.level, cap, hero->exp, BagCounts(*backpack));
     int64_t exp = 0;
+    List<MoneyAnswers::Item> items;
     for (const auto& [id, counts] : cards)
-        if (const Ref<item_exp_ITEM> card = HeroCard(id))
+        if (const Ref<item_exp_ITEM> card = HeroCard(id)) {
             exp += int64_t{counts[0]} * card->exp;
-    if (exp <= 0)
+            items.Add({ItemType::Item_Exp, id, counts[0]});
+        }
+    if (exp <= 0 || !Spend(0, items))
         return false;
-    for (const auto& [id, counts] : cards)
-        Take(ToNumber(ItemType::Item_Exp), id, counts[0]);
     AddExp(*hero, exp);
     PushLevel(*hero);
     return true;
@@ -332,14 +327,16 @@ bool HeroAnswers::ConvertAwakenItem(Guid heroGuid, int index, int count) {
     const Values& values = Values::Get();
     const Ref<HeroAwakeItems> step = row->GetHeroAwakeItems(values.GetHeroAwakeItemIndexByRarty(hero->dbhero->quality));
     if (!step || index < 0 || index >= step->list.Count() || index >= static_cast<int>(values.SpecialItems.size()) ||
-        !Take(ToNumber(ItemType::Item_Normal), values.SpecialItems[index], count))
+        !server.Get<BackPackAnswers>()->Take(ItemType::Item_Normal, values.SpecialItems[index], count))
         return false;
     server.Get<BackPackAnswers>()->Give(ItemType::Item_Normal, step->list[index].item, count);
     return true;
 }
 
 int HeroAnswers::Summon(int heroID) {
-    if (Find(heroID) || !Take(ToNumber(ItemType::Item_Fragment), heroID, Cell("hero", heroID, "Synthesis")))
+    // The fragments that the row asks for, over all their stacks; a count below 0, from the row, refuses the summon.
+    if (Find(heroID) || !server.Table("hero").HasRow(heroID) ||
+        !Spend(0, {{ItemType::Item_Fragment, heroID, Cell("hero", heroID, "Synthesis")}}))
         return 0;
     const Ref<DBHeroData> hero = Own(heroID, 1, Cell("hero", heroID, "qlty"), Cell("hero", heroID, "rarity"));
     newHeros.Add(heroID);

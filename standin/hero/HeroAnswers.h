@@ -36,11 +36,9 @@ private:
     int LevelCap(const hero::DBHero& hero) const;
     /// Adds experience, a level at a time, up to the cap; whether anything changed.
     bool AddExp(hero::DBHeroData& hero, int64_t exp) const;
-    /// Takes a count of an item, or reports that it lacks.
-    bool Take(int kind, int id, int count);
     /// How many of an item the bag holds, over its stacks, kept to an int.
     int Held(int kind, int id) const;
-    /// Takes the gold and the items, or nothing, as the purse weighs them.
+    /// Takes the gold and the items, or nothing, as the purse weighs them: a count below 0 refuses them.
     bool Spend(int gold, const List<MoneyAnswers::Item>& items);
     /// The level of the first level row whose column reaches the value: what a star or a quality asks; -1 for none.
     int LevelNeeded(const std::string& column, int value) const;

@@ -4,6 +4,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/heroes/hero/HeroTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::hero {
 namespace {
@@ -23,6 +24,7 @@ struct Feeding {
     Feed feed;
     int level = 1, star = 1, journals = 5;
     int card = NoviceJournal, count = 2; // the cards used, or the game master's experience
+    int secondStack = 0;                 // more journals, in a stack of their own
     bool own = true, gm = true;
     Ledger::Changes changes = {}; // empty when refused
 };
@@ -33,6 +35,8 @@ TEST_P(HeroFeedAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Feeding& c = GetParam();
     const Guid brann = Own(Brann, c.level, c.star);
     Stock(ItemType::Item_Exp, NoviceJournal, c.journals);
+    if (c.secondStack > 0)
+        Stock(ItemType::Item_Exp, NoviceJournal, c.secondStack);
     Stock(ItemType::Item_Exp, PlayerExpCard, 5);
     server.Get<standin::ProfileAnswers>()->saved->permission =
         c.gm ? PlayerPermissonEnum::GM : PlayerPermissonEnum::Common;
@@ -61,11 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
         Feeding{.name = "CardsAtTheCap", .feed = Feed::Cards, .level = 20},
         Feeding{
             .name = "CardsGranted", .feed = Feed::Cards, .changes = {{"Item_Exp 3001", -2}, {"hero 1001 level", +1}}},
+        // The client counts the cards over every stack, the stand-in too: two held in a second stack beside three.
+        Feeding{.name = "CardsOverTwoStacks",
+                .feed = Feed::Cards,
+                .journals = 3,
+                .count = 5,
+                .secondStack = 2,
+                .changes = {{"Item_Exp 3001", -5}, {"hero 1001 level", +3}}},
+        Feeding{.name = "CardsPastTwoStacks", .feed = Feed::Cards, .journals = 3, .count = 6, .secondStack = 2},
         Feeding{.name = "OneKeyForAHeroNotOwned", .feed = Feed::OneKey, .own = false},
         Feeding{.name = "OneKeyAtTheCap", .feed = Feed::OneKey, .level = 20},
         Feeding{.name = "OneKeyWithoutCards", .feed = Feed::OneKey, .journals = 0},
         Feeding{
             .name = "OneKeyGranted", .feed = Feed::OneKey, .changes = {{"Item_Exp 3001", -5}, {"hero 1001 level", +3}}},
+        Feeding{.name = "OneKeyOverTwoStacks",
+                .feed = Feed::OneKey,
+                .journals = 3,
+                .secondStack = 2,
+                .changes = {{"Item_Exp 3001", -5}, {"hero 1001 level", +3}}},
         Feeding{.name = "OneKeyStopsAtTheCap",
                 .feed = Feed::OneKey,
                 .level = 19,
@@ -94,6 +111,49 @@ TEST_F(HeroTest, SummoningEveryHeroIsTheGameMastersAndGivesEachMissingHeroOnce) 
     EXPECT_EQ(counts.at("hero 1001 level"), 5); // the one owned before is left as it was
     ledger.ExpectSameAfterRelogin();
 }
+
+/// Wren, not owned, whose row asks for 50 fragments, held in the stacks given.
+struct Summoning {
+    const char* name;
+    std::vector<int> stacks;
+    const char* synthesis = "50";
+    int heroID = Wren;
+    Ledger::Changes changes = {}; // empty when refused
+};
+
+class HeroSummonAnswersTest : public HeroTest, public testing::WithParamInterface<Summoning> {};
+
+// The hero card asks only for a summon that the fragments cover, by its own reading of the row, so these go to the
+// stand-in directly. A refusal names no hero and costs nothing.
+TEST_P(HeroSummonAnswersTest, IsRefusedUnlessTheFragmentsAreHeld) {
+    const Summoning& c = GetParam();
+    SetTable("hero", SampleWith("hero", {{Wren, {{"Synthesis", c.synthesis}}}}));
+    for (const int count : c.stacks)
+        Stock(ItemType::Item_Fragment, Wren, count);
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(IHeroServer::SummonHero, c.heroID)), c.changes.empty() ? 0 : c.heroID);
+    ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, HeroSummonAnswersTest,
+    testing::Values(Summoning{.name = "OneFragmentShort", .stacks = {30, 19}},
+                    // Rows of a changed table: a count below 0 asks for nothing, and a hero without a row is none.
+                    Summoning{.name = "FragmentsBelowNothing", .stacks = {}, .synthesis = "-1"},
+                    Summoning{.name = "AHeroWithoutARow", .stacks = {}, .synthesis = "0", .heroID = 9999},
+                    Summoning{.name = "FragmentsInTwoStacks",
+                              .stacks = {30, 20},
+                              .changes = {{"Item_Fragment 1003", -50},
+                                          {"heroes", +1},
+                                          {"hero 1003", +1},
+                                          {"hero 1003 level", +1},
+                                          {"hero 1003 star", +1},
+                                          {"hero 1003 quality", +3},
+                                          {"hero 1003 weapon level", +1},
+                                          {"hero 1003 weapon step", +1}}}),
+    [](const testing::TestParamInfo<Summoning>& info) { return std::string(info.param.name); });
 
 /// Corvin at a quality (3 is his first awakening step, 4 his second, 5 his last) with five of each special item.
 struct Conversion {

@@ -16,6 +16,8 @@
 #include "standin/factor/FactorAnswers.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/text/MillionText.h"
 #include "ui/windows/UIMgr.h"
@@ -291,6 +293,45 @@ TEST_F(HeroListUITest, ARefusedSummonShowsNoHeroMessage) {
     }
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::SummonHero), 2);
     log.ExpectError("ZhaoHuan Default,hero:-1");
+}
+
+// The card counts Odo's fragments over both of their stacks, 49 and 1, and so does the stand-in, which takes them from
+// both.
+TEST_F(HeroListUITest, ASummonTakesTheFragmentsOfEveryStack) {
+    bag->Stock(backpack::ItemType::Item_Fragment, Odo, 1);
+    OpenList();
+    Ledger ledger(*this);
+    const Ref<hero_widgets::HeroCardUI_NotOwn> odo = CellOf(Odo)->notOwnedCard();
+    ASSERT_TRUE(odo->zhaoHuanBtn->active());
+    Tap(odo->zhaoHuanBtn->Path());
+    StepSeconds(1);
+    EXPECT_TRUE(IsOpen("GetCardMsgUI"));
+    ledger.ExpectChanged({{"Item_Fragment 1004", -50},
+                          {"heroes", +1},
+                          {"hero 1004", +1},
+                          {"hero 1004 level", +1},
+                          {"hero 1004 star", +1},
+                          {"hero 1004 quality", +3},
+                          {"hero 1004 weapon level", +1},
+                          {"hero 1004 weapon step", +1}});
+    ledger.ExpectSameAfterRelogin();
+}
+
+// A changed row asks for fragments below nothing: the card, reading it, offers the summon, and the stand-in refuses it
+// and keeps the fragments. Nothing opens, and the card stays as it was.
+TEST_F(HeroListUITest, ASummonOfFragmentsBelowNothingIsRefusedAndCostsNothing) {
+    SetTable("hero", SampleWith("hero", {{Odo, {{"Synthesis", "-1"}}}}));
+    OpenList();
+    Ledger ledger(*this);
+    const Ref<hero_widgets::HeroCardUI_NotOwn> odo = CellOf(Odo)->notOwnedCard();
+    ASSERT_TRUE(odo->zhaoHuanBtn->active());
+    Tap(odo->zhaoHuanBtn->Path());
+    StepSeconds(1);
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::SummonHero), 1);
+    EXPECT_FALSE(IsOpen("GetCardMsgUI"));
+    EXPECT_TRUE(CellOf(Odo)->notOwnedCard());
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // With the fragment stacks shown, each of the first two rows' cells keeps its stack below its card, and both inside the
