@@ -57,22 +57,17 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
             [this](eCityEvent kind, int heroID, int tableId) { return EnterHeroEvent(kind, heroID, tableId); });
     gate.On(ICityWalkServer::EnterOption, [this](int position) { EnterOption(position); });
     gate.On(ICityWalkServer::SendGiftToHero, [this](int heroID, int giftID, int count) {
-        return CanGive(giftID, count) ? GiveGift(heroID, giftID, count, Favour(heroID, {{giftID, count}}).Get(giftID))
-                                      : nullptr;
+        return TakeGifts({{giftID, count}}) ? GiveGift(heroID, giftID, Favour(heroID, {{giftID, count}}).Get(giftID))
+                                            : nullptr;
     });
     gate.On(ICityWalkServer::SendGiftsToHero, [this](int heroID, Dict<int, int> gifts) {
-        std::optional<List<Ref<SendGiftResult>>> results(std::in_place);
         // All of them or none: a refused gift leaves the others in the bag.
-        for (const auto& [giftID, count] : gifts)
-            if (!CanGive(giftID, count))
-                return std::optional<List<Ref<SendGiftResult>>>();
+        if (!TakeGifts(gifts))
+            return std::optional<List<Ref<SendGiftResult>>>();
+        std::optional<List<Ref<SendGiftResult>>> results(std::in_place);
         const Dict<int, int> favour = Favour(heroID, gifts);
-        for (const auto& [giftID, count] : gifts) {
-            const Ref<SendGiftResult> result = GiveGift(heroID, giftID, count, favour.Get(giftID));
-            if (!result)
-                return std::optional<List<Ref<SendGiftResult>>>();
-            results->Add(result);
-        }
+        for (const auto& [giftID, count] : gifts)
+            results->Add(GiveGift(heroID, giftID, favour.Get(giftID)));
         return results;
     });
     gate.On(ICityWalkServer::FingerPlayWithHero,
@@ -161,9 +156,15 @@ Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
     return called;
 }
 
-bool CityWalkAnswers::CanGive(int giftID, int count) const {
-    const Ref<backpack::ItemData> held = server.Get<BackPackAnswers>()->Find(ItemType::Item_Gift, giftID);
-    return count >= 1 && server.Table("item_gift").HasRow(giftID) && held && held->count >= count;
+bool CityWalkAnswers::TakeGifts(const Dict<int, int>& gifts) {
+    // The client counts a gift over all its stacks, and the purse weighs it so; a count below 1 gives nothing.
+    List<MoneyAnswers::Item> items;
+    for (const auto& [giftID, count] : gifts) {
+        if (count < 1 || !server.Table("item_gift").HasRow(giftID))
+            return false;
+        items.Add({ItemType::Item_Gift, giftID, count});
+    }
+    return server.Get<MoneyAnswers>()->Spend({}, items);
 }
 
 bool CityWalkAnswers::Liked(int heroID, int giftID) const {
@@ -214,10 +215,7 @@ Dict<int, int> CityWalkAnswers::Favour(int heroID, const Dict<int, int>& gifts) 
     return GiftShares(std::move(kinds), MoodBonus(hasBonus ? std::optional(bonus) : std::nullopt));
 }
 
-Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count, int favour) {
-    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
-    if (!CanGive(giftID, count) || !backpack->Take(backpack->Find(ItemType::Item_Gift, giftID), count))
-        return nullptr;
+Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int favour) {
     // A gift of the kind the hero likes brings the hero's first keepsake.
     const SampleTable& heroes = server.Table("hero");
     const SampleTable& keepsakes = server.Table("hero_keepsake");

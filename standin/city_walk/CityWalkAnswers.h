@@ -47,14 +47,15 @@ private:
     bool EnterHeroEvent(city_walk::eCityEvent kind, int heroID, int tableId);
     void EnterOption(int position);
     Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
-    /// Whether the bag holds that many of a gift.
-    bool CanGive(int giftID, int count) const;
+    /// Takes the gifts, gift id to count, from the bag, all of them or none: each a gift of the table, at least one of
+    /// it, and held over all its stacks.
+    bool TakeGifts(const Dict<int, int>& gifts);
     /// Whether the gift is of the kind that the hero likes.
     bool Liked(int heroID, int giftID) const;
     /// The favour that the gifts bring now, per kind, adding up to what the gift panel previews.
     Dict<int, int> Favour(int heroID, const Dict<int, int>& gifts) const;
-    /// Takes the gifts from the bag and gives the hero the favour.
-    Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count, int favour);
+    /// Gives the hero the favour of gifts taken, and the keepsake of a liked one.
+    Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int favour);
     /// Books the keepsakes that the heart-up from `before` to `after` brings, none for a level paid before.
     void PayHeartKeepsakes(int heroID, int before, int after);
     /// Adds to the hero's favour and heart-up what a row gives, below 0 too, each within an int's range, and pushes
