@@ -7,6 +7,7 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game::standin {
 
@@ -48,23 +49,33 @@ bool SignInAnswers::SignIn() {
     return true;
 }
 
-void SignInAnswers::GrantItem() {
-    // The item that a signed day marks is the one numbered by the days signed: it pays the first reward it shows.
+std::optional<Reward> SignInAnswers::ItemReward(int item) const {
+    // It pays the first reward that it shows.
     const SampleTable& stencils = server.Table("SignInStencil");
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
-    const int item = db->signInDays.Count();
-    if (months.HasRow(month) && stencils.HasRow(item)) {
-        const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
-        const List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(stencils.Int(item, column));
-        if (!rewards.IsEmpty())
-            server.Get<RewardAnswers>()->Grant(List<Reward>{rewards[0]});
-    }
+    if (!months.HasRow(month) || !stencils.HasRow(item))
+        return std::nullopt;
+    const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
+    const List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(stencils.Int(item, column));
+    if (rewards.IsEmpty())
+        return std::nullopt;
+    return rewards[0];
+}
+
+void SignInAnswers::GrantItem() {
+    // The item that a signed day marks is the one numbered by the days signed.
+    if (const std::optional<Reward> reward = ItemReward(db->signInDays.Count()))
+        server.Get<RewardAnswers>()->Grant(List<Reward>{*reward});
 }
 
 bool SignInAnswers::Fill(int day) {
     const DateTime today = Today();
     if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
+        return false;
+    // A fill is paid for the item that it marks: one whose reward is below nothing would give nothing for the price,
+    // and is refused before anything is paid.
+    if (const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1); reward && reward->count < 0)
         return false;
     // At the price of the sign-in's values, which the item's box shows.
     const MoneyAnswers::Currency currency{server.Value(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise)};

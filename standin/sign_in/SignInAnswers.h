@@ -1,13 +1,16 @@
 #pragma once
 
+#include "records/reward/Reward.h"
 #include "records/sign_in/SignInPublicDatas.h"
 #include "standin/server/Answers.h"
+
+#include <optional>
 
 namespace game::standin {
 
 /// The monthly sign-in: of the days before the one the stand-in starts on, up to five from the 1st are signed, and
-/// never the last two, which a player can fill from the 3rd on. A fill costs 10 RechargeYB; the monthly reward is
-/// granted once.
+/// never the last two, which a player can fill from the 3rd on. A fill costs 10 RechargeYB, and is refused for an item
+/// whose reward is below 0; the monthly reward is granted once.
 class SignInAnswers final : public Answers {
 public:
     explicit SignInAnswers(GameServer& server);
@@ -20,6 +23,8 @@ public:
 private:
     bool SignIn();
     bool Fill(int day);
+    /// The reward that the item of that number pays, as its cell shows it; none without one.
+    std::optional<Reward> ItemReward(int item) const;
     /// Pays the item that the day just signed or filled has made the last.
     void GrantItem();
     bool ClaimMonthly();

@@ -226,6 +226,25 @@ TEST_F(SignInTest, AFillCostsTheAmountAndTheCurrencyOfTheValueTable) {
     ledger.ExpectChanged(fill + Ledger::Changes{{"Gold", -25}});
 }
 
+// A fill is paid for the item that it marks: one whose reward is below 0 would give nothing for the price, so the
+// server refuses it before anything is paid, and the day stays open. Of the sample, five days are signed and the next
+// item, the sixth, pays gold 1000 in March.
+TEST_F(SignInTest, AFillOfAnItemThatGivesBelowNothingIsRefusedBeforeItIsPaid) {
+    SetTable("reward", SampleWith("reward", {{340, {{"r1_p2", "-1000"}}}}));
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    ASSERT_EQ(logic()->GetTotalDays(), 5);
+    Ledger ledger(*this);
+    const Task<bool> filled = logic()->RequestFillSignInAsync(23);
+    Settle();
+    ASSERT_TRUE(filled.IsCompleted());
+    EXPECT_FALSE(filled.Result());
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestFillSignIn), 1);
+    EXPECT_FALSE(logic()->IsSignIn(23));
+    ledger.ExpectChanged({});
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
     clock.Set({2024, 3, 10, 23, 59, 50});
     EnterGame();
