@@ -7,6 +7,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace game::standin {
@@ -17,6 +18,8 @@ using namespace explore;
 constexpr int StartGroup = 3;
 constexpr int MoreCount = 5;
 constexpr int SpecialEvery = 3;
+/// The reward row of the special result.
+constexpr int SpecialReward = 3703;
 
 } // namespace
 
@@ -52,19 +55,31 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
     if (std::exchange(refuseNext, false) || !chapters.HasRow(chapter) ||
         !server.Get<SystemOpenAnswers>()->IsUnlocked(chapters.Int(chapter, "systemOpenID")))
         return result;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    List<int> shown;
+    for (const std::string& piece : Split(chapters.Text(chapter, "rewardShow"), '#'))
+        if (const int id = std::atoi(piece.c_str()); id > 0)
+            shown.Add(id);
+    // The results show every cell of their rows, and a cell below nothing would show a taking that the books pass
+    // over: such an exploration is refused before it is paid, as goods of such a row are.
+    const auto belowNothing = [&](int id) {
+        const List<Reward> row = rewards->RewardsOf(id);
+        return std::any_of(row.begin(), row.end(), [](const Reward& reward) { return reward.count < 0; });
+    };
+    const bool special = results / SpecialEvery != (results + times) / SpecialEvery;
+    if (std::any_of(shown.begin(), shown.end(), belowNothing) || (special && belowNothing(SpecialReward)))
+        return result;
     const auto currency = static_cast<MoneyAnswers::Currency>(chapters.Int(chapter, "moneyType"));
     if (!server.Get<MoneyAnswers>()->Spend(currency, times))
         return result;
     result->isScucess = true;
-    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     List<Reward> granted;
     for (int i = 0; i < times; ++i) {
         const auto set = New<RewardSetInfo>();
-        for (const std::string& piece : Split(chapters.Text(chapter, "rewardShow"), '#'))
-            if (const int id = std::atoi(piece.c_str()); id > 0)
-                rewards->Combine(*set->normalReward, rewards->RewardsOf(id));
+        for (const int id : shown)
+            rewards->Combine(*set->normalReward, rewards->RewardsOf(id));
         if (++results % SpecialEvery == 0)
-            rewards->Combine(*set->specialRewards, rewards->RewardsOf(3703));
+            rewards->Combine(*set->specialRewards, rewards->RewardsOf(SpecialReward));
         granted.AddRange(set->normalReward->rewards);
         granted.AddRange(set->specialRewards->rewards);
         result->Rewards.Add(set);

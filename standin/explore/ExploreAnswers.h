@@ -9,7 +9,7 @@ namespace game::standin {
 /// The exploration: the storehouse at group 3 with a few items of groups 1 to 3 found. An exploration spends 1 or 5
 /// of the chapter's currency and brings that many results, each its chapter's shown rewards, with a special reward
 /// every third one; every result finds the next storehouse item of the newest group. A chapter whose system the
-/// player does not have is not explored.
+/// player does not have is not explored, nor one whose results would show a reward below 0.
 class ExploreAnswers final : public Answers {
 public:
     explicit ExploreAnswers(GameServer& server);

@@ -23,6 +23,7 @@
 #include "tests/battle/replay/Framing.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
@@ -260,6 +261,22 @@ TEST_F(ExploreMidnightTest, SpentProvisionsComeBackAtTheirRefreshUpToTheirLimit)
     ledger.ExpectChanged({{"ExplorePoint", +16}});
     EXPECT_EQ(TextOf("ExploreMainUI/points/point300/count"), "100");
     EXPECT_FALSE(IsShown("ExploreMainUI/points/point300/refill")) << "nothing is left to count down to";
+    ledger.ExpectSameAfterRelogin();
+}
+
+// A result shows every cell of its rows: one whose gold is below 0 would show a loss that never comes, and nothing
+// but the price taken, so the server refuses the exploration before it is paid. Chapter 1 shows rows 3701 and 3702.
+TEST_F(ExploreTest, AnExplorationWhoseRowGivesBelowNothingIsRefusedBeforeItIsPaid) {
+    SetTable("reward", SampleWith("reward", {{3701, {{"r1_p2", "-10"}}}}));
+    EnterGame();
+    Ledger ledger(*this);
+    const Ref<ExploreResultData> refused =
+        Await(Player::Me()->SendAsync(IExploreServer::Explore, 1, ExploreTypeEnum::Onece).task());
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->isScucess);
+    EXPECT_TRUE(refused->Rewards.IsEmpty());
+    Settle();
+    ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
 }
 
