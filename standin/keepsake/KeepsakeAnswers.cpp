@@ -1,7 +1,7 @@
 #include "standin/keepsake/KeepsakeAnswers.h"
 
 #include "records/keepsake/Remote.h"
-#include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 
 #include <string>
 
@@ -30,8 +30,10 @@ KeepsakeAnswers::KeepsakeAnswers(GameServer& server) : Answers(server) {
             return false;
         const std::string n = std::to_string(index + 1);
         const int item = rows.Int(id, "item" + n + "_id");
-        const Ref<BackPackAnswers> bag = this->server.Get<BackPackAnswers>();
-        if (item < 0 || !bag->Take(bag->Find(ItemType::Item_Normal, item), rows.Int(id, "item" + n + "_num")))
+        // The client counts the part's item over all its stacks, and the purse weighs and takes it so; a count below
+        // 0, from the row, refuses the part.
+        if (item < 0 || !this->server.Get<MoneyAnswers>()->Spend(
+                            {}, {{ItemType::Item_Normal, item, rows.Int(id, "item" + n + "_num")}}))
             return false;
         Mark(id, index);
         return true;

@@ -1,5 +1,6 @@
 #include "records/keepsake/Remote.h"
 #include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/keepsake/KeepsakeAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -18,6 +19,8 @@ struct Collecting {
     const char* name;
     int keepsake, index;
     Ledger::Changes changes = {}; // empty when refused
+    // The bag's 2011, ten in one stack, as these give it: the first stack's count, and a second stack when not 0.
+    int firstStack = 10, secondStack = 0;
 };
 
 class KeepsakeCollectAnswersTest : public GameTest, public testing::WithParamInterface<Collecting> {};
@@ -25,6 +28,10 @@ class KeepsakeCollectAnswersTest : public GameTest, public testing::WithParamInt
 TEST_P(KeepsakeCollectAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Collecting& c = GetParam();
     server.player->baseInfo->level = 30;
+    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+    bag->Find(backpack::BackPackEnum::ItemType::Item_Normal, 2011)->count = c.firstStack;
+    if (c.secondStack > 0)
+        bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, 2011, c.secondStack);
     EnterGame();
     Ledger ledger(*this);
     EXPECT_EQ(Await<bool>(Player::Me()->SendR(IKeepSakeServer::Collect, c.keepsake, c.index)), !c.changes.empty());
@@ -38,7 +45,10 @@ TEST_P(KeepsakeCollectAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
 INSTANTIATE_TEST_SUITE_P(Requests, KeepsakeCollectAnswersTest,
                          testing::Values(Collecting{"APartCollectedAlready", Locket, 0},
                                          Collecting{"AboveThePlayersLevel", HighKeepsake, 0},
-                                         Collecting{"Granted", Locket, 2, {{"Item_Normal 2011", -5}}}),
+                                         Collecting{"Granted", Locket, 2, {{"Item_Normal 2011", -5}}},
+                                         // The client counts the part's item over all its stacks: three and two here.
+                                         Collecting{"OverTwoStacks", Locket, 2, {{"Item_Normal 2011", -5}}, 3, 2},
+                                         Collecting{"ShortOverTwoStacks", Locket, 2, {}, 3, 1}),
                          [](const testing::TestParamInfo<Collecting>& info) { return std::string(info.param.name); });
 
 } // namespace
