@@ -1,11 +1,11 @@
 #include "standin/factor/FactorAnswers.h"
 
+#include "heroes/factor/api/FactorRules.h"
 #include "records/factor/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 
-#include <algorithm>
 #include <string>
 
 namespace game::standin {
@@ -128,51 +128,29 @@ bool FactorAnswers::Fill(Guid heroGuid, int slot, bool build) {
 }
 
 bool FactorAnswers::Build(int factorId) {
-    // The whole recipe, with the factors that it builds on the way, is planned over all that the bag holds; the purse
-    // weighs the plan once more and takes all of it, or nothing.
-    Materials taking;
-    List<int> path;
-    if (!Plan(factorId, taking, path))
+    // The whole recipe, with the factors that it builds on the way, is planned over all that the bag holds by the rule
+    // that the factor tab offers it by; the purse weighs the plan once more and takes all of it, or nothing.
+    const SampleTable& factors = server.Table("factor");
+    const factor::RecipeOf recipeOf = [&factors](int id) -> std::optional<List<factor::RecipeEntry>> {
+        if (!factors.HasRow(id))
+            return std::nullopt;
+        List<factor::RecipeEntry> recipe;
+        for (int n = 1; n <= 3; ++n) {
+            const std::string suffix = std::to_string(n);
+            if (const int item = factors.Int(id, "item" + suffix); item > 0)
+                recipe.Add({ItemType{factors.Int(id, "itemtype" + suffix)}, item, factors.Int(id, "amount" + suffix)});
+        }
+        return recipe;
+    };
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    const std::optional<factor::Takes> taking = factor::SynthesisTakes(
+        factorId, recipeOf, [&](ItemType kind, int item) { return backpack->Count(kind, item); });
+    if (!taking)
         return false;
     List<MoneyAnswers::Item> items;
-    for (const auto& [item, count] : taking)
+    for (const auto& [item, count] : *taking)
         items.Add({item.first, item.second, count});
     return server.Get<MoneyAnswers>()->Spend({}, items);
-}
-
-bool FactorAnswers::Plan(int factorId, Materials& taking, List<int>& path) const {
-    const SampleTable& factors = server.Table("factor");
-    // A factor already on the way down cannot be built on the way: a recipe that named it would never end.
-    if (!factors.HasRow(factorId) || path.Contains(factorId))
-        return false;
-    path.Add(factorId);
-    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
-    bool any = false, planned = true;
-    for (int n = 1; n <= 3 && planned; ++n) {
-        const std::string suffix = std::to_string(n);
-        const int item = factors.Int(factorId, "item" + suffix);
-        if (item <= 0)
-            continue;
-        any = true;
-        const auto kind = ItemType{factors.Int(factorId, "itemtype" + suffix)};
-        const int64_t count = factors.Int(factorId, "amount" + suffix);
-        // A count below 0, from the row, would build the factor for nothing.
-        if (count < 0) {
-            planned = false;
-            break;
-        }
-        // What the bag holds beyond what the plan takes already, then a build of each factor that still lacks.
-        int64_t& taken = taking[{kind, item}];
-        const int64_t fromStock = std::min(count, backpack->Count(kind, item) - taken);
-        taken += fromStock;
-        int64_t missing = count - fromStock;
-        if (missing > 0 && kind != ItemType::Item_Factor)
-            planned = false;
-        for (; planned && missing > 0; --missing)
-            planned = Plan(item, taking, path);
-    }
-    path.RemoveLast();
-    return planned && any;
 }
 
 Ref<FactorDataResult> FactorAnswers::Result(Guid heroGuid, bool ok) {

@@ -28,13 +28,8 @@ private:
     /// The factor that the link of the board's step wants in the slot; 0 past the plan.
     int WantedFactor(int heroID, const factor::FactorData& board, int slot);
     bool Fill(Guid heroGuid, int slot, bool build);
-    /// What a build takes, by kind and item.
-    using Materials = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t>;
     /// Takes the recipe, building factors that lack on the way; takes nothing when any of it lacks.
     bool Build(int factorId);
-    /// Adds what the recipe takes to `taking`, from what the bag holds over its stacks beyond it; false when some of it
-    /// lacks, when a count is below 0, or when the recipe needs a factor of `path`, the builds it is part of.
-    bool Plan(int factorId, Materials& taking, List<int>& path) const;
     int HeroOf(Guid heroGuid) const;
     Ref<factor::FactorDataResult> Result(Guid heroGuid, bool ok);
 };

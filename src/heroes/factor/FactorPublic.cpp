@@ -1,6 +1,7 @@
 #include "heroes/factor/FactorPublic.h"
 
 #include "framework/log/MyLog.h"
+#include "heroes/factor/api/FactorRules.h"
 #include "heroes/factor/api/FactorShare.h"
 #include "heroes/hero/api/BattleProperty.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -111,61 +112,23 @@ bool FactorPublic::CheckCanFillOrBuildFactor(bool isFilterLevel_Limit, hero::IHe
 }
 
 bool FactorPublic::CanBuildFactor(backpack::IBackPackPublicLogic* backPackLogic, int factor_id) {
-    List<CombinItem> itemList;
-    return CollectBuildFactorItem(backPackLogic, factor_id, itemList);
-}
-
-CombinItem& FactorPublic::ComBinItemList(List<CombinItem>& itemList, const CombinItem& item, int& oldCount) {
-    oldCount = 0;
-    for (CombinItem& total : itemList)
-        if (total.item == item.item && total.itemtype == item.itemtype) {
-            oldCount = total.count;
-            total.count += item.count;
-            return total;
-        }
-    return itemList.Add(item);
-}
-
-bool FactorPublic::CollectBuildFactorItem(backpack::IBackPackPublicLogic* backPackLogic, int factor_id,
-                                          List<CombinItem>& itemList) {
-    List<int> path;
-    return CollectBuildFactorItem(backPackLogic, factor_id, itemList, path);
-}
-
-bool FactorPublic::CollectBuildFactorItem(backpack::IBackPackPublicLogic* backPackLogic, int factor_id,
-                                          List<CombinItem>& itemList, List<int>& path) {
-    const Ref<factor_ITEM> factor = factor_Table::Find(factor_id);
-    if (!factor) {
-        MyLog::LogError("CanBuildFactor is null factorid:{0}", factor_id);
+    if (!backPackLogic)
         return false;
-    }
-    // A factor already on the way down cannot be built: the recipes would never end.
-    if (factor->CombinItems.IsEmpty() || !backPackLogic || path.Contains(factor_id))
-        return false;
-    path.Add(factor_id);
-    bool result = true;
-    for (const CombinItem& e : factor->CombinItems) {
-        int oldCount = 0;
-        const CombinItem t = ComBinItemList(itemList, e, oldCount);
-        const int have = backPackLogic->GetItemCount(t.item, ItemType{t.itemtype});
-        int missing = t.count - have;
-        if (missing <= 0)
-            continue;
-        if (t.itemtype != static_cast<int>(ItemType::Item_Factor)) {
-            result = false;
-            break;
+    const RecipeOf recipeOf = [](int id) -> std::optional<List<RecipeEntry>> {
+        const Ref<factor_ITEM> factor = factor_Table::Find(id);
+        if (!factor) {
+            MyLog::LogError("CanBuildFactor is null factorid:{0}", id);
+            return std::nullopt;
         }
-        if (have < oldCount)
-            missing = e.count;
-        if (missing < 1)
-            continue;
-        for (int i = 0; i < missing && result; ++i)
-            result = CollectBuildFactorItem(backPackLogic, e.item, itemList, path);
-        if (!result)
-            break;
-    }
-    path.RemoveLast();
-    return result;
+        List<RecipeEntry> recipe;
+        for (const CombinItem& e : factor->CombinItems)
+            recipe.Add({ItemType{e.itemtype}, e.item, e.count});
+        return recipe;
+    };
+    return SynthesisTakes(
+               factor_id, recipeOf,
+               [backPackLogic](ItemType kind, int item) -> int64_t { return backPackLogic->GetItemCount(item, kind); })
+        .has_value();
 }
 
 hero::PropertySet FactorPublic::GetFactorPros(int factor_id, hero::PropertySet* factorPros) {

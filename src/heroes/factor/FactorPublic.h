@@ -25,21 +25,13 @@ struct FactorPublic {
     static bool CheckCanFillOrBuildFactor(bool isFilterLevel_Limit, hero::IHeroPublic* hero, Guid playerGuid,
                                           backpack::IBackPackPublicLogic* backPackLogic,
                                           const Ref<FactorData>& factorData);
+    /// Whether the bag holds the factor's recipe, with the factors that it builds on the way (api/FactorRules.h).
     static bool CanBuildFactor(backpack::IBackPackPublicLogic* backPackLogic, int factor_id);
-    /// `itemList` is the demand of the whole check so far, so that a material is not counted twice.
-    static bool CollectBuildFactorItem(backpack::IBackPackPublicLogic* backPackLogic, int factor_id,
-                                       List<CombinItem>& itemList);
-    /// The running total of `item`'s material, `oldCount` what it was before.
-    static CombinItem& ComBinItemList(List<CombinItem>& itemList, const CombinItem& item, int& oldCount);
     static hero::PropertySet GetFactorPros(int factor_id, hero::PropertySet* factorPros = nullptr);
     static hero::PropertySet& GetHeroFactorPros(int heroId, const Ref<FactorData>& factorData,
                                                 hero::PropertySet& factorPros);
     /// The factor's rank; 0 for an unknown factor.
     static int GetFactorLevel(int factor_id);
-
-private:
-    static bool CollectBuildFactorItem(backpack::IBackPackPublicLogic* backPackLogic, int factor_id,
-                                       List<CombinItem>& itemList, List<int>& path);
 };
 
 } // namespace game::factor

@@ -222,8 +222,9 @@ struct BuildShortfall {
 
 class FactorBuildShortfallTest : public FactorLogicTest, public testing::WithParamInterface<BuildShortfall> {};
 
-// The factor tab asks only for what the bag covers, so these go to the stand-in directly: each is refused, and costs
-// nothing, though part of the recipe is there.
+// The factor tab asks only for what the bag covers, by the rule that the stand-in refuses by, so the client's own check
+// holds each of these back; they go to the stand-in directly: each is refused, and costs nothing, though part of the
+// recipe is there.
 TEST_P(FactorBuildShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     if (!GetParam().factorRows.empty())
         SetTable("factor", SampleWith("factor", GetParam().factorRows));
@@ -231,6 +232,11 @@ TEST_P(FactorBuildShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     for (const auto& [kind, id, count] : GetParam().stacks)
         server.Get<standin::BackPackAnswers>()->Stock(kind, id, count);
     EnterGame();
+    if (GetParam().fastFill)
+        EXPECT_FALSE(FactorPublic::CheckCanFillOrBuildFactor(false, Hero(Isolt).get(), Guid{},
+                                                             logic()->backPackLogic.get(), Board(Isolt)));
+    else
+        EXPECT_FALSE(FactorPublic::CanBuildFactor(logic()->backPackLogic.get(), GetParam().factor));
     Ledger ledger(*this);
     if (GetParam().fastFill) {
         const Task<Ref<FactorDataResult>> answer =
