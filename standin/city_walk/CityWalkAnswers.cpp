@@ -403,11 +403,8 @@ int CityWalkAnswers::Gain(int heroID, int favour, int heart) {
 }
 
 void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
-    // A heart that fell and rises again pays only past the highest that it has held here.
-    const auto highest = heartHighest.try_emplace(heroID, before).first;
-    const int from = std::max(highest->second, before);
-    highest->second = std::max(from, after);
-    if (after <= from)
+    // Each level that the heart-up passes pays, again after a fall, as the visit's pop-up shows it.
+    if (after <= before)
         return;
     // The levels of the heartbeat rows, their needs summed in the order of the levels.
     const SampleTable& beats = server.Table("heartbeat");
@@ -439,10 +436,10 @@ void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
         return keepsakes.HasRow(row) && keepsakes.HasColumn(column) ? keepsakes.Int(row, column) : 0;
     };
     List<Reward> paid;
-    if (const int reached = levelOf(after); reached > levelOf(from))
+    if (const int reached = levelOf(after); reached > levelOf(before))
         if (const int id = keepsake(reached - 1); id > 0)
             paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
-    if (from < full && after >= full)
+    if (before < full && after >= full)
         if (const int id = keepsake(levelOf(after)); id > 0)
             paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
     if (!paid.IsEmpty())

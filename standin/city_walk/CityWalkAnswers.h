@@ -5,7 +5,6 @@
 #include "social/city_walk/api/CityWalkRules.h"
 #include "standin/server/Answers.h"
 
-#include <map>
 #include <optional>
 
 namespace game::standin {
@@ -16,7 +15,7 @@ namespace game::standin {
 /// over, for its action points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers
 /// would. Gifts bring the favour that the gift panel previews at the hero's mood of the moment; one of the kind the
 /// hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each heart
-/// level that it completes, and of its last once full, each once, a heart-up that falls and rises again paying none. A
+/// level that it completes, and of its last once full, again for a heart-up that has fallen and rises once more. A
 /// finger game begins while the finger energy pays for it, and takes it; it counts both sides' hearts as the client
 /// does, spends a held tool at most once a round, and gives its gains, a win's or a loss's, in its answer to the round
 /// that takes the last heart of either side, or to a give-up, which is a loss; the hero's game is then over. A game
@@ -56,7 +55,7 @@ private:
     Dict<int, int> Favour(int heroID, const Dict<int, int>& gifts) const;
     /// Gives the hero the favour of gifts taken, and the keepsake of a liked one.
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int favour);
-    /// Books the keepsakes that the heart-up from `before` to `after` brings, none for a level paid before.
+    /// Books the keepsakes that the heart-up from `before` to `after` brings.
     void PayHeartKeepsakes(int heroID, int before, int after);
     /// Adds to the hero's favour and heart-up what a row gives, below 0 too, each within an int's range, and pushes
     /// both; the favour that the total took.
@@ -86,8 +85,6 @@ private:
         bool toolUsed = false;
     };
     std::optional<FingerGame> finger;
-    /// The highest heart-up of each hero that has gained some here, whose keepsakes are paid.
-    std::map<int, int> heartHighest;
 };
 
 } // namespace game::standin

@@ -727,11 +727,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Falling{"TheLowestLoveAtTheBound", INT_MIN + 1, INT_MIN, -1717986918, -1}),
     [](const testing::TestParamInfo<Falling>& info) { return std::string(info.param.name); });
 
-// A heart-up that falls and rises again past a level pays that level's keepsake once: Wren, 5 short of her second
-// level, passes it in a gossip, falls back in a heart-to-heart talk whose answer takes 30 of each, and passes it again
-// with a meal, which brings the favour and heart-up of its grade and no second pressed flower.
-TEST_F(CityWalkVisitTest, AHeartThatFallsAndRisesAgainPaysItsLevelsKeepsakeOnce) {
-    constexpr int DearDish = 106; // 100 gold, of the park: 30 favour and 30 heart-up for Wren
+// A heart-up that falls and rises again past a level pays that level's keepsake again, as the visit's pop-up shows
+// it: Wren, 5 short of her second level, passes it in a gossip, falls back in a heart-to-heart talk whose answer takes
+// 30 of each, and passes it again with a meal, whose pop-up shows a second pressed flower. A server that paid a level
+// once would leave the pop-up showing a flower that never came.
+TEST_F(CityWalkVisitTest, AHeartThatFallsAndRisesAgainPaysTheKeepsakeThatItsPopUpShows) {
     constexpr int FirstKeepsake = 2045;
     SetCells("option", {{1, {{"heartbeat_value2", "-30"}, {"liking_value2", "-30"}}}});
     heroes->SetHeart(Wren, 45);
@@ -755,10 +755,32 @@ TEST_F(CityWalkVisitTest, AHeartThatFallsAndRisesAgainPaysItsLevelsKeepsakeOnce)
     ledger.ExpectChanged({{favour, -30}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_TanXin}});
     EXPECT_EQ(HeartUp(), 25);
 
-    ASSERT_TRUE(
-        Await(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Delicious_food, Wren, DearDish).task()));
+    // The dish of 100 gold, which Wren grades second: 30 favour and 30 heart-up.
+    Visit(Wren);
+    Tap("ActionRoot/Meal");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return Options().Count() == 2; });
+    Ref<Node> dish;
+    for (const Ref<Node>& option : Options())
+        if (LabelIn(option, "costCount")->text() == "100")
+            dish = option;
+    ASSERT_TRUE(dish);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(dish));
     Settle();
-    ledger.ExpectChanged({{favour, 30}, {"Gold", -100}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_MeiShi}});
+    StepUntil([] { return IsShown("TalkUI/msg"); });
+    StepSeconds(3);
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), "+30");
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(shown, (Ledger::Changes{{keepsake, 1}}));
+    ledger.ExpectChanged(
+        Ledger::Changes{{favour, 30}, {"Gold", -100}, {"CityWalkActionPoint", -values.XiaoHaoXingDongLi_MeiShi}} +
+        shown);
     EXPECT_EQ(HeartUp(), 55);
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(HeartUp(), 55);
