@@ -3,6 +3,7 @@
 #include "records/keepsake/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 
+#include <optional>
 #include <string>
 
 namespace game::standin {
@@ -13,7 +14,23 @@ using keepsake::IKeepSakeServer;
 using keepsake::KeepsakeData;
 using ItemType = backpack::BackPackEnum::ItemType;
 
-constexpr int Parts = 5;
+constexpr int Groups = 5;
+
+/// A part of a keepsake: its item and the count that it asks for.
+struct Part {
+    int item, count;
+};
+
+/// The part at that index: the parts are the row's column groups whose item is not below 0, in column order, as the
+/// client lists them, so that an index names the same part at both ends; none past them.
+std::optional<Part> PartOf(const SampleTable& rows, int id, int index) {
+    for (int group = 1; group <= Groups && index >= 0; ++group) {
+        const std::string n = std::to_string(group);
+        if (const int item = rows.Int(id, "item" + n + "_id"); item >= 0 && index-- == 0)
+            return Part{item, rows.Int(id, "item" + n + "_num")};
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -25,15 +42,13 @@ KeepsakeAnswers::KeepsakeAnswers(GameServer& server) : Answers(server) {
     gate.On(IKeepSakeServer::Collect, [this](int id, int index) {
         const SampleTable& rows = this->server.Table("Keepsake");
         // A part not yet collected, of a keepsake that the player's level reaches.
-        if (!rows.HasRow(id) || index < 0 || index >= Parts || IsCollected(id, index) ||
+        if (!rows.HasRow(id) || IsCollected(id, index) ||
             this->server.player->baseInfo->level < rows.Int(id, "need_playerlv"))
             return false;
-        const std::string n = std::to_string(index + 1);
-        const int item = rows.Int(id, "item" + n + "_id");
         // The client counts the part's item over all its stacks, and the purse weighs and takes it so; a count below
         // 0, from the row, refuses the part.
-        if (item < 0 || !this->server.Get<MoneyAnswers>()->Spend(
-                            {}, {{ItemType::Item_Normal, item, rows.Int(id, "item" + n + "_num")}}))
+        const std::optional<Part> part = PartOf(rows, id, index);
+        if (!part || !this->server.Get<MoneyAnswers>()->Spend({}, {{ItemType::Item_Normal, part->item, part->count}}))
             return false;
         Mark(id, index);
         return true;
@@ -41,8 +56,7 @@ KeepsakeAnswers::KeepsakeAnswers(GameServer& server) : Answers(server) {
     gate.On(IKeepSakeServer::CollectUseCollectPoints, [this](int id) {
         const SampleTable& rows = this->server.Table("Keepsake");
         const int next = Collected(id);
-        if (state->CollectPoints <= 0 || !rows.HasRow(id) || next >= Parts ||
-            rows.Int(id, "item" + std::to_string(next + 1) + "_id") < 0)
+        if (state->CollectPoints <= 0 || !rows.HasRow(id) || !PartOf(rows, id, next))
             return false;
         --state->CollectPoints;
         Mark(id, next);

@@ -4,6 +4,7 @@
 #include "standin/keepsake/KeepsakeAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::keepsake {
 namespace {
@@ -21,6 +22,7 @@ struct Collecting {
     Ledger::Changes changes = {}; // empty when refused
     // The bag's 2011, ten in one stack, as these give it: the first stack's count, and a second stack when not 0.
     int firstStack = 10, secondStack = 0;
+    std::map<std::string, std::string> locketCells = {}; // cells of the locket's row, in place of its own
 };
 
 class KeepsakeCollectAnswersTest : public GameTest, public testing::WithParamInterface<Collecting> {};
@@ -28,6 +30,8 @@ class KeepsakeCollectAnswersTest : public GameTest, public testing::WithParamInt
 TEST_P(KeepsakeCollectAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Collecting& c = GetParam();
     server.player->baseInfo->level = 30;
+    if (!c.locketCells.empty())
+        SetTable("Keepsake", SampleWith("Keepsake", {{Locket, c.locketCells}}));
     const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
     bag->Find(backpack::BackPackEnum::ItemType::Item_Normal, 2011)->count = c.firstStack;
     if (c.secondStack > 0)
@@ -42,14 +46,37 @@ TEST_P(KeepsakeCollectAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     ledger.ExpectChanged(c.changes.empty() ? Ledger::Changes{} : Ledger::Changes{{"keepsake parts", +1}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, KeepsakeCollectAnswersTest,
-                         testing::Values(Collecting{"APartCollectedAlready", Locket, 0},
-                                         Collecting{"AboveThePlayersLevel", HighKeepsake, 0},
-                                         Collecting{"Granted", Locket, 2, {{"Item_Normal 2011", -5}}},
-                                         // The client counts the part's item over all its stacks: three and two here.
-                                         Collecting{"OverTwoStacks", Locket, 2, {{"Item_Normal 2011", -5}}, 3, 2},
-                                         Collecting{"ShortOverTwoStacks", Locket, 2, {}, 3, 1}),
-                         [](const testing::TestParamInfo<Collecting>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, KeepsakeCollectAnswersTest,
+    testing::Values(Collecting{"APartCollectedAlready", Locket, 0}, Collecting{"AboveThePlayersLevel", HighKeepsake, 0},
+                    Collecting{"Granted", Locket, 2, {{"Item_Normal 2011", -5}}},
+                    // The client counts the part's item over all its stacks: three and two here.
+                    Collecting{"OverTwoStacks", Locket, 2, {{"Item_Normal 2011", -5}}, 3, 2},
+                    Collecting{"ShortOverTwoStacks", Locket, 2, {}, 3, 1},
+                    // A changed row whose second group names no item: the client lists the
+                    // groups that do, so its third part is the fourth group, 2012 x2.
+                    Collecting{
+                        "APartPastAGroupOfNoItem", Locket, 2, {{"Item_Normal 2012", -2}}, 10, 0, {{"item2_id", "-1"}}},
+                    Collecting{"PastTheLastPart", Locket, 5}),
+    [](const testing::TestParamInfo<Collecting>& info) { return std::string(info.param.name); });
+
+// A collect point takes the next part in the client's order, the groups of the row that name an item: with the
+// lantern's second group naming none, its two parts are the first and third groups, and there is no third.
+class KeepsakePointAnswersTest : public GameTest {};
+
+TEST_F(KeepsakePointAnswersTest, TakeTheNextPartOfTheGroupsThatNameAnItem) {
+    constexpr int Lantern = 9001;
+    SetTable("Keepsake", SampleWith("Keepsake", {{Lantern, {{"item2_id", "-1"}}}}));
+    server.Get<standin::KeepsakeAnswers>()->state->CollectPoints = 3;
+    EnterGame();
+    const auto collect = [&] {
+        return Await<bool>(Player::Me()->SendR(IKeepSakeServer::CollectUseCollectPoints, Lantern));
+    };
+    EXPECT_TRUE(collect());
+    EXPECT_TRUE(collect());
+    EXPECT_FALSE(collect());
+    EXPECT_EQ(server.Get<standin::KeepsakeAnswers>()->state->CollectPoints, 1);
+}
 
 } // namespace
 } // namespace game::keepsake
