@@ -125,10 +125,13 @@ bool FactorPublic::CanBuildFactor(backpack::IBackPackPublicLogic* backPackLogic,
             recipe.Add({ItemType{e.itemtype}, e.item, e.count});
         return recipe;
     };
-    return SynthesisTakes(
-               factor_id, recipeOf,
-               [backPackLogic](ItemType kind, int item) -> int64_t { return backPackLogic->GetItemCount(item, kind); })
-        .has_value();
+    const HeldOf held = [backPackLogic](ItemType kind, int item) -> int64_t {
+        return backPackLogic->GetItemCount(item, kind);
+    };
+    // The demand of the whole check, so that a material that one branch of the recipe takes is not counted again.
+    Demand itemList;
+    List<int> path;
+    return CollectBuildFactorItem(factor_id, recipeOf, held, itemList, path);
 }
 
 hero::PropertySet FactorPublic::GetFactorPros(int factor_id, hero::PropertySet* factorPros) {

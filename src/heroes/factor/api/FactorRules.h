@@ -41,47 +41,67 @@ using HeldOf = std::function<int64_t(backpack::BackPackEnum::ItemType kind, int 
 /// What a synthesis takes from the bag, by kind and item.
 using Takes = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t>;
 
-namespace detail {
+/// The demand of a whole synthesis so far, by kind and item: each recipe entry's count added, the factors built on
+/// the way included.
+using Demand = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t>;
 
-/// Adds to `taking` what the factor's recipe takes from what the bag holds beyond it; false when it cannot be built.
-/// `path` holds the factors whose builds this one is part of.
-inline bool PlanSynthesis(int factorId, const RecipeOf& recipeOf, const HeldOf& held, Takes& taking, List<int>& path) {
+/// The running total of the entry's material: `oldCount` is what it stood at before the entry's count was added.
+inline int64_t& ComBinItemList(Demand& itemList, const RecipeEntry& item, int64_t& oldCount) {
+    int64_t& total = itemList[{item.kind, item.item}];
+    oldCount = total;
+    total += item.count;
+    return total;
+}
+
+/// Adds the factor's recipe to `itemList`, and builds on the way each factor that the bag lacks beyond the demand
+/// before it; false when it cannot be built. `path` holds the factors whose builds this one is part of.
+inline bool CollectBuildFactorItem(int factorId, const RecipeOf& recipeOf, const HeldOf& held, Demand& itemList,
+                                   List<int>& path) {
     const std::optional<List<RecipeEntry>> recipe = recipeOf(factorId);
     if (!recipe || recipe->IsEmpty() || path.Contains(factorId))
         return false;
     path.Add(factorId);
-    bool planned = true;
-    for (const RecipeEntry& entry : *recipe) {
-        if (entry.count < 0) {
-            planned = false;
+    bool result = true;
+    for (const RecipeEntry& e : *recipe) {
+        if (e.count < 0) {
+            result = false;
             break;
         }
-        // What the bag holds beyond what the plan takes already, then a build of each factor that still lacks.
-        int64_t& taken = taking[{entry.kind, entry.item}];
-        const int64_t fromStock = std::clamp<int64_t>(held(entry.kind, entry.item) - taken, 0, entry.count);
-        taken += fromStock;
-        int64_t missing = entry.count - fromStock;
-        if (missing > 0 && entry.kind != backpack::BackPackEnum::ItemType::Item_Factor)
-            planned = false;
-        for (; planned && missing > 0; --missing)
-            planned = PlanSynthesis(entry.item, recipeOf, held, taking, path);
-        if (!planned)
+        int64_t oldCount = 0;
+        const int64_t t = ComBinItemList(itemList, e, oldCount);
+        const int64_t have = held(e.kind, e.item);
+        int64_t missing = t - have;
+        if (missing <= 0)
+            continue;
+        if (e.kind != backpack::BackPackEnum::ItemType::Item_Factor) {
+            result = false;
+            break;
+        }
+        // When the entries before this one took the whole stock already, this entry's count is built whole.
+        if (have < oldCount)
+            missing = e.count;
+        for (; result && missing > 0; --missing)
+            result = CollectBuildFactorItem(e.item, recipeOf, held, itemList, path);
+        if (!result)
             break;
     }
     path.RemoveLast();
-    return planned;
+    return result;
 }
 
-} // namespace detail
-
-/// What a synthesis of the factor takes from the bag, the factors that it builds on the way included; none when it
-/// cannot be built: a factor without a row or without a recipe, a count below 0, a material other than a factor that
-/// the bag lacks, or a factor on the way down that is needed again.
+/// What a synthesis of the factor takes from the bag: of each material of the whole demand, as much as the bag holds
+/// up to that demand (the rest of a factor is built on the way from its own recipe); none when it cannot be built: a
+/// factor without a row or without a recipe, a count below 0, a material other than a factor that the bag lacks, or a
+/// factor on the way down that is needed again.
 inline std::optional<Takes> SynthesisTakes(int factorId, const RecipeOf& recipeOf, const HeldOf& held) {
-    Takes taking;
+    Demand itemList;
     List<int> path;
-    if (!detail::PlanSynthesis(factorId, recipeOf, held, taking, path))
+    if (!CollectBuildFactorItem(factorId, recipeOf, held, itemList, path))
         return std::nullopt;
+    Takes taking;
+    for (const auto& [material, demand] : itemList)
+        if (const int64_t fromStock = std::min(demand, held(material.first, material.second)); fromStock > 0)
+            taking[material] = fromStock;
     return taking;
 }
 
