@@ -45,6 +45,13 @@ protected:
                 return label;
         return nullptr;
     }
+    /// The option of the open choice list whose price reads `cost`, or null.
+    static Ref<Node> OptionCosting(const std::string& cost) {
+        for (const Ref<Node>& option : Options())
+            if (LabelIn(option, "costCount")->text() == cost)
+                return option;
+        return nullptr;
+    }
     static std::vector<std::string> OptionTexts() {
         std::vector<std::string> texts;
         for (const Ref<Node>& option : Options())
@@ -271,12 +278,7 @@ TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrad
     Tap("ActionRoot/Meal");
     Tap("TalkUI/Skip");
     StepUntil([] { return Options().Count() == 2; });
-    const auto dish = [&] {
-        for (const Ref<Node>& option : Options())
-            if (LabelIn(option, "costCount")->text() == "100")
-                return option;
-        return Ref<Node>();
-    };
+    const auto dish = [] { return OptionCosting("100"); };
     ASSERT_TRUE(dish());
     Screenshot("CityWalkMeal");
     EXPECT_LT(dish()->Get<CanvasGroup>()->alpha(), 1);
@@ -335,10 +337,7 @@ TEST_F(CityWalkVisitTest, AMealCostsTheGoldAndPointsItShowsAndBringsItsFavourAnd
     Tap("ActionRoot/Meal");
     Tap("TalkUI/Skip");
     StepUntil([] { return Options().Count() == 2; });
-    Ref<Node> dish;
-    for (const Ref<Node>& option : Options())
-        if (LabelIn(option, "costCount")->text() == "100")
-            dish = option;
+    const Ref<Node> dish = OptionCosting("100");
     ASSERT_TRUE(dish);
     Ledger ledger(*this);
     const Ledger::Changes price = {{"Gold", -std::stoll(LabelIn(dish, "costCount")->text())}};
@@ -760,10 +759,7 @@ TEST_F(CityWalkVisitTest, AHeartThatFallsAndRisesAgainPaysTheKeepsakeThatItsPopU
     Tap("ActionRoot/Meal");
     Tap("TalkUI/Skip");
     StepUntil([] { return Options().Count() == 2; });
-    Ref<Node> dish;
-    for (const Ref<Node>& option : Options())
-        if (LabelIn(option, "costCount")->text() == "100")
-            dish = option;
+    const Ref<Node> dish = OptionCosting("100");
     ASSERT_TRUE(dish);
     WaitOutClickBlock();
     TapAt(*autopilot::TapPoint(dish));
