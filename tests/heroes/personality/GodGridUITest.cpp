@@ -231,7 +231,32 @@ TEST_F(GodGridUITest, TheCountdownRunsOutAndTheTipFetchesThePersonality) {
     StepSeconds(0.5);
     ASSERT_TRUE(Tip());
     EXPECT_THAT(Tip()->unlockingTimeText->text(), testing::StartsWith("0d 0h 0m 5"));
+    EXPECT_TRUE(IsShown("PersonalityTip/QuickFetch"));
     StepSeconds(60);
+    // The quick fetch is of the countdown: it goes with the time, and only the fetch is left.
+    EXPECT_FALSE(IsShown("PersonalityTip/QuickFetch"));
+    EXPECT_FALSE(Tip()->unlockingTimeText->node()->activeInTree());
+    Tap("PersonalityTip/Fetch");
+    StepSeconds(0.5);
+    EXPECT_THAT(gate.CallsOf(IGodGridServer::UnLockPersonality), ElementsAre(std::tuple(Radiant)));
+    EXPECT_TRUE(Tip()->unlockedGroupObj->active());
+}
+
+// A tip opened after the countdown has run out offers the fetch alone, never a quick fetch priced by the time past
+// the end.
+TEST_F(GodGridUITest, ATipOpenedAfterTheCountdownOffersOnlyTheFetch) {
+    OpenWindow();
+    SetClock(clock.LocalNow().AddSeconds(3600));
+    Tap("GodGridUI/personalities/item2");
+    StepSeconds(0.5);
+    ASSERT_EQ(Tip()->personalityID, Radiant);
+    EXPECT_TRUE(Tip()->unlockingGroupObj->active());
+    EXPECT_FALSE(IsShown("PersonalityTip/QuickFetch"));
+    EXPECT_TRUE(IsShown("PersonalityTip/Fetch"));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("PersonalityTipAfterCountdown{0}x{1}", size.x, size.y));
+    }
     Tap("PersonalityTip/Fetch");
     StepSeconds(0.5);
     EXPECT_THAT(gate.CallsOf(IGodGridServer::UnLockPersonality), ElementsAre(std::tuple(Radiant)));
