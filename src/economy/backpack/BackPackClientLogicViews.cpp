@@ -1,13 +1,10 @@
 #include "economy/backpack/BackPackClientLogic.h"
 
-#include "economy/backpack/api/BackPackRules.h"
 #include "economy/backpack/api/Windows.h"
 #include "economy/backpack/ui/cells/TopItemUI.h"
 #include "economy/backpack/ui/dialogs/ItemChangeUI.h"
 #include "economy/backpack/ui/dialogs/SaleDialogs.h"
 #include "ui/core/Instances.h"
-#include "ui/messages/MessageBoxMgr.h"
-#include "ui/text/ClientString.h"
 #include "ui/windows/OpenView.h"
 
 namespace game::backpack {
@@ -37,12 +34,6 @@ Ref<money::ITopItemUI> BackPackClientLogic::CreateTopItemUI(int itemId, int item
 void BackPackClientLogic::OpenSellUI(const Ref<IItem>& item, SellDialog t, bool uuidFlage) {
     if (t != SellDialog::Sell && t != SellDialog::Decompose)
         return;
-    // An item of a price of nothing or below, or in no currency, has no sale to offer, whoever opens one.
-    if (const Ref<IITemTemplate> row = item ? TemplateOf(*item) : nullptr;
-        row && !Sellable(row->I_price(), row->I_rmb_price())) {
-        ShowTip(ClientText(CannotSellText));
-        return;
-    }
     if (const auto dialog = OpenView<SaleDialog>(t == SellDialog::Sell ? ItemGridSellTipName : SuiPianFenJieTipName))
         dialog->SetData(item, uuidFlage);
 }

@@ -242,21 +242,22 @@ TEST_F(BackPackUITest, DialogsForOtherFeaturesCountOverAllStacks) {
     EXPECT_EQ(given, 3);
 }
 
-// A sale that would take money is no sale: whoever asks for the dialog of one, by its stack or by its template, gets
-// the tip in its place, as the bag's own cells give it.
-TEST_F(BackPackUITest, NoSaleIsOfferedAtAPriceBelowNothing) {
-    SetTable("item", SampleWith("item", {{Timber, {{"price", "-35"}}}}));
+// The dialog that another feature asks for is the one of its kind, whatever the item's row: the sale dialog, the
+// decompose dialog, and nothing for a kind of neither.
+TEST_F(BackPackUITest, EachKindOfSaleOpensItsOwnDialog) {
     const Guid timber = Stock(Item_Normal, Timber, 3);
     OpenBag();
-    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Sell, true);
-    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Decompose, false);
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog{3}, true);
     Settle();
     EXPECT_FALSE(IsOpen(ItemGridSellTipName) || IsOpen(SuiPianFenJieTipName));
-    EXPECT_THAT(Tips(), ElementsAre("This item cannot be sold."));
-    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
-        backend.size = size;
-        Screenshot(Format("NoSaleBelowNothing{0}x{1}", size.x, size.y));
-    }
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Sell, true);
+    Settle();
+    EXPECT_TRUE(IsOpen(ItemGridSellTipName));
+    EXPECT_FALSE(IsOpen(SuiPianFenJieTipName));
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Decompose, false);
+    Settle();
+    EXPECT_TRUE(IsOpen(SuiPianFenJieTipName));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
 }
 
 // The exchange dialog's slider counts by how many were owned when it last chose, and each choice reads that again.
@@ -274,6 +275,24 @@ TEST_F(BackPackUITest, TheExchangeDialogsSliderCountsByTheTotalLastRead) {
     EXPECT_EQ(TextOf("ChangeItemByCount"), chosen(2, 10)) << "half of the four read before";
     At<Slider>("ItemChangeUI/itemCountSlider")->SetValue(0.5f + 1e-6f);
     EXPECT_EQ(TextOf("ChangeItemByCount"), chosen(6, 10));
+}
+
+// So does the decompose dialog's: a slide goes by the total that its last choice read, and reads the total again.
+TEST_F(BackPackUITest, TheDecomposeDialogsSliderCountsByTheTotalLastRead) {
+    const Guid timber = Stock(Item_Normal, Timber, 4);
+    OpenBag();
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Decompose, false);
+    Settle();
+    const auto chosen = [](int count, int owned) {
+        return Format("<color=#20273e>{0}</color><color=#616d94>/{1}</color>", count, owned);
+    };
+    ASSERT_EQ(TextOf("suipianfenjieUI/itemCount"), chosen(1, 4));
+    answers->Give(Item_Normal, Timber, 6);
+    Settle();
+    At<Slider>("suipianfenjieUI/itemCountSlider")->SetValue(0.5f);
+    EXPECT_EQ(TextOf("suipianfenjieUI/itemCount"), chosen(2, 10)) << "half of the four read before";
+    At<Slider>("suipianfenjieUI/itemCountSlider")->SetValue(0.5f + 1e-6f);
+    EXPECT_EQ(TextOf("suipianfenjieUI/itemCount"), chosen(6, 10));
 }
 
 // A stack of the largest int is chosen whole by the far end and by a step up from below it, and stays there.

@@ -1,8 +1,8 @@
 #pragma once
 
 // The backpack's rules. Whether an item may be sold is a function of its row's price and currency, so that the bag's
-// cells ask it to offer the sale dialog or tip why not, the logic before it opens a sale dialog, and the server before
-// it takes anything for a sale:
+// cells ask it to offer the sale dialog or tip why not, and the server before it takes anything for a sale (a dialog
+// that another feature opens by its kind opens as asked, and the server refuses what it may not take):
 //
 //     const Ref<IITemTemplate> row = TemplateOf(*item);
 //     if (!row || !Sellable(row->I_price(), row->I_rmb_price()))
