@@ -54,6 +54,21 @@ protected:
                      {.id = 30, .target = "Nowhere"}});
     }
 
+    /// A frame under the connecting screen, which starts the count of a stuck step again.
+    void PauseTheCount() {
+        const auto pause = ConnectingUIMgr::singleton()->Open();
+        Step();
+        pause->Dispose();
+    }
+
+    /// The manager's frames until `done`, stepped by hand (at most 2,000).
+    static int FramesUntil(const std::function<bool()>& done) {
+        int frames = 0;
+        for (; !done() && frames < 2000; ++frames)
+            manager()->Update();
+        return frames;
+    }
+
     void ResumeAt(int id, int step) {
         EnterGame();
         OpenTargets();
@@ -90,39 +105,48 @@ TEST_F(ThreeStepsTest, ASavedFirstStepIsPlayedAgain) {
     EXPECT_EQ(manager()->GetGuideStatus(1), Status::Doing);
 }
 
+// A login marks the count as the login's: a step stuck from the first frame of its check is skipped after 30 frames,
+// without asking. Later a stuck step is counted to 1,000 frames, and only offered the skip.
 TEST_F(ThreeStepsTest, AMissingTargetSkipsTheGuideAfterALoginAndLaterOnlyOffersThat) {
     saved->guideId = saved->step = 1;
-    StartClient();
-    const auto slowReply = ConnectingUIMgr::singleton()->Open();
     EnterGame();
-    Step(40);
-    slowReply->Dispose();
-
-    // The manager is stepped by hand, since frames also pass while the fixture waits for the network.
-    const auto framesUntil = [](const std::function<bool()>& done) {
-        int frames = 0;
-        for (; !done() && frames < 2000; ++frames)
-            manager()->Update();
-        return frames;
-    };
-    ASSERT_FALSE(IsOpen(ConnectingUI::UIName));
-    EXPECT_EQ(framesUntil([] { return manager()->GetGuideStatus(2, 0) != Status::NoStart; }), 30);
+    PauseTheCount();
+    manager()->inLogin = true; // as a login that shows no connecting screen leaves it
+    EXPECT_EQ(FramesUntil([] { return manager()->GetGuideStatus(2, 0) != Status::NoStart; }), 30);
     EXPECT_FALSE(IsOpen("GuideJumpUI"));
     OpenTargets();
     EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::Doing);
 
     gate.Push(IGuideClient::StartGuide, 3, 0);
     Settle();
-    const auto pause = ConnectingUIMgr::singleton()->Open(); // which starts the count again
-    Step();
-    pause->Dispose();
-    EXPECT_EQ(framesUntil([] { return IsOpen("GuideJumpUI"); }), 1000);
+    PauseTheCount();
+    EXPECT_EQ(FramesUntil([] { return IsOpen("GuideJumpUI"); }), 1000);
     EXPECT_TRUE(Reports().IsEmpty());
 
     Screenshot("GuideJumpUI");
     Tap("GuideJumpUI/Skip");
     EXPECT_THAT(Reports(), ElementsAre(tuple(-1, 0)));
     EXPECT_FALSE(IsOpen("GuideJumpUI"));
+}
+
+// The connecting screen blocks a step: a frame under it is no stuck frame, and it ends the login's count. A step still
+// stuck once a slow call of the login has come back is counted as any other, and only offered the skip.
+TEST_F(ThreeStepsTest, AStuckStepAfterTheConnectingScreenOnlyOffersTheSkip) {
+    saved->guideId = saved->step = 1;
+    StartClient();
+    const auto slowReply = ConnectingUIMgr::singleton()->Open();
+    EnterGame();
+    Step(40);
+    EXPECT_FALSE(manager()->inLogin);
+    slowReply->Dispose();
+    ASSERT_FALSE(IsOpen(ConnectingUI::UIName));
+
+    EXPECT_EQ(FramesUntil([] { return IsOpen("GuideJumpUI"); }), 1000);
+    EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::NoStart);
+    EXPECT_TRUE(Reports().IsEmpty());
+    Tap("GuideJumpUI/Skip");
+    OpenTargets();
+    EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::Doing);
 }
 
 TEST_F(ThreeStepsTest, TheSixthStartOfAStepOffersTheSkip) {

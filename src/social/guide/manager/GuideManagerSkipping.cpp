@@ -59,9 +59,6 @@ bool GuideManager::IsStuck() const {
 void GuideManager::CheckGuideLock() {
     if (!guideIng.guideNode)
         return;
-    // The calls that features make at a login may still be under way, and decide nothing about the first step.
-    if (inLogin && !guideIng.m_ui && IsOpened(ConnectingUI::UIName))
-        return;
     if (IsStuck()) {
         if (++_guideLockNum < (inLogin ? StuckFramesAfterLogin : StuckFramesUntilOffer))
             return;
