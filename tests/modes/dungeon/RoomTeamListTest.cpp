@@ -15,7 +15,6 @@
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/hero/DBHero.h"
 #include "tests/modes/dungeon/DungeonTest.h"
-#include "ui/ColorUtils.h"
 
 namespace game::dungeon {
 namespace {
@@ -99,10 +98,10 @@ TEST_F(RoomTeamListTest, GroupsFollowTheLanesAndTheListShowsTheOwnHeroesStronges
     EXPECT_EQ(editor->AllBattleValueText->text(), "Battle value " + std::to_string(total));
     // Each group's value against the stage's minimum of 1000, red below it.
     EXPECT_EQ(editor->teams[1]->TeamBattleValueTxt->text(), "0/1000");
-    EXPECT_EQ(editor->teams[1]->TeamBattleValueTxt->color(), ColorUtils::RedColor);
-    // Oren's group reaches it, and its figure reads light on the dark counter.
+    EXPECT_EQ(editor->teams[1]->TeamBattleValueTxt->color(), Color::Red);
+    // Oren's group reaches it, in black on the light box behind the figure.
     EXPECT_THAT(editor->teams[0]->TeamBattleValueTxt->text(), testing::EndsWith("/1000"));
-    EXPECT_EQ(editor->teams[0]->TeamBattleValueTxt->color(), Color::FromBytes(0xf3, 0xea, 0xd2));
+    EXPECT_EQ(editor->teams[0]->TeamBattleValueTxt->color(), Color::Black);
     EXPECT_EQ(editor->surportUI->ConfirmBtnTxt->text(), "Get ready");
 
     // Every own hero, as the list's children in the order of battle value.
@@ -116,7 +115,10 @@ TEST_F(RoomTeamListTest, GroupsFollowTheLanesAndTheListShowsTheOwnHeroesStronges
         previous = card->hero()->BattleValue();
         EXPECT_TRUE(child->activeInTree());
     }
-    Screenshot("DiXiaChengTeamEditorUI");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("DiXiaChengTeamEditorUI{0}x{1}", size.x, size.y));
+    }
 }
 
 TEST_F(RoomTeamListTest, TheListLeavesOutTheHeroesOfRoomsOnHook) {

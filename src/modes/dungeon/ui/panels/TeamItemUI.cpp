@@ -3,7 +3,6 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Input.h"
-#include "engine/math/Color.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -19,7 +18,6 @@
 #include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
-#include "ui/ColorUtils.h"
 
 namespace game::dungeon {
 
@@ -28,9 +26,6 @@ using hero_widgets::IHeroHeadCard;
 namespace {
 
 constexpr int TeamValueText = 535;
-// The figure sits on the skin's dark counter: a value below the minimum takes the light red of the room's other
-// figures, and one that reaches it the skin's body text colour.
-constexpr Color ReachedColor = Color::FromBytes(0xf3, 0xea, 0xd2);
 
 } // namespace
 
@@ -71,7 +66,7 @@ void TeamItemUI::UpdateTeamBattleValue() {
     const int64_t value = logic->allRoomsSet->GetBattleValueForPlayerInRoom(logic->EditRoomID, plyGuid,
                                                                             logic->ownNetID(), logic->heroes());
     SetText(TeamBattleValueTxt, ClientText(TeamValueText, value, battleValueLimit));
-    SetColor(TeamBattleValueTxt, value < battleValueLimit ? ColorUtils::RedColor : ReachedColor);
+    SetColor(TeamBattleValueTxt, value < battleValueLimit ? Color::Red : Color::Black);
 }
 
 void TeamItemUI::UpdateTeam(const List<RoomData::Slot>& heros) {
