@@ -104,7 +104,8 @@ private:
 
     // LoginPluginRequests.cpp
     void StartGameVersionCheck();
-    void OnVersionAnswer(const Ref<GetVersionData>& answer);
+    void RequestVersion(const std::string& url);
+    void OnVersionAnswer(const std::string& url, const Ref<GetVersionData>& answer);
     void CurSDK_onLoginInitCallback(const Ref<PlatformSDK>& sdk);
     void ConnectLogin(const std::string& url);
     void OnLoginAnswer(const std::string& url, const Ref<LoginData_V1>& answer);

@@ -45,18 +45,27 @@ void LoginPlugin::StartGameVersionCheck() {
     if (!sdk->platform)
         return MyLog::LogError("LoginPlugin-StartGameVersionCheck-platform item of current sdk is null");
 
-    const std::string url = ServiceRequests::VersionCheckUrl();
     watchdog->Watch(HttpMsgType::GetVersion);
     LogInterval("Time: check downlading send http:{0},use {1}", Clock::Current().LocalNow().ticks());
-    HttpTool::RequestGetHttp<Ref<GetVersionData>>(url, Bind<&LoginPlugin::OnVersionAnswer>(this),
-                                                  ServiceRequests::MaxVersionAnswer);
+    RequestVersion(ServiceRequests::VersionCheckUrl());
 }
 
-void LoginPlugin::OnVersionAnswer(const Ref<GetVersionData>& answer) {
+void LoginPlugin::RequestVersion(const std::string& url) {
+    HttpTool::RequestGetHttp<Ref<GetVersionData>>(
+        url, Bind(this, [this, url](const Ref<GetVersionData>& answer) { OnVersionAnswer(url, answer); }),
+        ServiceRequests::MaxVersionAnswer);
+}
+
+void LoginPlugin::OnVersionAnswer(const std::string& url, const Ref<GetVersionData>& answer) {
     LogInterval("Time: check downlading resv http:{0},use {1}", Clock::Current().LocalNow().ticks());
+    // A record of nothing is no answer: as after a damaged one, the watchdog's box comes while the same request is
+    // asked again after a pause.
+    if (!answer) {
+        MyLog::Log(NoAnswer);
+        TimeMgr::singleton()->AddOnceEvent(RetrySeconds, Bind(this, [this, url] { RequestVersion(url); }));
+        return;
+    }
     watchdog->OnAnswer(HttpMsgType::GetVersion);
-    if (!answer)
-        return MyLog::Log(NoAnswer);
 
     if (!answer->downloadData)
         answer->downloadData = New<DownLoadData>();

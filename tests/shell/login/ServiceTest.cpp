@@ -235,11 +235,25 @@ TEST_F(LoginServiceTest, NonsenseIsAskedAgainOrTakenAsEmpty) {
     Tap("ServerInfo");
     Tap("obj_enter");
     log.ExpectError("OnEnterGameClick server:0 not gate");
+}
 
+// A version answer of nothing is no answer: the box comes as for a damaged one, and the request is asked again until a
+// record comes.
+TEST_F(LoginServiceTest, AVersionAnswerOfNothingBringsTheBoxAndIsAskedAgain) {
     AnswerAlways("api/GetVersion_V1/", "null");
     Restart();
-    StepSeconds(6);
+    StepToBox(8);
     EXPECT_EQ(State(), LoginState::CheckDownloading);
+    EXPECT_FALSE(IsOpen("ConnectingUI"));
+    const int asked = http.Requests("GetVersion").Count();
+    EXPECT_GE(asked, 2);
+    StepSeconds(5.1);
+    EXPECT_GT(http.Requests("GetVersion").Count(), asked);
+
+    AnswerAlways("api/GetVersion_V1/", R"({"result":3})");
+    Tap("MessageBox/OK");
+    StepTo(LoginState::GameLogin);
+    EXPECT_FALSE(IsOpen("MessageBox") || IsOpen("ConnectingUI"));
 }
 
 TEST_F(LoginServiceTest, AServiceThatIsDownBringsABoxUntilItAnswers) {
