@@ -1,5 +1,5 @@
-// Whatever the bytes, JSON from a service or a saved file reads into a record or is refused with a format Error, and
-// what was read is written in a form that reads again, a Decimal to its last digit.
+// Whatever the bytes, JSON from a service or a saved file reads into a record, or into no record for "null", or is
+// refused with a format Error, and what was read is written in a form that reads again, a Decimal to its last digit.
 
 #include "base/Bytes.h"
 #include "base/DateTime.h"
@@ -77,8 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         return 0;
     }
+    // A record of nothing ("null") is written as nothing, and reads back so.
+    const Ref<Answer> again = FromJson<Ref<Answer>>(ToJson(answer));
+    if (!answer || !again) {
+        if (answer || again)
+            std::abort();
+        return 0;
+    }
     // A price reads back as it was written, to its last digit.
-    if (FromJson<Ref<Answer>>(ToJson(answer))->amount.ToString() != answer->amount.ToString())
+    if (again->amount.ToString() != answer->amount.ToString())
         std::abort();
     return 0;
 }
