@@ -128,10 +128,7 @@ bool FactorPublic::CanBuildFactor(backpack::IBackPackPublicLogic* backPackLogic,
     const HeldOf held = [backPackLogic](ItemType kind, int item) -> int64_t {
         return backPackLogic->GetItemCount(item, kind);
     };
-    // The demand of the whole check, so that a material that one branch of the recipe takes is not counted again.
-    Demand itemList;
-    List<int> path;
-    return CollectBuildFactorItem(factor_id, recipeOf, held, itemList, path);
+    return SynthesisTakes(factor_id, recipeOf, held).has_value();
 }
 
 hero::PropertySet FactorPublic::GetFactorPros(int factor_id, hero::PropertySet* factorPros) {

@@ -58,5 +58,32 @@ INSTANTIATE_TEST_SUITE_P(Stocks, SynthesisTakesTest,
                                          Case{"NoShardAndOreForFour", 0, 4, ShardsAndOres(0, 4)}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Counts of builds are planned at once, not one build at a time: the largest count of a free factor costs nothing, and
+// counts whose product passes 64 bits still refuse the ore that the bag lacks.
+TEST(SynthesisTakesTest, PlansAnyCountOfBuildsAtOnce) {
+    constexpr int Most = 2147483647;
+    constexpr int Deep = 3, Deeper = 4, Deepest = 5;
+    const auto recipes = [](int oreEach) -> RecipeOf {
+        return [oreEach](int id) -> std::optional<List<RecipeEntry>> {
+            if (id == Crown)
+                return List<RecipeEntry>{{ItemType::Item_Factor, Deep, Most}};
+            if (id == Deep)
+                return List<RecipeEntry>{{ItemType::Item_Factor, Deeper, Most}};
+            if (id == Deeper)
+                return List<RecipeEntry>{{ItemType::Item_Factor, Deepest, Most}};
+            if (id == Deepest)
+                return List<RecipeEntry>{{ItemType::Item_Normal, Ore, oreEach}};
+            return std::nullopt;
+        };
+    };
+    const HeldOf held = [](ItemType kind, int item) -> int64_t {
+        return kind == ItemType::Item_Normal && item == Ore ? int64_t{Most} * 4 : 0;
+    };
+    EXPECT_EQ(SynthesisTakes(Crown, recipes(0), held), Takes{});
+    EXPECT_EQ(SynthesisTakes(Crown, recipes(1), held), std::nullopt);
+    EXPECT_EQ(SynthesisTakes(Deeper, recipes(4), held), (Takes{{{ItemType::Item_Normal, Ore}, int64_t{Most} * 4}}));
+    EXPECT_EQ(SynthesisTakes(Deeper, recipes(5), held), std::nullopt);
+}
+
 } // namespace
 } // namespace game::factor

@@ -1,12 +1,17 @@
 #include "heroes/factor/FactorLogic.h"
+#include "heroes/factor/FactorPublic.h"
 #include "heroes/factor/api/Windows.h"
 #include "heroes/factor/ui/YinZiDetail.h"
 #include "heroes/factor/ui/YinZiGridTip.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/grow_up/ui/HeroGrowUpUI.h"
 #include "records/factor/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/factor/FactorAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +68,24 @@ TEST_F(FactorUITest, TheLastSlotIsSynthesisedThroughTheTrailAndThenUsed) {
     Tap("YinZiGridTip/Use");
     StepSeconds(1);
     EXPECT_THAT(gate.CallsOf(IFactorServer::FillFactor), ElementsAre(std::tuple(tab->hero->guid(), 4)));
+}
+
+// A crown that asks the largest count of gale factors, each free to build: the tab's check and the server's plan come
+// out at once, building every gale factor that the bag lacks together. The crown's own tip asks for its recipe as it
+// stands, so the synthesis goes to the server directly, which takes the gale factors held and gives the crown.
+TEST_F(FactorUITest, ASynthesisOfTheLargestCountOfAFreeFactorIsPlannedAtOnce) {
+    SetTable("factor", SampleWith("factor", {{5005, {{"amount1", "2147483647"}}}, {5003, {{"amount1", "0"}}}}));
+    const Ref<YinZiDetail> tab = OpenTab(Isolt);
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(FactorPublic::CanBuildFactor(FactorLogic::singleton()->backPackLogic.get(), 5005));
+    const int64_t gales = server.Get<standin::BackPackAnswers>()->Count(backpack::ItemType::Item_Factor, 5003);
+    Ledger ledger(*this);
+    EXPECT_TRUE(Await(Player::Me()->SendR(IFactorServer::SynthetiseFactor, 5005).task()));
+    Settle();
+    Ledger::Changes changes{{"Item_Factor 5005", +1}};
+    if (gales > 0)
+        changes["Item_Factor 5003"] = -gales;
+    ledger.ExpectChanged(changes);
 }
 
 TEST_F(FactorUITest, ACombineFliesTheSlotsAndOpensTheResultAfterTheSectionEffect) {

@@ -45,18 +45,35 @@ using Takes = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t
 /// the way included.
 using Demand = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t>;
 
-/// The running total of the entry's material: `oldCount` is what it stood at before the entry's count was added.
-inline int64_t& ComBinItemList(Demand& itemList, const RecipeEntry& item, int64_t& oldCount) {
+/// Counts of a synthesis stop growing here: far beyond what any bag holds, so that a demand cut to it still refuses a
+/// material that the bag lacks, and low enough that sums and products of counts cut to it stay within 64 bits.
+inline constexpr int64_t MostDemand = int64_t{1} << 62;
+
+/// `a` + `b` of two counts of 0 to `MostDemand`, cut to `MostDemand`.
+inline int64_t DemandSum(int64_t a, int64_t b) {
+    return std::min(a + b, MostDemand);
+}
+
+/// `count` of each of `times` builds, of two counts of 0 to `MostDemand`, cut to `MostDemand`.
+inline int64_t DemandOf(int64_t count, int64_t times) {
+    return count == 0 || times <= MostDemand / count ? std::min(count * times, MostDemand) : MostDemand;
+}
+
+/// The running total of the entry's material, with the entry's count for each of `times` builds added: `oldCount` is
+/// what it stood at before.
+inline int64_t& ComBinItemList(Demand& itemList, const RecipeEntry& item, int64_t& oldCount, int64_t times = 1) {
     int64_t& total = itemList[{item.kind, item.item}];
     oldCount = total;
-    total += item.count;
+    total = DemandSum(total, DemandOf(item.count, times));
     return total;
 }
 
-/// Adds the factor's recipe to `itemList`, and builds on the way each factor that the bag lacks beyond the demand
-/// before it; false when it cannot be built. `path` holds the factors whose builds this one is part of.
+/// Adds the factor's recipe to `itemList` for each of `times` builds, and builds on the way as many of each factor as
+/// the bag lacks beyond the demand before it, all of them at once; false when it cannot be built. `path` holds the
+/// factors whose builds this one is part of. Each material's builds come to its whole demand less what the bag holds,
+/// whatever the order, so building a count at once plans what building them one by one does.
 inline bool CollectBuildFactorItem(int factorId, const RecipeOf& recipeOf, const HeldOf& held, Demand& itemList,
-                                   List<int>& path) {
+                                   List<int>& path, int64_t times = 1) {
     const std::optional<List<RecipeEntry>> recipe = recipeOf(factorId);
     if (!recipe || recipe->IsEmpty() || path.Contains(factorId))
         return false;
@@ -68,7 +85,7 @@ inline bool CollectBuildFactorItem(int factorId, const RecipeOf& recipeOf, const
             break;
         }
         int64_t oldCount = 0;
-        const int64_t t = ComBinItemList(itemList, e, oldCount);
+        const int64_t t = ComBinItemList(itemList, e, oldCount, times);
         const int64_t have = held(e.kind, e.item);
         int64_t missing = t - have;
         if (missing <= 0)
@@ -79,9 +96,8 @@ inline bool CollectBuildFactorItem(int factorId, const RecipeOf& recipeOf, const
         }
         // When the entries before this one took the whole stock already, this entry's count is built whole.
         if (have < oldCount)
-            missing = e.count;
-        for (; result && missing > 0; --missing)
-            result = CollectBuildFactorItem(e.item, recipeOf, held, itemList, path);
+            missing = t - oldCount;
+        result = CollectBuildFactorItem(e.item, recipeOf, held, itemList, path, missing);
         if (!result)
             break;
     }
