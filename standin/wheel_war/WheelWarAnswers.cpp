@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "base/Parse.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "modes/wheel_war/api/ValueRows.h"
 #include "modes/wheel_war/api/WheelWarRules.h"
@@ -13,6 +14,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -89,8 +91,6 @@ void WheelWarAnswers::PushOnSelection() {
 }
 
 void WheelWarAnswers::ClearToday() {
-    // A week that has begun by the time of the clear takes the day's best.
-    FollowWeek(server.Telling());
     int best = db->toDayMaxScore;
     if (db->curWheelWar)
         best = std::max(best, db->curWheelWar->getScroe);
@@ -100,6 +100,9 @@ void WheelWarAnswers::ClearToday() {
     db->toDayGerRewardCount = 0;
     db->toDayBattle = 0;
     gate.Push(IWheelWarClient::CrearToDayData);
+    // The day that ends belongs to its week: a week that has turned by the time of the clear (a clock that leapt over
+    // both) ends with the day's best in it, and the next starts from nothing, as the client's next login holds it.
+    FollowWeek(server.Telling());
 }
 
 void WheelWarAnswers::OnRefresh(int refreshId) {
@@ -120,8 +123,48 @@ void WheelWarAnswers::FollowWeek(DateTime at) {
     const std::optional<DateTime> began = systems->WindowBegan(system, at);
     if (!began || (weekBegan && *began <= *weekBegan))
         return;
+    // The first window that the player meets starts a week; only one that follows a week ends it.
+    if (weekBegan)
+        CloseWeek();
     weekBegan = began;
     db->weekScore = 0;
+}
+
+void WheelWarAnswers::CloseWeek() {
+    // The week's final score is the one that the screens showed last, the earlier days' and today's best, so that a
+    // day that ends with the week counts in it; the league is the ranking's, which the weekly reward window shares
+    // while the player's battle value keeps to it.
+    const int score = db->weekScore + db->toDayMaxScore;
+    const int league = League();
+    const SampleTable& bands = server.Table("danScore");
+    List<ScoreBand> scoreBands;
+    for (const int id : bands.ids())
+        if (bands.Int(id, "dangradingId") == league)
+            scoreBands.Add({.score = bands.Int(id, "score"), .reward = bands.Int(id, "rewardID")});
+    const SampleTable& places = server.Table("clrankReward");
+    List<PlaceBand> placeBands;
+    for (const int id : places.ids())
+        if (places.Int(id, "rankId") == league)
+            placeBands.Add({.place = places.Int(id, "place"), .reward = places.Int(id, "rewardID")});
+    const std::optional<int> place = PlaceOf(score);
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    List<Reward> earned;
+    for (const int reward : {WeekReward(scoreBands, score), place ? PlaceReward(placeBands, *place) : -1})
+        if (reward > 0)
+            earned.AddRange(rewards->RewardsOf(reward));
+    if (earned.IsEmpty())
+        return;
+    // The mail row names its texts; a row or a text that the tables lack sends the rewards still, untitled.
+    const SampleTable& mails = server.Table("mail");
+    const SampleTable& texts = server.Table("en/mail_s");
+    const int row = rows::RankingEmailId;
+    const auto text = [&](const char* column, const char* textColumn) {
+        int id = 0;
+        return mails.HasRow(row) && TryParseInt(mails.Text(row, column), id) && texts.HasRow(id)
+                   ? texts.Text(id, textColumn)
+                   : std::string();
+    };
+    server.Get<MailAnswers>()->Send(text("title", "title"), Format(text("content", "text"), score), earned);
 }
 
 void WheelWarAnswers::OwnFullRoster() {
@@ -318,6 +361,37 @@ Ref<ScoreRankingResult> WheelWarAnswers::Ranking() {
     const auto result = New<ScoreRankingResult>();
     result->isSuccess = true;
     result->rankId = League();
+    const List<Guid>& rivals = ChosenRivals();
+    for (int n = 1; n <= rivals.Count(); ++n) {
+        const auto entry = New<RankingPlayerInfo>();
+        entry->score = BestRival - RivalStep * (n - 1);
+        entry->playerInfo = server.Get<OtherPlayers>()->Find(rivals[n - 1]);
+        result->rankingPlayerInfos.Add(entry);
+    }
+    // The player by the week's score, as the main window counts it, behind the rivals with as much.
+    const auto own = New<RankingPlayerInfo>();
+    own->score = db->weekScore + db->toDayMaxScore;
+    own->playerInfo = server.player->baseInfo->Clone();
+    if (const std::optional<int> place = PlaceOf(own->score))
+        result->rankingPlayerInfos.Insert(*place - 1, own);
+    for (int place = 1; place <= result->rankingPlayerInfos.Count(); ++place)
+        result->rankingPlayerInfos[place - 1]->pos = place;
+    result->rankingPlayerInfo = own;
+    return result;
+}
+
+std::optional<int> WheelWarAnswers::PlaceOf(int score) {
+    if (!ranked)
+        return std::nullopt;
+    // The rivals' scores fall from the best by a step each.
+    const int count = ChosenRivals().Count();
+    int ahead = 0;
+    while (ahead < count && BestRival - RivalStep * ahead >= score)
+        ++ahead;
+    return ahead + 1;
+}
+
+const List<Guid>& WheelWarAnswers::ChosenRivals() {
     if (rivals.IsEmpty()) {
         // The league's rivals are the roster's players nearest the player in best battle value when it is first
         // ranked; their week's scores are the league's, the best first.
@@ -339,26 +413,7 @@ Ref<ScoreRankingResult> WheelWarAnswers::Ranking() {
         for (const Ref<PlayerInfo>& rival : near)
             rivals.Add(rival->guid);
     }
-    for (int n = 1; n <= rivals.Count(); ++n) {
-        const auto entry = New<RankingPlayerInfo>();
-        entry->score = BestRival - RivalStep * (n - 1);
-        entry->playerInfo = server.Get<OtherPlayers>()->Find(rivals[n - 1]);
-        result->rankingPlayerInfos.Add(entry);
-    }
-    // The player by the week's score, as the main window counts it, behind the rivals with as much.
-    const auto own = New<RankingPlayerInfo>();
-    own->score = db->weekScore + db->toDayMaxScore;
-    own->playerInfo = server.player->baseInfo->Clone();
-    if (ranked) {
-        int at = 0;
-        while (at < result->rankingPlayerInfos.Count() && result->rankingPlayerInfos[at]->score >= own->score)
-            ++at;
-        result->rankingPlayerInfos.Insert(at, own);
-    }
-    for (int place = 1; place <= result->rankingPlayerInfos.Count(); ++place)
-        result->rankingPlayerInfos[place - 1]->pos = place;
-    result->rankingPlayerInfo = own;
-    return result;
+    return rivals;
 }
 
 } // namespace game::standin

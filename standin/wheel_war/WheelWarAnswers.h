@@ -21,7 +21,8 @@ namespace game::standin {
 ///
 /// The day is cleared at the times of the refresh row that the values name, and the week starts again from nothing
 /// whenever the mode's system opens afresh, as the client's turn of the week does: in the sample with each step of
-/// the weekly rotation, on Mondays at five.
+/// the weekly rotation, on Mondays at five. The week that ends pays, by one mail of the mail row that the values name,
+/// the band of its final score and the reward of the place that the score holds in the league's ranking.
 class WheelWarAnswers final : public Answers {
 public:
     static constexpr int CentreId = 6;
@@ -68,8 +69,15 @@ private:
     int League() const;
     /// Pays the day's star rewards of the league that the run's stars have reached and that were not paid yet.
     void PayStarRewards(int stars);
-    /// Starts the week again when the mode's system has opened afresh by `at`, as the client's turn of the week does.
+    /// Starts the week again when the mode's system has opened afresh by `at`, as the client's turn of the week does,
+    /// once the week that ends has paid.
     void FollowWeek(DateTime at);
+    /// Mails the rewards of the week that ends, if its score or its place earns any.
+    void CloseWeek();
+    /// The league's rivals, chosen when the league is first ranked.
+    const List<Guid>& ChosenRivals();
+    /// The player's place in the ranking with that week's score, behind the rivals with as much; none while unranked.
+    std::optional<int> PlaceOf(int score);
 
     /// The mode's system, as the values name it; its window is followed at every poll.
     int system = 0;

@@ -1,6 +1,7 @@
 #include "modes/wheel_war/Tables.h"
 
 #include "framework/log/MyLog.h"
+#include "modes/wheel_war/api/WheelWarRules.h"
 #include "tables/binding/Columns.h"
 
 namespace game::wheel_war {
@@ -132,14 +133,10 @@ const List<Ref<WheelRankRewardItem>>* WheelRankReward_Table::GetRankRewards(int 
 
 int WheelRankReward_Table::GetRewardID(int rankId, int pos) {
     const List<Ref<WheelRankRewardItem>>* rows = GetRankRewards(rankId);
-    if (!rows || rows->IsEmpty())
-        return -1;
-    if (pos == 1)
-        return rows->First()->rewardID;
-    for (int i = 1; i < rows->Count(); ++i)
-        if ((*rows)[i - 1]->place < pos && pos <= (*rows)[i]->place)
-            return (*rows)[i]->rewardID;
-    return -1;
+    List<PlaceBand> bands;
+    for (const Ref<WheelRankRewardItem>& row : rows ? *rows : List<Ref<WheelRankRewardItem>>())
+        bands.Add({.place = row->place, .reward = row->rewardID});
+    return PlaceReward(bands, pos);
 }
 
 namespace {

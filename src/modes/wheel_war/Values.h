@@ -23,7 +23,7 @@ struct Values : TuningValues<Values> {
     List<int> Defend_Assist_Joblist = Ints(rows::Defend_Assist_Joblist, "");
     List<int> Magic_Hero_Joblist = Ints(rows::Magic_Hero_Joblist, "");
     int StageId = Int(rows::StageId, rows::StageOtherwise);
-    int RankingEmailId = 110;
+    int RankingEmailId = rows::RankingEmailId;
     /// Battles in a run.
     int Max_Time = BattlesOfARun;
     int Match_Level_MaxPlayer = Int(rows::Match_Level_MaxPlayer, 10000);

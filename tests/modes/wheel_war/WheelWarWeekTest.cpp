@@ -1,8 +1,15 @@
 #include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/Windows.h"
+#include "records/mail/Remote.h"
 #include "records/wheel_war/Ranking.h"
+#include "shell/player/Player.h"
+#include "standin/mail/MailAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+
+#include <gmock/gmock.h>
 
 namespace game::wheel_war {
 namespace {
@@ -66,6 +73,138 @@ TEST_P(WheelWarWeekTest, TheWeekStartsAgainWithTheRotationsStepOnBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, WheelWarWeekTest, testing::ValuesIn(Turns),
                          [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.name); });
+
+constexpr const char* WeekMail = "The wheel war's week";
+
+/// From a Sunday's noon, with 2600 points of the earlier days and a best of 200 today: fifth in the Gold league.
+class WheelWarWeekRewardsTest : public GameTest {
+protected:
+    WheelWarWeekRewardsTest() : GameTest(DateTime(2024, 3, 10, 12)) {}
+
+    List<Ref<mail::SendClientMail>> WeekMails() const {
+        List<Ref<mail::SendClientMail>> found;
+        for (const auto& [guid, mail] : server.Get<standin::MailAnswers>()->mails)
+            if (mail->data->title.str() == WeekMail)
+                found.Add(mail);
+        return found;
+    }
+    /// What the weekly reward window shows for the band whose scores it names so.
+    static Ledger::Changes BandShown(const std::string& scores) {
+        for (const Ref<Node>& item : NodeAt("WheelWarWeekRewardUI/rewards")->children())
+            if (TextIn(item, "range") == scores)
+                return Ledger::Shown(item);
+        ADD_FAILURE() << "no band " << scores;
+        return {};
+    }
+
+    const Ref<standin::WheelWarAnswers> answers = server.Get<standin::WheelWarAnswers>();
+};
+
+// The week that turns on Monday at five pays, once and by mail, the band of its final score that the weekly reward
+// window listed and the reward that the ranking showed beside the player's place: 2800 points, the band of 2500 to
+// 3999, and the fifth place, in the band of places 4 to 10. The mail's rewards wait in it until they are collected.
+TEST_F(WheelWarWeekRewardsTest, TheWeeksTurnMailsTheRewardsOfItsBandAndPlaceOnce) {
+    EnterGame();
+    Tap("MainUI/ArenaEntry");
+    StepUntil([] { return IsOpen("MainUI_Arena"); });
+    Tap("MainUI_Arena/WheelWar/Enter");
+    StepUntil([] { return IsOpen(WheelWarMainName); });
+    Tap("WheelWarMainUI/WeekRewards");
+    StepUntil([] { return IsOpen(WheelWarWeekRewardName); });
+    Step(20);
+    const Ledger::Changes band = BandShown("2500-3999");
+    Tap("WheelWarWeekRewardUI/Close");
+    Tap("WheelWarMainUI/Ranking");
+    StepUntil([] { return IsShown("WheelWarScoreRankingUI/mine/placeText"); });
+    Step(20);
+    ASSERT_EQ(TextOf("WheelWarScoreRankingUI/mine/placeText"), "5");
+    const Ledger::Changes place = Ledger::Shown("WheelWarScoreRankingUI/mine/rewards");
+    ASSERT_FALSE(band.empty());
+    ASSERT_FALSE(place.empty());
+
+    Ledger ledger(*this);
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint", "tower chests", "tower score"})
+        ledger.Ignore(count);
+    SetClock(DateTime(2024, 3, 11, 4, 59));
+    Settle();
+    EXPECT_TRUE(WeekMails().IsEmpty()) << "before five";
+    ledger.ExpectChanged({{"wheel war today's best", -200}, {"wheel war week score", +200}});
+    SetClock(DateTime(2024, 3, 11, 5));
+    Settle();
+    ledger.ExpectChanged({{"wheel war week score", -2800}});
+    ASSERT_EQ(WeekMails().Count(), 1);
+    const Ref<mail::SendClientMail> mail = WeekMails()[0];
+    EXPECT_THAT(mail->data->content.str(), testing::HasSubstr("2800 points"));
+    ledger.ExpectSameAfterRelogin();
+
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(mail::IMailServer::GetEmailReward, mail->guid)), 0);
+    Settle();
+    ledger.ExpectChanged(band + place);
+    // Later in the week, and across its next midnight, nothing more.
+    SetClock(DateTime(2024, 3, 12, 6));
+    Settle();
+    EXPECT_EQ(WeekMails().Count(), 1);
+    ledger.ExpectSameAfterRelogin();
+}
+
+// What a week earns by the shared rules, as the server pays it: nothing below the lowest band and past the last
+// place, and nothing but the band for a player who is not ranked. A clock that leaps from Sunday over the turn of the
+// day and the week ends the week with the Sunday's best in it, and starts the next from nothing.
+struct Week {
+    const char* name;
+    int earlier;
+    int today;
+    bool ranked;
+    DateTime to;
+    /// The rewards of the band and of the place; 0 for none.
+    int band;
+    int place;
+    /// The score that the mail names.
+    int final;
+};
+
+const Week Weeks[] = {
+    {"TheTopBandAndTheFirstPlace", 4000, 0, true, {2024, 3, 11, 5}, 101103, 101101, 4000},
+    {"BelowTheBandsButRanked", 700, 200, true, {2024, 3, 11, 5}, 0, 101105, 900},
+    {"ABandButNotRanked", 2600, 200, false, {2024, 3, 11, 5}, 101104, 0, 2800},
+    {"NeitherBandNorPlace", 700, 200, false, {2024, 3, 11, 5}, 0, 0, 900},
+    {"ALeapOverTheDayAndTheWeek", 2400, 200, true, {2024, 3, 12, 12}, 101104, 101104, 2600},
+};
+
+class WheelWarWeekRuleTest : public WheelWarWeekRewardsTest, public testing::WithParamInterface<Week> {};
+
+TEST_P(WheelWarWeekRuleTest, AWeekEarnsItsBandAndItsPlace) {
+    const Week& week = GetParam();
+    answers->db->weekScore = week.earlier;
+    answers->db->toDayMaxScore = week.today;
+    answers->ranked = week.ranked;
+    EnterGame();
+    SetClock(week.to);
+    Settle();
+    const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
+    List<Reward> expected;
+    for (const int reward : {week.band, week.place})
+        if (reward != 0)
+            expected.AddRange(rewards->RewardsOf(reward));
+    const List<Ref<mail::SendClientMail>> mails = WeekMails();
+    if (expected.IsEmpty()) {
+        EXPECT_TRUE(mails.IsEmpty());
+        return;
+    }
+    ASSERT_EQ(mails.Count(), 1);
+    EXPECT_THAT(mails[0]->data->content.str(), testing::HasSubstr(Format("{0} points", week.final)));
+    RewardSet combined;
+    rewards->Combine(combined, expected);
+    EXPECT_EQ(Ledger::Of(*mails[0]->data->mRewards), Ledger::Of(combined));
+    // What the client holds over a leap depends on whether its own clock turns the week before the clear arrives; a
+    // relogin gives it the server's week.
+    EXPECT_EQ(answers->db->weekScore, 0);
+    Relogin();
+    EXPECT_EQ(Ledger::Counts()["wheel war week score"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, WheelWarWeekRuleTest, testing::ValuesIn(Weeks),
+                         [](const testing::TestParamInfo<Week>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::wheel_war

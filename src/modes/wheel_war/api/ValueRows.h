@@ -28,6 +28,8 @@ inline constexpr int Magic_Hero_Joblist = 5331;
 /// The stage of the run's battles.
 inline constexpr int StageId = 5333;
 inline constexpr int StageOtherwise = 100;
+/// The row of the mail table by which the week's rewards come; no row of the value table names it.
+inline constexpr int RankingEmailId = 110;
 inline constexpr int Match_Level_MaxPlayer = 5334;
 inline constexpr int Active_Day_Num = 5335;
 /// The battle value is divided by this for the base score, whose battle term is at least Min_Base_Score.

@@ -9,6 +9,10 @@
 //         ...                                      // the window's tip, or the server's empty answer
 //
 // What only the server can tell (whose heroes the pool holds, the run it keeps) it checks beside them.
+//
+// The rewards of a week follow two rules over a league's rows: the place bands of the ranking (PlaceReward), which
+// the ranking window shows beside each place, and the score bands of the week (WeekReward), which the weekly reward
+// window lists; the server pays both by them at the week's turn.
 
 #include "base/List.h"
 
@@ -125,6 +129,44 @@ inline BattleRefusal RefusalOf(const BattleStart& b) {
     if (!b.easiest && b.challengeCount >= b.challengeLimit)
         return BattleRefusal::ChallengesUsed;
     return BattleRefusal::None;
+}
+
+// The week's rewards.
+
+/// A band of the ranking: the places after the band before it, up to and with `place`.
+struct PlaceBand {
+    int place = 0;
+    int reward = 0;
+};
+
+/// The reward of a place in a league whose bands are given in their rows' order, or -1: the first band holds place 1
+/// whatever its `place`, each later one the places after the band before it up to its own; a place past the last
+/// band, or below 1, has none.
+inline int PlaceReward(const List<PlaceBand>& bands, int pos) {
+    if (bands.IsEmpty())
+        return -1;
+    if (pos == 1)
+        return bands.First().reward;
+    for (int i = 1; i < bands.Count(); ++i)
+        if (bands[i - 1].place < pos && pos <= bands[i].place)
+            return bands[i].reward;
+    return -1;
+}
+
+/// A band of the week's score: from `score` up to the next band's.
+struct ScoreBand {
+    int score = 0;
+    int reward = 0;
+};
+
+/// The reward of a week's score in a league's bands, in any order, or -1: the band with the highest score that the
+/// week's reaches (the first of them on a tie); a score below every band has none.
+inline int WeekReward(const List<ScoreBand>& bands, int score) {
+    const ScoreBand* found = nullptr;
+    for (const ScoreBand& band : bands)
+        if (band.score <= score && (!found || band.score > found->score))
+            found = &band;
+    return found ? found->reward : -1;
 }
 
 } // namespace game::wheel_war
