@@ -1,8 +1,12 @@
 #include "standin/divination/DivineAnswers.h"
 
+#include "framework/BaseRandom.h"
+#include "heroes/divination/api/DivineRules.h"
 #include "heroes/divination/api/ValueRows.h"
+#include "heroes/hero/api/ItemTables.h"
 #include "records/divination/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -12,6 +16,7 @@
 namespace game::standin {
 namespace {
 
+using divination::DivineDraw;
 using divination::IDivineClient;
 using divination::IDivineServer;
 using divination::InitData;
@@ -40,10 +45,19 @@ DivineAnswers::DivineAnswers(GameServer& server) : Answers(server) {
         const auto currency = static_cast<MoneyAnswers::Currency>(pieces.Int(resID, "zb_currency_tp"));
         if (!this->server.Get<MoneyAnswers>()->Spend(currency, price))
             return nullptr;
+        // The brackets as the client's row builds them from its columns.
+        this->server.Get<BattleAnswers>()->ReadyRules();
+        const Ref<hero::piece_ITEM> row = hero::piece_Table::Find(resID);
+        const int number = drawn.Get(resID, 0) + 1;
+        const BaseRandom::Seeded seeded(seed++);
+        const DivineDraw draw = divination::DrawPieces(
+            row ? row->RewardDatas : List<hero::PieceRewardData>(), number,
+            {.second = this->server.Value(rows::DivineCountGetReward2, rows::DivineCountGetReward2Otherwise),
+             .third = this->server.Value(rows::DivineCountGetReward3, rows::DivineCountGetReward3Otherwise)});
         const Ref<PieceData> piece = New<PieceData>();
         piece->resID = resID;
-        piece->count = pieces.Int(resID, "reward" + std::to_string(nextBracket + 1) + "_upper");
-        nextBracket = (nextBracket + 1) % 3;
+        piece->count = draw.count;
+        drawn.Set(resID, number);
         left.Set(resID, now - 1);
         this->server.Get<BackPackAnswers>()->Give(backpack::BackPackEnum::ItemType::Item_Fragment, resID, piece->count);
         if (const Ref<StatisticsAnswers> counters = this->server.Get<StatisticsAnswers>())

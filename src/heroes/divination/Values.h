@@ -16,8 +16,8 @@ struct Values : TuningValues<Values> {
     int RandomDivineMoneyCount = Int(1703, 2500);
     int DivineBuyTimesLimit = Int(1704, 5);
     int DivineBuyTimesCostMoneyType = Int(1705, 3);
-    int DivineCountGetReward2 = Int(1715, 3);
-    int DivineCountGetReward3 = Int(1716, 5);
+    int DivineCountGetReward2 = Int(rows::DivineCountGetReward2, rows::DivineCountGetReward2Otherwise);
+    int DivineCountGetReward3 = Int(rows::DivineCountGetReward3, rows::DivineCountGetReward3Otherwise);
     int heroSpeakCount = 5;
     int JobCount = 5;
 

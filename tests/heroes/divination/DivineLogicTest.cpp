@@ -142,7 +142,7 @@ TEST_F(DivineLogicTest, EveryFragmentListsTheDivinationSource) {
     EXPECT_FALSE(logic()->IsEnable(other));
 }
 
-TEST_F(DivineLogicTest, TheStandInChargesTheShownPriceAndGivesEachBracketInTurn) {
+TEST_F(DivineLogicTest, TheStandInChargesTheShownPriceAndGivesACountOfABracket) {
     EnterGame();
     const auto purse = GetPlayerLogic<money::IMoneyLogic>();
     const int64_t before =
@@ -154,7 +154,9 @@ TEST_F(DivineLogicTest, TheStandInChargesTheShownPriceAndGivesEachBracketInTurn)
         EXPECT_EQ(piece->resID, Brann);
         counts.Add(piece->count);
     }
-    EXPECT_THAT(counts, ElementsAre(2, 5, 10));
+    // A bracket's count each time, the third draw's of the second bracket, which it is guaranteed.
+    EXPECT_THAT(counts, ElementsAre(testing::AnyOf(1, 2, 3, 4, 5, 8, 9, 10), testing::AnyOf(1, 2, 3, 4, 5, 8, 9, 10),
+                                    testing::AllOf(testing::Ge(3), testing::Le(5))));
     Settle();
     EXPECT_EQ(before - purse->GetMoneyCount(money::Currency::SystemYB) -
                   purse->GetMoneyCount(money::Currency::RechargeYB),

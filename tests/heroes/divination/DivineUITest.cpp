@@ -134,7 +134,14 @@ TEST_F(DivineUITest, LockedCardsTipOrStaySilent) {
     EXPECT_FALSE(view()->selectedCard());
 }
 
+// The effect is the bracket's that the count falls in. Here every second draw of a hero takes the second bracket and
+// every third the third, and the weights leave the others to the first: the three draws show the three brackets.
 TEST_F(DivineUITest, ADrawPlaysItsBracketsEffectThenShowsTheFragments) {
+    SetTable("value", SampleWith("value", {{rows::DivineCountGetReward2, {{"value", "2"}}},
+                                           {rows::DivineCountGetReward3, {{"value", "3"}}}}));
+    SetTable(
+        "piece",
+        SampleWith("piece", {{Brann, {{"reward1_weight", "100"}, {"reward2_weight", "0"}, {"reward3_weight", "0"}}}}));
     EnterGame();
     OpenDivine();
     TapCard(Brann);

@@ -16,5 +16,10 @@ inline constexpr int DivineMoneyCostRate_Sr_R = 1706;
 inline constexpr int DivineMoneyCostRate_SSr = 1717;
 inline constexpr int CostRates = 5;
 inline constexpr float CostRateOtherwise = 1;
+/// Every so many draws of a hero take the second, and the third, bracket of its fragment row (see DivineRules.h).
+inline constexpr int DivineCountGetReward2 = 1715;
+inline constexpr int DivineCountGetReward2Otherwise = 3;
+inline constexpr int DivineCountGetReward3 = 1716;
+inline constexpr int DivineCountGetReward3Otherwise = 5;
 
 } // namespace game::divination::rows
