@@ -206,6 +206,9 @@ void AppointMissionAnswers::Finish(Guid guid) {
     rewards->Grant((*base * Cell("questlv", mission->level, "normalCount"))->rewards);
 
     db->allAppointMission.Remove(guid);
+    const int level = db->questLvID, experience = db->questLvExp, inUse = db->questUseLvID;
+    // Before the replacement, which a rise offers at the new level in use.
+    GainExperience(*mission);
     db->leftCount = std::max(db->leftCount - 1, 0);
     const auto finished = New<FinishMissionData>();
     finished->guid = guid;
@@ -216,6 +219,41 @@ void AppointMissionAnswers::Finish(Guid guid) {
     }
     finished->leftCount = db->leftCount;
     gate.Push(IAppointMissionClient::NotifyMissionFinished, finished);
+    if (db->questLvID != level || db->questLvExp != experience || db->questUseLvID != inUse)
+        gate.Push(IAppointMissionClient::NotifyMissionLevel, db->questLvID, db->questLvExp, db->questUseLvID);
+}
+
+void AppointMissionAnswers::GainExperience(const DBAppointMission& mission) {
+    const SampleTable& levels = server.Table("questlv");
+    if (!levels.HasRow(db->questLvID))
+        return; // a level that the rows do not know: nothing to count toward
+    const List<int> order = levels.ids();
+    const SampleTable& quests = server.Table("quest");
+    const int minutes = quests.HasRow(mission.cardId) ? std::max(quests.Int(mission.cardId, "time"), 0) / 60 : 0;
+    int level = db->questLvID;
+    int64_t experience = std::max(db->questLvExp, 0) + int64_t{minutes};
+    for (;;) {
+        const int needed = levels.Int(level, "exp");
+        const int at = order.IndexOf(level);
+        if (needed <= 0) {
+            experience = 0;
+            break;
+        }
+        if (at + 1 >= order.Count()) {
+            experience = std::min<int64_t>(experience, needed);
+            break;
+        }
+        if (experience < needed)
+            break;
+        experience -= needed;
+        level = order[at + 1];
+    }
+    // The level in use stays the highest, or the one below it.
+    const int below = std::clamp(db->questLvID - db->questUseLvID, 0, 1);
+    if (level != db->questLvID)
+        db->questUseLvID = std::max(level - below, 1);
+    db->questLvID = level;
+    db->questLvExp = static_cast<int>(experience);
 }
 
 Ref<ImmediatelyFinishMissionData> AppointMissionAnswers::FinishNow(Guid guid) {

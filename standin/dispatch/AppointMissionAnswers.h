@@ -16,6 +16,14 @@ namespace game::standin {
 /// the client learns the allowance only from the answers and the fetch's push, so a change of the stand-in's own
 /// would not be what the player sees. A dispatch takes as many of the player's own heroes as the mission has places,
 /// none of them away on another mission, whose battle values reach its requirement together.
+///
+/// The dispatch level grows with the missions fetched: each gives a point of experience for every whole minute of its
+/// kind's base time (the "quest" row's `time`), whatever level it ran at. Experience that reaches the `exp` of the
+/// highest level's "questlv" row takes the level to the next row in file order, and what is past it carries over. A
+/// row whose `exp` is 0 marks the highest level, and so does a last row or one below 0: there experience no longer
+/// counts, and it stays 0 (at most the row's `exp` on a last row). The level in use keeps its place, the highest or
+/// the one below it, and so rises with it; the missions offered stay as they were drawn, and each replacement is
+/// offered at the level in use. Every change of the three is pushed as it falls.
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);
@@ -43,6 +51,8 @@ private:
 
     Ref<appointment::AppointMissionData> Dispatch(const Ref<appointment::AppointData>& request);
     void Finish(Guid guid);
+    /// Adds a fetched mission's experience, and tells the client where the level has gone.
+    void GainExperience(const appointment::DBAppointMission& mission);
     Ref<appointment::ImmediatelyFinishMissionData> FinishNow(Guid guid);
     Ref<appointment::DBAppointMission> SwapForElite(Guid guid);
 

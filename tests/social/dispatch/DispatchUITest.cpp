@@ -615,5 +615,126 @@ TEST_F(DispatchUITest, ALongRosterMakesTheCardsInViewAndTheOthersAsTheyScrollIn)
     EXPECT_TRUE(isPrefix(Listed(), ranked(fitting)));
 }
 
+// A fetched mission gives a point of experience for each minute of its kind's base time: the lost lamb's ten, the
+// river toll's thirty. What passes a level's experience carries over into the next, and a relogin shows it all again.
+TEST_F(DispatchUITest, AFetchedMissionFillsTheLevelsBarAndARiseCarriesTheRestOver) {
+    answers->db->questLvID = answers->db->questUseLvID = 1;
+    answers->db->questLvExp = 95;
+    ClearMissions();
+    const Ref<DBAppointMission> lamb = Mission(101, {1004}, 100000);
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    EnterGame();
+    Open(AppointMissionName);
+    const auto bar = [] { return TextOf("AppointMissionUI/levelBar/caption"); };
+    const auto fetch = [&](const Ref<DBAppointMission>& mission) {
+        Logic()->SendFinishMission(mission->guid);
+        StepUntil([] { return IsOpen("RewardUI"); });
+        Tap("RewardUI/Close");
+        StepUntil([] { return !IsOpen("RewardUI"); });
+    };
+    EXPECT_EQ(bar(), "95/100");
+    EXPECT_FALSE(IsShown("AppointMissionUI/LevelDown") || IsShown("AppointMissionUI/LevelUp"));
+
+    fetch(lamb);
+    EXPECT_THAT(gate.CallsOf(IAppointMissionServer::FinishAppointMission), ElementsAre(std::tuple{lamb->guid}));
+    EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), std::tuple(2, 5, 2));
+    EXPECT_EQ(bar(), "5/300");
+    StepUntil([] { return List()->missionLv->sprite() && List()->missionLv->sprite()->name == "Img_wpB"; });
+    EXPECT_TRUE(IsShown("AppointMissionUI/LevelDown"));
+    // The replacement is offered at the level reached.
+    const Ref<AppointMissionItemData> replacement =
+        Logic()->data.Values().Find([](const Ref<AppointMissionItemData>& mission) { return mission->id() == 101; });
+    ASSERT_TRUE(replacement);
+    EXPECT_EQ(replacement->level(), 2);
+    EXPECT_EQ(Logic()->data.Get(toll->guid)->level(), 1);
+
+    fetch(toll);
+    EXPECT_EQ(bar(), "35/300");
+    Screenshot("AppointMission.levelBar");
+
+    Relogin();
+    EnterGame();
+    Open(AppointMissionName);
+    EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), std::tuple(2, 35, 2));
+    EXPECT_EQ(bar(), "35/300");
+}
+
+// At a rise the level in use stays the one below the highest, whose bar is full; the highest level counts no more
+// experience, and says so.
+TEST_F(DispatchUITest, TheLevelInUseKeepsItsPlaceAtARiseAndTheHighestLevelStays) {
+    answers->db->questLvID = 2;
+    answers->db->questUseLvID = 1;
+    answers->db->questLvExp = 295;
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    for (const int kind : {101, 103, 104, 105})
+        Mission(kind);
+    EnterGame();
+    Open(AppointMissionName);
+    const auto bar = [] { return TextOf("AppointMissionUI/levelBar/caption"); };
+    EXPECT_EQ(bar(), "100/100");
+    Logic()->SendFinishMission(toll->guid);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Tap("RewardUI/Close");
+    EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), std::tuple(3, 0, 2));
+    EXPECT_EQ(bar(), "300/300");
+    EXPECT_TRUE(IsShown("AppointMissionUI/LevelUp"));
+
+    Await(Logic()->SendChangeLvMsg(true));
+    Settle();
+    EXPECT_EQ(bar(), "MAX");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("AppointMission.highest{0}x{1}", size.x, size.y));
+    }
+    const Ref<AppointMissionItemData> replacement =
+        Logic()->data.Values().Find([](const Ref<AppointMissionItemData>& mission) { return mission->id() == 102; });
+    ASSERT_TRUE(replacement);
+    answers->db->allAppointMission.Get(replacement->guid())->state = State::ON;
+    answers->db->allAppointMission.Get(replacement->guid())->lastAppointTime = Now() - 100000;
+    PushState();
+    Logic()->SendFinishMission(replacement->guid());
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(std::tuple(answers->db->questLvID, answers->db->questLvExp, answers->db->questUseLvID),
+              std::tuple(3, 0, 3));
+    EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), std::tuple(3, 0, 3));
+    EXPECT_EQ(bar(), "MAX");
+}
+
+/// Levels of experience 100, then `exp` (the highest but for a 0), and where a fetch of the river toll's thirty
+/// minutes leaves the level, its experience and the level in use, from level 1 at 90.
+struct LevelRows {
+    const char* second;
+    const char* third;
+    std::tuple<int, int, int> reached;
+};
+
+class DispatchLevelRowsTest : public DispatchUITest, public testing::WithParamInterface<LevelRows> {};
+
+TEST_P(DispatchLevelRowsTest, ARowOfNoExperienceOrBelowIsTheHighestAndALastRowFillsNoFurther) {
+    std::string rows = "id|power_normal|normalCount|specialCount|money_type|timelvfactor|rank|exp|oldlvmax\n"
+                       "1|1000|1|1|3|1|C|100|0\n";
+    rows += Format("2|1500|1.5|1.2|3|1.2|B|{0}|1\n", GetParam().second);
+    if (*GetParam().third)
+        rows += Format("3|2000|2|1.5|3|1.5|A+|{0}|2\n", GetParam().third);
+    SetTable("questlv", rows);
+    answers->db->questLvID = answers->db->questUseLvID = 1;
+    answers->db->questLvExp = 90;
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    EnterGame();
+    Logic()->SendFinishMission(toll->guid);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), GetParam().reached);
+    EXPECT_EQ(std::tuple(answers->db->questLvID, answers->db->questLvExp, answers->db->questUseLvID),
+              GetParam().reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DispatchLevelRowsTest,
+                         testing::Values(LevelRows{"0", "", {2, 0, 2}}, LevelRows{"-1", "0", {2, 0, 2}},
+                                         LevelRows{"10", "0", {3, 0, 3}}, LevelRows{"15", "", {2, 15, 2}},
+                                         LevelRows{"25", "", {2, 20, 2}}));
+
 } // namespace
 } // namespace game::dispatch

@@ -4,6 +4,7 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/money/api/MoneyTemplates.h"
 #include "economy/privilege/api/IPrivilegeLogic.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/money/IMoney.h"
@@ -97,6 +98,9 @@ void AppointMissionUI::OnCreate() {
     DicMissionItemObj.Clear();
     if (specialCon)
         NotHasSpColor = specialCon->color();
+    // The bar's own caption, which counts its experience, says "MAX" at the highest level.
+    if (aSlider)
+        aSlider->SetTargetText(aSlider->node()->GetBelow<Label>(Search::All));
 }
 
 void AppointMissionUI::ImpData() {
