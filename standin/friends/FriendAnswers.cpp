@@ -17,6 +17,15 @@ constexpr int Highcairn = 2;
 constexpr int FirstHead = 26;
 constexpr int Heads = 10;
 
+const TimeSpan AnswerAfter = TimeSpan::FromSeconds(30);
+const TimeSpan FirstAskAfter = TimeSpan::FromMinutes(2);
+const TimeSpan AskEvery = TimeSpan::FromMinutes(10);
+const TimeSpan PointAfter = TimeSpan::FromMinutes(1);
+
+TimeSpan Steady() {
+    return Clock::Current().Elapsed();
+}
+
 } // namespace
 
 FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
@@ -42,6 +51,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
     state->requestList = {NetId("Dune"), NetId("Elm")};
     state->blackList = {NetId("Ember")};
     state->receiveDegreeList.Add(Player("Aster")->guid, true);
+    sentToday.Add(Player("Aster")->guid);
     for (const char* name : {"Aster", "Ivo"}) {
         const auto mate = lastTeam.Add(New<profile::LastTeamInfo>());
         mate->guid = Player(name)->guid;
@@ -59,7 +69,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         List<PlayerInfoState> shown;
         // Nobody whom the player has befriended or asked already.
         for (const std::string& name : recommended)
-            if (const Guid guid = Player(name)->guid; !IsFriend(guid) && !asked.Contains(guid))
+            if (const Guid guid = Player(name)->guid; !IsFriend(guid) && !asked.ContainsKey(guid))
                 shown.Add(State(name));
         return shown;
     });
@@ -97,6 +107,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
             return EAddToBlackListState::Fail_Black_List_Full;
         state->friendList.RemoveAll([&](const Ref<FriendNetData>& entry) { return entry->guid == player.guid; });
         state->blackList.Add(player);
+        asked.Remove(player.guid); // blocking him withdraws a request to him
         return EAddToBlackListState::Success;
     });
     gate.On(IFriendServer::RemoveFromBlackList, [this](ObjectNetGuid player) {
@@ -144,6 +155,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
             this->server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency::FriendDegreeAmount, collected.Count());
         return collected;
     });
+    gate.onPoll.Add(this, [this] { FollowClock(); });
 }
 
 void FriendAnswers::OnRefresh(int refreshId) {
@@ -157,6 +169,76 @@ void FriendAnswers::OnRefresh(int refreshId) {
     state->fatchDegreeList.Clear();
     state->sendDegreeAmount = state->fatchDegreeAmount = 0;
     gate.Push(IFriendClient::RefreshDayDegreeState);
+    // A new day's points, from every friend who is online.
+    sentToday.Clear();
+    pointsDue.Clear();
+    for (const Ref<FriendNetData>& entry : state->friendList)
+        ExpectPoint(entry->guid);
+}
+
+void FriendAnswers::FollowClock() {
+    if (!selectedLogin || *selectedLogin != gate.logins())
+        return;
+    const TimeSpan now = Steady();
+    AnswerRequests(now);
+    SendPoints(now);
+    if (nextAsk && now >= *nextAsk) {
+        // A clock that jumps brings one request, not one for each ten minutes it passed.
+        nextAsk = now + AskEvery;
+        AskPlayer();
+    }
+}
+
+void FriendAnswers::AnswerRequests(TimeSpan now) {
+    for (const auto& [guid, at] : Dict<Guid, TimeSpan>(asked)) {
+        if (now - at < AnswerAfter)
+            continue;
+        asked.Remove(guid);
+        const Ref<PlayerInfo> player = server.Get<OtherPlayers>()->Find(guid);
+        if (!player || IsFriend(guid) || FriendsFull())
+            continue;
+        const ObjectNetGuid id = player->netID();
+        state->blackList.RemoveAll([&](const ObjectNetGuid& listed) { return listed.guid == guid; });
+        Befriend(id);
+        gate.Push(IFriendClient::NotifyAddFriendToFriendList, id);
+    }
+}
+
+void FriendAnswers::AskPlayer() {
+    if (state->requestList.Count() >= server.Value(rows::requestAmountUpper, rows::RequestCapOtherwise))
+        return;
+    const auto listed = [](const List<ObjectNetGuid>& list, Guid guid) {
+        return list.Exists([&](const ObjectNetGuid& entry) { return entry.guid == guid; });
+    };
+    const Ref<OtherPlayers> roster = server.Get<OtherPlayers>();
+    for (int rank = OtherPlayers::RosterSize; rank >= 1; --rank) {
+        const Ref<PlayerInfo> player = roster->Ranked(rank);
+        if (!player || IsFriend(player->guid) || asked.ContainsKey(player->guid) ||
+            listed(state->requestList, player->guid) || listed(state->blackList, player->guid))
+            continue;
+        state->requestList.Add(player->netID());
+        gate.Push(IFriendClient::NotifyAddFriendToRequestList, player->netID());
+        return;
+    }
+}
+
+void FriendAnswers::SendPoints(TimeSpan now) {
+    for (const auto& [guid, due] : Dict<Guid, TimeSpan>(pointsDue)) {
+        if (now < due)
+            continue;
+        pointsDue.Remove(guid);
+        if (!IsFriend(guid))
+            continue;
+        sentToday.Add(guid);
+        if (state->receiveDegreeList.TryAdd(guid, true))
+            gate.Push(IFriendClient::RecieveFriendDegree, guid);
+    }
+}
+
+void FriendAnswers::ExpectPoint(Guid guid) {
+    if (sentToday.Contains(guid) || pointsDue.ContainsKey(guid) || !StateOf(guid).isOnLine)
+        return;
+    pointsDue.Set(guid, Steady() + PointAfter);
 }
 
 bool FriendAnswers::IsFriend(Guid guid) const {
@@ -180,6 +262,9 @@ EPassFriendState FriendAnswers::Pass(ObjectNetGuid player) {
 
 void FriendAnswers::PushOnSelection() {
     gate.Push(IFriendClient::SetInitData, state);
+    selectedLogin = gate.logins();
+    if (!nextAsk)
+        nextAsk = Steady() + FirstAskAfter;
 }
 
 Ref<PlayerInfo> FriendAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
@@ -222,17 +307,19 @@ ERequestFriendState FriendAnswers::Ask(ObjectNetGuid player) {
         Befriend(player);
         return ERequestFriendState::Success_Add_Friend;
     }
-    if (asked.Contains(player.guid))
+    if (asked.ContainsKey(player.guid))
         return ERequestFriendState::Fail_Already_In_Target_Request_List;
-    asked.Add(player.guid);
+    asked.Add(player.guid, Steady());
     return ERequestFriendState::Success_Send_Request;
 }
 
 void FriendAnswers::Befriend(ObjectNetGuid player) {
     state->requestList.Remove(player);
+    asked.Remove(player.guid);
     const auto entry = state->friendList.Add(New<FriendNetData>());
     entry->guid = player.guid;
     entry->appID = player.app_id;
+    ExpectPoint(player.guid);
 }
 
 } // namespace game::standin

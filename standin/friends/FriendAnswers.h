@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/Set.h"
 #include "records/friends/Enums.h"
 #include "records/friends/FriendData.h"
 #include "records/player/PlayerInfo.h"
 #include "records/profile/OtherPlayers.h"
 #include "standin/server/Answers.h"
+
+#include <optional>
 
 namespace game::standin {
 
@@ -17,6 +20,18 @@ namespace game::standin {
 /// goes once a day to each friend and is collected once from each that sent one, each up to the day's limit of the
 /// value table; each point collected is one of the currency of friendship points. Midnight starts the day's points
 /// again.
+///
+/// The other players answer and ask while the player plays, on the stand-in's steady clock (a clock set by hand
+/// neither hastens nor holds them), and only to a player who is selected:
+/// - A player asked answers half a minute later, and says yes: they are friends, and he leaves the black list if he
+///   was on it. The request lapses unanswered if the player's friend list is full by then, and is withdrawn if the
+///   player has blocked him meanwhile or they have become friends by another road; either way he may be asked again.
+/// - Two minutes after the first selection, and every ten minutes after, a player of the roster asks the player to be
+///   friends: the lowest-ranked of the player's server who is no friend, has not asked or been asked, and is not
+///   blocked. Nobody asks while the requests waiting are as many as the value table allows.
+/// - A friend who is online sends his day's point a minute after the day's refresh, or after they became friends,
+///   once a day. A point of his that still waits to be collected is the day's already. A friend who is away sends
+///   none. The day that the stand-in starts on, the points sent are the ones it starts with.
 class FriendAnswers final : public Answers {
 public:
     explicit FriendAnswers(GameServer& server);
@@ -39,7 +54,15 @@ public:
     List<Ref<profile::LastTeamInfo>> lastTeam;
 
 private:
+    /// Makes them friends, on every road.
     void Befriend(ObjectNetGuid player);
+    /// What the other players answer, ask and send by now.
+    void FollowClock();
+    void AnswerRequests(TimeSpan now);
+    void AskPlayer();
+    void SendPoints(TimeSpan now);
+    /// The friend's day's point falls due a minute from now, if he is online and has not sent it.
+    void ExpectPoint(Guid guid);
     /// The answer to a friend request of that player, which it sends or settles.
     friends::ERequestFriendState Ask(ObjectNetGuid player);
     /// The answer to accepting that player's request, which makes them friends.
@@ -49,8 +72,15 @@ private:
     bool FriendsFull() const;
 
     int added = 0;
-    /// The players asked to be friends, who have not answered.
-    List<Guid> asked;
+    /// The players asked to be friends, who have not answered, with when they were asked.
+    Dict<Guid, TimeSpan> asked;
+    /// When the next player of the roster asks; none before the first selection.
+    std::optional<TimeSpan> nextAsk;
+    /// The friends whose day's point falls due, with when; and those who have sent it today.
+    Dict<Guid, TimeSpan> pointsDue;
+    Set<Guid> sentToday;
+    /// The login whose player was selected last.
+    std::optional<int> selectedLogin;
 };
 
 } // namespace game::standin

@@ -8,7 +8,7 @@ namespace game::friends {
 struct Values : TuningValues<Values> {
     // The most of each list that the screens show as the limit; the server enforces them.
     int friendAmountUpper = Int(rows::friendAmountUpper, rows::ListCapOtherwise);
-    int requestAmountUpper = Int(2409, 30);
+    int requestAmountUpper = Int(rows::requestAmountUpper, rows::RequestCapOtherwise);
     int blackListAmountUpper = Int(rows::blackListAmountUpper, rows::ListCapOtherwise);
     int lastTeamAmountUpper = Int(2411, 20);
     /// Friends that may be sent a point, and collected from, each day.

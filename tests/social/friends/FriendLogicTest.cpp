@@ -253,5 +253,50 @@ TEST_F(FriendLogicTest, FullRecordsOfFriendsNameAnUnknownServerTest) {
     EXPECT_TRUE(Await(Logic()->GetMyFriendListWithAllDataAsync()).IsEmpty());
 }
 
+// A request is answered as the lists stand half a minute after it: one to a blocked player makes him a friend off the
+// black list, one to a player blocked meanwhile is withdrawn, and one that finds the player's list full lapses, so that
+// he may be asked again.
+TEST_F(FriendLogicTest, ARequestIsAnsweredAsTheListsStandHalfAMinuteLater) {
+    SetTable("value", SampleWith("value", {{rows::friendAmountUpper, {{"value", "5"}}}}));
+    Enter();
+    for (const char* name : {"Ember", "Heath", "Garnet"})
+        EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf(name))), ERequestFriendState::Success_Send_Request)
+            << name;
+    EXPECT_TRUE(Await(Logic()->AddToBlackListAsync(NetOf("Heath"))));
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(NetOf("Dune"))), EPassFriendState::Success);
+    Record();
+    StepSeconds(31);
+    EXPECT_THAT(events, ElementsAre("unblock Ember", "friend Ember"));
+    EXPECT_FALSE(Logic()->IsInBlackList(GuidOf("Ember")) || answers->state->blackList.Contains(NetOf("Ember")));
+    EXPECT_TRUE(Logic()->IsInBlackList(GuidOf("Heath")));
+    EXPECT_FALSE(Logic()->IsInFriendList(GuidOf("Heath")) || Logic()->IsInFriendList(GuidOf("Garnet")));
+    EXPECT_EQ(Logic()->myFriendCount(), 5);
+    EXPECT_EQ(answers->state->friendList.Count(), 5);
+    const List<PlayerInfoState> offered = Await(Logic()->GetRecommandListAsync()).value();
+    EXPECT_TRUE(offered.Exists([&](const PlayerInfoState& p) { return p.info->guid == GuidOf("Garnet"); }));
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Garnet"))), ERequestFriendState::Fail_Self_Friend_List_Full);
+    EXPECT_TRUE(Await(Logic()->DeleteFriendAsync(GuidOf("Briar"))));
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Garnet"))), ERequestFriendState::Success_Send_Request);
+}
+
+// Past the day's refresh, a friend who is online sends his new point a minute later, once collected the day before;
+// one who is away sends none.
+TEST_F(FriendLogicTest, AnOnlineFriendSendsTheNewDaysPointAMinuteIntoIt) {
+    Enter();
+    EXPECT_TRUE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
+    SetClock(Clock::Current().LocalNow().date().AddDays(1).AddSeconds(-2));
+    Skip(3); // past midnight, the sample's refresh of the points
+    Settle();
+    EXPECT_EQ(Logic()->fatchDegreeAmount(), 0);
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Aster")));
+    StepSeconds(58);
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Aster")));
+    StepSeconds(2);
+    EXPECT_TRUE(Logic()->IsReceiveDegree(GuidOf("Aster")));
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Briar")) || Logic()->IsReceiveDegree(GuidOf("Cobalt")));
+    EXPECT_EQ(Dot(), 1);
+    EXPECT_TRUE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
+}
+
 } // namespace
 } // namespace game::friends

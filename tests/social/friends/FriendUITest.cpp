@@ -4,7 +4,9 @@
 #include "social/friends/api/ValueRows.h"
 #include "social/friends/api/Windows.h"
 #include "social/friends/ui/FriendItemUI.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/friends/FriendTest.h"
 #include "tests/social/support/PlayersMenu.h"
 #include "tests/ui/support/Drawn.h"
@@ -384,6 +386,90 @@ TEST_F(FriendUITest, RecentTeamMatesShownAgainLeaveTheViewWhileTheListIsAskedFor
     Settle();
     Step(2);
     EXPECT_THAT(TextsOf("lastTeam/FriendItemUI/name"), ElementsAre("Aster", "Ivo"));
+}
+
+// A player asked says yes half a minute later; online, he sends his day's point a minute after that, which the player
+// collects as a friendship point. A relogin shows the friend made and his point collected.
+TEST_F(FriendUITest, ARequestIsAnsweredHalfAMinuteLaterAndTheNewFriendSendsHisPoint) {
+    Enter();
+    OpenFriends();
+    Logic()->onAddToFriendListEvent.Add(owner, [this](ObjectNetGuid id) { events.push_back(id.guid.ToString()); });
+    Tap("TabAdd");
+    TapIn("addFriend", "Fennel", "Add");
+    EXPECT_THAT(Tips(), testing::Contains("Friend request sent."));
+    StepSeconds(29);
+    EXPECT_FALSE(Logic()->IsInFriendList(GuidOf("Fennel")));
+    StepSeconds(1.5);
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Fennel")));
+    EXPECT_THAT(events, ElementsAre(GuidOf("Fennel").ToString()));
+    Tap("TabFriends");
+    EXPECT_EQ(TextOf("myFriendsCount"), "4/50");
+    EXPECT_THAT(TextsOf("myFriends/FriendItemUI/name"), testing::Contains("Fennel"));
+    EXPECT_EQ(Dot(1), 1) << "a point may be sent to the new friend";
+
+    // The taps above took a moment of the minute.
+    StepSeconds(55);
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Fennel")));
+    StepSeconds(5);
+    EXPECT_TRUE(Logic()->IsReceiveDegree(GuidOf("Fennel")));
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Briar"))) << "away, he sends none";
+    Tap("TabFriends");
+    Step(2);
+    Screenshot("FriendMain.newFriend");
+    Ledger ledger(*this);
+    TapIn("myFriends", "Fennel", "Collect");
+    EXPECT_THAT(Tips(), testing::Contains("Friendship points collected: 1."));
+    ledger.ExpectChanged({{"FriendDegreeAmount", +1}});
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Fennel")));
+    EXPECT_TRUE(Logic()->IsFatchDegree(GuidOf("Fennel")));
+    // Once a day: nothing more comes from him.
+    StepSeconds(61);
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Fennel")));
+}
+
+// Two minutes after the login, and every ten minutes after, the lowest-ranked player of the roster who has no relation
+// to the player asks him, while the requests waiting are fewer than the value table allows.
+TEST_F(FriendUITest, TheRosterAsksNowAndThenWhileThereIsRoom) {
+    SetTable("value", SampleWith("value", {{rows::requestAmountUpper, {{"value", "3"}}}}));
+    Enter();
+    const Ref<standin::OtherPlayers> roster = server.Get<standin::OtherPlayers>();
+    Skip(119);
+    Settle();
+    EXPECT_EQ(Logic()->requestCount(), 2);
+    Skip(2);
+    Settle();
+    const ObjectNetGuid lowest = roster->Ranked(standin::OtherPlayers::RosterSize)->netID();
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm"), lowest));
+    OpenFriends();
+    Tap("TabRequests");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("FriendMain.askedByTheRoster{0}x{1}", size.x, size.y));
+    }
+    EXPECT_EQ(TextOf("requestsCount"), "3/3");
+    const std::string name = roster->Ranked(standin::OtherPlayers::RosterSize)->name.str();
+    EXPECT_THAT(TextsOf("requests/FriendItemUI/name"), ElementsAre("Dune", "Elm", name));
+    TapIn("requests", name, "Accept");
+    EXPECT_TRUE(Logic()->IsInFriendList(lowest.guid));
+
+    // The next is the one above him; then the list is full, and nobody asks.
+    Skip(598);
+    Settle();
+    EXPECT_EQ(Logic()->requestCount(), 2);
+    Skip(2);
+    Settle();
+    const ObjectNetGuid next = roster->Ranked(standin::OtherPlayers::RosterSize - 1)->netID();
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm"), next));
+    Skip(601);
+    Settle();
+    EXPECT_EQ(Logic()->requestCount(), 3);
+
+    Relogin();
+    EnterGame();
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm"), next));
+    EXPECT_TRUE(Logic()->IsInFriendList(lowest.guid));
 }
 
 } // namespace

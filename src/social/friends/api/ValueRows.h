@@ -10,6 +10,9 @@ namespace game::friends::rows {
 inline constexpr int friendAmountUpper = 2402;
 inline constexpr int blackListAmountUpper = 2410;
 inline constexpr int ListCapOtherwise = 50;
+/// The most requests that may wait for the player's answer.
+inline constexpr int requestAmountUpper = 2409;
+inline constexpr int RequestCapOtherwise = 30;
 /// The points that may be sent, and collected, in a day.
 inline constexpr int sendDegreeAmountUpper = 2412;
 inline constexpr int fatchDegreeAmountUpper = 2404;
