@@ -279,6 +279,16 @@ TEST_F(FriendLogicTest, ARequestIsAnsweredAsTheListsStandHalfAMinuteLater) {
     EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Garnet"))), ERequestFriendState::Success_Send_Request);
 }
 
+// A clock that jumps an hour brings one request, not one for each ten minutes that it passed.
+TEST_F(FriendLogicTest, AnHourPassedAtOnceBringsOneRequest) {
+    Enter();
+    Record();
+    Skip(3600);
+    Settle();
+    EXPECT_THAT(events, ElementsAre("ask ?"));
+    EXPECT_EQ(Logic()->requestCount(), 3);
+}
+
 // Past the day's refresh, a friend who is online sends his new point a minute later, once collected the day before;
 // one who is away sends none.
 TEST_F(FriendLogicTest, AnOnlineFriendSendsTheNewDaysPointAMinuteIntoIt) {
