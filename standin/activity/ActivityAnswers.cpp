@@ -1,6 +1,7 @@
 #include "standin/activity/ActivityAnswers.h"
 
 #include "base/Format.h"
+#include "base/Parse.h"
 #include "framework/time/Clock.h"
 #include "records/activity/Remote.h"
 #include "records/activity/WelfareSetImage.h"
@@ -9,6 +10,7 @@
 #include "records/pay_shop/PayShopData.h"
 #include "records/seven_day_mission/Activities.h"
 #include "records/summon/GetCardTenActivity.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -124,34 +126,13 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
         Make(12, ActivityEnum::SevenDateDiscount, "", yesterday, start.AddDays(365), start.AddDays(366));
     const auto growthFund = Make(13, ActivityEnum::GrowFund, "", yesterday, start.AddDays(365), start.AddDays(366));
 
-    // A week's rebate on diamonds spent, of group 1: gold at 100, diamonds and whetstones at 300.
+    // A week's rebate on diamonds spent and one on diamonds topped up, both of group 1: their stages are their tables'
+    // rows of that group, which the server puts in at each listing (Stage).
     const auto rebate =
         Make<consume_rebate::ConumeRewardActivity>(14, ActivityEnum::ConsumeRebate, "", yesterday, inAWeek, closing);
     rebate->data = "1";
-    for (const auto& [order, threshold, rewards] :
-         {std::tuple(1, 100, List<Reward>{{eRewardType::Money, -1, 1, 5000}}),
-          std::tuple(2, 300, List<Reward>{{eRewardType::Money, -1, 3, 50}, {eRewardType::BackPack, 2, 2001, 3}})}) {
-        const auto stage = rebate->rebateList.Add(New<consume_rebate::DBConsumeRewardItem>());
-        stage->orderid = order;
-        stage->num = threshold;
-        for (const Reward& reward : rewards)
-            stage->rewardList->Add(reward);
-    }
-
-    // A week's rebate on diamonds topped up, of group 1, with the stages of its table: gold at 300, diamonds and
-    // whetstones at 980 and at 1980.
     const auto topUp = Make<pay_shop::PayRebateActivity>(19, ActivityEnum::PayRebate, "", yesterday, inAWeek, closing);
     topUp->data = "1";
-    for (const auto& [order, threshold, rewards] :
-         {std::tuple(1, 300, List<Reward>{{eRewardType::Money, -1, 1, 20000}}),
-          std::tuple(2, 980, List<Reward>{{eRewardType::Money, -1, 3, 98}, {eRewardType::BackPack, 2, 2001, 2}}),
-          std::tuple(3, 1980, List<Reward>{{eRewardType::Money, -1, 3, 198}, {eRewardType::BackPack, 2, 2001, 5}})}) {
-        const auto stage = topUp->rebateList.Add(New<pay_shop::DBPayRebateItem>());
-        stage->orderid = order;
-        stage->num = threshold;
-        for (const Reward& reward : rewards)
-            stage->rewardList->Add(reward);
-    }
 
     // The chapter of event stages that the "Moon Trial" opens.
     const auto moon = Make<activity_stage::ActivityStageActivity>(15, ActivityEnum::ActivityStage, "Moon Trial",
@@ -199,6 +180,7 @@ void ActivityAnswers::PushOnSelection() {
     const auto list = New<AllActivityData>();
     told.Clear();
     for (const Ref<BaseActivity>& activity : activities) {
+        Stage(activity);
         activity->state = StateAt(*activity, now);
         told.Set(activity->guid, activity->state);
         const auto entry = New<ActivityData>();
@@ -210,6 +192,43 @@ void ActivityAnswers::PushOnSelection() {
     }
     gate.Push(IActivityClient::SetActivityList, list);
     selected = true;
+}
+
+std::optional<int> ActivityAnswers::GroupOf(const BaseActivity& activity) {
+    int group = 0;
+    if (!TryParseInt(activity.data.str(), group))
+        return std::nullopt;
+    return group;
+}
+
+// The tables of the rebates give the server each stage: a row of the activity's group, in the table's order, is a
+// stage whose id is the row's (the key of its title), whose `num` is the row's threshold ("consume_stage" of a rebate
+// on spending, "pay_stage" of one on topping up) and whose rewards are the set of the row's "reward_id". The client
+// reads only a row's group and title, so these columns are the server's to read. A rebate whose data names no group
+// keeps the stages it was defined with.
+void ActivityAnswers::Stage(const Ref<BaseActivity>& activity) {
+    const std::optional<int> group = GroupOf(*activity);
+    if (!group)
+        return;
+    const auto stages = [&]<class StageItem>(List<Ref<StageItem>>& into, const std::string& table,
+                                             const std::string& threshold) {
+        const SampleTable& rows = server.Table(table);
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        into.Clear();
+        for (const int id : rows.ids()) {
+            if (rows.Int(id, "group") != *group)
+                continue;
+            const auto stage = into.Add(New<StageItem>());
+            stage->orderid = id;
+            stage->num = rows.Int(id, threshold);
+            for (const Reward& reward : rewards->RewardsOf(rows.Int(id, "reward_id")))
+                stage->rewardList->Add(reward);
+        }
+    };
+    if (const auto spending = As<consume_rebate::ConumeRewardActivity>(activity))
+        stages(spending->rebateList, "ConsumptionRebate", "consume_stage");
+    else if (const auto topUp = As<pay_shop::PayRebateActivity>(activity))
+        stages(topUp->rebateList, "AccumulatesPay", "pay_stage");
 }
 
 void ActivityAnswers::PushStateChanges() {

@@ -2,6 +2,7 @@
 #include "economy/consume_rebate/ConumeRewardClientLogic.h"
 #include "economy/consume_rebate/ui/ComsumeRewardUI.h"
 #include "economy/consume_rebate/ui/ConsumeRewardItem.h"
+#include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/time/Clock.h"
 #include "records/activity/Remote.h"
 #include "records/consume_rebate/Remote.h"
@@ -10,9 +11,12 @@
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
+
+#include <vector>
 
 namespace game::consume_rebate {
 namespace {
@@ -31,12 +35,16 @@ protected:
         rebate = As<ConumeRewardActivity>(all[0]);
     }
 
-    /// A second rebate of the same steps, with its own data.
+    /// A second rebate of the same dates, with its own data. One whose data names no group has the step of 100
+    /// diamonds that it is given here, which the table does not replace.
     Ref<ConumeRewardActivity> Another(std::string data) {
         const auto other = New<ConumeRewardActivity>();
         other->Clone(*rebate);
         other->guid = Guid::NewGuid();
         other->data = std::move(data);
+        const auto step = other->rebateList.Add(New<DBConsumeRewardItem>());
+        step->orderid = 1;
+        step->num = 100;
         server.Get<standin::ActivityAnswers>()->activities.Add(other);
         return other;
     }
@@ -71,18 +79,18 @@ TEST_F(ConsumeRebateTest, AReachedStepIsClaimedAndTheNextWaitsForMoreSpending) {
     EXPECT_EQ(page->actTime->text(), Format("{0}/{1} to {2}/{3}", rebate->startTime.month(), rebate->startTime.day(),
                                             rebate->endTime.month(), rebate->endTime.day()));
     const List<Ref<ConsumeRewardItem>> rows = Rows();
-    ASSERT_EQ(rows.Count(), 2);
+    ASSERT_EQ(rows.Count(), 3);
     EXPECT_EQ(rows[0]->progress->text(), "250/100");
     EXPECT_EQ(rows[1]->progress->text(), "250/300");
     EXPECT_EQ(rows[0]->title->text(), "Spend 100 diamonds");
-    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
     Screenshot("ComsumeRewardUI");
 
     WaitOutClickBlock();
     TapAt(*autopilot::TapPoint(rows[0]->hasReachObj));
     Settle();
     EXPECT_THAT(gate.CallsOf(IConumeRewardServer::GetConsumeReward), ElementsAre(std::tuple(rebate->guid, 1)));
-    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "pending", "pending"));
     EXPECT_EQ(Badge(1), 0);
     EXPECT_EQ(Badge(), 0);
     StepUntil([] { return IsOpen("RewardUI"); });
@@ -140,7 +148,7 @@ TEST_F(ConsumeRebateTest, AStepPaysWhatItsRowShowsOnceAndDiamondsSpentWhileItRun
 
     OpenPage();
     EXPECT_EQ(Rows()[1]->progress->text(), "310/300");
-    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "claimable"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "claimable", "pending"));
     const Ledger::Changes second = Ledger::Shown(Rows()[1]->rewardRoot);
     WaitOutClickBlock();
     TapAt(*autopilot::TapPoint(Rows()[1]->hasReachObj));
@@ -150,6 +158,43 @@ TEST_F(ConsumeRebateTest, AStepPaysWhatItsRowShowsOnceAndDiamondsSpentWhileItRun
     ledger.ExpectSameAfterRelogin();
 }
 
+// The rebate of group 1 has its table's three steps, each with the set of its row's reward id, and pays what it shows.
+TEST_F(ConsumeRebateTest, EveryStepOfTheGroupIsARowOfItsTableAndPaysThatRowsRewards) {
+    answers->spent = 600;
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    struct Step {
+        int threshold;
+        int rewardId;
+    };
+    const std::vector<Step> steps{{100, 350}, {300, 351}, {600, 352}};
+    ASSERT_EQ(Rows().Count(), static_cast<int>(steps.size()));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "claimable", "claimable"));
+    Screenshot("ComsumeRewardUIThreeSteps");
+    Ledger ledger(*this);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].threshold);
+        const Ref<ConsumeRewardItem> row = Rows()[static_cast<int>(i)];
+        EXPECT_EQ(row->progress->text(), Format("600/{0}", steps[i].threshold));
+        EXPECT_EQ(row->title->text(), Format("Spend {0} diamonds", steps[i].threshold));
+        const Ledger::Changes shown = Ledger::Shown(row->rewardRoot);
+        EXPECT_EQ(shown, Ledger::Of(*reward::RewardPublicPlugin::GetRewardsByID(steps[i].rewardId)));
+        WaitOutClickBlock();
+        TapAt(*autopilot::TapPoint(row->hasReachObj));
+        Settle();
+        StepUntil([] { return IsOpen("RewardUI"); });
+        EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
+        ledger.ExpectChanged(shown);
+        Tap("RewardUI/Close");
+        Settle();
+    }
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "claimed", "claimed"));
+    ledger.ExpectSameAfterRelogin();
+    OpenPage();
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "claimed", "claimed")) << "the server keeps the claims";
+}
+
 TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMissed) {
     EnterGame();
     StepToHome();
@@ -157,17 +202,19 @@ TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMi
     rebate->state = ActivityState::End;
     gate.Push(activity::IActivityClient::ActivityStateChange, rebate);
     Settle();
-    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed", "missed"));
     EXPECT_TRUE(At<ComsumeRewardUI>("UIActivity/ComsumeRewardUI")->actOverTime->active());
     EXPECT_GT(Badge(), 0) << "an ended rebate still counts";
 
     gate.Answer(IConumeRewardServer::GetConsumeReward, false);
     logic()->TrtGetReward(rebate->guid, rebate->rebateList[0]);
     Settle();
-    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed")) << "a refused claim changes nothing";
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed", "missed")) << "a refused claim changes nothing";
 }
 
 TEST_F(ConsumeRebateTest, TheBadgesFollowTheGroupInTheActivitysData) {
+    // Group 7 has a step of 100 diamonds of its own.
+    SetTable("ConsumptionRebate", SampleWith("ConsumptionRebate", {}, "7|100|350|7\n"));
     const Ref<ConumeRewardActivity> seventh = Another("7");
     const Ref<ConumeRewardActivity> any = Another("");
     rebate->data = "5";
