@@ -162,9 +162,20 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
         round->rewardID = rewardID;
     }
 
+    // The week's other two event mission tracks: a list ("acticitytask" row 13), and a paid list (row 14) whose pack is
+    // sold by the gift shop.
+    const auto eventList =
+        Make<seven_day_mission::ActivityMission>(20, ActivityEnum::ActivityMission, "", yesterday, inAWeek, closing);
+    eventList->data = "13";
+    eventList->displayId = eventMissions->displayId;
+    const auto paidList =
+        Make<seven_day_mission::ActivityMission>(21, ActivityEnum::ActivityMission, "", yesterday, inAWeek, closing);
+    paidList->data = "14";
+    paidList->displayId = eventMissions->displayId;
+
     return {harvest,   market,       tide,        lanterns,      pictures, signIn,     levelGifts,
             sevenDays, sevenLogins,  eventLogins, eventMissions, rebate,   growthFund, discount,
-            moon,      powerRanking, risks,       tenDraws,      topUp};
+            moon,      powerRanking, risks,       tenDraws,      topUp,    eventList,  paidList};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

@@ -7,6 +7,7 @@
 #include "records/seven_day_mission/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
@@ -66,6 +67,8 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
             [this](Guid act, int growId) { return ClaimEventTask(act, growId); });
     gate.On(ISevenDateMissionServer::GetActivityIntegralReward,
             [this](Guid act, int id) { return ClaimEventPoints(act, id); });
+    if (const Ref<ShopAnswers> shops = server.Get<ShopAnswers>())
+        shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) { Bought(item); });
 }
 
 void SevenDateMissionAnswers::PushOnSelection() {
@@ -172,36 +175,90 @@ bool SevenDateMissionAnswers::ClaimPoints(int id) {
     return true;
 }
 
+std::optional<int> SevenDateMissionAnswers::TrackOf(const activity::BaseActivity& event) {
+    const std::optional<int> track = ActivityAnswers::GroupOf(event);
+    return track && server.Table("acticitytask").HasRow(*track) ? track : std::nullopt;
+}
+
+// A paid track's missions pay their "topreward" beside their own reward once the track's pack is bought. A mission
+// claimed before that has its own reward only, and its top reward is paid when the pack is bought, with those of every
+// mission claimed before it: the pack buys the paid rewards of the whole track, so that nothing rides on the order of
+// the two.
 bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
-    // A mission of an event that has not closed, on a day of the event reached (a list has no days), whose condition
-    // is met.
+    // A mission of the event's own track, of an event that has not closed, on a day of the event reached (a list has
+    // no days), whose condition is met.
     const SampleTable& grows = server.Table("Grow");
+    const SampleTable& tracks = server.Table("acticitytask");
     const Ref<activity::BaseActivity> event = OpenEvent(act);
-    if (!event || !grows.HasRow(growId) || !Finished(grows.Int(growId, "task1")))
+    const std::optional<int> track = event ? TrackOf(*event) : std::nullopt;
+    if (!track || !grows.HasRow(growId) || grows.Int(growId, "type") != tracks.Int(*track, "group") ||
+        !Finished(grows.Int(growId, "task1")))
         return false;
     if (const int day = grows.Int(growId, "Days");
         day >= 1 && DayNumber(event->startTime, Clock::Current().LocalNow()) < day)
         return false;
-    Ref<ActivityMissionItem>& entry = db->allActivityMission.GetOrAdd(act);
-    if (!entry)
-        entry = New<ActivityMissionItem>();
+    const Ref<ActivityMissionItem> entry = Progress(act);
     if (entry->gotRewardGrowIds.Contains(growId))
         return false;
     entry->gotRewardGrowIds.Add(growId);
     entry->sumPoint += grows.Int(growId, "integral1");
-    server.Get<RewardAnswers>()->Grant(grows.Int(growId, "reward1"));
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    List<Reward> granted = rewards->RewardsOf(grows.Int(growId, "reward1"));
+    if (entry->isCharge)
+        granted.AddRange(rewards->RewardsOf(grows.Int(growId, "topreward")));
+    rewards->Grant(granted);
     return true;
 }
 
 bool SevenDateMissionAnswers::ClaimEventPoints(Guid act, int id) {
     const SampleTable& counts = server.Table("Grow_count");
     const Ref<ActivityMissionItem> entry = db->allActivityMission.Get(act);
-    if (!entry || !OpenEvent(act) || !counts.HasRow(id) || entry->getPointRewardList.Contains(id) ||
-        entry->sumPoint < counts.Int(id, "active_count"))
+    const Ref<activity::BaseActivity> event = OpenEvent(act);
+    const std::optional<int> track = event ? TrackOf(*event) : std::nullopt;
+    if (!entry || !track || !counts.HasRow(id) ||
+        counts.Int(id, "type") != server.Table("acticitytask").Int(*track, "Grow_count") ||
+        entry->getPointRewardList.Contains(id) || entry->sumPoint < counts.Int(id, "active_count"))
         return false;
     entry->getPointRewardList.Add(id);
     server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));
     return true;
+}
+
+Ref<ActivityMissionItem> SevenDateMissionAnswers::Progress(Guid act) {
+    Ref<ActivityMissionItem>& entry = db->allActivityMission.GetOrAdd(act);
+    if (!entry)
+        entry = New<ActivityMissionItem>();
+    return entry;
+}
+
+// The first goods of a paid track's shop are its pack. A purchase of them buys the pack of every event on such a
+// track that has not closed, once; the record keeps it as the event's `isCharge`.
+void SevenDateMissionAnswers::Bought(const Ref<shop::ShopItem>& item) {
+    const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
+    const Ref<ShopAnswers> shops = server.Get<ShopAnswers>();
+    if (!activities || !shops)
+        return;
+    const SampleTable& tracks = server.Table("acticitytask");
+    const SampleTable& grows = server.Table("Grow");
+    for (const Ref<activity::BaseActivity>& act : activities->activities) {
+        const std::optional<int> track =
+            act->type == activity::ActivityEnum::ActivityMission && OpenEvent(act->guid) ? TrackOf(*act) : std::nullopt;
+        if (!track || tracks.Int(*track, "charge") != 1 || tracks.Int(*track, "shopId") < 1)
+            continue;
+        const Ref<shop::ShopData> shop = shops->Shop(tracks.Int(*track, "shopId"));
+        if (!shop || shop->shopList.IsEmpty() || shop->shopList[0] != item)
+            continue;
+        const Ref<ActivityMissionItem> entry = Progress(act->guid);
+        if (entry->isCharge)
+            continue;
+        entry->isCharge = true;
+        List<Reward> owed;
+        for (const int growId : entry->gotRewardGrowIds)
+            if (grows.HasRow(growId))
+                owed.AddRange(server.Get<RewardAnswers>()->RewardsOf(grows.Int(growId, "topreward")));
+        if (!owed.IsEmpty())
+            server.Get<RewardAnswers>()->Grant(owed);
+    }
 }
 
 } // namespace game::standin

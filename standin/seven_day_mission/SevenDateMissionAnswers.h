@@ -3,8 +3,13 @@
 #include "records/seven_day_mission/SevenDateMissionData.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::activity {
 class BaseActivity;
+}
+namespace game::shop {
+class ShopItem;
 }
 
 namespace game::standin {
@@ -13,7 +18,8 @@ namespace game::standin {
 /// Each login date is recorded at the selection and at midnight, on the seven-day track, on the fifteen-day one once
 /// that has started, and on every event login track. Each claim succeeds once, for a recorded day only, and grants its
 /// row's reward. A mission is granted only once its condition is met, on a day reached, while its calendar is open or
-/// its event has not closed.
+/// its event has not closed. An event mission is one of the event's own track ("acticitytask" row of its data), and a
+/// paid track's pack, the first goods of its shop, adds each mission's top reward.
 class SevenDateMissionAnswers final : public Answers {
 public:
     explicit SevenDateMissionAnswers(GameServer& server);
@@ -32,6 +38,12 @@ private:
     bool ClaimPoints(int id);
     bool ClaimEventTask(Guid act, int growId);
     bool ClaimEventPoints(Guid act, int id);
+    /// The event's progress, made when it has none.
+    Ref<seven_day_mission::ActivityMissionItem> Progress(Guid act);
+    /// The "acticitytask" row of the event's track; none when its data names no row.
+    std::optional<int> TrackOf(const activity::BaseActivity& event);
+    /// Goods of a shop have been bought.
+    void Bought(const Ref<shop::ShopItem>& item);
     int CalendarDay() const;
     /// The event mission activity of that id, unless it has closed; null for none.
     Ref<activity::BaseActivity> OpenEvent(Guid act) const;

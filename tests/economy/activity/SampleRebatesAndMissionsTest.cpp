@@ -139,5 +139,98 @@ TEST_F(SampleRebatesAndMissionsTest, TheTopUpRebatesStagesAreItsRowsAndPayTheirR
     ledger.ExpectSameAfterRelogin();
 }
 
+TEST_F(SampleRebatesAndMissionsTest, EachEventShowsItsOwnTrack) {
+    EnterGame();
+    StepToHome();
+    struct Track {
+        int id;
+        bool paid;
+        List<int> missions;
+    };
+    // The calendar opens on its first day.
+    for (const Track& track :
+         {Track{12, false, {1201, 1202}}, Track{13, false, {1301, 1302, 1303}}, Track{14, true, {1401, 1402}}}) {
+        SCOPED_TRACE(track.id);
+        OpenOn(tracks.Get(track.id));
+        const Ref<seven_day_mission::ActivityMissionUI> panel = MissionPanel();
+        EXPECT_EQ(panel->acticityTaskItem,
+                  seven_day_mission::ActicityTaskTable::singleton()->GetActicityTaskById(track.id));
+        EXPECT_THAT(LineIds(), testing::UnorderedElementsAreArray(track.missions.begin(), track.missions.end()));
+        EXPECT_EQ(static_cast<bool>(panel->activityMissionHead->pic), track.paid);
+        for (const Ref<MissionLine>& line : Lines())
+            EXPECT_EQ(line->chargeRewardContent->children().IsEmpty(), !track.paid) << line->data->m_id;
+        Screenshot(Format("ActivityMissionTrack{0}", track.id));
+        Tap("UIActivity/Back");
+        Settle();
+    }
+}
+
+TEST_F(SampleRebatesAndMissionsTest, AClaimTakesOnlyAMissionOrMilestoneOfTheEventsOwnTrack) {
+    const Ref<seven_day_mission::ActivityMissionItem> progress = New<seven_day_mission::ActivityMissionItem>();
+    progress->sumPoint = 200;
+    missions->db->allActivityMission.Set(tracks.Get(12)->guid, progress);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    struct Case {
+        int track;
+        int id;
+        bool milestone;
+        bool granted;
+    };
+    for (const Case& c : {Case{12, 1301, false, false}, Case{13, 1401, false, false}, Case{14, 1201, false, false},
+                          Case{12, 131, true, false}, Case{13, 1301, false, true}, Case{12, 121, true, true}}) {
+        SCOPED_TRACE(Format("track {0}, {1}", c.track, c.id));
+        const Guid act = tracks.Get(c.track)->guid;
+        const bool answer =
+            c.milestone
+                ? Await(Player::Me()->SendR(ISevenDateMissionServer::GetActivityIntegralReward, act, c.id).task())
+                : Claim(tracks.Get(c.track), c.id);
+        EXPECT_EQ(answer, c.granted);
+        if (c.granted)
+            ledger.ExpectChanged(TakePopUp());
+        else
+            ledger.ExpectChanged();
+    }
+}
+
+// A mission of the paid track claimed before the pack has its own reward only; the pack's purchase pays its top
+// reward with the pack, and a mission claimed after pays both.
+TEST_F(SampleRebatesAndMissionsTest, ThePaidTracksPackAddsTheTopRewardOfEveryMissionClaimedBeforeOrAfter) {
+    EnterGame();
+    StepToHome();
+    OpenOn(tracks.Get(14));
+    const Ref<seven_day_mission::ActivityMissionHead> head = MissionPanel()->activityMissionHead;
+    ASSERT_TRUE(head->pic);
+    Ledger ledger(*this);
+    const Ledger::Changes first = Ledger::Shown(Line(1401)->rewardContent);
+    const Ledger::Changes firstTop = Ledger::Shown(Line(1401)->chargeRewardContent);
+    ASSERT_FALSE(firstTop.empty());
+    EXPECT_EQ(ClaimOnScreen(1401), first);
+    ledger.ExpectChanged(first);
+
+    const Ledger::Changes price = {{"SystemYB", -std::stoi(TextOf("UIActivity/price/txtCount"))}};
+    Tap("UIActivity/buy");
+    StepUntil([] { return IsOpen("ItemGridBuyTip"); });
+    const Ledger::Changes pack = Ledger::Shown("ItemGridBuyTip");
+    ASSERT_FALSE(pack.empty());
+    Tap("ItemGridBuyTip/btnConfirm");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    const Ledger::Changes bought = TakePopUp();
+    EXPECT_EQ(bought, pack + firstTop) << "the pack, and the top reward of the mission claimed before";
+    ledger.ExpectChanged(price + bought);
+    EXPECT_FALSE(head->buyButton->Enable());
+
+    const Ledger::Changes second =
+        Ledger::Shown(Line(1402)->rewardContent) + Ledger::Shown(Line(1402)->chargeRewardContent);
+    EXPECT_EQ(ClaimOnScreen(1402), second);
+    ledger.ExpectChanged(second);
+    EXPECT_FALSE(Claim(tracks.Get(14), 1401)) << "claimed";
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(missions->db->allActivityMission.Get(tracks.Get(14)->guid)->isCharge);
+}
+
 } // namespace
 } // namespace game::activity
