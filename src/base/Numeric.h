@@ -62,6 +62,16 @@ constexpr To Narrow(From value) {
     return result;
 }
 
+/// A 64-bit count as an int: one past an int's range stops at its bound. For a count that a record carries in 32 bits.
+constexpr int ClampToInt(int64_t value) {
+    return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<int>(value);
+}
+
+/// The sum of two ints, worked out in 64 bits and kept to an int's range.
+constexpr int SaturatingAdd(int a, int b) {
+    return ClampToInt(int64_t{a} + b);
+}
+
 /// Tests `low` first, so it is defined for low > high as well.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {

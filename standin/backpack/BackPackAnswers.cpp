@@ -45,6 +45,8 @@ BackPackAnswers::BackPackAnswers(GameServer& server) : Answers(server) {
         }
         return booked;
     });
+    server.Get<RewardAnswers>()->OnWeigh(eRewardType::BackPack,
+                                         [this](const List<Reward>& rewards) { return Fits(rewards); });
     gate.On(IBackPackServer::SellItem, [this](Guid guid, int count) { Sell(bag->items.Get(guid), count); });
     gate.On(IBackPackServer::SellItemByTmpID,
             [this](int id, ItemType kind, int count) { Sell(Find(kind, id), count); });
@@ -86,18 +88,52 @@ Ref<ItemData> BackPackAnswers::Find(ItemType kind, int id) const {
         [=](const Ref<ItemData>& item) { return item->itemType == kind && item->templateID == id; });
 }
 
+Ref<ItemData> BackPackAnswers::GivenTo(ItemType kind, int id) const {
+    return bag->items.Values().Find(
+        [=](const Ref<ItemData>& item) { return item->itemType == kind && item->templateID == id && !item->single; });
+}
+
+List<Ref<ItemData>> BackPackAnswers::Stacks(ItemType kind, int id, const Ref<ItemData>& first) const {
+    List<Ref<ItemData>> stacks;
+    const auto named = [=](const Ref<ItemData>& item) { return item->itemType == kind && item->templateID == id; };
+    if (first && named(first))
+        stacks.Add(first);
+    for (const Ref<ItemData>& item : bag->items.Values())
+        if (named(item) && item != first)
+            stacks.Add(item);
+    return stacks;
+}
+
 int64_t BackPackAnswers::Count(ItemType kind, int id) const {
     int64_t count = 0;
-    for (const Ref<ItemData>& item : bag->items.Values())
-        if (item->itemType == kind && item->templateID == id)
-            count += item->count;
+    for (const Ref<ItemData>& stack : Stacks(kind, id))
+        count += stack->count;
     return count;
 }
 
-int BackPackAnswers::Added(int held, int count) {
-    // The sum in 64 bits, kept to the 32 bits that the count has.
-    return static_cast<int>(
-        std::clamp<int64_t>(int64_t{held} + count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+bool BackPackAnswers::Holds(const List<Item>& items) const {
+    // A count below 0, from a row, would cancel another of the same item, or give the item, if it were added first.
+    for (const Item& item : items)
+        if (item.count < 0)
+            return false;
+    std::map<std::pair<ItemType, int>, int64_t> totals;
+    for (const Item& item : items)
+        if (int64_t& total = totals[{item.kind, item.id}]; __builtin_add_overflow(total, item.count, &total))
+            return false;
+    for (const auto& [item, total] : totals)
+        if (total > 0 && Count(item.first, item.second) < total)
+            return false;
+    return true;
+}
+
+bool BackPackAnswers::Take(const List<Item>& items) {
+    if (!Holds(items))
+        return false;
+    // Holds has weighed the counts of each item together with all that the bag holds of it, so none fails.
+    for (const Item& item : items)
+        if (item.count > 0)
+            Take(item.kind, item.id, item.count);
+    return true;
 }
 
 List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
@@ -112,7 +148,7 @@ List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
     if (IsSingle(kind, id)) {
         for (int piece = 0; piece < count; ++piece)
             gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, 1)));
-    } else if (const Ref<ItemData> stack = Find(kind, id)) {
+    } else if (const Ref<ItemData> stack = GivenTo(kind, id)) {
         stack->count = Added(stack->count, count);
         gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
         given.Add(stack);
@@ -135,15 +171,14 @@ bool BackPackAnswers::Take(const Ref<ItemData>& stack, int count) {
     return true;
 }
 
-bool BackPackAnswers::Take(ItemType kind, int id, int64_t count) {
+bool BackPackAnswers::Take(ItemType kind, int id, int64_t count, const Ref<ItemData>& first) {
     if (count < 1 || Count(kind, id) < count)
         return false;
-    // In the bag's order, first stack first, as Find finds them; Values is a copy, which a stack taken up leaves.
-    for (const Ref<ItemData>& stack : bag->items.Values()) {
-        if (stack->itemType != kind || stack->templateID != id || stack->count < 1)
-            continue;
-        const int taken = static_cast<int>(std::min<int64_t>(count, stack->count));
-        Take(stack, taken);
+    // In turn, first stack first; Stacks is a copy, which a stack taken up leaves.
+    for (const Ref<ItemData>& stack : Stacks(kind, id, first)) {
+        const int taken = ClampToInt(std::min<int64_t>(count, stack->count));
+        if (taken > 0)
+            Take(stack, taken);
         if ((count -= taken) == 0)
             break;
     }
@@ -162,11 +197,8 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
             continue;
         }
         const auto [at, first] = held.try_emplace({kind, reward.id}, 0);
-        // The stack that a giving adds to: the first that is not a piece of its own (a worn rune).
         if (first)
-            if (const Ref<ItemData> stack = bag->items.Values().Find([&](const Ref<ItemData>& item) {
-                    return item->itemType == kind && item->templateID == reward.id && !item->single;
-                }))
+            if (const Ref<ItemData> stack = GivenTo(kind, reward.id))
                 at->second = stack->count;
         // In turn, as Give adds them.
         if ((at->second += reward.count) > std::numeric_limits<int>::max())
@@ -176,12 +208,13 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
 }
 
 void BackPackAnswers::Sell(const Ref<ItemData>& stack, int count) {
-    // Only what sells, for something and in a currency that there is; the proceeds in 64 bits, as the sale dialog
-    // shows them and the purse keeps them.
+    // Only what sells, for something and in a currency that there is and that the purse keeps an amount of; the
+    // proceeds in 64 bits, as the sale dialog shows them and the purse keeps them.
     const int price = stack ? Cell(*stack, "price") : 0;
-    const int currency = stack ? Cell(*stack, "RMB_price") : 0;
-    if (Sellable(price, currency) && Take(stack, count))
-        server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{currency}, int64_t{count} * price);
+    const MoneyAnswers::Currency currency{stack ? Cell(*stack, "RMB_price") : 0};
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    if (Sellable(price, ToNumber(currency)) && purse->Keeps(currency) && Take(stack, count))
+        purse->Add(currency, int64_t{count} * price);
 }
 
 bool BackPackAnswers::Use(Guid guid, int count) {
@@ -195,10 +228,11 @@ bool BackPackAnswers::Use(Guid guid, int count) {
         each = {each[(box->count - count) % each.Count()]};
     // The boxes' rewards in 64 bits: a use whose rewards pass an int, or would take a stack past the largest int, is
     // refused with the boxes kept, and so is one of a reward below nothing, which would give nothing for it.
+    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
     const std::optional<List<Reward>> rewards = RewardAnswers::Times(each, count);
-    if (!rewards || !Fits(*rewards) || !Take(box, count))
+    if (!rewards || !grants->FitsPaid(*rewards) || !Take(box, count))
         return false;
-    server.Get<RewardAnswers>()->Grant(*rewards);
+    grants->Grant(*rewards);
     return true;
 }
 
@@ -215,11 +249,11 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
     List<Reward> chosen;
     for (const int index : indexes)
         chosen.Add(offer[index]);
-    // A choice below nothing would give nothing for the box.
-    const std::optional<List<Reward>> rewards = RewardAnswers::Times(chosen, 1);
-    if (!rewards || !Take(box, 1))
+    // Weighed as a use is, the casket kept when the choice is below nothing or would not be given whole.
+    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+    if (!grants->FitsPaid(chosen) || !Take(box, 1))
         return false;
-    server.Get<RewardAnswers>()->Grant(*rewards);
+    grants->Grant(chosen);
     return true;
 }
 
@@ -236,25 +270,12 @@ bool BackPackAnswers::ExchangeCrystals(Guid guid, int changeCount) {
     const CrystalExchange exchange =
         ExchangeOf(value(backpack::rows::CrystalsPaid), value(backpack::rows::MaterialGained));
     // The crystals of every stack of the kind, as the window counts them; the named stack is taken from first.
-    List<Ref<ItemData>> stacks{named};
-    int64_t held = 0;
-    for (const Ref<ItemData>& stack : bag->items.Values())
-        if (stack->itemType == Item_Normal && stack->templateID == named->templateID) {
-            held += stack->count;
-            if (stack != named)
-                stacks.Add(stack);
-        }
     const Reward gained{eRewardType::BackPack, ToNumber(Item_Normal), material, changeCount};
-    if (!MayExchange(exchange, held, changeCount) || !Fits({gained}))
+    if (!MayExchange(exchange, Count(Item_Normal, named->templateID), changeCount) ||
+        !server.Get<RewardAnswers>()->Fits({gained}))
         return false;
     // At most what is held, which MayExchange has weighed.
-    int64_t price = CrystalsFor(exchange, changeCount);
-    for (const Ref<ItemData>& stack : stacks) {
-        const int taken = static_cast<int>(std::min<int64_t>(price, stack->count));
-        if (taken > 0)
-            Take(stack, taken);
-        price -= taken;
-    }
+    Take(Item_Normal, named->templateID, CrystalsFor(exchange, changeCount), named);
     server.Get<RewardAnswers>()->Grant({gained});
     return true;
 }

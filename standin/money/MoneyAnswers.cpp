@@ -34,19 +34,12 @@ bool NamesRefresh(const std::string& list, int refreshId) {
 } // namespace
 
 MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
-    const SampleTable& table = server.Table("money");
-    for (const int id : table.ids()) {
-        const Ref<SC_Money_Item> record = purse->allMoney.Add(Currency{id}, New<SC_Money_Item>());
-        record->mType = Currency{id};
-        record->count = record->initValue = table.Int(id, "initValue");
-        record->addLimit = table.Int(id, "addLimit");
-        record->addRefreshValue = table.Int(id, "addRefreshValue");
-        record->buyMoneyMaxNum = table.Int(id, "buyMoneyMaxNum");
-        record->buyTip = true;
-    }
+    KeepTheTablesCurrencies();
 
     server.Get<RewardAnswers>()->OnGrant(eRewardType::Money,
                                          [this](const Reward& reward) { Add(Currency{reward.id}, reward.count); });
+    server.Get<RewardAnswers>()->OnWeigh(eRewardType::Money,
+                                         [this](const List<Reward>& rewards) { return Fits(rewards); });
     gate.Answer(IMoneyServer::CheckBuyMoneyTip, true);
     gate.Answer(IMoneyServer::CheckBuyMoneyTipForCost, true);
     gate.On(IMoneyServer::BuyMoney, std::bind_front(&MoneyAnswers::BuyNextTier, this));
@@ -66,6 +59,32 @@ MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
         Record(type)->buyTip = buyTip;
         gate.Push(IMoneyClient::ChangeMoney, Record(type));
     });
+}
+
+void MoneyAnswers::OnTableSet(const std::string& name) {
+    if (name == "money")
+        KeepTheTablesCurrencies();
+}
+
+void MoneyAnswers::KeepTheTablesCurrencies() {
+    const SampleTable& table = server.Table("money");
+    List<Currency> dropped;
+    for (const auto& [type, record] : purse->allMoney)
+        if (!table.HasRow(ToNumber(type)))
+            dropped.Add(type);
+    for (const Currency type : dropped)
+        purse->allMoney.Remove(type);
+    for (const int id : table.ids()) {
+        if (Keeps(Currency{id}))
+            continue;
+        const Ref<SC_Money_Item> record = purse->allMoney.Add(Currency{id}, New<SC_Money_Item>());
+        record->mType = Currency{id};
+        record->count = record->initValue = table.Int(id, "initValue");
+        record->addLimit = table.Int(id, "addLimit");
+        record->addRefreshValue = table.Int(id, "addRefreshValue");
+        record->buyMoneyMaxNum = table.Int(id, "buyMoneyMaxNum");
+        record->buyTip = true;
+    }
 }
 
 void MoneyAnswers::PushOnSelection() {
@@ -117,14 +136,15 @@ bool MoneyAnswers::Spend(const List<Cost>& costs) {
 }
 
 bool MoneyAnswers::Spend(const List<Cost>& costs, const List<Item>& items) {
-    if (!HoldsItems(items) || !Spend(costs))
-        return false;
-    // HoldsItems has weighed the counts of each item together with all that the bag holds of it, so none fails.
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    for (const Item& item : items)
-        if (item.count > 0)
-            bag->Take(item.kind, item.id, item.count);
+    if (!bag->Holds(items) || !Spend(costs))
+        return false;
+    bag->Take(items);
     return true;
+}
+
+bool MoneyAnswers::SpendSilently(const List<Cost>& costs, const List<Item>& items) {
+    return Holds(costs, items) && Spend(costs, items);
 }
 
 bool MoneyAnswers::Holds(const List<Cost>& costs) const {
@@ -132,22 +152,23 @@ bool MoneyAnswers::Holds(const List<Cost>& costs) const {
 }
 
 bool MoneyAnswers::Holds(const List<Cost>& costs, const List<Item>& items) const {
-    return HoldsItems(items) && Holds(costs);
+    return server.Get<BackPackAnswers>()->Holds(items) && Holds(costs);
 }
 
-bool MoneyAnswers::HoldsItems(const List<Item>& items) const {
-    // A count below 0, from a row, would cancel another of the same item, or give the item, if it were added first.
-    for (const Item& item : items)
-        if (item.count < 0)
+bool MoneyAnswers::Fits(const List<Reward>& gains) const {
+    // A gain in a currency that the purse keeps no amount of has no record to add to, and the amounts of one
+    // currency, added in turn to what is held, stay in the 64 bits that the purse keeps.
+    std::map<Currency, int64_t> totals;
+    for (const Reward& gain : gains) {
+        const Currency type{gain.id};
+        if (gain.count == 0)
+            continue;
+        if (!Keeps(type))
             return false;
-    std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t> totals;
-    for (const Item& item : items)
-        if (int64_t& total = totals[{item.kind, item.id}]; __builtin_add_overflow(total, item.count, &total))
+        const auto [at, first] = totals.try_emplace(type, Record(type)->count);
+        if (__builtin_add_overflow(at->second, int64_t{gain.count}, &at->second))
             return false;
-    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    for (const auto& [item, total] : totals)
-        if (total > 0 && bag->Count(item.first, item.second) < total)
-            return false;
+    }
     return true;
 }
 
@@ -165,7 +186,7 @@ int MoneyAnswers::Refused(const List<Cost>& costs) const {
         // pay in such a currency, from a row, is a price that the purse lacks.
         if (cost.count == 0)
             continue;
-        if (!purse->allMoney.ContainsKey(cost.type))
+        if (!Keeps(cost.type))
             return i;
         int64_t& total = totals[cost.type];
         if (__builtin_add_overflow(total, cost.count, &total))
@@ -182,7 +203,7 @@ int MoneyAnswers::Refused(const List<Cost>& costs) const {
 
 bool MoneyAnswers::Refuse(const Cost& cost) {
     // A currency that the purse keeps no amount of has no name to tell.
-    if (cost.count < 0 || !purse->allMoney.ContainsKey(cost.type))
+    if (cost.count < 0 || !Keeps(cost.type))
         return false;
     if (cost.type == Currency::SystemYB)
         gate.Push(IMoneyClient::YBNotEnough);

@@ -4,6 +4,7 @@
 #include "base/List.h"
 #include "records/backpack/Enums.h"
 #include "records/money/MoneyData.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
@@ -19,6 +20,8 @@ public:
     explicit MoneyAnswers(GameServer& server);
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
+    /// A money table set anew: the purse keeps an amount of each currency that has a row, and of no other.
+    void OnTableSet(const std::string& name) override;
 
     /// Gives back `amount` of a currency that refills, never past `limit`; one already there keeps what it holds. The
     /// client is told of a change.
@@ -31,12 +34,8 @@ public:
         int64_t count;
     };
 
-    /// One item of a spend: a count of an item of the bag, by its kind and template.
-    struct Item {
-        backpack::BackPackEnum::ItemType kind;
-        int id;
-        int64_t count;
-    };
+    /// One item of a spend, which the bag weighs and takes.
+    using Item = BackPackAnswers::Item;
 
     /// The spend of that one price.
     bool Spend(Currency type, int64_t count);
@@ -45,14 +44,20 @@ public:
     /// that the purse lacks refuses it with the client told what lacks, and one in a currency that the purse keeps no
     /// amount of with nothing told. A price of 0 passes and takes and pushes nothing, whatever its currency.
     bool Spend(const List<Cost>& costs);
-    /// Takes every item and every price of a spend, or none. The items are weighed first, with nothing told: each
-    /// count below 0, as a row gives it, refuses the spend before any is added; then the counts of one item are added
-    /// and weighed with all that the bag holds of it, over its stacks, which are taken from in turn. The prices are
-    /// weighed then as above. An item's count of 0 passes and takes nothing.
+    /// Takes every item and every price of a spend, or none. The items are weighed first, with nothing told, by the
+    /// bag's rule (BackPackAnswers::Holds), and taken from its stacks in turn; the prices are weighed then as above.
+    /// An item's count of 0 passes and takes nothing.
     bool Spend(const List<Cost>& costs, const List<Item>& items);
+    /// The same spend, with nothing told of what lacks: for a request whose refusal the client tells in its own way.
+    bool SpendSilently(const List<Cost>& costs, const List<Item>& items = {});
     /// Whether Spend would take these prices, or these prices and items, with nothing told.
     bool Holds(const List<Cost>& costs) const;
     bool Holds(const List<Cost>& costs, const List<Item>& items) const;
+    /// Whether the purse can add these rewards of currencies, in turn: each in a currency that it keeps an amount of,
+    /// and no amount past its 64 bits. A gain of 0 passes, whatever its currency.
+    bool Fits(const List<Reward>& gains) const;
+    /// Whether the purse keeps an amount of that currency, which a price or a gain of it needs.
+    bool Keeps(Currency type) const { return purse->allMoney.ContainsKey(type); }
 
     /// After a price is taken, with the currency it was named in and the amount.
     Event<Currency, int64_t> onSpent;
@@ -63,11 +68,14 @@ public:
     bool BuyNextTier(Currency type, bool buyTip);
 
 private:
+    /// Adds a record, at its starting amount, for each currency of the money table that the purse lacks, and drops the
+    /// records of those that it has no row of.
+    void KeepTheTablesCurrencies();
     /// The index of the first price that the purse refuses, or -1 when it pays them all.
     int Refused(const List<Cost>& costs) const;
-    /// Whether the bag holds every item of a spend.
-    bool HoldsItems(const List<Item>& items) const;
-    /// Refuses that price, telling the client what lacks when it is not below 0.
+    /// Refuses that price: tells the client that its currency lacks (the diamonds' own push, or tip 1502 with the
+    /// currency's name), unless the price is below 0 or in a currency that the purse keeps no amount of, which have
+    /// nothing to tell. Gives back false, for the spend to answer.
     bool Refuse(const Cost& cost);
     void Take(Currency type, int64_t count);
     bool Buy(Currency type, int addCount, Currency costType, int cost, bool buyTip);

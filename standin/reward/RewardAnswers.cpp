@@ -1,14 +1,29 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "economy/reward/api/RewardCombining.h"
 #include "records/reward/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace game::standin {
+
+bool RewardAnswers::Fits(const List<Reward>& rewards) const {
+    Dict<eRewardType, List<Reward>> byType;
+    for (const Reward& reward : rewards)
+        if (reward.count >= 0 && weighers.ContainsKey(reward.mainType))
+            byType.GetOrAdd(reward.mainType).Add(reward);
+    for (const auto& [type, ofType] : byType)
+        if (!weighers[type](ofType))
+            return false;
+    return true;
+}
+
+bool RewardAnswers::AnyBelowNothing(const List<Reward>& rewards) {
+    return rewards.Exists([](const Reward& reward) { return reward.count < 0; });
+}
 
 Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayType kind) {
     const auto shown = New<RewardData>();
@@ -57,9 +72,8 @@ void RewardAnswers::Combine(RewardSet& into, const List<Reward>& rewards) const 
             merged = true;
             if (rest == 0)
                 break;
-            const int64_t sum = cell.count + rest;
-            cell.count = static_cast<int>(
-                std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            const int64_t sum = int64_t{cell.count} + rest;
+            cell.count = ClampToInt(sum);
             rest = sum - cell.count;
         }
         if (!merged || rest != 0) {
@@ -102,10 +116,12 @@ std::optional<List<Reward>> RewardAnswers::Times(const List<Reward>& rewards, in
     List<Reward> multiplied;
     for (const Reward& reward : rewards) {
         const int64_t total = int64_t{reward.count} * times;
-        if (reward.count < 0 || total < std::numeric_limits<int>::min() || total > std::numeric_limits<int>::max())
+        if (total != ClampToInt(total))
             return std::nullopt;
         multiplied.Add(reward).count = static_cast<int>(total);
     }
+    if (AnyBelowNothing(multiplied))
+        return std::nullopt;
     return multiplied;
 }
 

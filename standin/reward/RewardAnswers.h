@@ -7,7 +7,15 @@
 //     server.Get<RewardAnswers>()->Grant(server.Table("sevendays").Int(id, "reward"));
 //
 // The feature that owns a main type keeps its books, and says so once with OnGrant. One whose things are records of
-// their own (a holy mark, a rune) says with OnGrantRecords what it made, so that the answer names those records.
+// their own (a holy mark, a rune) says with OnGrantRecords what it made, so that the answer names those records. One
+// whose books can refuse a reward (a currency that the purse keeps no amount of, a stack at the largest int) says
+// with OnWeigh how it weighs them.
+//
+// A grant, like a spend, is weighed whole before anything is taken for it or marked done, so that a bad row of a
+// table takes nothing and gives nothing; the road refuses with the answer it gives for any refusal:
+//
+//     if (!purse->Holds(costs) || !rewards->FitsPaid(goods))   // or Fits, for a grant that nothing pays for
+//         return false;
 //
 // A set that the stand-in builds merges its equal rewards by the rule that the client's handlers follow, through
 // Combine, never through the client's own combining: that is there only where the client's plugins run in this
@@ -38,6 +46,20 @@ public:
         bookkeepers.Set(type, std::move(book));
     }
 
+    /// `fits` weighs the rewards of that type of a grant, all together and in turn, with what the player has.
+    void OnWeigh(eRewardType type, std::function<bool(const List<Reward>&)> fits) {
+        weighers.Set(type, std::move(fits));
+    }
+    /// Whether the rewards would be booked whole: each type's books weigh the rewards of their type. A count below 0
+    /// weighs nothing, since it gives nothing. Every road that grants asks this before it takes or marks anything.
+    bool Fits(const List<Reward>& rewards) const;
+    bool Fits(int rewardId) const { return Fits(RewardsOf(rewardId)); }
+    /// The same, for a road that is paid for the rewards (a purchase, a box, a day filled): one below 0 refuses it too,
+    /// since it would give nothing for what was paid.
+    bool FitsPaid(const List<Reward>& rewards) const { return !AnyBelowNothing(rewards) && Fits(rewards); }
+    /// Whether any of the rewards is below 0.
+    static bool AnyBelowNothing(const List<Reward>& rewards);
+
     /// Books the rewards and shows them in a pop-up; a reward whose count is below 0 is passed over, since a giving
     /// never takes. Gives them back, for an answer that carries them too. Like every set that the stand-in gives, the
     /// set that these make merges its equal rewards, so that lists joined from several rows show each currency or
@@ -46,8 +68,8 @@ public:
     Ref<RewardSet> Grant(int rewardId, eRewardDisplayType kind = eRewardDisplayType::Common) {
         return Grant(RewardsOf(rewardId), kind);
     }
-    /// Only books them, for a feature that shows them in its own way. A type without books is passed over, and so is a
-    /// count below 0.
+    /// Only books them, for a feature that shows them in its own way. A count below 0 is passed over; a type without
+    /// books goes in the set as it came, shown with nothing kept.
     Ref<RewardSet> Book(const List<Reward>& rewards);
 
     /// Whether a reward merges with an equal one in a set: an item by its stack in the backpack's tables.
@@ -68,6 +90,7 @@ public:
 
 private:
     Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;
+    Dict<eRewardType, std::function<bool(const List<Reward>&)>> weighers;
 };
 
 } // namespace game::standin

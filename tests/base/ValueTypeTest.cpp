@@ -101,5 +101,15 @@ TEST(Numeric, IsDefinedForEveryInput) {
     EXPECT_ERROR(Narrow<uint8_t>(-1), Overflow);
 }
 
+TEST(Numeric, CountsStopAtAnIntsBounds) {
+    EXPECT_EQ(ClampToInt(int64_t{INT32_MAX} + 1), INT32_MAX);
+    EXPECT_EQ(ClampToInt(int64_t{INT32_MIN} - 1), INT32_MIN);
+    EXPECT_EQ(ClampToInt(INT64_MIN), INT32_MIN);
+    EXPECT_EQ(ClampToInt(-5), -5);
+    EXPECT_EQ(SaturatingAdd(INT32_MAX - 5, 10), INT32_MAX);
+    EXPECT_EQ(SaturatingAdd(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(SaturatingAdd(INT32_MAX, INT32_MIN), -1);
+}
+
 } // namespace
 } // namespace game

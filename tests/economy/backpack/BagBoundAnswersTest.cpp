@@ -30,6 +30,7 @@ struct AtTheBound {
     std::map<int, std::map<std::string, std::string>> reward; // cells of the reward table
     const char* price = nullptr;                              // of timber
     const char* currency = nullptr;                           // of timber's price
+    bool purseLacksIt = false;                                // the money table has no row of that currency
     /// What is given, timber by default; runes are held as their own feature holds them.
     ItemType kind = Item_Normal;
     int id = Timber;
@@ -52,6 +53,12 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
         timberCells["RMB_price"] = c.currency;
     if (!timberCells.empty())
         SetTable("item", SampleWith("item", {{Timber, timberCells}}));
+    if (c.purseLacksIt) {
+        std::string money = SampleWith("money", {});
+        const size_t row = money.find(std::string("\n") + c.currency + "|") + 1;
+        money.erase(row, money.find('\n', row) + 1 - row);
+        SetTable("money", money);
+    }
     const Guid crates = Stock(Item_Use, SupplyCrate, 3);
     const Guid timber = Stock(Item_Normal, Timber, c.road == Road::Use ? 1 : c.held);
     if (c.kind == Item_Rune)
@@ -155,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         AtTheBound{.name = "ASaleBelowNothing", .road = Road::Sell, .count = 1, .price = "-100"},
         AtTheBound{.name = "ASaleForNothing", .road = Road::Sell, .count = 1, .price = "0"},
         AtTheBound{.name = "ASaleInNoCurrency", .road = Road::Sell, .count = 1, .currency = "7"},
+        AtTheBound{.name = "ASaleInACurrencyThePurseKeepsNoAmountOf",
+                   .road = Road::Sell,
+                   .count = 1,
+                   .currency = "4",
+                   .purseLacksIt = true},
         // Timber given to a stack.
         AtTheBound{.name = "AGiftThatFillsAStack",
                    .road = Road::Give,

@@ -133,21 +133,27 @@ struct ItemSpend {
     int oreInASecondStack = 0;
 };
 
-class MoneyAnswersItemSpendTest : public GameTest, public testing::WithParamInterface<ItemSpend> {};
+class MoneyAnswersItemSpendTest : public GameTest, public testing::WithParamInterface<ItemSpend> {
+protected:
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+
+    void StockAndEnter() {
+        purse->Record(Gold)->count = 5000;
+        for (const auto& [id, count] : {std::pair{Ore, 3}, std::pair{Missing, 0}})
+            if (const Ref<backpack::ItemData> stack = bag->Find(backpack::BackPackEnum::ItemType::Item_Normal, id))
+                stack->count = count;
+            else if (count > 0)
+                bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, id, count);
+        if (GetParam().oreInASecondStack > 0)
+            bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, Ore, GetParam().oreInASecondStack);
+        EnterGame();
+    }
+};
 
 TEST_P(MoneyAnswersItemSpendTest, TakesEveryItemAndPriceOrNone) {
     const ItemSpend& c = GetParam();
-    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
-    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
-    purse->Record(Gold)->count = 5000;
-    for (const auto& [id, count] : {std::pair{Ore, 3}, std::pair{Missing, 0}})
-        if (const Ref<backpack::ItemData> stack = bag->Find(backpack::BackPackEnum::ItemType::Item_Normal, id))
-            stack->count = count;
-        else if (count > 0)
-            bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, id, count);
-    if (c.oreInASecondStack > 0)
-        bag->Stock(backpack::BackPackEnum::ItemType::Item_Normal, Ore, c.oreInASecondStack);
-    EnterGame();
+    StockAndEnter();
     Ledger ledger(*this);
     EXPECT_EQ(purse->Holds(c.costs, c.items), !c.changes.empty());
     EXPECT_EQ(purse->Spend(c.costs, c.items), !c.changes.empty());
@@ -155,6 +161,20 @@ TEST_P(MoneyAnswersItemSpendTest, TakesEveryItemAndPriceOrNone) {
     ledger.ExpectChanged(c.changes);
     EXPECT_EQ(Tips(), c.tips);
     ledger.ExpectSameAfterRelogin();
+}
+
+// The silent spend weighs and takes alike, and tells nothing of what lacks; the bag weighs the items alone by the
+// same rule.
+TEST_P(MoneyAnswersItemSpendTest, TakesTheSameSilently) {
+    const ItemSpend& c = GetParam();
+    StockAndEnter();
+    Ledger ledger(*this);
+    if (c.costs.IsEmpty())
+        EXPECT_EQ(bag->Holds(c.items), !c.changes.empty());
+    EXPECT_EQ(purse->SpendSilently(c.costs, c.items), !c.changes.empty());
+    Settle();
+    ledger.ExpectChanged(c.changes);
+    EXPECT_EQ(Tips(), std::vector<std::string>{});
 }
 
 using enum backpack::BackPackEnum::ItemType;

@@ -21,11 +21,11 @@
 //     if (MayExchange(exchange, held, count))                             // the server
 //         ... take CrystalsFor(exchange, count), give count
 
+#include "base/Numeric.h"
 #include "records/money/Enums.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace game::backpack {
 
@@ -52,13 +52,12 @@ inline CrystalExchange ExchangeOf(int paid, int gained) {
 
 /// The whole exchanges that `held` crystals pay for, kept to an int.
 inline int ExchangesHeld(const CrystalExchange& exchange, int64_t held) {
-    return static_cast<int>(std::clamp<int64_t>(held / exchange.paid, 0, std::numeric_limits<int>::max()));
+    return ClampToInt(std::max<int64_t>(held / exchange.paid, 0));
 }
 
 /// The most pieces that so many whole exchanges give, kept to an int, since the pieces of one come from the tables.
 inline int MostMaterial(int exchanges, const CrystalExchange& exchange) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{exchanges} * exchange.gained, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return ClampToInt(int64_t{exchanges} * exchange.gained);
 }
 
 /// The crystals that `count` pieces cost, rounded down; none while an exchange gives no piece.

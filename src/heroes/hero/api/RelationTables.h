@@ -4,6 +4,7 @@
 // as the next level.
 
 #include "base/Dict.h"
+#include "base/Numeric.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "tables/SingletonTable.h"
 
@@ -16,7 +17,7 @@ namespace game::hero {
 /// takes the push or previews a gift. The sum is kept to an int's range: a value that wrapped to the other end would
 /// drop the hero to its first level.
 constexpr int AddRelationGain(int held, int gain) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{held} + gain, INT32_MIN, INT32_MAX));
+    return SaturatingAdd(held, gain);
 }
 
 /// One relation level of a job.
