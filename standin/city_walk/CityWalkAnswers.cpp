@@ -2,12 +2,14 @@
 
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "framework/BaseRandom.h"
 #include "framework/SubtractiveRandom.h"
 #include "framework/time/Clock.h"
 #include "heroes/hero/api/RelationTables.h"
 #include "records/city_walk/Remote.h"
 #include "records/hero/Remote.h"
 #include "social/city_walk/api/CityWalkRules.h"
+#include "social/city_walk/api/OptionRows.h"
 #include "social/city_walk/api/ValueRows.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace game::standin {
 namespace {
@@ -28,8 +31,6 @@ constexpr Guid CityWalkLogicId{"FFC7E5C0-BED0-4B29-B90E-950F85866BB1"};
 constexpr std::pair<int, int> Placed[] = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 5}};
 constexpr int Gifts[][2] = {{101, 12}, {102, 5}, {103, 3}, {104, 1}};
 constexpr int LastFoodType = 6;
-/// The hero's hands in the finger game, round after round; the tool names a pose that the next hand is not.
-constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
 /// The action points of each event kind, from gossip to the finger game, and their defaults.
 constexpr std::pair<int, int> Costs[] = {
     {rows::XiaoHaoXingDongLi_XianLiao, rows::EventCostOtherwise},
@@ -40,6 +41,30 @@ constexpr std::pair<int, int> Costs[] = {
     {rows::XiaoHaoXingDongLi_SongLi, rows::EventCostOtherwise},
     {rows::XiaoHaoXingDongLi_CaiQuan, rows::FingerGameCostOtherwise},
 };
+
+/// The row of that id as the client reads it, through the binding of its row type, which may do more than name a
+/// column; null where the table lacks it or the client would not build it.
+template <class Row>
+Ref<Row> ClientRow(const SampleTable& table, int id) {
+    if (!table.HasRow(id))
+        return nullptr;
+    std::string titles;
+    std::string cells;
+    for (const std::string& column : table.columns()) {
+        titles += (titles.empty() ? "" : "\t") + column;
+        cells += (cells.empty() ? "" : "\t") + table.Text(id, column);
+    }
+    // The titles stand for the line of descriptions too, which only has to have as many cells.
+    const auto rows = New<Table<Row>>();
+    if (!rows->ReadFromString("Table/standin", titles + "\n" + titles + "\n" + cells + "\n"))
+        return nullptr;
+    return rows->GetItemByID(id);
+}
+
+/// The seed of a round's hand, and of the tool's pose in it: the game's number and the round's.
+uint64_t HandSeed(int game, int round) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(game)) << 32 | static_cast<uint32_t>(round)) * 2;
+}
 
 } // namespace
 
@@ -79,6 +104,84 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
     gate.On(ICityWalkServer::OverRunEvent, [this] { finger.reset(); });
     gate.On(ICityWalkServer::TongXunHero, [this](int heroID, int placeID) { return TongXunHero(heroID, placeID); });
     gate.On(ICityWalkServer::SignItem, [this](int id) { db->NowSignItemID = id; });
+    ReadHeroPeriods();
+    gate.onPoll.Add(this, [this] { FollowHeroPeriods(); });
+}
+
+void CityWalkAnswers::OnTableSet(const std::string& name) {
+    if (name == "value" || name == "period")
+        ReadHeroPeriods();
+}
+
+void CityWalkAnswers::ReadHeroPeriods() {
+    heroPeriods.Clear();
+    for (const auto& [key, otherwise] :
+         {std::pair(rows::PeriodID_CityHero_Morning, rows::PeriodID_CityHero_MorningOtherwise),
+          std::pair(rows::PeriodID_CityHero_Noon, rows::PeriodID_CityHero_NoonOtherwise),
+          std::pair(rows::PeriodID_CityHero_Night, rows::PeriodID_CityHero_NightOtherwise)})
+        if (std::optional<PeriodSchedule> period = PeriodSchedule::Of(server, Value(key, otherwise)))
+            heroPeriods.Add(std::move(*period));
+    // Periods read anew count their turns from the time reached, drawing none for what they had passed already.
+    if (heroTurns)
+        heroTurns = HeroTurns(server.Reached());
+}
+
+void CityWalkAnswers::FollowHeroPeriods() {
+    // The turns that the three periods have taken by the latest time that the clock has reached: a clock set back
+    // draws nothing, and one that leaps over several turns draws once, for the last.
+    const int turns = HeroTurns(server.Reached());
+    if (!heroTurns || turns <= *heroTurns) {
+        if (heroTurns)
+            heroTurns = std::max(*heroTurns, turns);
+        return;
+    }
+    heroTurns = turns;
+    DrawHeroes(turns);
+}
+
+int CityWalkAnswers::HeroTurns(DateTime at) const {
+    int turns = 0;
+    for (const PeriodSchedule& period : heroPeriods)
+        turns += period.Runs(at);
+    return turns;
+}
+
+void CityWalkAnswers::DrawHeroes(int turn) {
+    // The candidates are the player's heroes for whom the city has its talks (a row of the dialogue table), in the
+    // order of that table, and the places those of the city's place table.
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
+    List<int> heroes;
+    for (const int id : server.Table("dialogue").ids())
+        if (owned && owned->Find(id))
+            heroes.Add(id);
+    const List<int> places = server.Table("scene_meet").ids();
+    const CityHeroLimits limits{.city = Value(rows::CityHerosMaxCount, rows::CityHerosMaxCountOtherwise),
+                                .drawnAtPlace =
+                                    Value(rows::RefreshMaxHero_AtSameScene, rows::RefreshMaxHero_AtSameSceneOtherwise),
+                                .atPlace = Value(rows::PlaceMaxHeroCount, rows::PlaceMaxHeroCountOtherwise)};
+    // The turn seeds the draw, so that the same turn comes out the same.
+    const BaseRandom::Seeded seeded(static_cast<uint64_t>(turn));
+    const SampleTable& social = server.Table("social");
+    List<Ref<CityEventHeroData>> city;
+    for (const PlacedHero& drawn : DrawCityHeroes(heroes, places, limits)) {
+        const Ref<CityEventHeroData> hero = Place(drawn.heroID, drawn.placeID);
+        List<HeroEventRow> eventRows;
+        for (const Ref<HeroAction>& action : hero->events) {
+            int kind = 0;
+            for (int n = 1; n <= 7; ++n)
+                if (social.Text(action->id, "type") == EnumName(static_cast<eCityEvent>(n)))
+                    kind = n;
+            const bool kindRare = kind >= 1 && Value(rows::RareFlagOfKind(kind), rows::IsRareOtherwise[kind - 1]) == 1;
+            eventRows.Add({action->id, kindRare || social.Int(action->id, "rare") == 1});
+        }
+        const List<int> kept = DrawHeroEvents(eventRows);
+        hero->events.RemoveAll([&](const Ref<HeroAction>& action) { return !kept.Contains(action->id); });
+        city.Add(hero);
+    }
+    // A new city: no hero has done an event of it, nor been listened to, and the hero brought by phone has gone.
+    db->cityHeros = city;
+    db->AlreadyListenForHeros.Clear();
+    gate.Push(ICityWalkClient::SetAllHeros, std::optional(city));
 }
 
 Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
@@ -110,6 +213,9 @@ void CityWalkAnswers::BeforeSelection() {
     // The client keeps its copy of a game from the start that it asked for, and a new login has none: it cannot go on
     // with the game, nor give it up, so the game ends here, without its gains, and its energy stays spent.
     finger.reset();
+    // The first selection fixes the turns already taken: the city drawn at the start stands until the next.
+    if (!heroTurns)
+        heroTurns = HeroTurns(server.Reached());
 }
 
 void CityWalkAnswers::PushOnSelection() {
@@ -135,6 +241,12 @@ void CityWalkAnswers::OnRefresh(int refreshId) {
         server.Get<MoneyAnswers>()->Refill(MoneyAnswers::Currency::CityWalkActionPoint,
                                            Value(rows::XinDongLi_HuiFuZhi, rows::XinDongLi_HuiFuZhiOtherwise),
                                            Value(rows::ActionPointHuiFuLimit, rows::ActionPointHuiFuLimitOtherwise));
+    // The lock-one-finger tool fills up to its count at its refresh: a player who holds fewer gets the rest, and one
+    // who holds as many or more, bought ones too, keeps them and gets none.
+    if (refreshId == Value(rows::FingerPlayToolRefreshID, rows::FingerPlayToolRefreshIDOtherwise)) {
+        const int count = Value(rows::FingerPlayToolHuiFuCount, rows::FingerPlayToolHuiFuCountOtherwise);
+        server.Get<MoneyAnswers>()->Refill(MoneyAnswers::Currency::FingerPlayBanOnePose, count, count);
+    }
 }
 
 Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
@@ -277,7 +389,9 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
         finger = FingerGame{
             .heroID = heroID,
             .hearts = {.player = Value(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise),
-                       .hero = Value(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise)}};
+                       .hero = Value(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise)},
+            .game = fingerGames++};
+        DrawHand();
     }
 
     if (kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk) {
@@ -302,12 +416,13 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
 }
 
 void CityWalkAnswers::EnterOption(int position) {
-    const SampleTable& options = server.Table("option");
-    const std::string favour = Format("liking_value{0}", position + 1);
-    if (!talkHero || !options.HasRow(talkOptions) || !options.HasColumn(favour))
+    // The answer is its place among the answers that the client lists, which leave out a group without a talk: the
+    // row is read as the client reads it.
+    const Ref<option_ITEM> options = talkHero ? ClientRow<option_ITEM>(server.Table("option"), talkOptions) : nullptr;
+    if (!options || position < 0 || position >= options->OptionItems.Count())
         return;
-    Gain(talkHero, options.Int(talkOptions, favour),
-         options.Int(talkOptions, Format("heartbeat_value{0}", position + 1)));
+    const OptionItemData& answer = options->GetOptionItemDataByIndex(position);
+    Gain(talkHero, answer.liking_value, answer.heartUpValue);
     talkHero = 0;
 }
 
@@ -315,19 +430,16 @@ Ref<FingerPlayResultData> CityWalkAnswers::FingerRound(int heroID, FingerPlayPos
     if (!finger || finger->heroID != heroID || !FingerRoundOpen(finger->hearts))
         return nullptr;
     const auto result = New<FingerPlayResultData>();
-    result->heroFinger = Hands[fingerRound++ % 3];
-    const auto beats = [](FingerPlayPose a, FingerPlayPose b) {
-        return (a == FingerPlayPose::Rock && b == FingerPlayPose::scissors) ||
-               (a == FingerPlayPose::scissors && b == FingerPlayPose::Paper) ||
-               (a == FingerPlayPose::Paper && b == FingerPlayPose::Rock);
-    };
-    result->playResult = pose == result->heroFinger        ? PlayResult::Tied
-                         : beats(pose, result->heroFinger) ? PlayResult::Win
-                                                           : PlayResult::Lose;
+    result->heroFinger = finger->hand;
+    result->playResult = JudgeFinger(pose, finger->hand);
     finger->toolUsed = false;
     // The client ends the game after this answer without waiting for the server again, so the gains come with it.
-    if (const FingerEnd end = TakeFingerHeart(finger->hearts, result->playResult); end != FingerEnd::GoesOn)
+    if (const FingerEnd end = TakeFingerHeart(finger->hearts, result->playResult); end != FingerEnd::GoesOn) {
         EndFinger(end == FingerEnd::Won);
+        return result;
+    }
+    finger->round += 1;
+    DrawHand();
     return result;
 }
 
@@ -340,8 +452,27 @@ Ref<UseFingerToolsResult> CityWalkAnswers::UseFingerTool(int heroID, FingerPlayT
         return nullptr;
     finger->toolUsed = true;
     const auto result = New<UseFingerToolsResult>();
-    result->relationPos = Hands[(fingerRound + 1) % 3];
+    // The hand was drawn before the tool was asked, and the tool names one of the other two.
+    const BaseRandom::Seeded seeded(HandSeed(finger->game, finger->round) + 1);
+    result->relationPos = LockedPose(finger->hand);
     return result;
+}
+
+std::optional<FingerPlayPose> CityWalkAnswers::HandToCome() const {
+    return finger ? std::optional(finger->hand) : std::nullopt;
+}
+
+void CityWalkAnswers::DrawHand() {
+    // The hand of each round is drawn as the round before ends, before the player shows a pose or asks the tool. It
+    // reads the weights of the same hand again and of another (FingerPlaySamePoseValue, FingerPlayDifferentPoseValue);
+    // the hero's hearts left at which a win is judged (FingerPlayWinJudgeHeroLeftHeartCount) and the wins that must
+    // come (MustWinFingerCount) would judge the round by the player's pose, which this draw cannot see, so the server
+    // reads neither.
+    const BaseRandom::Seeded seeded(HandSeed(finger->game, finger->round));
+    finger->hand =
+        DrawFingerHand(finger->round == 0 ? std::nullopt : std::optional(finger->hand),
+                       Value(rows::FingerPlaySamePoseValue, rows::FingerPlaySamePoseValueOtherwise),
+                       Value(rows::FingerPlayDifferentPoseValue, rows::FingerPlayDifferentPoseValueOtherwise));
 }
 
 bool CityWalkAnswers::GiveUpFinger() {

@@ -4,6 +4,7 @@
 #include "records/city_walk/Results.h"
 #include "social/city_walk/api/CityWalkRules.h"
 #include "standin/server/Answers.h"
+#include "standin/server/Calendar.h"
 
 #include <optional>
 
@@ -20,7 +21,12 @@ namespace game::standin {
 /// does, spends a held tool at most once a round, and gives its gains, a win's or a loss's, in its answer to the round
 /// that takes the last heart of either side, or to a give-up, which is a loss; the hero's game is then over. A game
 /// left unfinished at a selection ends there without its gains, as the client starts without one. Action points come
-/// back at the three recoveries of the day that the values name.
+/// back at the three recoveries of the day that the values name, and the lock-one-finger tool at its refresh.
+///
+/// The four heroes stand where they are until the first turn of the hero periods that the values name (morning, noon
+/// and night); at each turn the city is drawn afresh from the player's heroes and pushed whole, with no event done and
+/// nobody listened to. A hero brought by phone stays until that turn, and then goes with the others: the draw may
+/// bring it back, as any hero, at the place that it draws.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
@@ -31,14 +37,19 @@ public:
     void PushOnSelection() override;
     /// Midnight gives back the day's calls and finger energy, and tells the client.
     void OnNewDay(DateTime) override;
-    /// The morning's, noon's and evening's recoveries give back action points, up to their limit.
+    /// The morning's, noon's and evening's recoveries give back action points, up to their limit; the tool's refresh
+    /// gives back the lock-one-finger tool.
     void OnRefresh(int refreshId) override;
+    void OnTableSet(const std::string& name) override;
 
     /// A hero at a place, with its event rows and the place's choices, as the server would place it.
     Ref<city_walk::CityEventHeroData> Place(int heroID, int placeID);
 
     /// The hero's mood now, as every client draws it; -1 without one.
     int MoodNow(int heroID) const;
+
+    /// The hero's hand drawn for the next round of the finger game under way; none without a game.
+    std::optional<city_walk::FingerPlayPose> HandToCome() const;
 
     const Ref<city_walk::CityWalkPublicDatas> db;
 
@@ -71,18 +82,36 @@ private:
     /// The finger energy of a new player, and of each new day: the games' worth of the values' energy per game.
     int StartingEnergy() const;
     int Value(int key, int fallback) const;
+    /// The turns that the hero periods have taken by then.
+    int HeroTurns(DateTime at) const;
+    /// Reads the hero periods from the values and the period table.
+    void ReadHeroPeriods();
+    /// Draws the city at a turn of the hero periods that the clock has reached since the last poll.
+    void FollowHeroPeriods();
+    /// Draws the city's heroes, their places and their events for a turn, and tells the client.
+    void DrawHeroes(int turn);
+    /// Draws the hero's hand for the next round of the game under way.
+    void DrawHand();
 
     /// The answers of the talk under way: its hero and option row.
     int talkHero = 0;
     int talkOptions = 0;
-    /// Rounds of the finger game played, which pick the hero's next hand.
-    int fingerRound = 0;
+    /// The hero periods, and the turns that they had taken by the time that the clock had reached at the last poll;
+    /// none before the first selection, while the clock may still be set anywhere.
+    List<PeriodSchedule> heroPeriods;
+    std::optional<int> heroTurns;
+    /// Finger games begun, which with the round seed the hero's hands.
+    int fingerGames = 0;
     /// The finger game under way: its hero and the hearts that each side has left.
     struct FingerGame {
         int heroID = 0;
         city_walk::FingerHearts hearts;
         /// Whether the round to come has had its tool.
         bool toolUsed = false;
+        /// The game's number, the rounds played, and the hero's hand drawn for the round to come.
+        int game = 0;
+        int round = 0;
+        city_walk::FingerPlayPose hand = city_walk::FingerPlayPose::Rock;
     };
     std::optional<FingerGame> finger;
 };

@@ -29,6 +29,8 @@ public:
     }
     bool HasRow(int id) const { return rows.ContainsKey(id); }
     bool HasColumn(const std::string& column) const { return titles.Contains(column); }
+    /// The titles of the columns, in file order.
+    const List<std::string>& columns() const { return titles; }
 
     // Both throw for an unknown row or column.
     const std::string& Text(int id, const std::string& column) const { return rows[id][titles.IndexOf(column)]; }

@@ -7,6 +7,7 @@
 #include "base/Dict.h"
 #include "economy/backpack/api/ItemTemplates.h"
 #include "records/city_walk/Enums.h"
+#include "social/city_walk/api/OptionRows.h"
 #include "tables/SingletonTable.h"
 
 #include <optional>
@@ -247,24 +248,7 @@ struct keepsake_reward_Table : SingletonTable<keepsake_reward_Table, keepsake_re
 
 // The answers to topics, the dishes and dates, and the talk scripts of gifts and finger games.
 
-struct OptionItemData {
-    int jump_talk_id = 0; // played after the answer
-    int heartUpValue = 0;
-    int liking_value = 0; // favour
-};
-
-/// The answers to a topic: the column groups 1 to 4 whose talk is not negative, in column order.
-struct option_ITEM : TableItem {
-    int t_id() const override { return id; }
-    void CollectCustomFields(Columns& c) override;
-
-    /// Throws for an index outside the list.
-    const OptionItemData& GetOptionItemDataByIndex(int index) const { return OptionItems[index]; }
-
-    int id = 0;
-    List<OptionItemData> OptionItems;
-};
-
+/// The answers to topics; their row is in api/OptionRows.h, where the server reads it too.
 struct option_Table : SingletonTable<option_Table, option_ITEM> {};
 
 /// The texts of the answers; the answer at position n shows the title at position n.

@@ -4,15 +4,6 @@
 
 namespace game::city_walk {
 
-void option_ITEM::CollectCustomFields(Columns& c) {
-    c.FieldTitle(id, "id");
-    c.ClassTitles(OptionItems, 4, [&](OptionItemData& answer, int n) {
-         c.FieldTitle(answer.jump_talk_id, {"jump_talk_id{0}", n});
-         c.FieldTitle(answer.heartUpValue, {"heartbeat_value{0}", n});
-         c.FieldTitle(answer.liking_value, {"liking_value{0}", n});
-     }).SetAddCondition([](const OptionItemData& answer) { return answer.jump_talk_id >= 0; });
-}
-
 void option_s_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(id, "id");
     c.FieldTitle(title1, "title1");

@@ -8,17 +8,17 @@ namespace game::city_walk {
 // XianLiao gossip, TanXin heart-to-heart talk, QinTing listening, MeiShi meal, YueHui date, SongLi gift, CaiQuan
 // finger game, TongXun phone call, XinQing mood, XinWu keepsake, XingDongLi action points.
 struct Values : TuningValues<Values> {
-    // The periods at whose start the server places new heroes.
-    int PeriodID_CityHero_Morning = Int(2001, 9);
-    int PeriodID_CityHero_Night = Int(2002, 10);
-    int CityHerosMaxCount = Int(2005, 8);
-    int RefreshMaxHero_AtSameScene = Int(2006, 3);
+    // The periods at whose start the server places new heroes; the server's limits of how many, and where.
+    int PeriodID_CityHero_Morning = Int(rows::PeriodID_CityHero_Morning, rows::PeriodID_CityHero_MorningOtherwise);
+    int PeriodID_CityHero_Night = Int(rows::PeriodID_CityHero_Night, rows::PeriodID_CityHero_NightOtherwise);
+    int CityHerosMaxCount = Int(rows::CityHerosMaxCount, rows::CityHerosMaxCountOtherwise);
+    int RefreshMaxHero_AtSameScene = Int(rows::RefreshMaxHero_AtSameScene, rows::RefreshMaxHero_AtSameSceneOtherwise);
     /// The player's hearts at the start of a finger game, and the hero's.
     int FingerPlayMaxFailedCount = Int(rows::FingerPlayMaxFailedCount, rows::FingerPlayMaxFailedCountOtherwise);
     int FingerPlayHeroRewardBoxCount =
         Int(rows::FingerPlayHeroRewardBoxCount, rows::FingerPlayHeroRewardBoxCountOtherwise);
-    int PlaceMaxHeroCount = Int(2011, 3);
-    int PeriodID_CityHero_Noon = Int(2012, 18);
+    int PlaceMaxHeroCount = Int(rows::PlaceMaxHeroCount, rows::PlaceMaxHeroCountOtherwise);
+    int PeriodID_CityHero_Noon = Int(rows::PeriodID_CityHero_Noon, rows::PeriodID_CityHero_NoonOtherwise);
 
     // The first hour of each part of the day; a night start of 0 means midnight.
     int MorningStartHour = Int(2013, 7);
@@ -81,8 +81,8 @@ struct Values : TuningValues<Values> {
     int TanXinActionCount = Int(2065, 1);
     int FoodActionCount = Int(2066, 4);
     int YueHuiActionCount = Int(2067, 4);
-    int FingerPlayToolRefreshID = Int(2068, 8);
-    int FingerPlayToolHuiFuCount = Int(2069, 1);
+    int FingerPlayToolRefreshID = Int(rows::FingerPlayToolRefreshID, rows::FingerPlayToolRefreshIDOtherwise);
+    int FingerPlayToolHuiFuCount = Int(rows::FingerPlayToolHuiFuCount, rows::FingerPlayToolHuiFuCountOtherwise);
     // From these hours the day pictures, and the night pictures, are shown.
     int MorningChangeBGHour = Int(2070, 7);
     int EveningChangeBGHour = Int(2071, 18);
@@ -97,8 +97,9 @@ struct Values : TuningValues<Values> {
     /// With CaiQuan_XingDongLi_Limit, the finger energy of a new player.
     int GuideFingPlayNumber = Int(rows::GuideFingPlayNumber, rows::GuideFingPlayNumberOtherwise);
     int GuideFingerPlayMinusHeartLastNode = Int(2079, 13013);
-    int FingerPlaySamePoseValue = Int(2080, 50);
-    int FingerPlayDifferentPoseValue = Int(2081, 50);
+    int FingerPlaySamePoseValue = Int(rows::FingerPlaySamePoseValue, rows::FingerPlaySamePoseValueOtherwise);
+    int FingerPlayDifferentPoseValue =
+        Int(rows::FingerPlayDifferentPoseValue, rows::FingerPlayDifferentPoseValueOtherwise);
     // What a finger game's end shows as gained, which the server has given.
     int FingerResultWin_HeartUpValue =
         Int(rows::FingerResultWin_HeartUpValue, rows::FingerResultWin_HeartUpValueOtherwise);

@@ -230,6 +230,7 @@ TEST_F(CityWalkCityTest, EnteringGreetsOverThePlacesPictureOfTheHour) {
     };
     // The square by day and by night.
     const Case cases[] = {{{2024, 3, 10, 12, 0}, "place1_day"}, {{2024, 3, 10, 19, 0}, "place1_night"}};
+    HoldTheCity(); // Brann stays in the square past the evening's turn
     EnterGame();
     const Ref<CityWalkMainUI> city = OpenCity();
     for (const Case& c : cases) {

@@ -2,11 +2,15 @@
 
 #include "records/city_walk/Remote.h"
 #include "social/city_walk/CityWalkLogic.h"
+#include "social/city_walk/api/CityWalkRules.h"
+#include "social/city_walk/api/ValueRows.h"
 #include "standin/city_walk/CityWalkAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/SampleTables.h"
 
 #include <map>
+#include <optional>
+#include <string>
 
 namespace game::city_walk {
 
@@ -28,6 +32,26 @@ protected:
     }
     /// The gossip that the hero offers now.
     List<int> Gossip(int hero) const { return Ids(Hero(hero)->GetEventByType(eCityEvent::Gossip)); }
+
+    /// The pose button that meets the hand that the stand-in has drawn for the round to come with that result: 'W'
+    /// beats it, 'T' ties with it and 'L' loses to it.
+    std::string PoseFor(char result) const {
+        const std::optional<FingerPlayPose> hand = answers->HandToCome();
+        EXPECT_TRUE(hand) << "no game under way";
+        const FingerPlayPose meets[] = {FingerPlayPose::Rock, FingerPlayPose::scissors, FingerPlayPose::Paper};
+        for (const FingerPlayPose pose : meets)
+            if (hand && JudgeFinger(pose, *hand) == (result == 'W'   ? PlayResult::Win
+                                                     : result == 'T' ? PlayResult::Tied
+                                                                     : PlayResult::Lose))
+                return pose == FingerPlayPose::Rock ? "Rock" : pose == FingerPlayPose::Paper ? "Paper" : "Scissors";
+        return "";
+    }
+    /// Gives the hero periods no rows, so that the city placed at the start stands for good.
+    void HoldTheCity() {
+        SetValues({{rows::PeriodID_CityHero_Morning, "0"},
+                   {rows::PeriodID_CityHero_Noon, "0"},
+                   {rows::PeriodID_CityHero_Night, "0"}});
+    }
 
     /// Replaces some values of the sample value table for every later start.
     void SetValues(const std::map<int, std::string>& values) {

@@ -237,6 +237,75 @@ TEST_F(CityWalkVisitTest, OfFourAnswersTwoMoveToTheEndAndTheGradeIsTheAnswersPla
     EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
 }
 
+/// An answer to Isolt's topic 2105, whose option row has no talk in its second group: the answer's place in the list
+/// shown, and the favour and heart-up of the group that it stands for.
+struct AnswerPaid {
+    const char* name;
+    int position;
+    int favour;
+    int heart;
+};
+
+class CityWalkAnswerPaidTest : public CityWalkVisitTest, public testing::WithParamInterface<AnswerPaid> {};
+
+// The list leaves the group without a talk out, and the server pays the answer of the place that the player chose in
+// it, as the gains window shows it.
+TEST_P(CityWalkAnswerPaidTest, PaysTheAnswerOfItsPlaceInTheListShown) {
+    const AnswerPaid& c = GetParam();
+    constexpr int Topic = 2105;
+    const auto draw = CityWalkActionMainUI::DrawMovedAnswers;
+    CityWalkActionMainUI::DrawMovedAnswers = [](int, int, int) { return List<int>{}; };
+    struct Restore {
+        decltype(draw) saved;
+        ~Restore() { CityWalkActionMainUI::DrawMovedAnswers = saved; }
+    } restore{draw};
+    SetValues({{2064, "6"}}); // every topic of Isolt's is offered
+    EnterGame();
+    Visit(Isolt);
+    Tap("ActionRoot/Gossip");
+    Step(3);
+    TapOption(social_s_Table::Find(Topic)->title);
+    Tap("TalkUI/Skip");
+    Step(3);
+    const Ref<option_s_ITEM> titles = option_s_Table::Find(social_Table::Find(Topic)->option_id);
+    ASSERT_EQ(Options().Count(), 3);
+    Ledger ledger(*this);
+    const auto heartHeld = [this] {
+        for (const Ref<hero::HeartUpValueData>& held : heroes->heroes->HeroHeartUpValueMsges)
+            if (held->heroId == Isolt)
+                return held->heartUpValue;
+        return 0;
+    };
+    const int heartBefore = heartHeld();
+    TapOption(*titles->GetTitleByIndex(c.position));
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterOption), ElementsAre(std::tuple(c.position)));
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", c.favour));
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), Format("+{0}", c.heart));
+    EXPECT_EQ(heartHeld() - heartBefore, c.heart);
+    ledger.ExpectChanged({{Format("hero {0} favour", Isolt), c.favour}});
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Topic2105, CityWalkAnswerPaidTest,
+                         testing::Values(AnswerPaid{"First", 0, 10, 10},
+                                         AnswerPaid{"SecondPastTheGroupLeftOut", 1, 5, 5},
+                                         AnswerPaid{"Third", 2, 1, 1}),
+                         [](const testing::TestParamInfo<AnswerPaid>& info) { return std::string(info.param.name); });
+
+// An answer past the list, or before it, pays nothing.
+TEST_F(CityWalkVisitTest, AnAnswerOutsideTheListPaysNothing) {
+    constexpr int Topic = 2105;
+    EnterGame();
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Gossip, Isolt, Topic)));
+    Ledger ledger(*this);
+    for (const int position : {-1, 3})
+        Await(Player::Me()->SendR(ICityWalkServer::EnterOption, position).task());
+    ledger.ExpectChanged();
+}
+
 TEST_F(CityWalkVisitTest, BackOverAListReturnsToTheMenuOrLeavesWithAFarewell) {
     EnterGame();
     Hold(Currency::Gold, 0); // no dish can be paid for: the back button is the one way on
@@ -570,10 +639,9 @@ TEST_F(CityWalkVisitTest, FiveWinsEndTheFingerGameWithTheWinnersGains) {
     EXPECT_EQ(gate.CountOf(ICityWalkServer::UseFingerPlayTools), 1);
     Screenshot("CityWalkFingerTool");
 
-    // The hero plays rock, paper, scissors in turn; each pose here beats the hand of its round.
-    const char* wins[] = {"Paper", "Scissors", "Rock", "Paper", "Scissors"};
+    // Each pose here beats the hand that the hero has drawn for its round.
     for (int round = 0; round < 5; ++round) {
-        Tap(Format("PlayerPoseRoot/{0}", wins[round]));
+        Tap(Format("PlayerPoseRoot/{0}", PoseFor('W')));
         StepSeconds(3);
         ASSERT_TRUE(IsShown("playResultRoot/vicObj")) << round;
         EXPECT_EQ(IsShown("LianXuVicRoot"), round >= 1) << round;

@@ -79,6 +79,7 @@ TEST_F(EncountersTest, AConditionAllowsItsWeekdaysPartsOfTheDayPlacesAndStages) 
 }
 
 TEST_F(EncountersTest, AHeroOffersItsRowsWhenTheirConditionsAllowTheClockAndItsPlace) {
+    HoldTheCity(); // Wren stays in the park over the days
     EnterGame();
     ASSERT_EQ(Hero(Wren)->eventData->placeId, 3);
     EXPECT_THAT(Gossip(Wren), Contains(WrenGossip));

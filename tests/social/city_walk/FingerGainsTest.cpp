@@ -1,3 +1,4 @@
+#include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/Windows.h"
 #include "engine/canvas/controls/Slider.h"
 #include "heroes/hero/api/HeroData.h"
@@ -40,12 +41,13 @@ protected:
         Step(3);
         return visit;
     }
-    /// Plays the poses, tapping on after each round but the last.
-    void Play(const std::vector<const char*>& poses) {
-        for (size_t round = 0; round < poses.size(); ++round) {
-            Tap(Format("PlayerPoseRoot/{0}", poses[round]));
+    /// Plays rounds to those results against the hands that the stand-in draws ('W' a win, 'T' a tie, 'L' a loss),
+    /// tapping on after each round but the last.
+    void Play(std::string_view results) {
+        for (size_t round = 0; round < results.size(); ++round) {
+            Tap(Format("PlayerPoseRoot/{0}", PoseFor(results[round])));
             StepSeconds(3);
-            if (round + 1 < poses.size()) {
+            if (round + 1 < results.size()) {
                 Game()->Click();
                 StepSeconds(0.5);
             }
@@ -67,11 +69,11 @@ protected:
     }
 };
 
-/// How a game ends, from Isolt's relation before it: the poses played against her rock, paper and scissors in turn,
-/// and whether the player gives up after them.
+/// How a game ends, from Isolt's relation before it: the results of the rounds played against her hands, and whether
+/// the player gives up after them.
 struct Ending {
     const char* name;
-    std::vector<const char*> poses;
+    const char* results;
     bool giveUp;
     bool won;
     int relation;
@@ -87,7 +89,7 @@ TEST_P(FingerEndingTest, MovesFavourAndHeartUpByWhatTheRewardWindowShows) {
     const Ref<CityWalkActionMainUI> visit = StartGame();
     Ledger ledger(*this);
     const int64_t heartBefore = HeartUp();
-    Play(c.poses);
+    Play(c.results);
     const Ref<CityWalkFingerPlayMgrUI> game = Game();
     if (c.giveUp) {
         Tap("RenShuBtn");
@@ -143,15 +145,14 @@ TEST_P(FingerEndingTest, MovesFavourAndHeartUpByWhatTheRewardWindowShows) {
     EXPECT_EQ(HeartUp() - heartBefore, heart);
 }
 
-// Isolt plays rock, paper, scissors in turn: the game won has a tie and a loss among its five wins. Her relation levels
+// The game won has a tie and a loss among its five wins. Her relation levels
 // need 100, 200, 300 and 400: stage 3 begins at 600. Her first heart level needs 50, which a won game's 100 and a lost
 // one's 50 both pass.
-INSTANTIATE_TEST_SUITE_P(
-    Endings, FingerEndingTest,
-    testing::Values(Ending{"Won", {"Paper", "Paper", "Paper", "Paper", "Scissors", "Rock", "Paper"}, false, true, 0},
-                    Ending{"Lost", {"Scissors", "Rock", "Paper"}, false, false, 590, "Ui_HaoGanXinLai_Ty_01"},
-                    Ending{"GivenUp", {"Paper", "Paper"}, true, false, 0}),
-    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, FingerEndingTest,
+                         testing::Values(Ending{"Won", "WTLWWWW", false, true, 0},
+                                         Ending{"Lost", "LLL", false, false, 590, "Ui_HaoGanXinLai_Ty_01"},
+                                         Ending{"GivenUp", "WT", true, false, 0}),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 /// Isolt's favour and heart-up, each held this far below the largest int as a game is given up; its loss adds 100
 /// favour and 50 heart-up.
@@ -230,7 +231,7 @@ TEST_F(FingerGainsTest, ARoundWithoutAnAnswerKeepsTheHandsHiddenAndGivingUpStill
 TEST_F(FingerGainsTest, AGiveUpWithoutAnAnswerLeavesTheWindowAsItWas) {
     EnterGame();
     StartGame();
-    Play({"Paper"});
+    Play("W");
     const Ref<CityWalkFingerPlayMgrUI> game = Game();
     game->Click();
     StepSeconds(0.5);
@@ -288,7 +289,7 @@ TEST_F(FingerGainsTest, AGameLeftByALoginEndsAtBothEndsAndTheNextStartsWhole) {
     EnterGame();
     Ledger ledger(*this);
     StartGame();
-    Play({"Scissors"}); // against her rock: a heart of the player's taken
+    Play("L"); // a heart of the player's taken
     Game()->Click();
     StepSeconds(0.5);
     ASSERT_EQ(Logic()->GetPublicData()->eventRun->fingerData->leftPlayCount, values.FingerPlayMaxFailedCount - 1);
@@ -307,9 +308,8 @@ TEST_F(FingerGainsTest, AGameLeftByALoginEndsAtBothEndsAndTheNextStartsWhole) {
     ledger.ExpectChanged({{"finger energy", -values.CaiQuan_XingDongLi_Limit}});
     const Ref<RunningFingerEvent> running = Logic()->GetPublicData()->eventRun->fingerData;
     ASSERT_EQ(running->leftPlayCount, values.FingerPlayMaxFailedCount);
-    // Her paper, scissors and rock, as her hands go on: three losses take the player's hearts, and the last answer
-    // brings the loss's gains.
-    Play({"Rock", "Paper", "Scissors"});
+    // Three losses take the player's hearts, and the last answer brings the loss's gains.
+    Play("LLL");
     EXPECT_EQ(Game()->State(), 6);
     EXPECT_EQ(running->leftPlayCount, 0);
     ledger.ExpectChanged({{Format("hero {0} favour", Isolt), values.FingerResultLose_RelationValue},
@@ -323,7 +323,7 @@ TEST_F(FingerGainsTest, AGameLeftByALoginEndsAtBothEndsAndTheNextStartsWhole) {
 TEST_F(FingerGainsTest, APoseAfterAGiveUpIsRefusedAndTheCloseButtonLeaves) {
     EnterGame();
     StartGame();
-    Play({"Paper"});
+    Play("W");
     Game()->Click();
     StepSeconds(0.5);
     Tap("RenShuBtn");
@@ -423,6 +423,106 @@ TEST_F(FingerToolTest, IsSpentOnceARoundOfTheGameUnderWay) {
                           {"Item_Normal 2043", +1}});
     ledger.ExpectSameAfterRelogin();
 }
+
+// The hero's hand of each round is drawn before the tool is asked: the tool names a pose that the round's answer then
+// does not show. Ties keep the game going.
+TEST_F(FingerToolTest, NamesAPoseThatTheHandDrawnForTheRoundIsNot) {
+    constexpr int Isolt = 1002;
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    purse->Add(Currency::FingerPlayBanOnePose, 10);
+    EnterGame();
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, Isolt, -1)));
+    for (int round = 0; round < 6; ++round) {
+        const std::optional<FingerPlayPose> hand = answers->HandToCome();
+        ASSERT_TRUE(hand);
+        const Ref<UseFingerToolsResult> tool = Await<Ref<UseFingerToolsResult>>(
+            Player::Me()->SendR(ICityWalkServer::UseFingerPlayTools, Isolt, FingerPlayTools::LockOneFinger));
+        ASSERT_TRUE(tool);
+        EXPECT_NE(tool->relationPos, *hand) << round;
+        const Ref<FingerPlayResultData> played =
+            Await<Ref<FingerPlayResultData>>(Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, Isolt, *hand));
+        ASSERT_TRUE(played);
+        EXPECT_EQ(played->heroFinger, *hand) << round;
+        EXPECT_EQ(played->playResult, PlayResult::Tied) << round;
+    }
+}
+
+/// The weights of the same hand again and of another, and whether the hero's hands then stay or change.
+struct HandWeights {
+    const char* name;
+    const char* same;
+    const char* different;
+    bool stays;
+};
+
+class FingerHandTest : public CityWalkTest, public testing::WithParamInterface<HandWeights> {};
+
+TEST_P(FingerHandTest, FollowsTheWeightsOfTheValues) {
+    const HandWeights& c = GetParam();
+    constexpr int Isolt = 1002;
+    SetValues({{rows::FingerPlaySamePoseValue, c.same}, {rows::FingerPlayDifferentPoseValue, c.different}});
+    EnterGame();
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, Isolt, -1)));
+    std::optional<FingerPlayPose> before;
+    for (int round = 0; round < 8; ++round) {
+        const FingerPlayPose hand = *answers->HandToCome();
+        if (before)
+            EXPECT_EQ(hand == *before, c.stays) << round;
+        before = hand;
+        ASSERT_TRUE(
+            Await<Ref<FingerPlayResultData>>(Player::Me()->SendR(ICityWalkServer::FingerPlayWithHero, Isolt, hand)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, FingerHandTest,
+                         testing::Values(HandWeights{"TheSameAlone", "100", "0", true},
+                                         HandWeights{"AnotherAlone", "0", "100", false}),
+                         [](const testing::TestParamInfo<HandWeights>& info) { return std::string(info.param.name); });
+
+/// What the player holds of the lock-one-finger tool before its refresh at midnight, the count that it comes back to,
+/// and what the player holds after.
+struct ToolBack {
+    const char* name;
+    int held;
+    const char* count;
+    int after;
+};
+
+class FingerToolRefreshTest : public CityWalkTest, public testing::WithParamInterface<ToolBack> {};
+
+TEST_P(FingerToolRefreshTest, FillsUpToItsCountAtItsRefresh) {
+    const ToolBack& c = GetParam();
+    SetValues({{rows::FingerPlayToolHuiFuCount, c.count}});
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    SetClock({2024, 3, 10, 23, 59, 50});
+    purse->Add(Currency::FingerPlayBanOnePose, c.held - purse->Record(Currency::FingerPlayBanOnePose)->count);
+    EnterGame();
+    // Midnight moves other counts too: the tool's is read at both ends.
+    const auto held = [] {
+        return FindPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(Currency::FingerPlayBanOnePose);
+    };
+    ASSERT_EQ(held(), c.held);
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Step(3);
+    EXPECT_EQ(held(), c.after);
+    EXPECT_EQ(purse->Record(Currency::FingerPlayBanOnePose)->count, c.after);
+    // Coming round to the refresh again after the clock is set back gives nothing more.
+    SetClock({2024, 3, 10, 23, 59, 50});
+    Step(3);
+    SetClock({2024, 3, 11, 0, 0, 2});
+    purse->Add(Currency::FingerPlayBanOnePose, -purse->Record(Currency::FingerPlayBanOnePose)->count);
+    Step(3);
+    EXPECT_EQ(held(), 0);
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(held(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, FingerToolRefreshTest,
+                         testing::Values(ToolBack{"NoneGetsOne", 0, "1", 1}, ToolBack{"OneKeepsIt", 1, "1", 1},
+                                         ToolBack{"BoughtOnesStay", 3, "1", 3},
+                                         ToolBack{"ACountOfTwoFillsToTwo", 1, "2", 2}),
+                         [](const testing::TestParamInfo<ToolBack>& info) { return std::string(info.param.name); });
 
 /// The finger energy held as a game is asked for, and whether it pays.
 struct Energy {

@@ -12,11 +12,16 @@
 // reads the mood of the span that the moment lies in (MoodSpanIndex, MoodAt). What only the server can tell (what the
 // bag holds) it checks beside them. The finger game's window counts its copy of a game's hearts by the rule that the
 // server counts its own by (TakeFingerHeart), so that both end the game on the same round.
+//
+// The server draws the city's heroes at each turn of the hero periods (DrawCityHeroes, DrawHeroEvents) and the hero's
+// hand of each round of the finger game (DrawFingerHand, LockedPose). Each draws from BaseRandom, so that a draw made
+// inside a `BaseRandom::Seeded` scope comes out the same whenever it is made with that seed.
 
 #include "base/DateTime.h"
 #include "base/Dict.h"
 #include "base/List.h"
 #include "base/TimeSpan.h"
+#include "framework/BaseRandom.h"
 #include "framework/SubtractiveRandom.h"
 #include "records/city_walk/Enums.h"
 
@@ -25,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace game::city_walk {
 
@@ -167,6 +173,112 @@ inline FingerEnd TakeFingerHeart(FingerHearts& hearts, PlayResult result) {
     default:
         return FingerEnd::GoesOn;
     }
+}
+
+// The city's heroes.
+
+/// How many heroes a draw places: in the whole city (CityHerosMaxCount), at one place in one draw
+/// (RefreshMaxHero_AtSameScene), and at one place at all (PlaceMaxHeroCount). A draw starts from an empty city, so a
+/// place takes the smaller of the last two; a limit below 0 places none.
+struct CityHeroLimits {
+    int city = 0;
+    int drawnAtPlace = 0;
+    int atPlace = 0;
+};
+
+struct PlacedHero {
+    int heroID = 0;
+    int placeID = 0;
+};
+
+/// The heroes of a turn and their places. Of `heroes` (the candidates, in a fixed order) as many as the city and its
+/// places take are drawn, each equally likely, and keep their order; each then goes to one of the places that still
+/// have room, each of those equally likely.
+inline List<PlacedHero> DrawCityHeroes(const List<int>& heroes, const List<int>& places, CityHeroLimits limits) {
+    List<PlacedHero> placed;
+    const int room = std::max(std::min(limits.drawnAtPlace, limits.atPlace), 0);
+    const int64_t fits = int64_t{room} * places.Count();
+    const int count = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(limits.city, fits), 0, heroes.Count()));
+    // Every set of `count` candidates alike: the first `count` of a shuffle, back in the candidates' order.
+    List<int> order;
+    for (int at = 0; at < heroes.Count(); ++at)
+        order.Add(at);
+    for (int at = 0; at < count; ++at)
+        std::swap(order[at], order[BaseRandom::Next(at, heroes.Count())]);
+    List<int> chosen;
+    for (int at = 0; at < count; ++at)
+        chosen.Add(order[at]);
+    chosen.Sort([](int a, int b) { return a < b; });
+    Dict<int, int> held;
+    for (const int at : chosen) {
+        List<int> open;
+        for (const int place : places)
+            if (held.Get(place) < room)
+                open.Add(place);
+        const int place = open[BaseRandom::Next(open.Count())];
+        held.Set(place, held.Get(place) + 1);
+        placed.Add({heroes[at], place});
+    }
+    return placed;
+}
+
+/// One event row of a hero: its id, and whether it is rare (the row's own mark, or its kind's flag among the values'
+/// rare flags).
+struct HeroEventRow {
+    int id = 0;
+    bool rare = false;
+};
+
+/// The rows of the events that a hero brings to the city for one turn, in their order: every common one, and each
+/// rare one at one draw in two.
+inline List<int> DrawHeroEvents(const List<HeroEventRow>& rows) {
+    List<int> events;
+    for (const HeroEventRow& row : rows)
+        if (!row.rare || BaseRandom::Next(2) == 0)
+            events.Add(row.id);
+    return events;
+}
+
+// The finger game's hands.
+
+/// The hero's hand for a round, drawn before the player shows a pose (and before the lock-one-finger tool names one):
+/// the hand of the round before again, with the weight `same` (FingerPlaySamePoseValue), or one of the two others,
+/// alike, with the weight `different` (FingerPlayDifferentPoseValue). A weight below 0 counts as 0, and two weights of
+/// 0 count alike. The first round of a game, which has no hand before it, draws any of the three alike.
+inline FingerPlayPose DrawFingerHand(std::optional<FingerPlayPose> before, int same, int different) {
+    constexpr FingerPlayPose Poses[] = {FingerPlayPose::Rock, FingerPlayPose::scissors, FingerPlayPose::Paper};
+    if (!before)
+        return Poses[BaseRandom::Next(3)];
+    int64_t keep = std::max(same, 0), change = std::max(different, 0);
+    if (keep + change == 0)
+        keep = change = 1;
+    if (BaseRandom::Next(static_cast<int>(std::min<int64_t>(keep + change, INT_MAX))) < keep)
+        return *before;
+    List<FingerPlayPose> others;
+    for (const FingerPlayPose pose : Poses)
+        if (pose != *before)
+            others.Add(pose);
+    return others[BaseRandom::Next(2)];
+}
+
+/// The pose that the lock-one-finger tool shows the hero will not play: one of the two that the drawn hand is not,
+/// alike.
+inline FingerPlayPose LockedPose(FingerPlayPose hand) {
+    List<FingerPlayPose> others;
+    for (const FingerPlayPose pose : {FingerPlayPose::Rock, FingerPlayPose::scissors, FingerPlayPose::Paper})
+        if (pose != hand)
+            others.Add(pose);
+    return others[BaseRandom::Next(others.Count())];
+}
+
+/// How the player's pose fares against the hero's hand.
+inline PlayResult JudgeFinger(FingerPlayPose player, FingerPlayPose hero) {
+    const auto beats = [](FingerPlayPose a, FingerPlayPose b) {
+        return (a == FingerPlayPose::Rock && b == FingerPlayPose::scissors) ||
+               (a == FingerPlayPose::scissors && b == FingerPlayPose::Paper) ||
+               (a == FingerPlayPose::Paper && b == FingerPlayPose::Rock);
+    };
+    return player == hero ? PlayResult::Tied : beats(player, hero) ? PlayResult::Win : PlayResult::Lose;
 }
 
 // Gifts.

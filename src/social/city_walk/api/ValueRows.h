@@ -66,6 +66,43 @@ inline constexpr int FingerResultWin_RelationValueOtherwise = 100;
 inline constexpr int FingerResultLose_RelationValue = 2085;
 inline constexpr int FingerResultLose_RelationValueOtherwise = 100;
 
+/// The periods at whose starts the city's heroes change: the morning's, the noon's and the night's. The client counts
+/// down to the next of them.
+inline constexpr int PeriodID_CityHero_Morning = 2001;
+inline constexpr int PeriodID_CityHero_MorningOtherwise = 9;
+inline constexpr int PeriodID_CityHero_Noon = 2012;
+inline constexpr int PeriodID_CityHero_NoonOtherwise = 18;
+inline constexpr int PeriodID_CityHero_Night = 2002;
+inline constexpr int PeriodID_CityHero_NightOtherwise = 10;
+
+/// The most heroes in the city, at one place in one draw, and at one place at all.
+inline constexpr int CityHerosMaxCount = 2005;
+inline constexpr int CityHerosMaxCountOtherwise = 8;
+inline constexpr int RefreshMaxHero_AtSameScene = 2006;
+inline constexpr int RefreshMaxHero_AtSameSceneOtherwise = 3;
+inline constexpr int PlaceMaxHeroCount = 2011;
+inline constexpr int PlaceMaxHeroCountOtherwise = 3;
+
+/// Whether the events of a kind are rare, by kind: the row of gossip (1) first, to the finger game (7); a rare event
+/// comes with its hero only at some draws.
+inline constexpr int IsXianLiaoRare = 2019;
+inline constexpr int RareFlagOfKind(int kind) {
+    return IsXianLiaoRare + kind - 1;
+}
+inline constexpr int IsRareOtherwise[] = {0, 1, 1, 1, 1, 0, 0};
+
+/// The refresh row at which the lock-one-finger tool comes back, and the count that it comes back to.
+inline constexpr int FingerPlayToolRefreshID = 2068;
+inline constexpr int FingerPlayToolRefreshIDOtherwise = 8;
+inline constexpr int FingerPlayToolHuiFuCount = 2069;
+inline constexpr int FingerPlayToolHuiFuCountOtherwise = 1;
+
+/// The weights with which the hero's hand in the finger game is that of the round before, or another.
+inline constexpr int FingerPlaySamePoseValue = 2080;
+inline constexpr int FingerPlaySamePoseValueOtherwise = 50;
+inline constexpr int FingerPlayDifferentPoseValue = 2081;
+inline constexpr int FingerPlayDifferentPoseValueOtherwise = 50;
+
 /// The row of the refresh table at which the moods' day begins.
 inline constexpr int CityWalk_RefreshID = 2059;
 inline constexpr int CityWalk_RefreshIDOtherwise = 1;

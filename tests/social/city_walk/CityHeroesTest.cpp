@@ -1,0 +1,225 @@
+#include "framework/BaseRandom.h"
+#include "shell/player/Player.h"
+#include "social/city_walk/Values.h"
+#include "social/city_walk/api/CityWalkRules.h"
+#include "standin/hero/HeroAnswers.h"
+#include "tests/social/city_walk/CityWalkUITest.h"
+
+#include <set>
+
+namespace game::city_walk {
+namespace {
+
+using testing::ElementsAre;
+
+// The city's heroes change at each turn of the hero periods: the server draws them afresh from the player's heroes and
+// pushes the whole city.
+
+/// A draw of the city, and what it must keep to.
+struct CityDraw {
+    const char* name;
+    int heroes;
+    int places;
+    CityHeroLimits limits;
+    int placed;
+};
+
+class CityDrawTest : public testing::TestWithParam<CityDraw> {};
+
+TEST_P(CityDrawTest, PlacesAsManyAsTheLimitsAllowEachOnceAndTheSameForASeed) {
+    const CityDraw& c = GetParam();
+    List<int> heroes, places;
+    for (int n = 0; n < c.heroes; ++n)
+        heroes.Add(1001 + n);
+    for (int n = 0; n < c.places; ++n)
+        places.Add(1 + n);
+    const int room = std::max(std::min(c.limits.drawnAtPlace, c.limits.atPlace), 0);
+    std::set<int> everDrawn;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        List<PlacedHero> drawn;
+        {
+            const BaseRandom::Seeded seeded(seed);
+            drawn = DrawCityHeroes(heroes, places, c.limits);
+        }
+        ASSERT_EQ(drawn.Count(), c.placed) << seed;
+        std::map<int, int> atPlace;
+        for (int n = 0; n < drawn.Count(); ++n) {
+            ASSERT_TRUE(heroes.Contains(drawn[n].heroID));
+            ASSERT_TRUE(places.Contains(drawn[n].placeID));
+            if (n > 0)
+                EXPECT_LT(drawn[n - 1].heroID, drawn[n].heroID) << "in the candidates' order, each once";
+            EXPECT_LE(++atPlace[drawn[n].placeID], room) << seed;
+            everDrawn.insert(drawn[n].heroID);
+        }
+        const BaseRandom::Seeded again(seed);
+        const List<PlacedHero> repeated = DrawCityHeroes(heroes, places, c.limits);
+        ASSERT_EQ(repeated.Count(), drawn.Count());
+        for (int n = 0; n < drawn.Count(); ++n)
+            EXPECT_TRUE(repeated[n].heroID == drawn[n].heroID && repeated[n].placeID == drawn[n].placeID) << seed;
+    }
+    // Who is left out changes from draw to draw.
+    if (c.placed > 0)
+        EXPECT_EQ(static_cast<int>(everDrawn.size()), c.heroes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, CityDrawTest,
+                         testing::Values(CityDraw{"AllFit", 3, 6, {8, 3, 3}, 3},
+                                         CityDraw{"TheCityTakesItsMost", 10, 6, {8, 3, 3}, 8},
+                                         CityDraw{"APlaceTakesTheSmallerOfItsLimits", 10, 3, {8, 3, 1}, 3},
+                                         CityDraw{"APlaceInOneDrawTakesFewer", 10, 3, {8, 2, 3}, 6},
+                                         CityDraw{"NoPlace", 3, 0, {8, 3, 3}, 0},
+                                         CityDraw{"ACityLimitBelowNothing", 3, 6, {-1, 3, 3}, 0},
+                                         CityDraw{"APlaceLimitBelowNothing", 3, 6, {8, -2, 3}, 0}),
+                         [](const testing::TestParamInfo<CityDraw>& info) { return std::string(info.param.name); });
+
+TEST(CityDrawRuleTest, ARareEventComesAtSomeDrawsAndACommonOneAtEvery) {
+    int rareKept = 0;
+    for (uint64_t seed = 1; seed <= 64; ++seed) {
+        const BaseRandom::Seeded seeded(seed);
+        const List<int> kept = DrawHeroEvents({{1101, false}, {1102, true}, {1104, false}});
+        EXPECT_TRUE(kept.Contains(1101) && kept.Contains(1104)) << seed;
+        rareKept += kept.Contains(1102);
+    }
+    EXPECT_GT(rareKept, 16);
+    EXPECT_LT(rareKept, 48);
+}
+
+TEST(FingerHandRuleTest, TheWeightsKeepOrChangeTheHandAndTheToolNamesAnother) {
+    using enum FingerPlayPose;
+    std::set<FingerPlayPose> first, changed;
+    int kept = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        const BaseRandom::Seeded seeded(seed);
+        const FingerPlayPose hand = DrawFingerHand(std::nullopt, 50, 50);
+        first.insert(hand);
+        EXPECT_NE(LockedPose(hand), hand) << seed;
+        EXPECT_EQ(DrawFingerHand(Rock, 100, 0), Rock) << seed;
+        const FingerPlayPose other = DrawFingerHand(Rock, 0, 100);
+        EXPECT_NE(other, Rock) << seed;
+        changed.insert(other);
+        // Weights of nothing, or below it, draw alike.
+        kept += DrawFingerHand(Paper, 0, -5) == Paper;
+    }
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_EQ(changed, (std::set{scissors, Paper}));
+    EXPECT_GT(kept, 15);
+    EXPECT_LT(kept, 45);
+}
+
+class CityHeroesTest : public CityWalkUITest {
+protected:
+    const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
+
+    /// The heroes of the city and their places, as the client holds them.
+    static List<std::pair<int, int>> ClientCity() {
+        List<std::pair<int, int>> city;
+        for (const Ref<CityEventHeroData>& hero : Logic()->GetPublicData()->cityHeros)
+            city.Add({hero->heroId, hero->placeId});
+        return city;
+    }
+    /// Hours, minutes and seconds of a count-down's text, in seconds.
+    static int Seconds(const std::string& hms) {
+        return std::stoi(hms.substr(0, 2)) * 3600 + std::stoi(hms.substr(3, 2)) * 60 + std::stoi(hms.substr(6, 2));
+    }
+    List<std::pair<int, int>> ServerCity() const {
+        List<std::pair<int, int>> city;
+        for (const Ref<CityEventHeroData>& hero : answers->db->cityHeros)
+            city.Add({hero->heroId, hero->placeId});
+        return city;
+    }
+};
+
+// Before seven the four placed heroes stand, one of them called by phone and one listened to; at seven the server draws
+// the city from the player's heroes for whom it has its talks, with no event done and nobody listened to, the called
+// hero gone with the others; the window shows the new city at once and counts down to noon, and a login shows it again.
+TEST_F(CityHeroesTest, AtSevenTheCityIsDrawnAfreshFromThePlayersHeroesAndALoginShowsItAgain) {
+    SetClock({2024, 3, 10, 6, 59, 50});
+    EnterGame();
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Listen_for, Brann, 1110)));
+    ASSERT_TRUE(Await<Ref<CityEventHeroData>>(Player::Me()->SendR(ICityWalkServer::TongXunHero, 1005, 1)));
+    ASSERT_TRUE(answers->db->AlreadyListenForHeros.Contains(Brann));
+    const Ref<CityWalkMainUI> city = OpenCity();
+    int refreshed = 0;
+    Logic()->onHerosRefresh.Add(city, [&] { ++refreshed; });
+    EXPECT_NEAR(Seconds(city->DaoJishiTxt->text()), 10, 1);
+
+    SetClock({2024, 3, 10, 7, 0, 1});
+    StepSeconds(1.5);
+    EXPECT_EQ(refreshed, 1);
+    const List<std::pair<int, int>> drawn = ClientCity();
+    EXPECT_EQ(drawn, ServerCity());
+    // Of the player's heroes, those with the city's talks: Wren is not the player's, 1005 has none.
+    std::set<int> ids;
+    std::map<int, int> atPlace;
+    for (const auto& [hero, place] : drawn) {
+        ids.insert(hero);
+        EXPECT_LE(++atPlace[place], Values::Get().PlaceMaxHeroCount);
+        EXPECT_TRUE(HeroesAt(city, place).Contains(hero)) << hero;
+    }
+    EXPECT_EQ(ids, (std::set{Brann, Isolt, Odo}));
+    for (const Ref<CityEventHeroData>& hero : Logic()->GetPublicData()->cityHeros) {
+        EXPECT_FALSE(hero->isInviteHero);
+        EXPECT_TRUE(hero->overEvents.IsEmpty());
+    }
+    EXPECT_TRUE(answers->db->AlreadyListenForHeros.IsEmpty());
+    EXPECT_NEAR(Seconds(city->DaoJishiTxt->text()), 5 * 3600 - 2, 1);
+    Screenshot("CityWalkMorningHeroes");
+
+    // The next seconds are still the morning's: nothing more is drawn.
+    StepSeconds(2);
+    EXPECT_EQ(refreshed, 1);
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(ClientCity(), drawn);
+}
+
+// A clock that leaps over the noon's and the night's turns draws the city once; set back, it draws nothing, and
+// coming round to the same turns again draws nothing more.
+TEST_F(CityHeroesTest, ALeapOverTurnsDrawsOnceAndAClockSetBackNone) {
+    EnterGame();
+    int refreshed = 0;
+    const Ref<Object> hook = New<Object>();
+    Logic()->onHerosRefresh.Add(hook, [&] { ++refreshed; });
+    SetClock({2024, 3, 10, 19, 0});
+    Step(3);
+    EXPECT_EQ(refreshed, 1);
+    SetClock({2024, 3, 10, 11, 0});
+    Step(3);
+    SetClock({2024, 3, 10, 19, 30});
+    Step(3);
+    EXPECT_EQ(refreshed, 1);
+    SetClock({2024, 3, 11, 7, 0});
+    Step(3);
+    EXPECT_EQ(refreshed, 2);
+}
+
+// The rare flags of the values decide, with a row's own mark, which events come with a hero only at some turns: with
+// none rare, every hero brings all its rows; with every kind rare, the turns of a week leave some out.
+TEST_F(CityHeroesTest, RareKindsComeAtSomeTurnsAndCommonOnesAtEvery) {
+    std::map<int, std::string> rare;
+    for (int kind = 1; kind <= 7; ++kind)
+        rare[rows::RareFlagOfKind(kind)] = "0";
+    SetValues(rare);
+    SetCells("social", {{1106, {{"rare", "0"}}}, {2106, {{"rare", "0"}}}, {4106, {{"rare", "0"}}}});
+    EnterGame();
+    for (int day = 11; day <= 13; ++day) {
+        SetClock({2024, 3, day, 7, 0});
+        Step(3);
+        for (const Ref<CityEventHeroData>& hero : answers->db->cityHeros)
+            EXPECT_EQ(hero->events.Count(), answers->Place(hero->heroId, hero->placeId)->events.Count());
+    }
+    for (int kind = 1; kind <= 7; ++kind)
+        rare[rows::RareFlagOfKind(kind)] = "1";
+    SetValues(rare);
+    bool someLeftOut = false;
+    for (int day = 14; day <= 20; ++day) {
+        SetClock({2024, 3, day, 7, 0});
+        Step(3);
+        for (const Ref<CityEventHeroData>& hero : answers->db->cityHeros)
+            someLeftOut |= hero->events.Count() < answers->Place(hero->heroId, hero->placeId)->events.Count();
+    }
+    EXPECT_TRUE(someLeftOut);
+}
+
+} // namespace
+} // namespace game::city_walk
