@@ -10,6 +10,7 @@
 #include "social/guild/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -29,6 +30,9 @@ constexpr int Heads = 10;
 constexpr int FirstRosterMember = 200;
 // The highest number that a first guild may have.
 constexpr int LastFirstNumID = 999'999'999;
+constexpr int64_t SecondsPerDay = 86400;
+/// The most days of exit cool-down that the values may give, so that its seconds stay a time.
+constexpr int64_t MostCoolDownDays = 3650;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -75,6 +79,14 @@ const char* ColumnOf(EUnionOperMemberPermission permission) {
     default:
         return nullptr;
     }
+}
+
+/// A log entry of that kind about a member's act on another member.
+template <class Kind>
+Ref<UnionLogDataBase> On(ObjectNetGuid target) {
+    const auto entry = New<Kind>();
+    entry->targetPlyNetID = target;
+    return entry;
 }
 
 Guid GuildGuid(int numID) {
@@ -149,6 +161,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         const auto result = New<CreateUnionResult>();
         if (OwnGuild())
             result->state = ECheckCreateUnion::Error_PlayerIsJoinUnion;
+        else if (InCoolDown())
+            result->state = ECheckCreateUnion::Error_AlreadyInCD;
         else if (guilds.Values().FindIndex([&](const Ref<UnionData>& data) { return data->name.str() == name; }) >= 0)
             result->state = ECheckCreateUnion::Error_NameIsUsed;
         else if (const auto money = this->server.Get<MoneyAnswers>();
@@ -159,12 +173,18 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             const Ref<UnionData> made = AddGuild(name, nextNumID++, 1, type, 1);
             made->notice = notice;
             made->createTime = Now();
-            Join(*made, this->server.player->baseInfo->guid, EMemberPosition::Chairman);
+            const Ref<UnionMemberData> founder =
+                Join(*made, this->server.player->baseInfo->guid, EMemberPosition::Chairman);
+            // The founding's entries come with the guild.
+            Record(*made, New<UnionLogCreateUnionData>(), founder->plyNetID, EUnionLogTagType::EventLog, false);
+            Record(*made, New<UnionLogBecomeFirstChairmanData>(), founder->plyNetID, EUnionLogTagType::EventLog, false);
             for (const char* applicant : {"Fern", "Gale"}) {
                 const auto entry = applicants.GetOrAdd(made->guid).Add(New<PlayerApplyData>());
                 entry->applyPlyNetID = Player(applicant)->netID();
                 entry->applyTime = Now();
             }
+            db->redPoints.Set(EUnionRedPointType::PlayerApplyToJoinUnion, true);
+            applicantsLater = true;
             db->inviteDic.Clear();
             result->state = ECheckCreateUnion::Success;
             result->unionData = made;
@@ -179,6 +199,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             result->state = ECheckApplyUnion::Error_UnionIsNotExist;
         else if (wanted->members.Count() >= Cap(wanted->level))
             result->state = ECheckApplyUnion::Error_MemberIsFull;
+        else if (InCoolDown())
+            result->state = ECheckApplyUnion::Error_InExitUnionCD;
         else if (wanted->approveType == EApproveType::FreeJoin) {
             Join(*wanted, me, EMemberPosition::Member);
             db->inviteDic.Clear();
@@ -198,6 +220,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         const Ref<UnionData> wanted = entry && entry->simpleUnion ? guilds.Get(entry->simpleUnion->guid) : nullptr;
         if (!entry)
             result->state = ECheckAgreeInvite::Error_InviteNotExit;
+        else if (InCoolDown())
+            result->state = ECheckAgreeInvite::Error_InExitUnionCD;
         else if (!wanted) {
             entry->state = InviteInfoState::Invalid;
             result->state = ECheckAgreeInvite::Error_UnionIsNotExist;
@@ -233,6 +257,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             own->members.Remove(self);
             if (own->members.IsEmpty())
                 guilds.Remove(own->guid);
+            else
+                Record(*own, New<UnionLogMemberExitData>(), self->plyNetID, EUnionLogTagType::MemberLog, false);
             result->exitTime = Now();
             db->lastExitUnionTime = result->exitTime;
         }
@@ -282,6 +308,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         for (const auto& [guid, data] : guilds)
             if (data != own && shown.Count() < most)
                 shown.Add(Simple(*data));
+        // The first look of a login at the guilds brings a player without one an invitation, after this answer.
+        inviteLater = inviteLater || (!own && !std::exchange(invitedThisLogin, true));
         return shown;
     });
     gate.On(IUnionCenter::SearchUnion, [this](const std::string& text) {
@@ -343,6 +371,11 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             if (state == ECheckOperMemberResult::Success) {
                 const Ref<UnionMemberData> member = MemberOf(*OwnGuild(), target);
                 member->position = PositionAfter(permission, member->position);
+                Record(*OwnGuild(),
+                       permission == EUnionOperMemberPermission::PositionUp
+                           ? On<UnionLogMemberPositionUpData>(member->plyNetID)
+                           : On<UnionLogMemberPositionDownData>(member->plyNetID),
+                       this->server.player->baseInfo->netID(), EUnionLogTagType::MemberLog, true);
             }
             return state;
         };
@@ -355,13 +388,19 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             const Ref<UnionData> own = OwnGuild();
             MemberOf(*own, this->server.player->baseInfo->guid)->position = EMemberPosition::Member;
             MemberOf(*own, target)->position = EMemberPosition::Chairman;
+            Record(*own, On<UnionLogMemberTransferChairmanData>(MemberOf(*own, target)->plyNetID),
+                   this->server.player->baseInfo->netID(), EUnionLogTagType::MemberLog, true);
         }
         return state;
     });
     gate.On(IUnionCenter::KickOutMember, [this](Guid target) {
         const ECheckOperMemberResult state = OnMember(target, EUnionOperMemberPermission::KickOut);
-        if (state == ECheckOperMemberResult::Success)
-            OwnGuild()->members.RemoveAll([&](const Ref<UnionMemberData>& m) { return m->plyNetID.guid == target; });
+        if (state == ECheckOperMemberResult::Success) {
+            const Ref<UnionData> own = OwnGuild();
+            Record(*own, On<UnionLogMemberKickOutData>(MemberOf(*own, target)->plyNetID),
+                   this->server.player->baseInfo->netID(), EUnionLogTagType::MemberLog, true);
+            own->members.RemoveAll([&](const Ref<UnionMemberData>& m) { return m->plyNetID.guid == target; });
+        }
         return state;
     });
     gate.On(IUnionCenter::UpUnionLevel, [this] { return UpLevel(); });
@@ -373,6 +412,12 @@ void GuildAnswers::PushOnSelection() {
     const auto init = New<UnionInitData>();
     init->selfUnion = OwnGuild();
     gate.Push(IUnionClient::SetInitUnionData, init);
+    // What the last login had yet to hear came with the guild.
+    later.Clear();
+    laterLogs.Clear();
+    applicantsLater = false;
+    inviteLater = false;
+    invitedThisLogin = false;
 }
 
 void GuildAnswers::JoinAtStart(const std::string& guildName, EMemberPosition position) {
@@ -476,6 +521,7 @@ void GuildAnswers::OnRefresh(int refreshId) {
     // At the refresh rows of the guild's values.
     const bool contributions = refreshId == Value(rows::UnionContributeRefreshID, rows::DayRefreshOtherwise);
     const bool bosses = refreshId == Value(rows::UnionPersonBattleBossRefreshID, rows::DayRefreshOtherwise);
+    const Ref<UnionData> own = OwnGuild();
     for (const auto& [id, data] : guilds) {
         // The day's contributions start again, and with them the ones that add to the fund.
         if (contributions) {
@@ -483,7 +529,15 @@ void GuildAnswers::OnRefresh(int refreshId) {
             data->TodayContributeGetFundLimitCount = Cap(data->level);
             for (const Ref<UnionMemberData>& member : data->members)
                 member->TodayContributeNumber = 0;
+            if (data == own) {
+                const auto refresh = New<UnionDataChangeBase>();
+                refresh->dataType = EUnionChangeDataType::Refresh;
+                gate.Push(IUnionClient::NotifyUnionDataChange, refresh);
+            }
         }
+        // The day's star is paid by the day's records, before they go.
+        if (bosses)
+            PayStar(*data);
         for (const Ref<UnionMemberData>& member : data->members)
             if (bosses && member->PersonBattleBossData)
                 for (const auto& [type, boss] : member->PersonBattleBossData->AllBossBattleData)
@@ -551,15 +605,10 @@ Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
         records->AllBossBattleData.Add(type, record);
     }
     const SampleTable& levels = server.Table("UnionDamageReward");
-    const auto levelOf = [&](double damage) {
-        int reached = 1;
-        double total = 0;
-        for (const int id : levels.ids())
-            if (damage >= (total += levels.Int(id, "need_damage")) && reached < levels.Count())
-                ++reached;
-        return reached;
-    };
-    const int before = levelOf(records->GetSumDamage());
+    int maxLevel = 0;
+    const List<int> totals = RunningTotals(maxLevel);
+    // A level pays once it is passed, the top one when the total reaches the sum of all of them.
+    const int before = DamageLevelsPassed(totals, records->GetSumDamage());
     // The best damage of the day counts; beating the boss meets it at its next level.
     record->MaxDamage = std::max(record->MaxDamage, result->fightData->GetCampAllDamage(1));
     record->isChallenge = true;
@@ -567,7 +616,7 @@ Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
         ++record->BossLevel;
     result->bossData = record;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    for (int reached = before; reached < levelOf(records->GetSumDamage()); ++reached) {
+    for (int reached = before + 1; reached <= DamageLevelsPassed(totals, records->GetSumDamage()); ++reached) {
         result->RewradLevels.Add(reached);
         // The client shows these itself when it is back on the boss window.
         for (const int id : levels.ids())
@@ -718,6 +767,119 @@ void GuildAnswers::SendLater() {
     later.Clear();
     for (const Ref<UnionDataChangeBase>& change : due)
         gate.Push(IUnionClient::NotifyUnionDataChange, change);
+    const List<Ref<UnionLogDataBase>> logs = std::move(laterLogs);
+    laterLogs.Clear();
+    for (const Ref<UnionLogDataBase>& entry : logs)
+        gate.Push(IUnionClient::NotifyAddUnionLog, entry);
+    if (std::exchange(applicantsLater, false))
+        gate.Push(IUnionClient::NotifyPlayerApplyToJoinUnion);
+    if (std::exchange(inviteLater, false))
+        Invite();
+}
+
+bool GuildAnswers::InCoolDown() const {
+    const int64_t days =
+        std::clamp<int64_t>(Value(rows::exitUnionCoolDownTime, rows::ExitCoolDownDaysOtherwise), 0, MostCoolDownDays);
+    return InExitCoolDown(db->lastExitUnionTime, days * SecondsPerDay, Now());
+}
+
+void GuildAnswers::Record(UnionData& data, Ref<UnionLogDataBase> entry, ObjectNetGuid who, EUnionLogTagType tag,
+                          bool tell) {
+    entry->operPlyNetID = who;
+    entry->time = Now();
+    entry->tagType = tag;
+    entry->guid = Guid::Parse(Format("00000042-0000-4000-a000-{0:D12}", ++logged));
+    data.unionLogs.Add(entry);
+    if (tell)
+        laterLogs.Add(entry);
+}
+
+void GuildAnswers::OnNewDay(DateTime today) {
+    const DateTime oldest = Now().AddDays(-LogDays);
+    const Ref<UnionData> own = OwnGuild();
+    for (const auto& [id, data] : guilds) {
+        List<Guid> gone;
+        for (const Ref<UnionLogDataBase>& entry : data->unionLogs)
+            if (entry->time < oldest)
+                gone.Add(entry->guid);
+        if (gone.IsEmpty())
+            continue;
+        data->unionLogs.RemoveAll([&](const Ref<UnionLogDataBase>& entry) { return entry->time < oldest; });
+        if (data == own)
+            gate.Push(IUnionClient::NotifyRemoveUnionLog, gone);
+    }
+}
+
+List<int> GuildAnswers::RunningTotals(int& maxLevel) const {
+    // In level order; rows of one level keep the table's order.
+    const SampleTable& levels = server.Table("UnionDamageReward");
+    std::vector<std::pair<int, int>> order; // (level, place in the table)
+    const List<int> ids = levels.ids();
+    for (int at = 0; at < ids.Count(); ++at)
+        order.emplace_back(levels.Int(ids[at], "damage_level"), at);
+    std::sort(order.begin(), order.end());
+    List<int> totals;
+    int total = 0;
+    maxLevel = 0;
+    for (const auto& [level, at] : order) {
+        const int id = ids[at];
+        total += levels.Int(id, "need_damage");
+        totals.Add(total);
+        maxLevel = std::max(maxLevel, levels.Int(id, "damage_level"));
+    }
+    return totals;
+}
+
+void GuildAnswers::PayStar(const UnionData& data) {
+    List<double> damages;
+    for (const Ref<UnionMemberData>& member : data.members)
+        damages.Add(member->PersonBattleBossData ? member->PersonBattleBossData->GetSumDamage() : 0);
+    const int star = StarOf(damages);
+    const Ref<MailAnswers> mail = server.Get<MailAnswers>();
+    if (star < 0 || data.members[star]->plyNetID.guid != server.player->baseInfo->guid || !mail)
+        return;
+    int maxLevel = 0;
+    const List<int> totals = RunningTotals(maxLevel);
+    const int level = DamageLevelOf(totals, maxLevel, damages[star]);
+    const SampleTable& levels = server.Table("UnionDamageReward");
+    const SampleTable& mails = server.Table("mail");
+    const SampleTable& texts = server.Table("en/mail_s");
+    const int row = Value(rows::UnionPersonBattleMaxDamageMailID, rows::StarMailOtherwise);
+    // Without its mail row, or its texts, the server has no mail to send.
+    if (!mails.HasRow(row) || !texts.HasRow(mails.Int(row, "title")) || !texts.HasRow(mails.Int(row, "content")))
+        return;
+    for (const int id : levels.ids())
+        if (levels.Int(id, "damage_level") == level) {
+            mail->Send(texts.Text(mails.Int(row, "title"), "title"), texts.Text(mails.Int(row, "content"), "text"),
+                       server.Get<RewardAnswers>()->RewardsOf(levels.Int(id, "gift_reward_id")));
+            return;
+        }
+}
+
+void GuildAnswers::Invite() {
+    if (OwnGuild())
+        return;
+    const auto invitedBy = [&](Guid guild) {
+        for (const auto& [guid, entry] : db->inviteDic)
+            if (entry->simpleUnion && entry->simpleUnion->guid == guild)
+                return true;
+        return false;
+    };
+    for (const auto& [guid, data] : guilds) {
+        const int chair = data->members.FindIndex(
+            [](const Ref<UnionMemberData>& member) { return member->position == EMemberPosition::Chairman; });
+        if (chair < 0 || data->members.Count() >= Cap(data->level) ||
+            data->applyNeedLevel > server.player->baseInfo->level || invitedBy(guid))
+            continue;
+        const auto entry = New<InviteUnionInfo>();
+        entry->guid = Guid::Parse(Format("00000041-0000-4000-b000-{0:D12}", ++invited));
+        entry->inviterNetID = data->members[chair]->plyNetID;
+        entry->simpleUnion = Simple(*data);
+        entry->inviteTime = Now();
+        db->inviteDic.Add(entry->guid, entry);
+        gate.Push(IUnionClient::NotifyRecieveInviteInfo, entry);
+        return;
+    }
 }
 
 void GuildAnswers::Contribute(UnionData& own, UnionMemberData& self, int type) {

@@ -5,6 +5,7 @@
 #include "records/guild/Ranking.h"
 #include "records/guild/UnionData.h"
 #include "records/guild/UnionDataChange.h"
+#include "records/guild/UnionLog.h"
 #include "records/player/PlayerInfo.h"
 #include "standin/server/Answers.h"
 
@@ -22,7 +23,28 @@ namespace game::standin {
 /// player's first boss is at level 1 with no damage, the second has taken 50. A boss fight is the guild boss team (at
 /// first the main line's heroes) against the waves of the boss's stage at the player's level of it: its damage is the
 /// best of the day when higher, a victory raises the boss a level, and the damage levels it passes pay their personal
-/// rewards.
+/// rewards, the top one when the total reaches the sum of all the levels' damages.
+///
+/// What the server does by itself, by the guild's value and refresh rows:
+/// - At the contributions' refresh row it starts every guild's day of contributions again and tells the player's
+///   client so with the guild's `Refresh` change, which starts the client's copy's day again too.
+/// - At the boss records' refresh row, before it clears the day's records, each guild's star of the day (the first of
+///   the members with the greatest total damage above 0, as the boss window names it) is sent the reward set of the
+///   day's star of the damage level that the star's total stands at, by the mail row of the values (111). Only the star
+///   receives it, as the rules' help says; a star of the roster has no mailbox here, so only the player's is sent.
+/// - The log of a guild holds who did what to whom, and when, in the kinds that a log entry has: promotions,
+///   demotions, hand-overs, expulsions and exits go in the member log, a founding and its first chairman in the event
+///   log (contributions and joins have no kind of entry). The player's client is told of each entry that an answer
+///   does not carry itself, after that answer; entries older than a week (the guild's log retention) go at midnight,
+///   and the client is told which.
+/// - When the player founds a guild, Fern and Gale apply to it at once; the client is told after the answer, and the
+///   saved flag of the applicants' badge is set until the client clears it.
+/// - The first time in a login that a player without a guild is recommended guilds, he is invited, after that answer,
+///   by the chairman of the first guild, in the server's order, that has room, takes the player's level and has not
+///   invited him before (in the sample, AmberVale's Osmund): at most one invitation a login, and one from each guild
+///   ever.
+/// - Inside the exit cool-down of the values (4304, in days) the player may not found a guild, apply to one or accept
+///   an invitation: founding is answered `Error_AlreadyInCD` and costs nothing.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);
@@ -30,6 +52,11 @@ public:
     void PushOnSelection() override;
     /// The day's reset of the boss records, the client's as well: every member's best damage and fights of the day go.
     void OnRefresh(int refreshId) override;
+    /// The log entries older than the retention go.
+    void OnNewDay(DateTime today) override;
+
+    /// A week of log entries is kept.
+    static constexpr int LogDays = 7;
 
     static constexpr int CenterApp = 7;
     static constexpr int BossTeamID = 8;
@@ -89,8 +116,26 @@ private:
     /// The sample boss records of a player: Briar and the player have fought already.
     Ref<guild::UnionPersonBattleData> BossRecordsOf(Guid player);
     bool UpLevel();
+    /// Whether the player has left a guild within the exit cool-down of the values.
+    bool InCoolDown() const;
+    /// Writes the entry, of what that member did, into the guild's log; `tell` sends it to the player's client after
+    /// the answer.
+    void Record(guild::UnionData& data, Ref<guild::UnionLogDataBase> entry, ObjectNetGuid who,
+                guild::EUnionLogTagType tag, bool tell);
+    /// Mails the guild's star of the day the star's reward, when the star is the player.
+    void PayStar(const guild::UnionData& data);
+    /// The running totals of the damage levels' damages, in level order, and the highest level.
+    List<int> RunningTotals(int& maxLevel) const;
+    /// The invitation of a player without a guild, by the first guild that may.
+    void Invite();
 
     List<Ref<guild::UnionDataChangeBase>> later;
+    List<Ref<guild::UnionLogDataBase>> laterLogs;
+    bool applicantsLater = false;
+    int logged = 0;
+    int invited = 0;
+    bool inviteLater = false;
+    bool invitedThisLogin = false;
     int added = 0;
     int nextNumID = 0;
 };

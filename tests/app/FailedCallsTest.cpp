@@ -526,7 +526,8 @@ std::vector<FailedCall> GuildRows() {
          .send = TapRow("InviteJoinUnionItem", "SilverOaks", "Refuse", "guild"),
          .watched = "InviteJoinUnionUI",
          .keeps = Keeps(InvitationStates)},
-        // Each row still shows its guild and its buttons, with no inviter's name.
+        // Each row still shows its guild and its buttons, with no inviter's name; the first look at the guilds has
+        // brought AmberVale's.
         {.name = "Inviters",
          .failing = {&IGameServerForPublic::FindOrLoadPlayerState},
          .reach = OpenGuild,
@@ -534,7 +535,7 @@ std::vector<FailedCall> GuildRows() {
          .keeps = [](T&) -> std::function<void()> {
              return [] {
                  EXPECT_THAT(T::TextsOf("InviteJoinUnionItem/guild"),
-                             testing::ElementsAre("SilverOaks", "EmberWatch", "OldFerry"));
+                             testing::ElementsAre("AmberVale", "SilverOaks", "EmberWatch", "OldFerry"));
                  EXPECT_THAT(T::TextsOf("InviteJoinUnionItem/inviter"), testing::IsEmpty());
                  EXPECT_TRUE(T::IsShown("InviteJoinUnionItem/Agree"));
              };

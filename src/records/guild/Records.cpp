@@ -199,43 +199,52 @@ void UnionLogDataBase::Describe(Class<UnionLogDataBase>& c) {
 
 void UnionLogMemberPositionUpData::Describe(Class<UnionLogMemberPositionUpData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(101);
     c.Field<&UnionLogMemberPositionUpData::targetPlyNetID>(1);
 }
 
 void UnionLogMemberPositionDownData::Describe(Class<UnionLogMemberPositionDownData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(102);
     c.Field<&UnionLogMemberPositionDownData::targetPlyNetID>(1);
 }
 
 void UnionLogMemberTransferChairmanData::Describe(Class<UnionLogMemberTransferChairmanData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(103);
     c.Field<&UnionLogMemberTransferChairmanData::targetPlyNetID>(1);
 }
 
 void UnionLogMemberKickOutData::Describe(Class<UnionLogMemberKickOutData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(104);
     c.Field<&UnionLogMemberKickOutData::targetPlyNetID>(1);
 }
 
 void UnionLogMemberExitData::Describe(Class<UnionLogMemberExitData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(105);
 }
 
 void UnionLogCreateUnionData::Describe(Class<UnionLogCreateUnionData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(106);
 }
 
 void UnionLogBecomeFirstChairmanData::Describe(Class<UnionLogBecomeFirstChairmanData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(107);
 }
 
 void UnionLogMemberObtainSSRHeroCardData::Describe(Class<UnionLogMemberObtainSSRHeroCardData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(108);
     c.Field<&UnionLogMemberObtainSSRHeroCardData::heroResID>(1);
 }
 
 void UnionLogMemberIncreaseArenaRankingData::Describe(Class<UnionLogMemberIncreaseArenaRankingData>& c) {
     c.Base<UnionLogDataBase>();
+    c.Subtype<UnionLogDataBase>(109);
     c.Field<&UnionLogMemberIncreaseArenaRankingData::increaseRank>(1);
 }
 

@@ -8,8 +8,8 @@
 
 namespace game::guild {
 
-/// An entry of the guild log. Its kinds have no subtype tags, so each is a record of its own that carries only its own
-/// members, and none can travel where this class is declared.
+/// An entry of the guild log, always of one of the kinds below: the root itself is never written or read. Each kind
+/// travels under its own subtype tag, from 101 in the order they are declared here.
 class UnionLogDataBase : public Object {
 public:
     static void Describe(Class<UnionLogDataBase>& c);

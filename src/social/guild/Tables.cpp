@@ -2,6 +2,7 @@
 
 #include "base/Numeric.h"
 #include "framework/log/MyLog.h"
+#include "social/guild/api/GuildRules.h"
 #include "tables/binding/Columns.h"
 
 namespace game::guild {
@@ -121,13 +122,7 @@ void UnionDamageReward_Table::InitImp(TableInitType) {
 }
 
 int UnionDamageReward_Table::GetLevelByDamage(double damage) const {
-    int level = 1;
-    for (const int total : DamegeLevelValues) {
-        if (total > damage)
-            break;
-        ++level;
-    }
-    return std::min(level, MaxLevel);
+    return DamageLevelOf(DamegeLevelValues, MaxLevel, damage);
 }
 
 std::optional<TableItemData> UnionDamageReward_Table::GetItemDataByDamage(double damage) const {

@@ -136,9 +136,8 @@ int64_t UnionClientLogic::GetModifyUnionNameRemainTime() const {
 }
 
 bool UnionClientLogic::IsInExitUnionCD() const {
-    const DateTime last = publicData->lastExitUnionTime;
-    return last != DateTime::MinValue &&
-           last.AddSeconds(Values::Get().exitUnionCoolDownTime) > TimeMgr::singleton()->Now();
+    return InExitCoolDown(publicData->lastExitUnionTime, Values::Get().exitUnionCoolDownTime,
+                          TimeMgr::singleton()->Now());
 }
 
 std::array<std::string, 3> UnionClientLogic::RemainTexts(int64_t seconds) {
@@ -392,7 +391,8 @@ void UnionClientLogic::NotifyRemoveUnionLog(const List<Guid>& logKeyList) {
 }
 
 void UnionClientLogic::NotifyPlayerApplyToJoinUnion() {
-    LogError("NotifyPlayerApplyToJoinUnion");
+    // A player applying is news, not a failure: the line is an ordinary one.
+    Log("NotifyPlayerApplyToJoinUnion");
     AddRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion);
 }
 

@@ -26,7 +26,7 @@ struct Values : TuningValues<Values> {
     int64_t mondifyNameCostAmount = Int(rows::ModifyNameCost, rows::ModifyNameCostOtherwise);
     int recommandUnionNum = Int(rows::recommandUnionNum, rows::RecommendedOtherwise); // server
     /// Seconds after leaving in which the player may not found, apply to or accept a guild.
-    int exitUnionCoolDownTime = Int(4304, 1) * SecondsPerDay;
+    int exitUnionCoolDownTime = Int(rows::exitUnionCoolDownTime, rows::ExitCoolDownDaysOtherwise) * SecondsPerDay;
     int numIDInitValue = Int(rows::numIDInitValue, rows::FirstNumberOtherwise); // server
     int unionNameMaxLength = Int(4306, 16);
     int unionNameMinLength = Int(4305, 4);
@@ -56,7 +56,8 @@ struct Values : TuningValues<Values> {
     int ShowHero = Int(4329, 1041);
     int ChairManChangeTimeLimit = Int(4330, 7) * SecondsPerDay; // server
     int TransformChairManCheckRefreshID = Int(4331, 1);         // server
-    int UnionPersonBattleMaxDamageMailID = Int(4332, 111);      // server
+    int UnionPersonBattleMaxDamageMailID =
+        Int(rows::UnionPersonBattleMaxDamageMailID, rows::StarMailOtherwise); // server
     std::string UnionPersonBattleSceneMap = String(4333, "Map/map44");
     /// The refresh at which the day's boss records are cleared.
     int UnionPersonBattleBossRefreshID = Int(rows::UnionPersonBattleBossRefreshID, rows::DayRefreshOtherwise);

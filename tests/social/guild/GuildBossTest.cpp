@@ -7,10 +7,12 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "records/mail/Remote.h"
 #include "shell/player/Player.h"
 #include "social/guild/Tables.h"
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
+#include "standin/mail/MailAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 #include "tests/shell/support/Ledger.h"
@@ -42,6 +44,14 @@ protected:
     static int BoxShown() {
         const Ref<MessgeBoxRequest>& box = MessageBoxMgr::singleton()->GetCurMessageBox();
         return box ? box->GetResID() : 0;
+    }
+    /// The day's star's mails, in the order they came.
+    List<Ref<mail::SendClientMail>> StarMails() const {
+        List<Ref<mail::SendClientMail>> found;
+        for (const auto& [guid, mail] : server.Get<standin::MailAnswers>()->mails)
+            if (mail->data->title.str() == "Star of the day")
+                found.Add(mail);
+        return found;
     }
     /// Taps the boss's model, in the slot of that boss type.
     void OpenPreview(int type) {
@@ -245,8 +255,10 @@ TEST_F(GuildBossTest, AFightShowsTheReplayThenTheGainOnTheBossWindow) {
     StepUntil([] { return IsOpen(reward::RewardUIName); });
     Settle();
     Screenshot("UnionPersonBattleBossUI.afterFight");
-    // Levels 1 and 2 were passed: their personal rewards, summed, in one pop-up.
-    EXPECT_THAT(TextsOf("RewardUI/count"), ElementsAre("300", "15000"));
+    // All three levels were passed, the top one as the total reached their sum: their personal rewards, summed, in one
+    // pop-up.
+    EXPECT_THAT(Logic()->uiData->LevelRewrads, ElementsAre(1, 2, 3));
+    EXPECT_THAT(TextsOf("RewardUI/count"), ElementsAre("600", "15000", "2"));
     Tap("RewardUI/Close");
     StepSeconds(2);
     EXPECT_FALSE(IsOpen(reward::RewardUIName));
@@ -302,6 +314,49 @@ TEST_F(GuildBossTest, ABossFoughtTodaySaysSoBeforeTheFight) {
     OpenPreview(2);
     EXPECT_TRUE(IsShown("PreviewWarUI/FightEdditionTxt"));
     EXPECT_EQ(TextOf("PreviewWarUI/FightEdditionTxt"), "You fought this boss today: only a higher damage counts.");
+}
+
+// At the boss's reset the day's star is mailed the star reward that the star's details show: the player, alone in a
+// guild of his own with 50, at level 1; the mail pays what it holds, and the reset has cleared the records after it.
+TEST_F(GuildBossTest, TheDaysStarIsMailedTheRewardThatItsDetailsShow) {
+    clock.Set({2024, 3, 10, 23, 58, 0});
+    EnterGame();
+    SetDiamonds(300);
+    Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+    OpenGuild();
+    OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
+    Tap("UnionPersonBattleBossUI/StarDetails");
+    StepUntil([] { return IsOpen(UnionStarOfKillTipUIName); });
+    Settle();
+    Step(3);
+    ASSERT_EQ(TextOf("UnionStarOfKillTip/damage"), "50");
+    const Ledger::Changes shown = Ledger::Shown("UnionStarOfKillTip/rewards");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(StarMails().IsEmpty());
+
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    const List<Ref<mail::SendClientMail>> mailed = StarMails();
+    ASSERT_EQ(mailed.Count(), 1);
+    EXPECT_EQ(Ledger::Of(*mailed[0]->data->mRewards), shown);
+    EXPECT_FALSE(Logic()->selfUnion->GetMaxDamageMember());
+    Ledger ledger(*this);
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(mail::IMailServer::GetEmailReward, mailed[0]->guid)), 0);
+    ledger.ExpectChanged(shown);
+    ledger.ExpectSameAfterRelogin();
+    SetClock({2024, 3, 12, 0, 0, 1});
+    Settle();
+    EXPECT_EQ(StarMails().Count(), 1) << "a day without damage has no star";
+}
+
+// Briar is SilverOaks' star: the player, with 50, is mailed nothing.
+TEST_F(GuildBossTest, OnlyTheStarIsMailed) {
+    clock.Set({2024, 3, 10, 23, 58, 0});
+    answers->JoinAtStart("SilverOaks", P::Elite);
+    EnterGame();
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    EXPECT_TRUE(StarMails().IsEmpty());
 }
 
 TEST_F(GuildBossTest, WithoutAGuildTheBossWindowCloses) {

@@ -217,7 +217,8 @@ TEST_F(GuildUITest, InvitationsAreGroupedByDayAndAnswered) {
     Step(3);
     Screenshot("InviteJoinUnionUI");
     EXPECT_THAT(TextsOf("InviteJoinUnionDateItem/day"), ElementsAre("Invited on 2024-03-10", "Invited on 2024-03-09"));
-    EXPECT_THAT(TextsOf("InviteJoinUnionItem/guild"), ElementsAre("SilverOaks", "EmberWatch", "OldFerry"));
+    // The first look at the guilds has brought one more, from AmberVale.
+    EXPECT_THAT(TextsOf("InviteJoinUnionItem/guild"), ElementsAre("AmberVale", "SilverOaks", "EmberWatch", "OldFerry"));
     const auto rowOf = [](const std::string& guild) { return RowOf("InviteJoinUnionItem", guild, "guild"); };
     const auto tapIn = [&](const std::string& guild, const char* button) { TapIn(rowOf(guild), button); };
     tapIn("OldFerry", "Agree");
@@ -226,7 +227,7 @@ TEST_F(GuildUITest, InvitationsAreGroupedByDayAndAnswered) {
     tapIn("EmberWatch", "Refuse");
     EXPECT_EQ(gate.CountOf(IUnionServer::RefuseInvite), 1);
     EXPECT_TRUE(rowOf("EmberWatch")->FindBelow("refused")->active());
-    EXPECT_EQ(Dot(PointType::UnionInviteListBtn), 1);
+    EXPECT_EQ(Dot(PointType::UnionInviteListBtn), 2);
     tapIn("SilverOaks", "Agree");
     Step(3);
     EXPECT_FALSE(IsOpen(InviteJoinUnionUIName));

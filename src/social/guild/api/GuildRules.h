@@ -12,9 +12,14 @@
 // A smaller number is a higher position. What only the centre can tell (whether the player has a guild at all, who
 // applied, what a rename costs) it checks beside them.
 
+#include "base/DateTime.h"
+#include "base/List.h"
 #include "records/guild/CheckResults.h"
 #include "records/guild/Enums.h"
 #include "social/guild/api/ValueRows.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace game::guild {
 
@@ -164,6 +169,41 @@ inline EMemberPosition PositionAfter(EUnionOperMemberPermission permission, EMem
     if (permission == EUnionOperMemberPermission::PositionDown)
         return Below(target);
     return target;
+}
+
+// The exit cool-down, and the guild boss's damage levels and day's star, which the client shows and the server pays by.
+
+/// Whether the player is still in the exit cool-down at `now`: after a last exit (the minimum time means none), for so
+/// many seconds. Inside it the player may not found a guild, apply to one or accept an invitation.
+inline bool InExitCoolDown(DateTime lastExit, int64_t coolDownSeconds, DateTime now) {
+    return lastExit != DateTime::MinValue && lastExit.AddSeconds(static_cast<double>(coolDownSeconds)) > now;
+}
+
+/// How many damage levels a total damage has passed, given the running totals of the levels' damages in level order:
+/// every level whose running total it reaches, so the top level once it reaches the sum of them all.
+inline int DamageLevelsPassed(const List<int>& runningTotals, double damage) {
+    int passed = 0;
+    for (const int total : runningTotals) {
+        if (total > damage)
+            break;
+        ++passed;
+    }
+    return passed;
+}
+
+/// The damage level that a total damage stands at: the one after those it has passed, at most the highest level.
+inline int DamageLevelOf(const List<int>& runningTotals, int maxLevel, double damage) {
+    return std::min(DamageLevelsPassed(runningTotals, damage) + 1, maxLevel);
+}
+
+/// The day's star among the members' total damages, in the members' order: the first of those with the greatest
+/// total above 0; -1 when nobody has dealt any.
+inline int StarOf(const List<double>& totals) {
+    int star = -1;
+    for (int i = 0; i < totals.Count(); ++i)
+        if (totals[i] > 0 && (star < 0 || totals[i] > totals[star]))
+            star = i;
+    return star;
 }
 
 } // namespace game::guild

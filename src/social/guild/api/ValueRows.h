@@ -15,6 +15,12 @@ inline constexpr int ModifyNameCostOtherwise = 50;
 /// How many guilds a player without one is recommended at once.
 inline constexpr int recommandUnionNum = 4313;
 inline constexpr int RecommendedOtherwise = 3;
+/// The days after leaving a guild in which the player may not found one, apply to one or accept an invitation.
+inline constexpr int exitUnionCoolDownTime = 4304;
+inline constexpr int ExitCoolDownDaysOtherwise = 1;
+/// The mail row of the guild boss's reward to the day's star.
+inline constexpr int UnionPersonBattleMaxDamageMailID = 4332;
+inline constexpr int StarMailOtherwise = 111;
 /// The short number of the server's first guild; each guild after it has the next.
 inline constexpr int numIDInitValue = 4300;
 inline constexpr int FirstNumberOtherwise = 1;

@@ -58,20 +58,15 @@ int ClientUnion::GetBossLevel(Guid plyGuid, int type) const {
 }
 
 Ref<UnionMember> ClientUnion::GetMaxDamageMember() const {
-    Ref<UnionMember> best;
-    double bestTotal = 0;
+    // A member without boss data has dealt nothing.
+    List<Ref<UnionMember>> all;
+    List<double> totals;
     for (const auto& [guid, member] : members) {
-        if (!member->PersonBattleData)
-            continue;
-        const double total = member->PersonBattleData->GetSumDamage();
-        if (total <= 0)
-            continue;
-        if (!best || total > bestTotal) {
-            best = member;
-            bestTotal = total;
-        }
+        all.Add(member);
+        totals.Add(member->PersonBattleData ? member->PersonBattleData->GetSumDamage() : 0);
     }
-    return best;
+    const int star = StarOf(totals);
+    return star < 0 ? nullptr : all[star];
 }
 
 bool ClientUnion::IsMemberFull() const {
