@@ -147,10 +147,19 @@ bool shopItem_table_item::CanbeFoundInShop(int shopId) const {
 }
 
 void shopItem_table_item::CreateDiscount() {
+    if (const Ref<shopDiscount_table> discounts = shopDiscount_table::singleton())
+        CreateDiscount(*discounts);
+    else
+        CreateDiscount(*New<Table<shopDiscount_table_item>>());
+}
+
+void shopItem_table_item::CreateDiscount(Table<shopDiscount_table_item>& discounts) {
     dicDiscount.clear();
     discountWeightSum = 0;
-    for (const int discountId : CommonUtils::SplitArrayInt(shop_discount_id.str())) {
-        const Ref<shopDiscount_table_item> row = shopDiscount_table::Find(discountId);
+    // An empty cell lists no discount, where the splitter gives it one id 0.
+    const List<int> ids = shop_discount_id.empty() ? List<int>() : CommonUtils::SplitArrayInt(shop_discount_id.str());
+    for (const int discountId : ids) {
+        const Ref<shopDiscount_table_item> row = discounts.GetItemByID(discountId);
         if (!row) {
             MyLog::LogError("商店折扣表id-{0}-不存在", discountId);
             continue;

@@ -101,8 +101,9 @@ struct shopItem_table_item : TableItem, IShopTemplate {
     int I_condition() const { return condition; }
     Ref<RewardSet> giveBackRewards() const { return rewardsGiveBack; }
     bool CanbeFoundInShop(int shopId) const;
-    /// Only the server draws discounts.
+    /// Only the server draws discounts: from the rows of "shop_discount", or from another table of them.
     void CreateDiscount();
+    void CreateDiscount(Table<shopDiscount_table_item>& discounts);
     float CalculateDiscount() const;
     Ref<ShopDBItem> toShopItem(bool discount) const;
 
