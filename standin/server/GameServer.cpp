@@ -179,10 +179,16 @@ const SampleTable& GameServer::Table(const std::string& name) {
 
 void GameServer::SetTable(const std::string& name, const std::string& text) {
     tables.insert_or_assign(name, SampleTable::FromText(text));
+    setTexts.insert_or_assign(name, text);
     if (name == "refresh")
         schedules = Schedules(Table(name));
     for (const Ref<Answers>& feature : features)
         feature->OnTableSet(name);
+}
+
+std::string GameServer::TableText(const std::string& name) const {
+    const auto set = setTexts.find(name);
+    return set != setTexts.end() ? set->second : File::ReadText(tableFolder + name + ".txt");
 }
 
 int GameServer::Value(int row, int otherwise) {

@@ -50,6 +50,9 @@ public:
     /// Replaces a table by the text of its file, for every later read; the refresh table's schedules too, and the rows
     /// that answers have worked out of it.
     void SetTable(const std::string& name, const std::string& text);
+    /// The text of a table's file, as SetTable last gave it or else as the content holds it, for an answer that reads
+    /// the table through the client's rows.
+    std::string TableText(const std::string& name) const;
     /// A row of the value table as the client reads it: its number, or `otherwise` where the row is missing or its
     /// cell holds no such number.
     int Value(int row, int otherwise);
@@ -88,6 +91,7 @@ private:
 
     const std::string tableFolder;
     std::map<std::string, SampleTable> tables;
+    std::map<std::string, std::string> setTexts;
     List<Ref<Answers>> features;
     DateTime today;
     /// The rows of the refresh table that define a schedule, by id, as the client's clock follows them.

@@ -1,14 +1,17 @@
 #include "standin/shop/ShopAnswers.h"
 
 #include "economy/shop/api/ShopRules.h"
+#include "framework/BaseRandom.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/player/Remote.h"
 #include "records/shop/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/battle/FightRules.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "tables/CellLists.h"
 
 #include <vector>
 
@@ -21,10 +24,20 @@ namespace {
 /// The quality of a hero that the hero table lacks.
 constexpr int UnknownQuality = 3;
 
+/// What the sample player has bought of the market's first shelf: three of the weekly petals, and the one star shard
+/// that it sells.
+struct Bought {
+    int templateId;
+    int count;
+};
+constexpr Bought SamplePurchases[] = {{102, 3}, {104, 1}};
+
 } // namespace
 
 ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
-    FillShelves();
+    const SampleTable& rules = server.Table("shop_rule");
+    for (const int shopId : rules.ids())
+        NewShop(shopId, rules.Int(shopId, "type"), rules.Int(shopId, "refresh_id"));
     gate.On(IShopServer::AskRefreshShop, std::bind_front(&ShopAnswers::Refresh, this));
     gate.On(IShopServer::BuyShopItem, std::bind_front(&ShopAnswers::Buy, this));
     gate.On(IShopServer::GetShopList, [this](int shopId) {
@@ -51,6 +64,7 @@ ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
 }
 
 void ShopAnswers::PushOnSelection() {
+    Shelve();
     selected = true;
     Send(shops);
     gate.Push(IShopClient::UpdateShopRecord, records);
@@ -73,6 +87,8 @@ int64_t ShopAnswers::SecondsToRefresh(int refreshId) const {
 }
 
 void ShopAnswers::OnRefresh(int refreshId) {
+    if (!stocked)
+        return; // the first shelves, put up later, are new then
     List<Ref<ShopData>> renewed;
     for (const Ref<ShopData>& shop : shops)
         if (shop->refreshId == refreshId) {
@@ -94,9 +110,26 @@ void ShopAnswers::OnRefresh(int refreshId) {
         gate.Push(IShopClient::UpdateShopItem, item);
 }
 
+void ShopAnswers::OnTableSet(const std::string& name) {
+    rows.OnTableSet(name);
+    if (name != "shop_rule")
+        return;
+    // A shop's kind and refresh follow its rule; a shelf follows it from the next one put up.
+    const SampleTable& rules = server.Table(name);
+    for (const Ref<ShopData>& shop : shops)
+        if (rules.HasRow(shop->shopId)) {
+            shop->shopType = Shop_Enum{rules.Int(shop->shopId, "type")};
+            shop->refreshId = rules.Int(shop->shopId, "refresh_id");
+        }
+}
+
 void ShopAnswers::Renew(ShopData& shop) {
+    PutUpShelf(shop);
+    // What other answers stock stays on sale under a new identity.
     const SampleTable& goods = server.Table("shop_item");
     for (const Ref<ShopItem>& item : shop.shopList) {
+        if (shelved.Contains(item))
+            continue;
         item->dbItem->guid = Guid::NewGuid();
         // A limit of a day, a week or a month runs by its own period: a new shelf leaves what was bought in it.
         if (OwnRefresh(*item) < 1)
@@ -119,8 +152,11 @@ void ShopAnswers::Restock(ShopItem& item) {
 }
 
 int ShopAnswers::OwnRefresh(const ShopItem& item) {
+    return OwnRefresh(item.dbItem->templateid);
+}
+
+int ShopAnswers::OwnRefresh(int templateId) {
     const SampleTable& goods = server.Table("shop_item");
-    const int templateId = item.dbItem->templateid;
     return goods.HasRow(templateId) ? goods.Int(templateId, "refresh_id") : 0;
 }
 
@@ -132,37 +168,103 @@ Ref<ShopData> ShopAnswers::NewShop(int shopId, int type, int refreshId) {
     return shop;
 }
 
-void ShopAnswers::FillShelves() {
+Ref<ShopData> ShopAnswers::Record(int shopId) const {
+    return shops.Find([&](const Ref<ShopData>& shop) { return shop->shopId == shopId; });
+}
+
+void ShopAnswers::Shelve() {
+    // The shelves are made of the client's rows, which are there once the client in the process has loaded its tables
+    // or the stand-in has loaded its own; until then a shop holds only what other answers stock.
+    if (stocked || !FightRules::Loaded())
+        return;
+    stocked = true;
+    for (const Ref<ShopData>& shop : shops)
+        PutUpShelf(*shop);
+    for (const Bought& bought : SamplePurchases)
+        if (const Ref<ShopItem> item = Goods(bought.templateId)) {
+            item->dbItem->buyCount += bought.count;
+            item->dbItem->canBuyCount = std::max(0, item->dbItem->canBuyCount - bought.count);
+        }
+}
+
+// The server's rule of a shop's goods: its rule lists its shelves, each of which holds one goods row, and it sells them
+// in that order. A random shop sells `shelf_num` of them, drawn at each new shelf, each shelf once, in the order of the
+// list; a `shelf_num` of 0 or less, or of all the shelves or more, sells them all. A static shop (`refresh_id` below 0)
+// is never random, as the check of the rule says. A shelf that has no row, or no goods, holds nothing.
+List<int> ShopAnswers::GoodsOnShelves(int shopId) {
     const SampleTable& rules = server.Table("shop_rule");
-    for (const int shopId : rules.ids())
-        NewShop(shopId, rules.Int(shopId, "type"), rules.Int(shopId, "refresh_id"));
-    // What the market shows: a discount, a limit partly used, a free crate, a sold-out shard, an unlimited
-    // diamond price and a crystal that is on sale for an hour. Honour buys a moon factor, which Isolt's board wants
-    // at its step, and a star factor, which no board on a team wants yet.
-    Stock(1, 101, -1, 0, 80);
-    Stock(1, 102, 2, 3);
-    Stock(1, 103, 1);
-    Stock(1, 104, 0, 1);
-    Stock(1, 105, -1);
-    Stock(1, 106, 1, 0, 0, 3600);
-    Stock(2, 201, 3);
-    Stock(2, 202, -1);
-    Stock(2, 203, -1);
-    Stock(3, 301, -1);
-    Stock(3, 302, -1);
-    Stock(3, 303, -1);
-    Stock(4, 401, -1);
-    Stock(5, 501, 1);
-    Stock(5, 502, 1);
-    Stock(6, 601, 1);
-    // The guild shop, which shows to members only: star stones, three at most, and ore for guild medals.
-    Stock(7, 701, 3);
-    Stock(7, 702, -1);
+    if (!rules.HasRow(shopId))
+        return {};
+    List<int> listed = CommonUtils::SplitArrayInt(rules.Text(shopId, "shop_shelf_id"));
+    if (listed.Count() > MostShelves)
+        listed.RemoveRange(MostShelves, listed.Count() - MostShelves);
+    const SampleTable& shelves = server.Table("shop_shelf");
+    List<int> goods;
+    for (const int shelf : listed)
+        if (const int templateId = shelf > 0 && shelves.HasRow(shelf) ? shelves.Int(shelf, "shop_item_id") : 0;
+            templateId > 0)
+            goods.Add(templateId);
+    const bool random = rules.Int(shopId, "israndom") > 0 && rules.Int(shopId, "refresh_id") >= 0;
+    const int sold = rules.Int(shopId, "shelf_num");
+    if (!random || sold <= 0 || sold >= goods.Count())
+        return goods;
+    List<int> left;
+    for (int place = 0; place < goods.Count(); ++place)
+        left.Add(place);
+    List<int> drawn;
+    while (drawn.Count() < sold) {
+        const int at = BaseRandom::Next(left.Count());
+        drawn.Add(left[at]);
+        left.RemoveAt(at);
+    }
+    drawn.Sort();
+    List<int> chosen;
+    for (const int place : drawn)
+        chosen.Add(goods[place]);
+    return chosen;
+}
+
+void ShopAnswers::PutUpShelf(ShopData& shop) {
+    List<Ref<ShopItem>> before;
+    for (const Ref<ShopItem>& item : shop.shopList)
+        if (shelved.Contains(item))
+            before.Add(item);
+    for (const Ref<ShopItem>& item : before) {
+        shop.shopList.Remove(item);
+        shelved.Remove(item);
+        endsAt.Remove(item);
+    }
+    // Every shelf draws from a seed of its own, so that the stand-in stocks alike in every run.
+    const BaseRandom::Seeded seeded(seed + shelvesPutUp++);
+    const SampleTable& goods = server.Table("shop_item");
+    int place = 0;
+    for (const int templateId : GoodsOnShelves(shop.shopId)) {
+        const Ref<ShopDBItem> made = rows.NewGoods(templateId);
+        if (!made)
+            continue;
+        // A limit of a day, a week or a month runs by its own period: the new goods keep what was bought of the old.
+        const int old =
+            OwnRefresh(templateId) >= 1
+                ? before.FindIndex([&](const Ref<ShopItem>& item) { return item->dbItem->templateid == templateId; })
+                : -1;
+        if (old >= 0) {
+            made->canBuyCount = before[old]->dbItem->canBuyCount;
+            made->buyCount = before[old]->dbItem->buyCount;
+            before.RemoveAt(old);
+        }
+        const Ref<ShopItem> item = New<ShopItem>();
+        item->dbItem = made;
+        item->shopid = shop.shopId;
+        // Timed goods on a new shelf have their whole time, counted from the next send.
+        item->leftTime = std::max(0, goods.Int(templateId, "lifeTime"));
+        shop.shopList.Insert(place++, item);
+        shelved.Add(item);
+    }
 }
 
 Ref<ShopItem> ShopAnswers::Stock(int shopId, int templateId, int canBuyCount, int buyCount, float discount,
                                  int leftTime) {
-    const Ref<ShopData> shop = Shop(shopId);
+    const Ref<ShopData> shop = Record(shopId);
     const Ref<ShopItem> item = shop->shopList.Add(New<ShopItem>());
     item->dbItem = New<ShopDBItem>();
     item->dbItem->guid = Guid::NewGuid();
@@ -193,11 +295,13 @@ bool ShopAnswers::Ended(const Ref<ShopItem>& item) const {
     return end && Clock::Current().LocalNow() >= *end;
 }
 
-Ref<ShopData> ShopAnswers::Shop(int shopId) const {
-    return shops.Find([&](const Ref<ShopData>& shop) { return shop->shopId == shopId; });
+Ref<ShopData> ShopAnswers::Shop(int shopId) {
+    Shelve();
+    return Record(shopId);
 }
 
-Ref<ShopItem> ShopAnswers::Goods(int templateId) const {
+Ref<ShopItem> ShopAnswers::Goods(int templateId) {
+    Shelve();
     for (const Ref<ShopData>& shop : shops)
         for (const Ref<ShopItem>& item : shop->shopList)
             if (item->dbItem->templateid == templateId)
@@ -205,7 +309,8 @@ Ref<ShopItem> ShopAnswers::Goods(int templateId) const {
     return nullptr;
 }
 
-std::pair<Ref<ShopData>, Ref<ShopItem>> ShopAnswers::Find(Guid guid) const {
+std::pair<Ref<ShopData>, Ref<ShopItem>> ShopAnswers::Find(Guid guid) {
+    Shelve();
     for (const Ref<ShopData>& shop : shops)
         for (const Ref<ShopItem>& item : shop->shopList)
             if (item->dbItem->guid == guid)

@@ -6,29 +6,40 @@
 #include "records/shop/Purchases.h"
 #include "records/shop/ShopData.h"
 #include "standin/server/Answers.h"
+#include "standin/shop/ShopRows.h"
 
 #include <functional>
 #include <optional>
 
 namespace game::standin {
 
-/// The player's shops: a few shelves from the sample tables. Purchases charge and grant; trades for real money are
-/// settled when the pay service reports the payment. A shop whose rule names a row of the refresh table puts up a new
-/// shelf at that row's times, and goods whose own row names one are sold afresh at its times.
+/// The player's shops, stocked from their shelves. A shop sells the goods of the shelves that its rule lists, each made
+/// by its row as the server makes goods, with a discount drawn from the row's discounts. A random shop draws its
+/// shelves each time that it puts up a shelf. Purchases charge and grant; trades for real money are settled when the
+/// pay service reports the payment. A shop whose rule names a row of the refresh table puts up a new shelf at that
+/// row's times, and goods whose own row names one are sold afresh at its times.
+///
+/// The shelves go up when they are first asked for once the client's tables are loaded (ShopRows says why); goods that
+/// other answers stock before then come after them.
 class ShopAnswers final : public Answers {
 public:
     /// The longest countdown that a shop is sent: one whose row comes back later, or not at all, is asked for again
     /// when it ends.
     static constexpr int64_t LongestCountdown = 400 * 86400;
+    /// The most shelves of a shop's rule that are read; those listed after them are left off.
+    static constexpr int MostShelves = 64;
+    /// The seed of the first shelf put up; each shelf after it draws from the next.
+    static constexpr uint64_t FirstSeed = 1;
 
     explicit ShopAnswers(GameServer& server);
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
+    void OnTableSet(const std::string& name) override;
 
     /// The shop of that id, or null.
-    Ref<shop::ShopData> Shop(int shopId) const;
+    Ref<shop::ShopData> Shop(int shopId);
     /// The first goods of that "shop_item" row, or null.
-    Ref<shop::ShopItem> Goods(int templateId) const;
+    Ref<shop::ShopItem> Goods(int templateId);
     /// For the tests: puts goods on a shelf, as the next selection sends them. Goods with a time left are sold until it
     /// runs out, from the selection for those stocked before it, and every list sent says what is left of it.
     Ref<shop::ShopItem> Stock(int shopId, int templateId, int canBuyCount, int buyCount = 0, float discount = 0,
@@ -36,6 +47,7 @@ public:
 
     List<Ref<shop::ShopData>> shops;
     List<Ref<shop::ShopRecord>> records;
+    uint64_t seed = FirstSeed;
     /// Before the answer to a purchase, with the goods and the count.
     Event<const Ref<shop::ShopItem>&, int> onBought;
     /// A rule of the feature whose goods a shop sells: the message of its refusal of the goods now, or 0 to sell.
@@ -47,6 +59,11 @@ public:
     void SellRights(int shopId) { rights.Add(shopId); }
 
 private:
+    ShopRows rows{server};
+    /// The goods that came from the shops' shelves, which a new shelf replaces.
+    List<Ref<shop::ShopItem>> shelved;
+    bool stocked = false;
+    uint64_t shelvesPutUp = 0;
     Dict<int, std::function<int(const shop::ShopItem&)>> restrictions;
     List<int> rights;
     /// When the goods on sale for a time stop being sold.
@@ -58,7 +75,14 @@ private:
     bool Ended(const Ref<shop::ShopItem>& item) const;
 
     Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId);
-    void FillShelves();
+    /// The shop of that id, or null, without putting up the shelves.
+    Ref<shop::ShopData> Record(int shopId) const;
+    /// Puts up every shop's first shelf, unless that has been done.
+    void Shelve();
+    /// The goods rows of the shelves that the shop's rule lists, in their order: of a random shop, a draw of them.
+    List<int> GoodsOnShelves(int shopId);
+    /// Replaces the goods of the shop's shelves by new goods of the shelves that it has now, ahead of any other goods.
+    void PutUpShelf(shop::ShopData& shop);
     /// Sends the shops, each with the seconds until its row's next time, and what is left of their goods' time.
     void Send(const List<Ref<shop::ShopData>>& sent);
     /// The whole seconds from now until the next time of that row of the refresh table, at most LongestCountdown.
@@ -69,6 +93,7 @@ private:
     void Restock(shop::ShopItem& item);
     /// The row of the refresh table that the goods' own row names; 0 for none.
     int OwnRefresh(const shop::ShopItem& item);
+    int OwnRefresh(int templateId);
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
     /// What a purchase of `count` grants, worked out in 64 bits: none when it passes an int's range or would take a
     /// stack of the bag past the largest int, or when a reward of the row is below 0.
@@ -78,7 +103,7 @@ private:
     /// A refresh that the player pays for: a new shelf, whose countdown goes on.
     void Refresh(int shopId);
     void Deliver(const Ref<platform::OrderParamBaseInfo>& order);
-    std::pair<Ref<shop::ShopData>, Ref<shop::ShopItem>> Find(Guid guid) const;
+    std::pair<Ref<shop::ShopData>, Ref<shop::ShopItem>> Find(Guid guid);
 };
 
 } // namespace game::standin

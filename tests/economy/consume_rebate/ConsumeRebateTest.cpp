@@ -8,6 +8,7 @@
 #include "records/consume_rebate/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
+#include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
@@ -104,6 +105,8 @@ TEST_F(ConsumeRebateTest, AReachedStepIsClaimedAndTheNextWaitsForMoreSpending) {
 // 250 diamonds were spent before: the first step pays what its row shows, once; diamonds spent in the market then
 // reach the second.
 TEST_F(ConsumeRebateTest, AStepPaysWhatItsRowShowsOnceAndDiamondsSpentWhileItRunsReachTheNext) {
+    StartClient();
+    server.Get<standin::ShopAnswers>()->Goods(105)->dbItem->canBuyCount = -1; // timber without a limit
     EnterGame();
     StepToHome();
     const auto claim = [this](int step) {

@@ -106,6 +106,7 @@ TEST_F(ShopLogicTest, PurchasesAreCheckedBeforeTheyAreSent) {
 }
 
 TEST_F(ShopLogicTest, ARefusedPurchaseChangesNothing) {
+    WithoutLimit(DiscountedOre);
     EnterGame();
     gate.On(IShopServer::BuyShopItem, [](Guid, int) { return New<ShopBuyResult>(); });
     const Ref<ShopItem> ore = Kept(DiscountedOre);

@@ -31,10 +31,6 @@ int64_t SecondsToFour(DateTime now) {
     return static_cast<int64_t>((four - now).totalSeconds());
 }
 
-std::string Cell(int templateId) {
-    return Format("Goods{0}", templateId);
-}
-
 class ShopRefreshTest : public ShopTest {
 protected:
     using ShopTest::ShopTest;
@@ -43,24 +39,6 @@ protected:
         EnterGame();
         Tap("MainUI/Shop");
         Settle();
-    }
-
-    /// One purchase through the goods' cell and buy window, which must cost and give exactly what the window showed.
-    void BuyOne(int templateId) {
-        Ledger ledger(*this);
-        Tap(Cell(templateId));
-        Settle();
-        ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
-        const Ledger::Changes price = TextOf("ItemGridBuyTip/moneyCost/txtCount") == "Free"
-                                          ? Ledger::Changes{}
-                                          : Ledger::Price(NodeAt("ItemGridBuyTip/moneyCost/icon"),
-                                                          At<Label>("ItemGridBuyTip/moneyCost/txtCount"));
-        Tap("ItemGridBuyTip/btnConfirm");
-        Settle();
-        ledger.ExpectChanged(price + Ledger::Of(*shopItem_table::Find(templateId)->rewards()));
-        StepSeconds(1);
-        if (IsOpen("RewardUI"))
-            Tap("RewardUI/Close");
     }
 
     void BuyTheLast(int templateId) {
@@ -77,6 +55,7 @@ protected:
 
     /// The stand-in's goods of that row with one purchase left of their limit.
     void LimitOfOneLeft(int templateId) {
+        StartClient(); // the stand-in's shelves are made of the client's rows
         const Ref<ShopItem> goods = answers->Goods(templateId);
         goods->dbItem->canBuyCount = 1;
         goods->dbItem->buyCount = server.Table("shop_item").Int(templateId, "limit_num") - 1;
@@ -297,6 +276,7 @@ protected:
 };
 
 TEST_P(ShopRenewalTest, PutsUpNewGoodsOfEveryRow) {
+    WithoutLimit(DiscountedOre);
     answers->Goods(TimedCrystal)->leftTime = 5; // on sale for five seconds from the login
     EnterMarket();
     StepSeconds(6);
@@ -423,7 +403,6 @@ protected:
                                        Format("40|{0}|{1}|{2}|{3}|{4}|{5}|{6}|Far\n", now.year(), now.month(),
                                               now.day(), now.hour(), now.minute(), now.second(), GetParam().cycle)));
         SetTable("shop_rule", SampleWith("shop_rule", {{HonourShop, {{"refresh_id", "40"}}}}));
-        answers->Shop(HonourShop)->refreshId = 40;
     }
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "base/Format.h"
 #include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/ShopMgr.h"
+#include "economy/shop/Tables.h"
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/Windows.h"
+#include "engine/canvas/text/Label.h"
 #include "records/shop/Remote.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +27,11 @@ constexpr int DiscountedOre = 101, WeeklyPetals = 102, FreeCrate = 103, SoldOutS
 // Of AddLadderGoods: card-point goods of heroes of quality 4 (ladder 2) and 5 (no ladder).
 constexpr int SableFragment = 402, TamsinFragment = 403;
 
+/// The shop window's cell of the goods of that row.
+inline std::string Cell(int templateId) {
+    return Format("Goods{0}", templateId);
+}
+
 class ShopTest : public GameTest {
 protected:
     ShopTest() = default;
@@ -37,6 +46,30 @@ protected:
                 if (TemplateOf(*item) == templateId)
                     return item;
         return nullptr;
+    }
+
+    /// One purchase through the goods' cell and buy window, which must cost and give exactly what the window showed.
+    void BuyOne(int templateId) {
+        Ledger ledger(*this);
+        Tap(Cell(templateId));
+        Settle();
+        ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
+        const Ledger::Changes price = TextOf("ItemGridBuyTip/moneyCost/txtCount") == "Free"
+                                          ? Ledger::Changes{}
+                                          : Ledger::Price(NodeAt("ItemGridBuyTip/moneyCost/icon"),
+                                                          At<Label>("ItemGridBuyTip/moneyCost/txtCount"));
+        Tap("ItemGridBuyTip/btnConfirm");
+        Settle();
+        ledger.ExpectChanged(price + Ledger::Of(*shopItem_table::Find(templateId)->rewards()));
+        StepSeconds(1);
+        if (IsOpen("RewardUI"))
+            Tap("RewardUI/Close");
+    }
+
+    /// The stand-in's goods of that row, which new goods of a row without a limit sell once, sold without a limit.
+    void WithoutLimit(int templateId) {
+        StartClient(); // the stand-in's shelves are made of the client's rows
+        answers->Goods(templateId)->dbItem->canBuyCount = -1;
     }
 
     void OpenShop(Shop_Enum type) {

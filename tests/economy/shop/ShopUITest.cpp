@@ -104,6 +104,7 @@ TEST_F(ShopUITest, TopUpShowsTheDiamondsWithoutGroupOrShopTabs) {
 }
 
 TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
+    WithoutLimit(DiamondTimber);
     EnterMarket();
     Tap("Goods105");
     Settle();
@@ -141,6 +142,7 @@ TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
 }
 
 TEST_F(ShopUITest, APurchaseCostsWhatItsTipSaysAndGivesItsGoodsTimesTheCount) {
+    WithoutLimit(DiamondTimber);
     EnterMarket();
     Ledger ledger(*this);
     Tap("Goods105");
@@ -364,6 +366,7 @@ TEST_F(ShopUITest, TheGoldPlusSellsGoldInTheBuyWindow) {
 // that fills it to the largest int is granted.
 TEST_F(ShopUITest, GoodsThatWouldTakeAStackPastTheLargestIntAreRefusedBeforeTheyArePaid) {
     SetTable("shop_item", SampleWith("shop_item", {{DiamondTimber, {{"r1_p2", "2147483583"}}}}));
+    WithoutLimit(DiamondTimber);
     EnterMarket();
     Ledger ledger(*this);
     const auto buy = [this](int count) {
