@@ -1,6 +1,7 @@
 #include "standin/rift/RiftAnswers.h"
 
 #include "base/Format.h"
+#include "framework/BaseRandom.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "modes/rift/api/IShiKongLieXiLogic.h"
@@ -29,9 +30,8 @@ using namespace rift;
 
 constexpr int Places = 9;
 constexpr int MonsterColumns = 5;
-constexpr int DropReward = 3703;
-constexpr int HourlyGold = 3701;
 constexpr int ProtectionSeconds = 3600;
+constexpr int HourSeconds = 3600;
 
 Guid RoomGuid(int map, int index) {
     return Guid::Parse(Format("5C1A0000-0000-4000-8000-{0:D6}{1:D6}", map, index));
@@ -101,7 +101,10 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
                 return Challenge(map, kind, room, helper, pos, enemy, hasPlayer);
             });
     gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) { return UseTimeCard(room); });
-    gate.On(IShiKongLieXiServer::GetNowAllReward, [this](Guid) { return waiting; });
+    gate.On(IShiKongLieXiServer::GetNowAllReward, [this](Guid) {
+        Earn();
+        return waiting;
+    });
     gate.On(IShiKongLieXiServer::OpenUIGetNowAllReward, [](Guid) {});
     gate.On(IShiKongLieXiServer::GetDropReward, [this](Guid room) {
         const auto drop = New<RewardSet>();
@@ -110,11 +113,12 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         if (!Holding() || held->roomGuid != room || held->endTime <= Now())
             return drop;
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
-        rewards->Combine(*drop, rewards->RewardsOf(DropReward));
+        rewards->Combine(*drop, rewards->RewardsOf(IncomeOf(held->fractureID, "Dropid2")));
         rewards->Combine(*waiting, drop->rewards);
         return drop;
     });
     gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {
+        Earn();
         if (waiting->Count() > 0)
             this->server.Get<RewardAnswers>()->Grant(waiting->rewards);
         waiting = New<RewardSet>();
@@ -124,6 +128,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
         if (!held || held->roomGuid.IsEmpty())
             return Ref<ShiKongLieXiRewardItem>();
+        Earn();
         // What the seat earned and was not collected yet; the settlement then shows the whole hold's.
         if (waiting->Count() > 0)
             this->server.Get<RewardAnswers>()->Grant(waiting->rewards);
@@ -422,7 +427,8 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     result->roomSlotData = SlotOf(seat);
     result->shiKongLieXiReward = item;
     result->isFirstChallenge = false;
-    result->dropData = server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(DropReward));
+    result->dropData =
+        server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(IncomeOf(kind, "Dropid2")));
     result->placeFightData = record;
     return result;
 }
@@ -453,9 +459,6 @@ Ref<ShiKongLieXiRewardItem> RiftAnswers::TakeSeat(int map, Room& room, int pos) 
     item->lastDropRewardTime->dropTime = now;
     item->lastDropRewardTime->dropTime2 = now;
     item->allRewardSet = New<RewardSet>();
-    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    rewards->Combine(*item->allRewardSet, rewards->RewardsOf(HourlyGold));
-    rewards->Combine(*waiting, rewards->RewardsOf(HourlyGold));
     db->rewardItem = item;
     db->IsFirstChallenge = false;
     hookEndPushed = false;
@@ -517,7 +520,62 @@ void RiftAnswers::EndHoldNow() {
     gate.Push(IShiKongLieXiClient::ShiKongLieXiHookEnd);
 }
 
+int RiftAnswers::IncomeOf(int kind, const char* column) const {
+    const SampleTable& kinds = server.Table("fracture");
+    const SampleTable& incomes = server.Table("income");
+    const int income = kinds.HasRow(kind) ? kinds.Int(kind, "IncomeId") : 0;
+    return incomes.HasRow(income) ? incomes.Int(income, column) : 0;
+}
+
+List<Reward> RiftAnswers::HourOfIncome(int kind) const {
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const SampleTable& kinds = server.Table("fracture");
+    List<Reward> hour;
+    for (const char* column : {"rewardID", "Dropid1"}) {
+        const int reward = IncomeOf(kind, column);
+        if (reward <= 0)
+            continue;
+        // The count that the room shows for it, of each thing that the reward gives.
+        std::optional<std::pair<int, int>> shown;
+        for (int n = 1; kinds.HasRow(kind) && kinds.HasColumn(Format("show_reward_id{0}", n)) && !shown; ++n)
+            if (kinds.Int(kind, Format("show_reward_id{0}", n)) == reward)
+                shown = std::minmax(kinds.Int(kind, Format("show_reward_min{0}", n)),
+                                    kinds.Int(kind, Format("show_reward_max{0}", n)));
+        for (Reward each : rewards->RewardsOf(reward)) {
+            if (shown)
+                each.count = std::max(
+                    BaseRandom::Next(shown->first, shown->second == INT32_MAX ? shown->second : shown->second + 1), 0);
+            hour.Add(each);
+        }
+    }
+    return hour;
+}
+
+void RiftAnswers::Earn() {
+    const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+    if (!Holding())
+        return;
+    // Whole hours since the last that was paid, up to the hold's end; a clock set back pays none.
+    const int until = std::min(Now(), held->endTime);
+    const int paidUntil = std::max(held->lastDropRewardTime->rewardTime, held->startTime);
+    const int hours = until > paidUntil ? (until - paidUntil) / HourSeconds : 0;
+    if (hours <= 0)
+        return;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    for (int i = 0; i < hours; ++i) {
+        const int hourEnds = paidUntil + (i + 1) * HourSeconds;
+        // Each hour's counts are drawn from the hold and the hour, so that a hold comes out the same again.
+        const BaseRandom::Seeded seeded(static_cast<uint64_t>(held->startTime) * 7919 + hourEnds);
+        const List<Reward> hour = HourOfIncome(held->fractureID);
+        rewards->Combine(*waiting, hour);
+        rewards->Combine(*held->allRewardSet, hour);
+    }
+    held->lastDropRewardTime->rewardTime = paidUntil + hours * HourSeconds;
+    gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
+}
+
 void RiftAnswers::Tick() {
+    Earn();
     if (usedTimePending) {
         const Guid room = *std::exchange(usedTimePending, std::nullopt);
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;

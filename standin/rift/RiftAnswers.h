@@ -33,6 +33,13 @@ namespace game::standin {
 /// (modes/rift/api/RiftRules.h) as the room asks them, in the rift's period of the period table: a challenge waits for
 /// the hold to end, and for an hour of the day's on-hook time, which the rift's day gives back with the day's helps; a
 /// card lengthens the protection as the room counts it.
+///
+/// A held seat earns by the hour, as the room shows it: the income row that its kind names (`IncomeId`) gives two
+/// incomes, `rewardID` and `Dropid1`, each paid for every whole hour held, up to the hold's end, at the count that the
+/// room shows for that reward (its kind's `show_reward_min` to `show_reward_max`, drawn evenly, both included, for each
+/// thing that the reward gives), and `Dropid2`, the drop of a won seat and of each boss that falls in the room. An
+/// income that the room does not show pays its reward as its row stands. What is earned waits for the room's panel,
+/// and the seat's record, pushed at each hour, holds the whole hold's.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
@@ -104,6 +111,13 @@ private:
     List<Ref<hero::HeroBattleDataExt>> HelperHeroes(Guid helper) const;
     Ref<rift::RoomSlotData> SlotOf(const std::optional<Holder>& holder) const;
     bool Alive(const std::optional<Holder>& holder) const { return holder && holder->endTime > Now(); }
+    /// That column of the income row that the room kind names; 0 where the tables lack either.
+    int IncomeOf(int kind, const char* column) const;
+    /// One hour's income of a seat of that kind, its counts drawn from this thread's numbers.
+    List<Reward> HourOfIncome(int kind) const;
+    /// Books the whole hours that the held seat has earned since the last, into what waits and the hold's rewards, and
+    /// pushes the seat's record.
+    void Earn();
     void MakeRoom(int map, int kind, bool pvp);
     Holder Simulated(const std::string& name, int seconds, int firstCard);
     void Tick();

@@ -7,6 +7,7 @@
 #include "battle/team/ui/preview/PreviewWarUI.h"
 #include "engine/input/Autopilot.h"
 #include "framework/calendar/ResTimerMgr.h"
+#include "framework/time/TimeInfo.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -68,6 +69,15 @@ protected:
         Tap("BattleVictoryUI/shade");
         StepUntil([] { return IsOpen(ShiKongLieXiRoomName) && !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
         Settle();
+    }
+    /// Closes the first small room and enters it again, which asks afresh for what waits; the main line, whose idle
+    /// earnings the hours would bring, stays shut.
+    void ReenterTheRoom() {
+        UIMgr::singleton()->Close(ShiKongLieXiRoomName);
+        StepUntil([] { return !IsOpen(ShiKongLieXiRoomName); });
+        Logic()->EnterRoom(Room(1), false);
+        StepUntil([] { return IsOpen(ShiKongLieXiRoomName); });
+        Step(10);
     }
     Ref<ChallengeResult> Won(int map, int kind, Guid room, int pos) {
         const int now = Now();
@@ -294,6 +304,11 @@ TEST_F(RiftRoomTest, ASeatPaysItsVictoryItsCollectedRewardsAndAtTheEndOnlyWhatWa
     ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
     StepSeconds(2);
     LeaveTheBattle();
+    // An hour held earns the room's income, which waits to be collected; the room asks for it when it opens.
+    SetClock(clock.LocalNow().AddHours(1));
+    Settle();
+    ReenterTheRoom();
+    ledger.ExpectChanged();
 
     Tap("ShiKongLieXiRoomUI/RewardBtn");
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
@@ -321,6 +336,78 @@ TEST_F(RiftRoomTest, ASeatPaysItsVictoryItsCollectedRewardsAndAtTheEndOnlyWhatWa
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), drop);
     ledger.ExpectChanged(drop);
+    log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// A held seat earns by the hour what the room promises: of the small room's kind, its income row's two rewards at the
+// counts that the room shows beside their icons, 20 of the first's gold and 3 to 5 of the second's diamonds an hour.
+// Nothing comes before the first whole hour; the panel then holds an hour's, which it pays as it shows; the end of the
+// three hours' hold pays the two hours left, and the settlement lists all three.
+TEST_F(RiftRoomTest, AHeldSeatEarnsTheIncomeThatTheRoomShowsByTheHour) {
+    EnterRoomAt(1);
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText0"), "20/H");
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText1"), "3-5/H");
+    const Ledger::Changes firstIcon = Ledger::Shown("ShiKongLieXiRoomUI/hourIcon0");
+    const Ledger::Changes secondIcon = Ledger::Shown("ShiKongLieXiRoomUI/hourIcon1");
+    ASSERT_EQ(firstIcon.size(), 1);
+    ASSERT_EQ(secondIcon.size(), 1);
+    const std::string gold = firstIcon.begin()->first;
+    const std::string diamonds = secondIcon.begin()->first;
+    // Within the room's range per hour, for so many hours.
+    const auto earned = [&](const Ledger::Changes& paid, int hours) {
+        EXPECT_EQ(paid.size(), 2) << paid.ToString();
+        EXPECT_EQ(paid.contains(gold) ? paid.at(gold) : 0, 20 * hours) << paid.ToString();
+        const int64_t shown = paid.contains(diamonds) ? paid.at(diamonds) : 0;
+        EXPECT_TRUE(shown >= 3 * hours && shown <= 5 * hours) << paid.ToString();
+    };
+
+    Ledger ledger(*this);
+    // What fills up of itself over the hours.
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint"})
+        ledger.Ignore(count);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
+    StepSeconds(2);
+    LeaveTheBattle();
+    const int taken = answers->db->rewardItem->startTime;
+    SetClock(clock.LocalNow().AddMinutes(59));
+    Settle();
+    EXPECT_EQ(answers->waiting->Count(), 0) << "before the first hour";
+    SetClock(TimeInfo::FromSecond(taken + 3600).Now);
+    Settle();
+    EXPECT_EQ(Logic()->dbData->rewardItem->lastDropRewardTime->rewardTime, taken + 3600) << "the hour pushed";
+    ReenterTheRoom();
+
+    Tap("ShiKongLieXiRoomUI/RewardBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
+    Settle();
+    const Ledger::Changes hour = Ledger::Shown("ShiKongLieXiRoomUI/rewards");
+    earned(hour, 1);
+    Tap("ShiKongLieXiRoomUI/Collect");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(hour);
+    StepUntil([] { return CanTap("RewardUI/Close"); });
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+
+    // A clock far past the hold's end pays its three hours and no more.
+    SetClock(TimeInfo::FromSecond(taken + 10 * 3600).Now);
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::FetchLeftReward) == 1; });
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes rest = Ledger::Shown("RewardUI/GridTarget");
+    earned(rest, 2);
+    ledger.ExpectChanged(rest);
+    for (int i = 0; i < 5 && IsOpen("RewardUI"); ++i) {
+        StepUntil([] { return CanTap("RewardUI/Close") || !IsOpen("RewardUI"); });
+        if (IsOpen("RewardUI"))
+            Tap("RewardUI/Close");
+        Settle();
+    }
+    StepUntil([] { return IsOpen(ShiKongLieXiRewardPanelName); });
+    Settle();
+    Screenshot("RiftSettlementOfThreeHours");
+    earned(Ledger::Shown("ShiKongLieXiRewardPanel"), 3);
     log.TakeWarnings();
     ledger.ExpectSameAfterRelogin();
 }
