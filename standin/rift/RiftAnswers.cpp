@@ -183,6 +183,13 @@ void RiftAnswers::OnRefresh(int refreshId) {
     gate.Push(IShiKongLieXiClient::OnRefreshData);
 }
 
+void RiftAnswers::PushOnSelection() {
+    // The client reads the period's state at its login; its turns from now on are pushed.
+    selected = true;
+    periodTurns = {};
+    periodTurns.Follow(period, Clock::Current().LocalNow());
+}
+
 void RiftAnswers::OnTableSet(const std::string& name) {
     if (name == "value" || name == "period")
         WorkOutPeriod();
@@ -575,6 +582,14 @@ void RiftAnswers::Earn() {
 }
 
 void RiftAnswers::Tick() {
+    // The period's start and end, pushed as the clock passes them, so that an open map follows; from the selection on.
+    if (selected) {
+        const PeriodTurns::Turn turn = periodTurns.Follow(period, Clock::Current().LocalNow());
+        if (turn.ended)
+            gate.Push(IShiKongLieXiClient::PeriodEnd);
+        if (turn.started)
+            gate.Push(IShiKongLieXiClient::PeriodStart);
+    }
     Earn();
     if (usedTimePending) {
         const Guid room = *std::exchange(usedTimePending, std::nullopt);

@@ -62,6 +62,8 @@ public:
 
     explicit RiftAnswers(GameServer& server);
 
+    /// From the selection on, the rift's period's start and end are pushed as they come.
+    void PushOnSelection() override;
     /// The rift's day gives back the day's on-hook time and helps.
     void OnRefresh(int refreshId) override;
     /// The rift's period is worked out again when the value or the period table is set.
@@ -124,6 +126,8 @@ private:
 
     /// The rift's period; none when the period table lacks it, which keeps the rift closed.
     std::optional<PeriodSchedule> period;
+    PeriodTurns periodTurns;
+    bool selected = false;
     /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
     int dayBegan = 0;
     bool hookEndPushed = false;

@@ -132,4 +132,20 @@ std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime n
     return open ? std::optional(latest->Now) : std::nullopt;
 }
 
+PeriodTurns::Turn PeriodTurns::Follow(const std::optional<PeriodSchedule>& period, DateTime now) {
+    // What a clock set back comes to again has been told.
+    if (reached && now <= *reached)
+        return {};
+    const bool first = !reached;
+    reached = now;
+    const std::optional<DateTime> run = period ? period->Began(now) : std::nullopt;
+    if (first || run == began) {
+        began = run;
+        return {};
+    }
+    const Turn turn{.ended = began.has_value(), .started = run.has_value()};
+    began = run;
+    return turn;
+}
+
 } // namespace game::standin

@@ -60,6 +60,24 @@ private:
     bool closed = false;
 };
 
+/// Follows the runs of a period from poll to poll, for an answer that pushes their turns: the run that has ended since
+/// the last look, and the one that has begun, each once, both where the clock leapt over a close. The first look tells
+/// nothing, and a clock set back nothing until it passes again the latest time looked at.
+class PeriodTurns {
+public:
+    struct Turn {
+        bool ended = false;
+        bool started = false;
+    };
+    Turn Follow(const std::optional<PeriodSchedule>& period, DateTime now);
+
+private:
+    /// The latest time looked at.
+    std::optional<DateTime> reached;
+    /// When the run that was open then began; none while closed.
+    std::optional<DateTime> began;
+};
+
 /// Whether that row of the period table, and the rows it depends on, are open at `now` (see PeriodSchedule).
 bool IsPeriodOpen(GameServer& server, int periodId, DateTime now);
 /// When the run of that row that holds `now` began, while it is open: the latest begin of the row and the rows it

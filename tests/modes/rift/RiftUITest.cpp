@@ -47,5 +47,42 @@ TEST_F(RiftUITest, AHeldSeatShowsItsHolderAndAnEmptySeatItsNumber) {
     Screenshot("RiftRoom");
 }
 
+// The rift's period runs all day, to a second before midnight. An open map follows its end and its start as the
+// server pushes them: it shows the rift closed at the end, and enters its map afresh a second after the start.
+class RiftPeriodTest : public RiftTest {
+protected:
+    RiftPeriodTest() : RiftTest(DateTime(2024, 3, 10, 23, 59, 30)) {}
+};
+
+TEST_F(RiftPeriodTest, AnOpenMapRedrawsAtThePeriodsEndAndStart) {
+    EnterMap();
+    ASSERT_FALSE(IsShown("ShiKongLieXiUI/closed"));
+    ASSERT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup), 1);
+
+    SetClock(DateTime(2024, 3, 10, 23, 59, 59));
+    Settle();
+    Step(5);
+    EXPECT_FALSE(Logic()->ActivityIsOpen());
+    EXPECT_TRUE(IsShown("ShiKongLieXiUI/closed")) << "at the end";
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup), 1);
+    Screenshot("RiftMapClosed");
+
+    SetClock(DateTime(2024, 3, 11, 0, 0, 0));
+    Settle();
+    StepSeconds(2);
+    EXPECT_TRUE(Logic()->ActivityIsOpen());
+    EXPECT_FALSE(IsShown("ShiKongLieXiUI/closed")) << "after the start";
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup), 2) << "the map entered afresh";
+
+    // A clock set back over the end and on again tells nothing twice.
+    SetClock(DateTime(2024, 3, 10, 23, 59, 59));
+    Settle();
+    SetClock(DateTime(2024, 3, 11, 0, 0, 3));
+    Settle();
+    StepSeconds(2);
+    EXPECT_FALSE(IsShown("ShiKongLieXiUI/closed"));
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup), 2);
+}
+
 } // namespace
 } // namespace game::rift
