@@ -51,6 +51,7 @@
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/summon/SummonAnswers.h"
+#include "standin/system_open/PlayerPeriods.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "standin/tower/TowerAnswers.h"
@@ -66,6 +67,7 @@ void AddFeatures(GameServer& server) {
     server.Add<OtherPlayers>();
     server.Add<StatisticsAnswers>();
     server.Add<SystemOpenAnswers>();
+    server.Add<PlayerPeriods>();
     server.Add<RewardAnswers>();
     server.Add<NoticeAnswers>();
     server.Add<MoneyAnswers>();

@@ -11,6 +11,7 @@
 #include "records/holy_mark/Remote.h"
 #include "records/mission/Remote.h"
 #include "records/statistics/Remote.h"
+#include "shell/player/Player.h"
 #include "standin/mission/MissionAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -302,6 +303,45 @@ TEST_F(MissionLogicTest, AStarRewardOfTheBoardAndAFedHolyCoreClearTheCachedCateg
     Settle();
     EXPECT_EQ(gate.CountOf(holy_mark::IHolyMarkServer::HolyCoreStrength), 1);
     EXPECT_FALSE(category->hasData) << "a fed holy core";
+}
+
+// The server pushes the player's periods as they turn (here the row of every day from noon to two), and each turn
+// has the achievements' badges asked anew: a category's kept answer goes at the start and at the end, not between.
+TEST_F(MissionLogicTest, ThePeriodsThatTheServerPushesHaveTheCategoriesAskedAnew) {
+    clock.Set({2024, 3, 9, 11, 59, 50});
+    EnterGame();
+    const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
+    red->InitItem(HeroAchievement(7001, 22002));
+    const Ref<MissionsRedMgr::MissionTypeData> category = red->achieveMentDataDic.Get(7);
+    ASSERT_TRUE(category);
+    const Ref<MissionData> data = logic()->GetMissionData(eMissionMainType::AchieveMent);
+    const auto cache = [&] {
+        red->HasMissionRedByType(*logic(), 7, data);
+        return category->hasData;
+    };
+    List<int> started;
+    List<int> ended;
+    Player::Me()->onPeriodStart.Add(login, [&](int period, int) { started.Add(period); });
+    Player::Me()->onPeriodEnd.Add(login, [&](int period) { ended.Add(period); });
+
+    ASSERT_TRUE(cache());
+    SetClock({2024, 3, 9, 11, 59, 59});
+    Settle();
+    EXPECT_TRUE(category->hasData) << "before noon";
+    SetClock({2024, 3, 9, 12, 0, 0});
+    Settle();
+    EXPECT_FALSE(category->hasData) << "at noon";
+    EXPECT_TRUE(started.Contains(1));
+
+    ASSERT_TRUE(cache());
+    SetClock({2024, 3, 9, 12, 30, 0});
+    Settle();
+    EXPECT_TRUE(category->hasData) << "inside the period";
+    SetClock({2024, 3, 9, 14, 0, 0});
+    Settle();
+    EXPECT_FALSE(category->hasData) << "at two";
+    EXPECT_TRUE(ended.Contains(1));
+    EXPECT_EQ(started.FindAll([](int period) { return period == 1; }).Count(), 1) << "one start";
 }
 
 } // namespace
