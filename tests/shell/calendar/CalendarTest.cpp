@@ -161,6 +161,7 @@ const Told Tolds[] = {
     {"mail: The tower's floors", 5, Days::Mondays}, // level 5's reward, left waiting
     {"mail: The tower's week", 5, Days::Mondays},
     {"mail: The tower's week in the zone", 5, Days::Mondays},
+    {"mail: The wheel war's week", 5, Days::Mondays}, // the band of its score and its place
 };
 
 const TimeSpan Hop = TimeSpan::FromMinutes(15);
