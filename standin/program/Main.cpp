@@ -14,6 +14,7 @@
 #include "standin/offline_report/OffLineReportAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
+#include "standin/rift/RiftAnswers.h"
 #include "standin/server/GameServer.h"
 #include "standin/server/StartTime.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
@@ -48,6 +49,7 @@ struct Options {
     bool offlineReport = false;
     bool dungeonOnHook = false;
     bool dungeonAlone = false;
+    bool riftHeld = false;
     int mainLineLevel = 0;           // or the sample's
     std::vector<std::string> clock;  // see StartTime; none is the machine's time
     std::optional<std::string> date; // the day of a --clock that names none
@@ -68,6 +70,8 @@ std::atomic<bool> stopAsked;
 
 /// Seconds left of the first wave of the dungeon's room on hook, long enough to log in.
 constexpr int DungeonWaveLeft = 20;
+// The held rift seat's age: an hour of income, and a minute for the login.
+constexpr int RiftHeldSeconds = 3660;
 
 /// The address the messaging service listens on. Without its port the stand-in goes on with none, and the client's
 /// chat gives up after its time limit.
@@ -108,6 +112,8 @@ void Serve(const Options& options) {
         server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
     if (options.dungeonOnHook)
         server.Get<standin::DungeonAnswers>()->AddSampleStartedRoom(DungeonWaveLeft, options.dungeonAlone);
+    if (options.riftHeld)
+        server.Get<standin::RiftAnswers>()->HoldAtStart(1, 3, RiftHeldSeconds);
     if (options.mainLineLevel > 0)
         server.Get<standin::MainLineAnswers>()->levelID = options.mainLineLevel;
     if (options.seed)
@@ -155,6 +161,9 @@ int main(int argc, char** argv) {
                  "Seats only the player's three least grown heroes in the room of --dungeon-on-hook, at its last wave");
     app.add_flag("--dungeon-on-hook", options.dungeonOnHook,
                  "Puts a dungeon room of the player's on hook, its first wave ending a few seconds after the start");
+    app.add_flag("--rift-held", options.riftHeld,
+                 "Seats the player in the fourth seat of the rift's first small room an hour and a minute before the "
+                 "start, so that an hour's income waits");
     app.add_option("--main-line-level", options.mainLineLevel,
                    "Starts the player on this level of the main line (a row of onhook), whose boss is due as usual");
     resources->check(CLI::ExistingDirectory)->needs(version);

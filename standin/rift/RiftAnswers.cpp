@@ -472,10 +472,17 @@ Ref<ShiKongLieXiRewardItem> RiftAnswers::TakeSeat(int map, Room& room, int pos) 
     return item;
 }
 
-void RiftAnswers::HoldAtStart(int roomIndex, int pos) {
+void RiftAnswers::HoldAtStart(int roomIndex, int pos, int secondsAgo) {
     Room* room = maps.Get(1).HasIndex(roomIndex) ? rooms.Find(maps.Get(1)[roomIndex]) : nullptr;
-    if (room && room->seats.HasIndex(pos))
-        TakeSeat(1, *room, pos);
+    if (!room || !room->seats.HasIndex(pos))
+        return;
+    const Ref<ShiKongLieXiRewardItem> item = TakeSeat(1, *room, pos);
+    // Taken so long ago: its times are as early, and what it has earned since waits.
+    for (int* time : {&item->startTime, &item->endTime, &item->safeTime, &item->lastDropRewardTime->rewardTime,
+                      &item->lastDropRewardTime->dropTime, &item->lastDropRewardTime->dropTime2})
+        *time -= secondsAgo;
+    room->seats[pos]->endTime = item->endTime;
+    room->seats[pos]->safeTime = item->safeTime;
 }
 
 Ref<UseTimeCardResult> RiftAnswers::UseTimeCard(Guid room) {
@@ -578,7 +585,9 @@ void RiftAnswers::Earn() {
         rewards->Combine(*held->allRewardSet, hour);
     }
     held->lastDropRewardTime->rewardTime = paidUntil + hours * HourSeconds;
-    gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
+    // Before the selection the saved record carries it.
+    if (selected)
+        gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
 }
 
 void RiftAnswers::Tick() {

@@ -68,8 +68,9 @@ public:
     void OnRefresh(int refreshId) override;
     /// The rift's period is worked out again when the value or the period table is set.
     void OnTableSet(const std::string& name) override;
-    /// The player holds seat `pos` of the room at that place of map 1 from the start, as a won challenge leaves it.
-    void HoldAtStart(int roomIndex, int pos);
+    /// The player holds seat `pos` of the room at that place of map 1 from the start, as a won challenge leaves it,
+    /// taken so many seconds ago.
+    void HoldAtStart(int roomIndex, int pos, int secondsAgo = 0);
     /// Ends the player's hold now, as its time running out would.
     void EndHoldNow();
     /// A friend of that name asks for help.
