@@ -1379,6 +1379,10 @@ void HelpedInRoom(T& t) {
 void Holding(T& t) {
     Rift(t)->HoldAtStart(1, 3);
 }
+/// The same, taken an hour ago, so that an hour's income waits to be collected.
+void HoldingAnHour(T& t) {
+    Rift(t)->HoldAtStart(1, 3, 3600);
+}
 void ToHeldRoom(T& t) {
     EnterRift(t, ShiKongLieXiRoomName);
 }
@@ -1543,7 +1547,7 @@ std::vector<FailedCall> RiftRows() {
         // What waits to be collected still waits.
         {.name = "CollectRewards",
          .failing = {&IShiKongLieXiServer::FetchAwaitReward},
-         .arrange = Holding,
+         .arrange = HoldingAnHour,
          .reach =
              [](T& t) {
                  ToHeldRoom(t);
