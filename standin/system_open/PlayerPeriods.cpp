@@ -17,6 +17,7 @@ void PlayerPeriods::PushOnSelection() {
     for (auto& [id, period] : periods) {
         period.turns = {};
         period.turns.Follow(period.schedule, now);
+        period.started = 0;
     }
 }
 
@@ -43,7 +44,7 @@ void PlayerPeriods::Follow() {
         if (turn.ended)
             gate.Push(IPlayerClientNet::PeriodEnd, id);
         if (turn.started)
-            gate.Push(IPlayerClientNet::PeriodStart, id, period.schedule->Runs(now));
+            gate.Push(IPlayerClientNet::PeriodStart, id, ++period.started);
     }
 }
 

@@ -7,8 +7,9 @@
 namespace game::standin {
 
 /// The player's periods: every row of the period table, whose start and end the server pushes to the player as the
-/// clock passes them, from the selection on (`IPlayerClientNet`), with the runs of the row begun by then. The player's
-/// logics follow them: the missions' badges are asked anew at each turn.
+/// clock passes them, from the selection on (`IPlayerClientNet`), each start with the runs of the row begun since the
+/// selection, as the client's own timer counts them. The player's logics follow them: the missions' badges are asked
+/// anew at each turn.
 class PlayerPeriods final : public Answers {
 public:
     explicit PlayerPeriods(GameServer& server);
@@ -24,6 +25,8 @@ private:
     struct Followed {
         std::optional<PeriodSchedule> schedule;
         PeriodTurns turns;
+        /// The starts told since the selection.
+        int started = 0;
     };
     Dict<int, Followed> periods;
     bool selected = false;

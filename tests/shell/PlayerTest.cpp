@@ -10,6 +10,9 @@
 #include "tests/framework/support/Trace.h"
 #include "tests/shell/support/GameTest.h"
 
+#include <iterator>
+#include <sstream>
+
 namespace game {
 namespace {
 
@@ -127,7 +130,14 @@ TEST_F(PlayerTest, ASecondSelectionReplacesThePlayerAndDoublesNoEvent) {
     EXPECT_EQ(periods.Take(), "start:False:1");
     SetClock(DateTime(2024, 3, 10, 21, 30, 0));
     EXPECT_EQ(periods.Take(), "end");
-    EXPECT_EQ(Traced(), "Refresh10x1 Refresh30x1"); // six in the evening, then the arena's reset
+    // Six in the evening; the server's periods as it passes them, noon's two ending and the weekend evening's run
+    // starting, its first since the selection as the client's timer counts it; then its end and the arena's reset,
+    // whose order the client's own clock and the push decide between them.
+    std::istringstream traced(Traced());
+    const std::vector<std::string> events{std::istream_iterator<std::string>(traced), {}};
+    EXPECT_THAT(events,
+                testing::UnorderedElementsAre("Refresh10x1", "End1", "Start3x1", "End18", "End3", "Refresh30x1"));
+    EXPECT_EQ(events.front(), "Refresh10x1");
 }
 
 TEST_F(PlayerTest, AppliesAPushedChange) {
