@@ -8,6 +8,7 @@
 #include "records/appointment/Remote.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "social/dispatch/api/FinishNowPrice.h"
+#include "social/dispatch/api/QuestLevelRules.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -70,8 +71,12 @@ AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(serve
     gate.On(IAppointMissionServer::CompleteImmediatelyAppointMission,
             std::bind_front(&AppointMissionAnswers::FinishNow, this));
     gate.On(IAppointMissionServer::ChangeHighQuest, std::bind_front(&AppointMissionAnswers::SwapForElite, this));
-    gate.On(IAppointMissionServer::ChangeLv, [this](bool up) {
-        db->questUseLvID = up ? db->questLvID : db->questLvID - 1;
+    gate.On(IAppointMissionServer::ChangeLv, [this](bool up) -> Ref<AppointMissionData> {
+        // Only to a level of a row, as the client asks; a refusal has no answer and changes nothing.
+        const int inUse = dispatch::LevelInUse(db->questLvID, up);
+        if (!this->server.Table("questlv").HasRow(inUse))
+            return nullptr;
+        db->questUseLvID = inUse;
         DrawList();
         return db;
     });
@@ -235,7 +240,7 @@ void AppointMissionAnswers::GainExperience(const DBAppointMission& mission) {
     for (;;) {
         const int needed = levels.Int(level, "exp");
         const int at = order.IndexOf(level);
-        if (needed <= 0) {
+        if (dispatch::IsHighestLevel(needed)) {
             experience = 0;
             break;
         }
@@ -249,9 +254,8 @@ void AppointMissionAnswers::GainExperience(const DBAppointMission& mission) {
         level = order[at + 1];
     }
     // The level in use stays the highest, or the one below it.
-    const int below = std::clamp(db->questLvID - db->questUseLvID, 0, 1);
     if (level != db->questLvID)
-        db->questUseLvID = std::max(level - below, 1);
+        db->questUseLvID = std::max(dispatch::LevelInUse(level, db->questUseLvID >= db->questLvID), 1);
     db->questLvID = level;
     db->questLvExp = static_cast<int>(experience);
 }

@@ -23,7 +23,8 @@ namespace game::standin {
 /// row whose `exp` is 0 marks the highest level, and so does a last row or one below 0: there experience no longer
 /// counts, and it stays 0 (at most the row's `exp` on a last row). The level in use keeps its place, the highest or
 /// the one below it, and so rises with it; the missions offered stay as they were drawn, and each replacement is
-/// offered at the level in use. Every change of the three is pushed as it falls.
+/// offered at the level in use. Every change of the three is pushed as it falls. A change of the level in use, to the
+/// highest or the one below it, is refused without an answer where that level has no row.
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);

@@ -5,6 +5,7 @@
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
 #include "social/dispatch/api/FinishNowPrice.h"
+#include "social/dispatch/api/QuestLevelRules.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -71,7 +72,7 @@ Task<Ref<DBAppointMission>> AppointMissionLogic::SendChangeHighQuest(Guid guid) 
 }
 
 Task<> AppointMissionLogic::SendChangeLv(bool up) {
-    const int target = up ? questLvID : questLvID - 1;
+    const int target = LevelInUse(questLvID, up);
     const Ref<questlv_ITEM> level = QuestlvTable::Find(target);
     const std::string rank = level ? level->rank : "";
     if (rank.empty())

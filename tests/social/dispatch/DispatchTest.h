@@ -36,6 +36,21 @@ protected:
         return mission;
     }
     void ClearMissions() { answers->db->allAppointMission.Clear(); }
+    /// Five missions in place of the stand-in's: the river toll, its time run out, and one of each other kind offered.
+    Ref<DBAppointMission> TollAmongFive() {
+        ClearMissions();
+        const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+        for (const int kind : {101, 103, 104, 105})
+            Mission(kind);
+        return toll;
+    }
+    /// Fetches a mission whose time has run out, and closes the rewards that it shows.
+    void Fetch(Guid mission) {
+        Logic()->SendFinishMission(mission);
+        StepUntil([] { return IsOpen("RewardUI"); });
+        Tap("RewardUI/Close");
+        StepUntil([] { return !IsOpen("RewardUI"); });
+    }
     /// Sends the stand-in's whole state, as a dispatch answer would.
     void PushState() {
         Logic()->HandleData(answers->db);

@@ -356,10 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DispatchFinishNowBelowNoTimeTest, testing::Values
 TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack) {
     answers->db->questLvID = answers->db->questUseLvID = 3;
     answers->db->leftCount = 2;
-    ClearMissions();
-    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
-    for (const int kind : {101, 103, 104, 105})
-        Mission(kind);
+    const Ref<DBAppointMission> toll = TollAmongFive();
     EnterGame();
     Open(AppointMissionName);
     Ledger ledger(*this);
@@ -626,16 +623,10 @@ TEST_F(DispatchUITest, AFetchedMissionFillsTheLevelsBarAndARiseCarriesTheRestOve
     EnterGame();
     Open(AppointMissionName);
     const auto bar = [] { return TextOf("AppointMissionUI/levelBar/caption"); };
-    const auto fetch = [&](const Ref<DBAppointMission>& mission) {
-        Logic()->SendFinishMission(mission->guid);
-        StepUntil([] { return IsOpen("RewardUI"); });
-        Tap("RewardUI/Close");
-        StepUntil([] { return !IsOpen("RewardUI"); });
-    };
     EXPECT_EQ(bar(), "95/100");
     EXPECT_FALSE(IsShown("AppointMissionUI/LevelDown") || IsShown("AppointMissionUI/LevelUp"));
 
-    fetch(lamb);
+    Fetch(lamb->guid);
     EXPECT_THAT(gate.CallsOf(IAppointMissionServer::FinishAppointMission), ElementsAre(std::tuple{lamb->guid}));
     EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), std::tuple(2, 5, 2));
     EXPECT_EQ(bar(), "5/300");
@@ -648,7 +639,7 @@ TEST_F(DispatchUITest, AFetchedMissionFillsTheLevelsBarAndARiseCarriesTheRestOve
     EXPECT_EQ(replacement->level(), 2);
     EXPECT_EQ(Logic()->data.Get(toll->guid)->level(), 1);
 
-    fetch(toll);
+    Fetch(toll->guid);
     EXPECT_EQ(bar(), "35/300");
     Screenshot("AppointMission.levelBar");
 
@@ -665,17 +656,12 @@ TEST_F(DispatchUITest, TheLevelInUseKeepsItsPlaceAtARiseAndTheHighestLevelStays)
     answers->db->questLvID = 2;
     answers->db->questUseLvID = 1;
     answers->db->questLvExp = 295;
-    ClearMissions();
-    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
-    for (const int kind : {101, 103, 104, 105})
-        Mission(kind);
+    const Ref<DBAppointMission> toll = TollAmongFive();
     EnterGame();
     Open(AppointMissionName);
     const auto bar = [] { return TextOf("AppointMissionUI/levelBar/caption"); };
     EXPECT_EQ(bar(), "100/100");
-    Logic()->SendFinishMission(toll->guid);
-    StepUntil([] { return IsOpen("RewardUI"); });
-    Tap("RewardUI/Close");
+    Fetch(toll->guid);
     EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), std::tuple(3, 0, 2));
     EXPECT_EQ(bar(), "300/300");
     EXPECT_TRUE(IsShown("AppointMissionUI/LevelUp"));
@@ -702,12 +688,30 @@ TEST_F(DispatchUITest, TheLevelInUseKeepsItsPlaceAtARiseAndTheHighestLevelStays)
     EXPECT_EQ(bar(), "MAX");
 }
 
+// A change of the level in use to a level that has no row, as below the first, is refused: no answer, and the client
+// keeps its level and its missions as they were.
+TEST_F(DispatchUITest, AChangeToALevelOfNoRowIsRefusedAndChangesNothing) {
+    answers->db->questLvID = answers->db->questUseLvID = 1;
+    EnterGame();
+    Open(AppointMissionName);
+    const auto offered = answers->db->allAppointMission.Keys();
+    Await(Logic()->SendChangeLvMsg(false));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IAppointMissionServer::ChangeLv), ElementsAre(std::tuple{false}));
+    EXPECT_THAT(Tips(), testing::Not(testing::Contains("The dispatch level has been switched.")));
+    EXPECT_EQ(std::tuple(answers->db->questLvID, answers->db->questUseLvID), std::tuple(1, 1));
+    EXPECT_EQ(Logic()->questUseLvID, 1);
+    EXPECT_THAT(Logic()->data.Keys(), testing::UnorderedElementsAreArray(offered));
+    EXPECT_EQ(answers->db->allAppointMission.Keys(), offered);
+}
+
 /// Levels of experience 100, then `exp` (the highest but for a 0), and where a fetch of the river toll's thirty
-/// minutes leaves the level, its experience and the level in use, from level 1 at 90.
+/// minutes leaves the level, its experience and the level in use, from level 1 at 90, and what the bar then says.
 struct LevelRows {
     const char* second;
     const char* third;
     std::tuple<int, int, int> reached;
+    const char* bar;
 };
 
 class DispatchLevelRowsTest : public DispatchUITest, public testing::WithParamInterface<LevelRows> {};
@@ -724,17 +728,20 @@ TEST_P(DispatchLevelRowsTest, ARowOfNoExperienceOrBelowIsTheHighestAndALastRowFi
     ClearMissions();
     const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
     EnterGame();
+    Open(AppointMissionName);
     Logic()->SendFinishMission(toll->guid);
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(std::tuple(Logic()->questLvID, Logic()->questLvExp, Logic()->questUseLvID), GetParam().reached);
     EXPECT_EQ(std::tuple(answers->db->questLvID, answers->db->questLvExp, answers->db->questUseLvID),
               GetParam().reached);
+    EXPECT_EQ(TextOf("AppointMissionUI/levelBar/caption"), GetParam().bar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DispatchLevelRowsTest,
-                         testing::Values(LevelRows{"0", "", {2, 0, 2}}, LevelRows{"-1", "0", {2, 0, 2}},
-                                         LevelRows{"10", "0", {3, 0, 3}}, LevelRows{"15", "", {2, 15, 2}},
-                                         LevelRows{"25", "", {2, 20, 2}}));
+                         testing::Values(LevelRows{"0", "", {2, 0, 2}, "MAX"}, LevelRows{"-1", "0", {2, 0, 2}, "MAX"},
+                                         LevelRows{"10", "0", {3, 0, 3}, "MAX"},
+                                         LevelRows{"15", "", {2, 15, 2}, "15/15"},
+                                         LevelRows{"25", "", {2, 20, 2}, "20/25"}));
 
 } // namespace
 } // namespace game::dispatch

@@ -13,6 +13,7 @@
 #include "shell/player/Player.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
+#include "social/dispatch/api/QuestLevelRules.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
@@ -230,7 +231,7 @@ void AppointMissionUI::UpdateQuestLevel() {
         UIResourceMgr::singleton()->LoadLevelImg(missionLv, "Img_wp" + rank);
     }
     if (aSlider) {
-        if (level->exp != 0)
+        if (!IsHighestLevel(level->exp))
             aSlider->SetProgress(logic->questLvID == logic->questUseLvID ? logic->questLvExp : level->exp, level->exp);
         else
             aSlider->SetTargetContent("MAX");
