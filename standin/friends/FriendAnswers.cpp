@@ -101,7 +101,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         return true;
     });
     gate.On(IFriendServer::AddToBlackList, [this](ObjectNetGuid player) {
-        if (state->blackList.Exists([&](const ObjectNetGuid& listed) { return listed.guid == player.guid; }))
+        if (IsBlocked(player.guid))
             return EAddToBlackListState::Fail_Already_In_Black_List;
         if (state->blackList.Count() >= this->server.Value(rows::blackListAmountUpper, rows::ListCapOtherwise))
             return EAddToBlackListState::Fail_Black_List_Full;
@@ -198,7 +198,6 @@ void FriendAnswers::AnswerRequests(TimeSpan now) {
         if (!player || IsFriend(guid) || FriendsFull())
             continue;
         const ObjectNetGuid id = player->netID();
-        state->blackList.RemoveAll([&](const ObjectNetGuid& listed) { return listed.guid == guid; });
         Befriend(id);
         gate.Push(IFriendClient::NotifyAddFriendToFriendList, id);
     }
@@ -214,7 +213,7 @@ void FriendAnswers::AskPlayer() {
     for (int rank = OtherPlayers::RosterSize; rank >= 1; --rank) {
         const Ref<PlayerInfo> player = roster->Ranked(rank);
         if (!player || IsFriend(player->guid) || asked.ContainsKey(player->guid) ||
-            listed(state->requestList, player->guid) || listed(state->blackList, player->guid))
+            listed(state->requestList, player->guid) || IsBlocked(player->guid))
             continue;
         state->requestList.Add(player->netID());
         gate.Push(IFriendClient::NotifyAddFriendToRequestList, player->netID());
@@ -245,6 +244,10 @@ bool FriendAnswers::IsFriend(Guid guid) const {
     return state->friendList.Exists([&](const Ref<FriendNetData>& entry) { return entry->guid == guid; });
 }
 
+bool FriendAnswers::IsBlocked(Guid guid) const {
+    return state->blackList.Exists([&](const ObjectNetGuid& listed) { return listed.guid == guid; });
+}
+
 bool FriendAnswers::FriendsFull() const {
     return state->friendList.Count() >= server.Value(rows::friendAmountUpper, rows::ListCapOtherwise);
 }
@@ -254,6 +257,9 @@ EPassFriendState FriendAnswers::Pass(ObjectNetGuid player) {
         return EPassFriendState::Fail_Not_In_Request_List;
     if (IsFriend(player.guid))
         return EPassFriendState::Fail_Already_In_Self_Friend_List;
+    // The client keeps a player it accepts on its black list, so a blocked one is refused.
+    if (IsBlocked(player.guid))
+        return EPassFriendState::Fail_Already_In_Self_Black_List;
     if (FriendsFull())
         return EPassFriendState::Fail_Self_Friend_List_Full;
     Befriend(player);
@@ -315,6 +321,7 @@ ERequestFriendState FriendAnswers::Ask(ObjectNetGuid player) {
 
 void FriendAnswers::Befriend(ObjectNetGuid player) {
     state->requestList.Remove(player);
+    state->blackList.RemoveAll([&](const ObjectNetGuid& listed) { return listed.guid == player.guid; });
     asked.Remove(player.guid);
     const auto entry = state->friendList.Add(New<FriendNetData>());
     entry->guid = player.guid;

@@ -11,15 +11,15 @@
 
 namespace game::standin {
 
-/// The player's friends Aster (online), Briar (away for a day) and Cobalt (away for months), who sent a point; Dune
-/// and Elm who asked to be friends; Ember on the black list; three recommended players; Gale on another server; and two
-/// recent team mates, one of them a friend. Every call succeeds, but for friend requests, their acceptance, the
-/// black list and friendship points. A request goes once to another player whom the answers know and who is no friend
-/// yet; to one who has asked the player it makes them friends. A request is accepted only from one who made it. Nobody
-/// is befriended past the value table's most friends, nor black-listed twice or past its longest black list. A point
-/// goes once a day to each friend and is collected once from each that sent one, each up to the day's limit of the
-/// value table; each point collected is one of the currency of friendship points. Midnight starts the day's points
-/// again.
+/// The player's friends Aster (online), Briar (away for a day) and Cobalt (away for months), who sent a point; Dune and
+/// Elm who asked to be friends; Ember on the black list; three recommended players; Gale on another server; and two
+/// recent team mates, one of them a friend. Every call succeeds, but for friend requests, their acceptance, the black
+/// list and friendship points. A request goes once to another player whom the answers know and who is no friend yet; to
+/// one who has asked the player it makes them friends, and takes him off the black list as the client does. A request
+/// is accepted only from one who made it and whom the player has not blocked since. Nobody is befriended past the value
+/// table's most friends, nor black-listed twice or past its longest black list. A point goes once a day to each friend
+/// and is collected once from each that sent one, each up to the day's limit of the value table; each point collected
+/// is one of the currency of friendship points. Midnight starts the day's points again.
 ///
 /// The other players answer and ask while the player plays, on the stand-in's steady clock (a clock set by hand
 /// neither hastens nor holds them), and only to a player who is selected:
@@ -54,7 +54,7 @@ public:
     List<Ref<profile::LastTeamInfo>> lastTeam;
 
 private:
-    /// Makes them friends, on every road.
+    /// Makes them friends, on every road, and takes him off the black list.
     void Befriend(ObjectNetGuid player);
     /// What the other players answer, ask and send by now.
     void FollowClock();
@@ -68,6 +68,7 @@ private:
     /// The answer to accepting that player's request, which makes them friends.
     friends::EPassFriendState Pass(ObjectNetGuid player);
     bool IsFriend(Guid guid) const;
+    bool IsBlocked(Guid guid) const;
     /// Whether the player has as many friends as the value table allows.
     bool FriendsFull() const;
 

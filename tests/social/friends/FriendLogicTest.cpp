@@ -192,6 +192,27 @@ TEST_F(FriendLogicTest, TheServerKeepsTheListsWithinTheirLimits) {
     EXPECT_EQ(answers->state->blackList.Count(), 2);
 }
 
+// One who asked and has been blocked since is not accepted while he is blocked, alone or with all; a request to him
+// makes them friends and takes him off the black list, at the server as at the client.
+TEST_F(FriendLogicTest, ABlockedPlayerWhoAskedIsNotAcceptedButARequestUnblocksHim) {
+    Enter();
+    EXPECT_TRUE(Await(Logic()->AddToBlackListAsync(NetOf("Dune"))));
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(NetOf("Dune"))), EPassFriendState::Fail_Already_In_Self_Black_List);
+    Await(Logic()->PassAllRequestAsync());
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Elm")));
+    EXPECT_FALSE(Logic()->IsInFriendList(GuidOf("Dune")));
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune")));
+
+    Record();
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Dune"))), ERequestFriendState::Success_Add_Friend);
+    EXPECT_THAT(events, ElementsAre("unblock Dune", "friend Dune"));
+    Relogin();
+    EnterGame();
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Dune")));
+    EXPECT_FALSE(Logic()->IsInBlackList(GuidOf("Dune")));
+    EXPECT_EQ(Logic()->requestCount(), 0);
+}
+
 TEST_F(FriendLogicTest, RequestsChangeTheListsOnlyOnSuccess) {
     Enter();
     Record();
