@@ -213,8 +213,9 @@ void FriendAnswers::AskPlayer() {
     for (int rank = OtherPlayers::RosterSize; rank >= 1; --rank) {
         const Ref<PlayerInfo> player = roster->Ranked(rank);
         if (!player || IsFriend(player->guid) || asked.ContainsKey(player->guid) ||
-            listed(state->requestList, player->guid) || IsBlocked(player->guid))
+            rosterAsked.Contains(player->guid) || listed(state->requestList, player->guid) || IsBlocked(player->guid))
             continue;
+        rosterAsked.Add(player->guid);
         state->requestList.Add(player->netID());
         gate.Push(IFriendClient::NotifyAddFriendToRequestList, player->netID());
         return;

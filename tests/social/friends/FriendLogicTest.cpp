@@ -1,6 +1,7 @@
 #include "records/player/Remote.h"
 #include "shell/player/Player.h"
 #include "social/friends/api/ValueRows.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/friends/FriendTest.h"
 #include "ui/red_points/RedPointManager.h"
@@ -308,6 +309,24 @@ TEST_F(FriendLogicTest, AnHourPassedAtOnceBringsOneRequest) {
     Settle();
     EXPECT_THAT(events, ElementsAre("ask ?"));
     EXPECT_EQ(Logic()->requestCount(), 3);
+}
+
+// One of the roster who has asked asks no more, though the player has declined him, or befriended and deleted him.
+TEST_F(FriendLogicTest, OneOfTheRosterAsksOnce) {
+    Enter();
+    const Ref<standin::OtherPlayers> roster = server.Get<standin::OtherPlayers>();
+    const auto ranked = [&](int below) { return roster->Ranked(standin::OtherPlayers::RosterSize - below)->netID(); };
+    Skip(121);
+    Settle();
+    EXPECT_TRUE(Await(Logic()->RemoveRequestAsync(ranked(0))));
+    Skip(600);
+    Settle();
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm"), ranked(1)));
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(ranked(1))), EPassFriendState::Success);
+    EXPECT_TRUE(Await(Logic()->DeleteFriendAsync(ranked(1).guid)));
+    Skip(600);
+    Settle();
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm"), ranked(2)));
 }
 
 // Past the day's refresh, a friend who is online sends his new point a minute later, once collected the day before;
