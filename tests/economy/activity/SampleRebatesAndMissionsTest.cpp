@@ -5,15 +5,23 @@
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/pay_shop/ui/PayRebatUI.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
+#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/SevenDateRecords.h"
 #include "economy/seven_day_mission/Tables.h"
 #include "economy/seven_day_mission/ui/ActivityMissionUI.h"
 #include "economy/seven_day_mission/ui/SevenDateWidgets.h"
 #include "framework/time/Clock.h"
+#include "records/consume_rebate/Remote.h"
+#include "records/pay_shop/Remote.h"
+#include "records/seven_day_mission/Activities.h"
 #include "records/seven_day_mission/Remote.h"
+#include "records/shop/Purchases.h"
+#include "records/shop/Remote.h"
 #include "records/shop/ShopData.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+#include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -192,6 +200,83 @@ TEST_F(SampleRebatesAndMissionsTest, AClaimTakesOnlyAMissionOrMilestoneOfTheEven
         else
             ledger.ExpectChanged();
     }
+    ledger.ExpectSameAfterRelogin();
+}
+
+// Once the activities have closed, the server refuses a reached stage of either rebate, a done mission and a reached
+// milestone, and pays nothing.
+TEST_F(SampleRebatesAndMissionsTest, AfterTheActivitiesCloseNoClaimIsPaid) {
+    List<Ref<BaseActivity>> samples = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+    const Ref<BaseActivity> spending =
+        samples.Find([](const Ref<BaseActivity>& act) { return act->type == ActivityEnum::ConsumeRebate; });
+    server.Get<standin::ActivityAnswers>()->activities.Add(spending);
+    for (int i = 0; i < 3; ++i)
+        server.Get<standin::PayShopAnswers>()->PaidBefore(TopUpProduct, 98);
+    const Ref<seven_day_mission::ActivityMissionItem> progress = New<seven_day_mission::ActivityMissionItem>();
+    progress->sumPoint = 200;
+    missions->db->allActivityMission.Set(tracks.Get(13)->guid, progress);
+    EnterGame();
+    StepToHome();
+    Skip((topUp->closeTime - Clock::Current().LocalNow()).totalSeconds() + 60);
+    Settle();
+    Ledger ledger(*this);
+    const auto ask = [&](const auto& method, auto... arguments) {
+        return Await(Player::Me()->SendR(method, arguments...).task());
+    };
+    EXPECT_FALSE(ask(consume_rebate::IConumeRewardServer::GetConsumeReward, spending->guid, 1)) << "250 of 100";
+    EXPECT_FALSE(ask(pay_shop::IPayShopServer::GetPayRebateReward, topUp->guid, 1)) << "2040 of 300";
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetActivityTaskReward, tracks.Get(13)->guid, 1301)) << "done";
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetActivityIntegralReward, tracks.Get(13)->guid, 131)) << "200 of 100";
+    Settle();
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    EXPECT_TRUE(progress->gotRewardGrowIds.IsEmpty());
+    EXPECT_TRUE(progress->getPointRewardList.IsEmpty());
+    ledger.ExpectSameAfterRelogin();
+}
+
+// A claim whose call fails (the server's handler gave no value) changes nothing on either side: the mission stays to
+// claim with its points as they were, the rebate's stage stays claimable, and nothing is paid.
+TEST_F(SampleRebatesAndMissionsTest, AFailedClaimChangesNothing) {
+    for (int i = 0; i < 3; ++i)
+        server.Get<standin::PayShopAnswers>()->PaidBefore(TopUpProduct, 98);
+    gate.AnswerWithoutValue(ISevenDateMissionServer::GetActivityTaskReward);
+    gate.AnswerWithoutValue(pay_shop::IPayShopServer::GetPayRebateReward);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    const auto points = [&] {
+        return seven_day_mission::records::GetActivitySumPoint(
+            *seven_day_mission::SevenDateMissionClientLogic::singleton()->data(), tracks.Get(13)->guid);
+    };
+
+    OpenOn(tracks.Get(13));
+    MissionPanel();
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Line(1301)->getRewardBtn));
+    Settle();
+    Step(3);
+    EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetActivityTaskReward),
+                ElementsAre(std::tuple(tracks.Get(13)->guid, 1301)));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_TRUE(Line(1301)->getRewardBtn->active()) << "still to claim";
+    EXPECT_EQ(points(), 0);
+    Tap("UIActivity/Back");
+    Settle();
+
+    OpenOn(topUp);
+    StepUntil([] { return IsShown("UIActivity/PayRebatUI"); });
+    const auto rows = [] { return NodeAt("UIActivity/PayRebatUI")->GetAllBelow<pay_shop::PayRebatItem>(); };
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(rows()[0]->getrewardBtn));
+    Settle();
+    Step(3);
+    EXPECT_EQ(gate.CountOf(pay_shop::IPayShopServer::GetPayRebateReward), 1);
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(RowMarks(rows()), ElementsAre("claimable", "claimable", "claimable"));
+    ledger.ExpectChanged();
+    EXPECT_FALSE(missions->db->allActivityMission.ContainsKey(tracks.Get(13)->guid));
+    ledger.ExpectSameAfterRelogin();
 }
 
 // A mission of the paid track claimed before the pack has its own reward only; the pack's purchase pays its top
@@ -230,6 +315,60 @@ TEST_F(SampleRebatesAndMissionsTest, ThePaidTracksPackAddsTheTopRewardOfEveryMis
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
     EXPECT_TRUE(missions->db->allActivityMission.Get(tracks.Get(14)->guid)->isCharge);
+}
+
+// One pack pays each top reward once: a claim made before it and a relogin between are paid at the purchase, a second
+// purchase of the goods pays no top reward again, and a second event of the track pays its own claims' only.
+TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBetween) {
+    const auto again = New<seven_day_mission::ActivityMission>();
+    again->Clone(*tracks.Get(14));
+    again->guid = Guid::NewGuid();
+    server.Get<standin::ActivityAnswers>()->activities.Add(again);
+    EnterGame();
+    StepToHome();
+    const Ledger::Changes own = Ledger::Of(*reward::RewardPublicPlugin::GetRewardsByID(11));
+    const Ledger::Changes top = Ledger::Of(*reward::RewardPublicPlugin::GetRewardsByID(12));
+    ASSERT_FALSE(top.empty());
+    Ledger ledger(*this);
+    ASSERT_TRUE(Claim(tracks.Get(14), 1401));
+    const Ledger::Changes before = TakePopUp();
+    EXPECT_EQ(before, own);
+    ledger.ExpectChanged(before);
+    ledger.ExpectSameAfterRelogin();
+
+    OpenOn(tracks.Get(14));
+    MissionPanel();
+    const Ledger::Changes price = {{"SystemYB", -std::stoi(TextOf("UIActivity/price/txtCount"))}};
+    Tap("UIActivity/buy");
+    StepUntil([] { return IsOpen("ItemGridBuyTip"); });
+    const Ledger::Changes pack = Ledger::Shown("ItemGridBuyTip");
+    Tap("ItemGridBuyTip/btnConfirm");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    const Ledger::Changes bought = TakePopUp();
+    EXPECT_EQ(bought, pack + top) << "the pack, and 1401's top reward once";
+    ledger.ExpectChanged(price + bought);
+    Tap("UIActivity/Back");
+    Settle();
+
+    // The goods sold again, as a shop that restocks them would.
+    const Ref<shop::ShopItem> goods = server.Get<standin::ShopAnswers>()->Shop(6)->shopList[0];
+    goods->dbItem->canBuyCount = 1;
+    goods->dbItem->buyCount = 0;
+    const Ref<shop::ShopBuyResult> second =
+        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, goods->dbItem->guid, 1).task());
+    ASSERT_TRUE(second && second->result);
+    const Ledger::Changes rebought = TakePopUp();
+    EXPECT_EQ(rebought, pack) << "no top reward again";
+    ledger.ExpectChanged(price + rebought);
+
+    ASSERT_TRUE(Claim(again, 1401));
+    const Ledger::Changes otherEvent = TakePopUp();
+    EXPECT_EQ(otherEvent, own + top) << "the second event's own claim, after the pack";
+    ledger.ExpectChanged(otherEvent);
+    EXPECT_FALSE(Claim(tracks.Get(14), 1401)) << "claimed";
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace

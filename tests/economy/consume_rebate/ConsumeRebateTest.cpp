@@ -215,6 +215,28 @@ TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMi
     EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed", "missed")) << "a refused claim changes nothing";
 }
 
+// A claim whose call fails (the server's handler gave no value) changes nothing: the step stays claimable, its badge
+// stays lit, and nothing is paid.
+TEST_F(ConsumeRebateTest, AFailedClaimChangesNothing) {
+    gate.AnswerWithoutValue(IConumeRewardServer::GetConsumeReward);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    OpenPage();
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Rows()[0]->hasReachObj));
+    Settle();
+    Step(3);
+    EXPECT_EQ(gate.CountOf(IConumeRewardServer::GetConsumeReward), 1);
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
+    EXPECT_FALSE(logic()->ConsumeRebateIsGetReward(rebate->guid, 1));
+    EXPECT_EQ(Badge(1), 1);
+    ledger.ExpectChanged();
+    EXPECT_FALSE(answers->db->consumeRewardGetList.ContainsKey(rebate->guid));
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(ConsumeRebateTest, TheBadgesFollowTheGroupInTheActivitysData) {
     // Group 7 has a step of 100 diamonds of its own.
     SetTable("ConsumptionRebate", SampleWith("ConsumptionRebate", {}, "7|100|350|7\n"));
