@@ -19,9 +19,12 @@ class Node;
 
 namespace game::consume_rebate {
 
-class ConumeRewardClientLogic final : public PlayerLogicPublicSingleton<ConumeRewardClientLogic>,
+class ConumeRewardClientLogic final : public Singleton<ConumeRewardClientLogic, PlayerLogicPublic, OnRepeat::Accept>,
                                       public IConumeRewardLogic {
 public:
+    /// A second one logs it, and takes the first one's place.
+    ConumeRewardClientLogic();
+
     void SyncActConsume(Guid actId, int diaNum);
     void TrtGetReward(Guid actGuid, const Ref<DBConsumeRewardItem>& stage) override;
     bool ConsumeRebateIsGetReward(Guid actid, int orderId) const override;
@@ -45,6 +48,8 @@ private:
     bool RebateReady(std::optional<int> group) const;
 
     SavedData<ConumeRewardPublicDatas> publicData{this, New<ConumeRewardPublicDatas>()};
+
+    static inline Weak<ConumeRewardClientLogic> lastMade;
 };
 
 /// An activity's data as a decimal number; nullopt when it is not one.

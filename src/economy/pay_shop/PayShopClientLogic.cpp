@@ -7,6 +7,7 @@
 #include "economy/pay_shop/ui/PayRebatUI.h"
 #include "economy/shop/api/IShopClientLogic.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
+#include "framework/log/MyLog.h"
 #include "records/pay_shop/Remote.h"
 #include "resources/config/GameConfig.h"
 #include "shell/payment/IPayClientLogic.h"
@@ -17,6 +18,12 @@
 #include "ui/windows/UIMgr.h"
 
 namespace game::pay_shop {
+
+PayShopClientLogic::PayShopClientLogic() {
+    if (lastMade.Lock())
+        MyLog::LogError("Game.PayShop.PayShopClientLogic repeat s_singleton error!");
+    lastMade = this;
+}
 
 void PayShopClientLogic::Awake() {
     RedPointManager::RegisterRedData(RedPointEnum::PointType::FirstPayBtn, this,

@@ -11,8 +11,12 @@
 
 namespace game::pay_shop {
 
-class PayShopClientLogic final : public PlayerLogicPublicSingleton<PayShopClientLogic>, public IPayShopClientLogic {
+class PayShopClientLogic final : public Singleton<PayShopClientLogic, PlayerLogicPublic, OnRepeat::Accept>,
+                                 public IPayShopClientLogic {
 public:
+    /// A second one logs it, and takes the first one's place.
+    PayShopClientLogic();
+
     Decimal SumPayCount() const override { return publicData->sumMoney; }
     bool IsFetchFirstPayReward() const override { return publicData->IsFetchFirstPayReward; }
     void OnhookOverShowFirstPay(int onhookID) override;
@@ -61,6 +65,8 @@ private:
     SavedData<PayShopPublicDatas> publicData{this, New<PayShopPublicDatas>()};
     bool IsShowFisPay = false;
     bool isShowOnhookPay = false;
+
+    static inline Weak<PayShopClientLogic> lastMade;
 };
 
 } // namespace game::pay_shop

@@ -270,6 +270,13 @@ TEST_F(ConsumeRebateTest, TheBadgesFollowTheGroupInTheActivitysData) {
     EXPECT_EQ(logic()->GetConsumeProcess(unknown), 40);
 }
 
+TEST_F(ConsumeRebateTest, ASecondLogicIsLoggedAndTakesThePlaceOfTheFirst) {
+    EnterGame();
+    const auto second = New<ConumeRewardClientLogic>();
+    log.ExpectError("Game.ConumeReward.ConumeRewardClientLogic repeat s_singleton error!");
+    EXPECT_EQ(logic(), second);
+}
+
 TEST(ConumeRewardActivityTest, ACloneSharesTheStepsOfARebateOnly) {
     const auto source = New<ConumeRewardActivity>();
     source->rebateList.Add(New<DBConsumeRewardItem>());

@@ -215,6 +215,13 @@ TEST_F(PayShopTest, TheGuideStepsEndOffersTheGiftOnceAtTheHub) {
     EXPECT_FALSE(IsOpen(FirstPayName)) << "once";
 }
 
+TEST_F(PayShopTest, ASecondLogicIsLoggedAndTakesThePlaceOfTheFirst) {
+    EnterGame();
+    const auto second = New<PayShopClientLogic>();
+    log.ExpectError("Game.PayShop.PayShopClientLogic repeat s_singleton error!");
+    EXPECT_EQ(payShop(), second);
+}
+
 TEST_F(PayShopTest, ANewPayVersionMakesEveryProductFirstAgain) {
     EnterGame();
     server.Get<standin::PayShopAnswers>()->db->buyList.Add(7);
