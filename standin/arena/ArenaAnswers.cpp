@@ -1,6 +1,7 @@
 #include "standin/arena/ArenaAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "heroes/hero/api/HeroShares.h"
@@ -20,8 +21,6 @@
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
-
-#include <limits>
 
 namespace game::standin {
 namespace {
@@ -362,7 +361,7 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
 
 int ArenaAnswers::WaitAfterLoss() const {
     const int64_t wait = std::max(server.Value(rows::ChallengeFaildWaitTime, rows::WaitAfterLossOtherwise), 0);
-    return static_cast<int>(std::min<int64_t>(Now() + wait, std::numeric_limits<int>::max()));
+    return ClampToInt(Now() + wait);
 }
 
 bool ArenaAnswers::MayChallenge() const {

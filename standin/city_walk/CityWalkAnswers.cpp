@@ -276,7 +276,7 @@ bool CityWalkAnswers::TakeGifts(const Dict<int, int>& gifts) {
             return false;
         items.Add({ItemType::Item_Gift, giftID, count});
     }
-    return server.Get<MoneyAnswers>()->Spend({}, items);
+    return server.Get<BackPackAnswers>()->Take(items);
 }
 
 bool CityWalkAnswers::Liked(int heroID, int giftID) const {
@@ -374,12 +374,10 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     // Both or neither; a price below 0, from a row of the tables, is refused.
     const List<MoneyAnswers::Cost> costs{{MoneyAnswers::Currency::CityWalkActionPoint, points},
                                          {MoneyAnswers::Currency::Gold, price}};
-    if (!purse->Holds(costs))
-        return false;
     const int energyPerGame = Value(rows::CaiQuan_XingDongLi_Limit, rows::CaiQuan_XingDongLi_LimitOtherwise);
-    if (kind == eCityEvent::FingerPlay && !FingerEnergyPays(db->FigerEnergy, energyPerGame))
+    if ((kind == eCityEvent::FingerPlay && !FingerEnergyPays(db->FigerEnergy, energyPerGame)) ||
+        !purse->SpendSilently(costs))
         return false;
-    purse->Spend(costs);
     if (kind != eCityEvent::SendGift && kind != eCityEvent::FingerPlay)
         hero->overEvents.Add(kind);
     if (kind == eCityEvent::FingerPlay) {

@@ -150,7 +150,7 @@ bool FactorAnswers::Build(int factorId) {
     List<MoneyAnswers::Item> items;
     for (const auto& [item, count] : *taking)
         items.Add({item.first, item.second, count});
-    return server.Get<MoneyAnswers>()->Spend({}, items);
+    return server.Get<BackPackAnswers>()->Take(items);
 }
 
 Ref<FactorDataResult> FactorAnswers::Result(Guid heroGuid, bool ok) {

@@ -1,6 +1,7 @@
 #include "standin/hero/HeroAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroShares.h"
@@ -16,7 +17,6 @@
 #include "tables/rows/heroes/HeroTable.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace game::standin {
 
@@ -51,9 +51,7 @@ public:
     explicit BagCounts(const BackPackAnswers& bag) : bag(bag) {}
 
     Ref<backpack::IItem> GeBackPackItem(int, int, ItemType) const override { return nullptr; }
-    int GetItemCount(int id, ItemType kind) const override {
-        return static_cast<int>(std::min<int64_t>(bag.Count(kind, id), std::numeric_limits<int>::max()));
-    }
+    int GetItemCount(int id, ItemType kind) const override { return ClampToInt(bag.Count(kind, id)); }
     Ref<backpack::IItem> GetIItem(Guid) const override { return nullptr; }
     backpack::Items GetItems(int, ItemType) const override { return {}; }
     backpack::Items GetBackPackChildTypeItems(ItemType, backpack::ItemChildType) const override { return {}; }
@@ -239,14 +237,11 @@ bool HeroAnswers::GrantExp(int heroID, int exp) {
 }
 
 int HeroAnswers::Held(int kind, int id) const {
-    return static_cast<int>(
-        std::min<int64_t>(server.Get<BackPackAnswers>()->Count(ItemType{kind}, id), std::numeric_limits<int>::max()));
+    return ClampToInt(server.Get<BackPackAnswers>()->Count(ItemType{kind}, id));
 }
 
 bool HeroAnswers::Spend(int gold, const List<MoneyAnswers::Item>& items) {
-    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    const List<MoneyAnswers::Cost> price{{MoneyAnswers::Currency::Gold, gold}};
-    return purse->Holds(price, items) && purse->Spend(price, items);
+    return server.Get<MoneyAnswers>()->SpendSilently({{MoneyAnswers::Currency::Gold, gold}}, items);
 }
 
 int HeroAnswers::LevelNeeded(const std::string& column, int value) const {
@@ -367,7 +362,7 @@ bool HeroAnswers::ClaimRelationReward(int heroID, int stage) {
     const int keepsake = Cell("hero", heroID, "hero_keepsake_id");
     const int reward = keepsakes.HasColumn(column) ? Cell("hero_keepsake", keepsake, column) : 0;
     if (!hero || reward == 0 || hero->dbhero->getRelationRewardList.Contains(stage) ||
-        hero::RelationStage(heroID, RelationValue(heroID)) < stage)
+        hero::RelationStage(heroID, RelationValue(heroID)) < stage || !server.Get<RewardAnswers>()->Fits(reward))
         return false;
     hero->dbhero->getRelationRewardList.Add(stage);
     server.Get<RewardAnswers>()->Grant(reward);

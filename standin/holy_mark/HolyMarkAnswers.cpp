@@ -265,10 +265,8 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
         if (const int item = makes.Int(row, "item" + group); item > 0)
             cost(makes.Int(row, "itemtype" + group), item, makes.Int(row, "amount" + group));
     }
-    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    if (unpayable || !purse->Holds(money, items))
+    if (unpayable || !server.Get<MoneyAnswers>()->SpendSilently(money, items))
         return answer;
-    purse->Spend(money, items);
     const Ref<DBHolyMarkData> mark =
         Stock(templateId, rarity == SeniorRarity ? List<int>{4, 3, 3, 2} : List<int>{3, 2});
     gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));
@@ -382,11 +380,10 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
         if (amount > 0 && i != 3)
             stones += amount;
     }
-    if (!purse->Holds(costs)) {
+    if (!purse->SpendSilently(costs)) {
         answer->result = Result::NoMoney;
         return answer;
     }
-    purse->Spend(costs);
     pending = New<DBHolyMarkData>();
     pending->Copy(mark);
     pending->prosList.Clear();

@@ -1,7 +1,7 @@
 #include "standin/keepsake/KeepsakeAnswers.h"
 
 #include "records/keepsake/Remote.h"
-#include "standin/money/MoneyAnswers.h"
+#include "standin/backpack/BackPackAnswers.h"
 
 #include <optional>
 #include <string>
@@ -45,10 +45,10 @@ KeepsakeAnswers::KeepsakeAnswers(GameServer& server) : Answers(server) {
         if (!rows.HasRow(id) || IsCollected(id, index) ||
             this->server.player->baseInfo->level < rows.Int(id, "need_playerlv"))
             return false;
-        // The client counts the part's item over all its stacks, and the purse weighs and takes it so; a count below
+        // The client counts the part's item over all its stacks, and the bag weighs and takes it so; a count below
         // 0, from the row, refuses the part.
         const std::optional<Part> part = PartOf(rows, id, index);
-        if (!part || !this->server.Get<MoneyAnswers>()->Spend({}, {{ItemType::Item_Normal, part->item, part->count}}))
+        if (!part || !this->server.Get<BackPackAnswers>()->Take({{ItemType::Item_Normal, part->item, part->count}}))
             return false;
         Mark(id, index);
         return true;

@@ -1,6 +1,7 @@
 #include "standin/main_line/MainLineAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "modes/main_line/api/StageRules.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace game::standin {
 namespace {
@@ -163,7 +163,7 @@ int MainLineAnswers::TickSeconds(int row) const {
 
 int MainLineAnswers::Earned(int64_t seconds, int tickRow, int perTick) const {
     const int64_t earned = seconds / TickSeconds(tickRow) * perTick;
-    return static_cast<int>(std::clamp<int64_t>(earned, 0, std::numeric_limits<int>::max()));
+    return ClampToInt(std::max<int64_t>(earned, 0));
 }
 
 int MainLineAnswers::WithBonus(int earned) const {

@@ -203,12 +203,12 @@ Ref<RuneItem> WeaponAnswers::GiveRunes(int id, int count) {
     if (count < 1 || !server.Table("rune_attribute").HasRow(id))
         return nullptr;
     // A worn rune is a single one of its own, and never grows.
-    for (const Ref<backpack::ItemData>& item : server.Get<BackPackAnswers>()->bag->items.Values())
-        if (const Ref<RuneItem> stack = As<RuneItem>(item); stack && stack->templateID == id && !stack->single) {
-            stack->count = BackPackAnswers::Added(stack->count, count);
-            gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
-            return stack;
-        }
+    if (const Ref<RuneItem> stack =
+            As<RuneItem>(server.Get<BackPackAnswers>()->GivenTo(BackPackEnum::ItemType::Item_Rune, id))) {
+        stack->count = BackPackAnswers::Added(stack->count, count);
+        gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
+        return stack;
+    }
     const Ref<RuneItem> rune = StockRune(id, count, false);
     gate.Push(IBackPackClient::AddItem, Ref<backpack::ItemData>(rune));
     return rune;
@@ -244,10 +244,8 @@ bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
                        levels.Int(total, "amount" + group)});
     }
     const List<MoneyAnswers::Cost> gold{{MoneyAnswers::Currency::Gold, levels.Int(total, "gold")}};
-    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    if (!purse->Holds(gold, items))
+    if (!server.Get<MoneyAnswers>()->SpendSilently(gold, items))
         return false;
-    purse->Spend(gold, items);
     ++weapon->level;
     return true;
 }
@@ -278,8 +276,8 @@ bool WeaponAnswers::EvolveWeapon(Guid weaponID) {
         taken += used;
         still -= used;
     }
-    // The purse weighs what the walk would take once more, and takes all of it or nothing.
-    if (still > 0 || !server.Get<MoneyAnswers>()->Spend({}, items))
+    // The bag weighs what the walk would take once more, and takes all of it or nothing.
+    if (still > 0 || !bag->Take(items))
         return false;
     ++weapon->step;
     weapon->level = 0;

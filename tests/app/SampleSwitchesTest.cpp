@@ -47,9 +47,9 @@ TEST_F(SampleSwitchesTest, EachOpensItsWindowOnItsPage) {
     EXPECT_EQ(ids, tested);
     for (const auto& [id, window, onItsPage] : cases) {
         SystemSwitchMgr::singleton()->SwitchToSystem(id);
-        StepUntil([&] { return IsOpen(window); });
+        EXPECT_NO_THROW(StepUntil([&] { return IsOpen(window); })) << "switch " << id << " opens no " << window;
         Settle();
-        EXPECT_TRUE(onItsPage()) << id;
+        EXPECT_TRUE(onItsPage()) << "switch " << id;
         UIMgr::singleton()->Close(window);
         Settle();
     }

@@ -1,5 +1,6 @@
 #include "social/system_open/Tables.h"
 
+#include "base/Numeric.h"
 #include "framework/calendar/TimerBase.h"
 #include "shell/services/PeriodMgr.h"
 #include "tables/CellLists.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace game::system_open {
 
@@ -73,7 +73,7 @@ int dispark_Table::GetNexOpenWeekStemp(int nowWeek, int menuID) const {
     for (const auto& [step, systems] : WeekSystemOpenDic)
         if (systems.Contains(menuID) && (nearest == 0 || distanceTo(step) < nearest))
             nearest = distanceTo(step);
-    return static_cast<int>(std::min<int64_t>(nearest, std::numeric_limits<int>::max()));
+    return ClampToInt(nearest);
 }
 
 } // namespace game::system_open

@@ -20,6 +20,7 @@
 #include "base/DateTime.h"
 #include "base/Dict.h"
 #include "base/List.h"
+#include "base/Numeric.h"
 #include "base/TimeSpan.h"
 #include "framework/BaseRandom.h"
 #include "framework/SubtractiveRandom.h"
@@ -88,7 +89,7 @@ int DrawMood(SubtractiveRandom& random, List<int>& bag, int bands, const Band& b
     const std::optional<std::pair<int, int>> bounds = band(drawn + 1);
     if (!bounds)
         return -1;
-    return random.Next(bounds->first, static_cast<int>(std::min<int64_t>(int64_t{bounds->second} + 1, INT_MAX)));
+    return random.Next(bounds->first, ClampToInt(int64_t{bounds->second} + 1));
 }
 
 /// Every hero's moods of a day, one for each span, span 0 first; the heroes in the order of their table, all drawn in
@@ -133,7 +134,7 @@ inline double MoodBonus(std::optional<double> bonusOfLevel) {
 /// for a count below 0, and at most the largest int.
 inline int StartingFingerEnergy(int energyPerGame, int games) {
     const int64_t energy = int64_t{std::max(energyPerGame, 0)} * std::max(games, 0);
-    return static_cast<int>(std::min<int64_t>(energy, INT_MAX));
+    return ClampToInt(energy);
 }
 
 /// Whether the finger energy pays for a game, which takes `energyPerGame`: the menu offers the game and the server

@@ -8,7 +8,6 @@
 #include "base/Numeric.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace game::system_open {
 
@@ -24,7 +23,7 @@ inline int StepAfter(int step, int count, int minID, int maxID) {
     const int64_t advance = cycle == 0 ? count : Modulo(int64_t{count}, cycle);
     const int64_t stepsLeft = int64_t{maxID} - step;
     const int64_t next = advance > stepsLeft ? minID + advance - stepsLeft - 1 : step + advance;
-    return static_cast<int>(Clamp(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return ClampToInt(next);
 }
 
 /// The step of the run that began `runsSinceOpening` runs after the one that held the zone's opening.
