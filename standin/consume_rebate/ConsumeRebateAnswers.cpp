@@ -62,10 +62,12 @@ bool ConsumeRebateAnswers::Claim(Guid activity, int orderId) {
     if (!stage || (claimed && claimed->Contains(orderId)) || !total || *total < stage->num ||
         ActivityAnswers::StateAt(*rebate, Clock::Current().LocalNow()) == activity::ActivityState::Close)
         return false;
-    db->consumeRewardGetList.GetOrAdd(activity).Add(orderId);
     List<Reward> rewards;
     for (const Reward& reward : *stage->rewardList)
         rewards.Add(reward);
+    if (!server.Get<RewardAnswers>()->Fits(rewards))
+        return false;
+    db->consumeRewardGetList.GetOrAdd(activity).Add(orderId);
     server.Get<RewardAnswers>()->Grant(rewards);
     return true;
 }

@@ -343,13 +343,15 @@ Ref<OffLineRewardData> DungeonAnswers::FetchOfflineRewards(Guid roomGuid) {
 }
 
 bool DungeonAnswers::FetchAchievementReward(int stage, int bossIndex) {
-    if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex))
-        return false;
-    achievements->FatchReward(stage, bossIndex);
     const SampleTable& stages = server.Table("offstage");
     const std::string column = Format("reward{0}", bossIndex + 1);
-    if (const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
-        grants && stages.HasRow(stage) && stages.HasColumn(column))
+    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+    const bool rewarded = grants && stages.HasRow(stage) && stages.HasColumn(column);
+    if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex) ||
+        (rewarded && !grants->Fits(stages.Int(stage, column))))
+        return false;
+    achievements->FatchReward(stage, bossIndex);
+    if (rewarded)
         grants->Grant(stages.Int(stage, column));
     return true;
 }

@@ -61,13 +61,16 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
         if (const int id = std::atoi(piece.c_str()); id > 0)
             shown.Add(id);
     // The results show every cell of their rows, and a cell below nothing would show a taking that the books pass
-    // over: such an exploration is refused before it is paid, as goods of such a row are.
-    const auto belowNothing = [&](int id) {
-        const List<Reward> row = rewards->RewardsOf(id);
-        return std::any_of(row.begin(), row.end(), [](const Reward& reward) { return reward.count < 0; });
-    };
-    const bool special = results / SpecialEvery != (results + times) / SpecialEvery;
-    if (std::any_of(shown.begin(), shown.end(), belowNothing) || (special && belowNothing(SpecialReward)))
+    // over: such an exploration is refused before it is paid, as goods of such a row are, and so is one whose rewards
+    // would not be booked whole.
+    List<Reward> weighed;
+    for (int i = 1; i <= times; ++i) {
+        for (const int id : shown)
+            weighed.AddRange(rewards->RewardsOf(id));
+        if ((results + i) % SpecialEvery == 0)
+            weighed.AddRange(rewards->RewardsOf(SpecialReward));
+    }
+    if (!rewards->FitsPaid(weighed))
         return result;
     const auto currency = static_cast<MoneyAnswers::Currency>(chapters.Int(chapter, "moneyType"));
     if (!server.Get<MoneyAnswers>()->Spend(currency, times))

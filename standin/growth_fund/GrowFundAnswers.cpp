@@ -46,8 +46,10 @@ bool GrowFundAnswers::Fetch(int id) {
                             .bought = package->dbItem->buyCount >= 1,
                             .fetched = db->AlreadyFetchFundReward.Contains(id)}) != FetchRefusal::None)
         return false;
-    db->AlreadyFetchFundReward.Add(id);
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    if (!rewards->Fits(ladder.Int(id, "reward")))
+        return false;
+    db->AlreadyFetchFundReward.Add(id);
     rewards->Book(rewards->RewardsOf(ladder.Int(id, "reward")));
     return true;
 }

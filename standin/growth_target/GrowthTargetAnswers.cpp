@@ -36,8 +36,10 @@ GrowthTargetAnswers::GrowthTargetAnswers(GameServer& server)
     : Answers(server), db(Save<GrowthTargetPublicDatas>(GrowthTargetLogicId)) {
     gate.On(IGrowthTargetServer::RequestFatchReward, [this](int id) {
         // A target pays once, and only once it is reached.
-        if (!IsComplete(id) || !db->fatchRewardDic.TryAdd(id, true))
+        if (!IsComplete(id) || db->fatchRewardDic.ContainsKey(id) ||
+            !this->server.Get<RewardAnswers>()->Fits(this->server.Table("Growthtarget").Int(id, "rewardID")))
             return false;
+        db->fatchRewardDic.Set(id, true);
         this->server.Get<RewardAnswers>()->Grant(this->server.Table("Growthtarget").Int(id, "rewardID"));
         return true;
     });

@@ -22,7 +22,8 @@ LevelRewardAnswers::LevelRewardAnswers(GameServer& server)
 bool LevelRewardAnswers::Claim(int gift) {
     const SampleTable& gifts = server.Table("LevelGift");
     if (!gifts.HasRow(gift) || db->fatchRewardDic.ContainsKey(gift) ||
-        server.player->baseInfo->level < gifts.Int(gift, "level"))
+        server.player->baseInfo->level < gifts.Int(gift, "level") ||
+        !server.Get<RewardAnswers>()->Fits(gifts.Int(gift, "reward")))
         return false;
     db->fatchRewardDic.Set(gift, true);
     server.Get<RewardAnswers>()->Grant(gifts.Int(gift, "reward"));

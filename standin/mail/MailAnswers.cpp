@@ -15,6 +15,7 @@ using mail::SendClientMail;
 
 constexpr int Granted = 0;
 constexpr int NoLongerValid = 2;
+constexpr int Refused = 3;
 constexpr const char* Sender = "The quartermaster";
 const TimeSpan Keeps = TimeSpan::FromDays(7);
 
@@ -69,12 +70,23 @@ MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
     gate.On(IMailServer::GetEmailReward, [this](Guid guid) { return Fetch(guid); });
     gate.On(IMailServer::GetAllEmailReward, [this] {
         const auto answer = New<FatchMailResultData>();
-        for (const auto& [guid, mail] : mails)
-            if (HasReward(*mail) && !mail->isFatch && !Expired(*mail)) {
-                mail->has_open = mail->isFatch = true;
-                this->server.Get<RewardAnswers>()->Book(mail->data->mRewards->rewards);
-                answer->guids.Add(guid);
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        // Each mail is weighed with the ones fetched before it; one whose rewards would not be booked whole stays.
+        List<Reward> fetched;
+        for (const auto& [guid, mail] : mails) {
+            if (!HasReward(*mail) || mail->isFatch || Expired(*mail))
+                continue;
+            List<Reward> with = fetched;
+            with.AddRange(mail->data->mRewards->rewards);
+            if (!rewards->Fits(with)) {
+                answer->result = Refused;
+                continue;
             }
+            fetched = std::move(with);
+            mail->has_open = mail->isFatch = true;
+            rewards->Book(mail->data->mRewards->rewards);
+            answer->guids.Add(guid);
+        }
         return answer;
     });
     gate.On(IMailServer::DeleteAlreadyRead, [this] {
@@ -123,6 +135,8 @@ int MailAnswers::Fetch(Guid guid) {
     const Ref<SendClientMail> mail = Find(guid);
     if (!mail || !HasReward(*mail) || mail->isFatch || Expired(*mail))
         return NoLongerValid;
+    if (!server.Get<RewardAnswers>()->Fits(mail->data->mRewards->rewards))
+        return Refused;
     mail->has_open = mail->isFatch = true;
     server.Get<RewardAnswers>()->Grant(mail->data->mRewards->rewards);
     return Granted;

@@ -137,7 +137,7 @@ bool MissionAnswers::Claim(eMissionMainType type, int id) {
     if (!Done(type, id))
         return false;
     const Ref<MissionData> data = Data(type);
-    if (data->finished.Contains(id))
+    if (data->finished.Contains(id) || !server.Get<RewardAnswers>()->Fits(server.Table(FileOf(type)).Int(id, "reward")))
         return false;
     data->finished.Add(id);
     server.Get<RewardAnswers>()->Grant(server.Table(FileOf(type)).Int(id, "reward"));
@@ -158,10 +158,11 @@ Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id
             (achievements || missions.Int(mission, "type") == (type == eMissionMainType::Week ? 2 : 1)))
             points += missions.Int(mission, "active_point");
     for (const Ref<MissionActiveCountItemData>& box : Boxes(type)->items) {
-        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) || !BoxOpens(points, boxes.Int(id, "active_count")))
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) ||
+            !BoxOpens(points, boxes.Int(id, "active_count")) || !rewards->Fits(boxes.Int(id, "reward")))
             continue;
         box->bgot_reward = true;
-        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
         result->succeed = true;
         result->rewardSet = rewards->Book(rewards->RewardsOf(boxes.Int(id, "reward")));
     }

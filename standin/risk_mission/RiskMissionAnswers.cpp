@@ -32,7 +32,8 @@ bool RiskMissionAnswers::Claim(Guid activity, int orderId) {
         return false;
     if (const List<int>* claimed = db->riskMissionRewardGetList.Find(activity); claimed && claimed->Contains(orderId))
         return false;
-    if (!server.Get<StatisticsAnswers>()->Finished(missions.Int(orderId, "countr_condition1")))
+    if (!server.Get<StatisticsAnswers>()->Finished(missions.Int(orderId, "countr_condition1")) ||
+        !server.Get<RewardAnswers>()->Fits(missions.Int(orderId, "reward1")))
         return false;
     db->riskMissionRewardGetList.GetOrAdd(activity).Add(orderId);
     server.Get<RewardAnswers>()->Grant(missions.Int(orderId, "reward1"));

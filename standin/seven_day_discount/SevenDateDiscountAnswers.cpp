@@ -65,7 +65,8 @@ int SevenDateDiscountAnswers::BoughtPacks() const {
 
 bool SevenDateDiscountAnswers::GetFinalReward() {
     if (db->IsAlreadyFetchFinaleward ||
-        BoughtPacks() < server.Value(rows::FinalRewardNeedBuyPackCount, rows::PacksOtherwise))
+        BoughtPacks() < server.Value(rows::FinalRewardNeedBuyPackCount, rows::PacksOtherwise) ||
+        !server.Get<RewardAnswers>()->Fits(server.Value(rows::FinalRewardID, rows::FinalRewardOtherwise)))
         return false;
     db->IsAlreadyFetchFinaleward = true;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();

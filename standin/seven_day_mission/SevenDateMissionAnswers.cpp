@@ -116,7 +116,8 @@ void SevenDateMissionAnswers::RecordLogin(DateTime today) {
 
 bool SevenDateMissionAnswers::ClaimLogin(LoginRewardItem& track, int group, int id) {
     const int index = GroupRows(group).IndexOf(id);
-    if (index < 0 || index >= track.loginList.Count() || track.loginList[index]->isGetReward)
+    if (index < 0 || index >= track.loginList.Count() || track.loginList[index]->isGetReward ||
+        !server.Get<RewardAnswers>()->Fits(server.Table("sevendays").Int(id, "reward")))
         return false;
     track.loginList[index]->isGetReward = true;
     track.lastFetchDateTime = Today();
@@ -158,6 +159,8 @@ bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
     for (const int id : grows.ids()) {
         if (grows.Int(id, "type") != group || grows.Int(id, "Days") != day || grows.Int(id, "task1") != taskId)
             continue;
+        if (!server.Get<RewardAnswers>()->Fits(grows.Int(id, "reward1")))
+            return false;
         db->getMissionRewardDic.GetOrAdd(day).Add(taskId);
         db->sumPoint += grows.Int(id, "integral1");
         server.Get<RewardAnswers>()->Grant(grows.Int(id, "reward1"));
@@ -168,7 +171,8 @@ bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
 
 bool SevenDateMissionAnswers::ClaimPoints(int id) {
     const SampleTable& counts = server.Table("Grow_count");
-    if (!counts.HasRow(id) || db->getPointRewardList.Contains(id) || db->sumPoint < counts.Int(id, "active_count"))
+    if (!counts.HasRow(id) || db->getPointRewardList.Contains(id) || db->sumPoint < counts.Int(id, "active_count") ||
+        !server.Get<RewardAnswers>()->Fits(counts.Int(id, "reward")))
         return false;
     db->getPointRewardList.Add(id);
     server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));
@@ -198,7 +202,7 @@ bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
         day >= 1 && DayNumber(event->startTime, Clock::Current().LocalNow()) < day)
         return false;
     const Ref<ActivityMissionItem> entry = Progress(act);
-    if (entry->gotRewardGrowIds.Contains(growId))
+    if (entry->gotRewardGrowIds.Contains(growId) || !server.Get<RewardAnswers>()->Fits(grows.Int(growId, "reward1")))
         return false;
     entry->gotRewardGrowIds.Add(growId);
     entry->sumPoint += grows.Int(growId, "integral1");
@@ -217,7 +221,8 @@ bool SevenDateMissionAnswers::ClaimEventPoints(Guid act, int id) {
     const std::optional<int> track = event ? TrackOf(*event) : std::nullopt;
     if (!entry || !track || !counts.HasRow(id) ||
         counts.Int(id, "type") != server.Table("acticitytask").Int(*track, "Grow_count") ||
-        entry->getPointRewardList.Contains(id) || entry->sumPoint < counts.Int(id, "active_count"))
+        entry->getPointRewardList.Contains(id) || entry->sumPoint < counts.Int(id, "active_count") ||
+        !server.Get<RewardAnswers>()->Fits(counts.Int(id, "reward")))
         return false;
     entry->getPointRewardList.Add(id);
     server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));

@@ -390,7 +390,7 @@ std::optional<List<Reward>> ShopAnswers::Granted(const ShopItem& item, int count
             each.Add(granting->MakeReward(type, goods.Int(templateId, r + "_p1"), goods.Int(templateId, r + "_p2")));
     }
     std::optional<List<Reward>> granted = RewardAnswers::Times(each, count);
-    if (const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>(); granted && bag && !bag->Fits(*granted))
+    if (granted && !granting->FitsPaid(*granted))
         return std::nullopt;
     return granted;
 }

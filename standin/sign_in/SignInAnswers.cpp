@@ -44,6 +44,10 @@ bool SignInAnswers::SignIn() {
     const int today = Today().day();
     if (SetBack(server) || db->signInDays.ContainsKey(today))
         return false;
+    // The day stays open when its item would not be booked whole.
+    if (const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1);
+        reward && !server.Get<RewardAnswers>()->Fits({*reward}))
+        return false;
     db->signInDays.Set(today, true);
     GrantItem();
     return true;
@@ -74,8 +78,9 @@ bool SignInAnswers::Fill(int day) {
     if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
         return false;
     // A fill is paid for the item that it marks: one whose reward is below nothing would give nothing for the price,
-    // and is refused before anything is paid.
-    if (const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1); reward && reward->count < 0)
+    // and one that would not be booked whole would not give it all; either is refused before anything is paid.
+    const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1);
+    if (reward && !server.Get<RewardAnswers>()->FitsPaid({*reward}))
         return false;
     // At the price of the sign-in's values, which the item's box shows.
     const MoneyAnswers::Currency currency{server.Value(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise)};
@@ -91,7 +96,8 @@ bool SignInAnswers::ClaimMonthly() {
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
     if (SetBack(server) || db->isFatchMonthlyReward || !months.HasRow(month) ||
-        db->signInDays.Count() < months.Int(month, "amount_to_day"))
+        db->signInDays.Count() < months.Int(month, "amount_to_day") ||
+        !server.Get<RewardAnswers>()->Fits(months.Int(month, "amount_to_reward")))
         return false;
     db->isFatchMonthlyReward = true;
     server.Get<RewardAnswers>()->Grant(months.Int(month, "amount_to_reward"));

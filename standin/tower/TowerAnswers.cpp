@@ -137,10 +137,11 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelServer::GetScoutData, [this](int levelID) { return Scout(levelID); });
     gate.On(IBabelServer::StartBattle, [this](int levelID) { return Fight(levelID); });
     gate.On(IBabelServer::FetchReward, [this](int levelID) {
-        if (!state->notReceiveRewardLevels.Contains(levelID))
+        const SampleTable& rows = this->server.Table(Levels);
+        if (!state->notReceiveRewardLevels.Contains(levelID) ||
+            (rows.HasRow(levelID) && !this->server.Get<RewardAnswers>()->Fits(rows.Int(levelID, "tower_reward"))))
             return false;
         state->notReceiveRewardLevels.Remove(levelID);
-        const SampleTable& rows = this->server.Table(Levels);
         if (rows.HasRow(levelID))
             this->server.Get<RewardAnswers>()->Grant(rows.Int(levelID, "tower_reward"));
         return true;

@@ -141,6 +141,8 @@ bool TrialFieldAnswers::Collect(int chapterID) {
     if (!held || !held->isFinished || held->isFetch || !rows.HasRow(chapterID))
         return false;
     const std::string column = held->level == 0 ? std::string("initReward") : Format("reward{0}", held->level);
+    if (!server.Get<RewardAnswers>()->Fits(rows.Int(chapterID, column)))
+        return false;
     server.Get<RewardAnswers>()->Grant(rows.Int(chapterID, column));
     if (held->level >= LevelCount()) {
         held->isFetch = true;

@@ -1,32 +1,40 @@
 #include "records/backpack/Remote.h"
 #include "records/level_reward/Remote.h"
+#include "records/mail/Remote.h"
 #include "records/shop/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/mail/MailAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace game::reward {
 namespace {
 
 // A reward cell whose count is below 0, from a row of a table, gives nothing and takes nothing on every road that
-// grants it; a road that is paid or used up for its rewards refuses such a row before anything is taken.
+// grants it; a road that is paid or used up for its rewards refuses such a row before anything is taken. A row that
+// cannot be booked whole (a currency that the purse keeps no amount of, a stack past the largest int) is refused on
+// every road before anything is taken or marked done, with the road's own answer to a refusal.
 
 using ItemType = standin::BackPackAnswers::ItemType;
 
-enum class Road { Purchase, Use, Choose, LevelGift };
+enum class Road { Purchase, Use, Choose, LevelGift, Mail };
 
 struct HostileRow {
     const char* name;
     Road road;
     std::string table;
     std::map<int, std::map<std::string, std::string>> cells;
-    int asked = 0;                // the goods' row, or the gift's
+    int asked = 0;                // the goods' row, the gift's, or the reward row that a mail carries
     Ledger::Changes changes = {}; // empty when refused
+    std::vector<std::string> tips = {};
 };
 
 class RewardBelowNothingTest : public GameTest, public testing::WithParamInterface<HostileRow> {};
@@ -42,6 +50,10 @@ TEST_P(RewardBelowNothingTest, GivesNothingForTheCellAndNeverTakes) {
     const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
     const Guid crate = bag->Stock(ItemType::Item_Use, 10001, 3)->UUID;
     const Guid casket = bag->Stock(ItemType::Item_Use, 10004, 2)->UUID;
+    const Ref<mail::SendClientMail> mail =
+        c.road == Road::Mail ? server.Get<standin::MailAnswers>()->Send(
+                                   "Spoils", "", server.Get<standin::RewardAnswers>()->RewardsOf(c.asked))
+                             : nullptr;
     EnterGame();
     Ledger ledger(*this);
     bool granted = false;
@@ -58,6 +70,13 @@ TEST_P(RewardBelowNothingTest, GivesNothingForTheCellAndNeverTakes) {
     case Road::LevelGift:
         granted = Await(Player::Me()->SendR(level_reward::ILevelRewardServer::RequestFatchLevelReward, c.asked).task());
         break;
+    case Road::Mail: {
+        // 3 is a refusal, which the mail window tips.
+        const int answer = Await(Player::Me()->SendR(mail::IMailServer::GetEmailReward, mail->guid).task());
+        EXPECT_EQ(answer, c.changes.empty() ? 3 : 0);
+        granted = answer == 0;
+        break;
+    }
     }
     Settle();
     EXPECT_EQ(granted, !c.changes.empty());
@@ -66,8 +85,13 @@ TEST_P(RewardBelowNothingTest, GivesNothingForTheCellAndNeverTakes) {
     if (granted)
         EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.changes);
     ledger.ExpectChanged(c.changes);
+    EXPECT_EQ(Tips(), c.tips);
     ledger.ExpectSameAfterRelogin();
 }
+
+// Of the sample, currency 7 is none that the purse keeps, and the bag holds 21 moonpetals.
+const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
+const std::map<std::string, std::string> MoonpetalsToTheLargestInt{{"r2_p2", "2147483647"}};
 
 INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                          testing::Values(
@@ -76,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .road = Road::Purchase,
                                         .table = "shop_item",
                                         .cells = {{105, {{"r1_p2", "-5"}}}},
-                                        .asked = 105},
+                                        .asked = 105,
+                                        .tips = {"You have bought as many as you may."}},
                              HostileRow{.name = "ACrateOfGoldBelowNothing",
                                         .road = Road::Use,
                                         .table = "reward",
@@ -97,6 +122,51 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .table = "reward",
                                         .cells = {{352, {{"r2_p2", "-3"}}}},
                                         .asked = 3,
+                                        .changes = {{"SystemYB", +100}}},
+                             // Not booked whole: refused on every road, nothing taken and nothing given.
+                             HostileRow{.name = "GoodsOfNoCurrencyOfThePurse",
+                                        .road = Road::Purchase,
+                                        .table = "shop_item",
+                                        .cells = {{105, {{"r1", "1"}, {"r1_p1", "7"}}}},
+                                        .asked = 105,
+                                        .tips = {"You have bought as many as you may."}},
+                             HostileRow{.name = "ACrateOfNoCurrencyOfThePurse",
+                                        .road = Road::Use,
+                                        .table = "reward",
+                                        .cells = {{100, GoldAsNoCurrency}}},
+                             HostileRow{.name = "ACasketsChoiceOfNoCurrencyOfThePurse",
+                                        .road = Road::Choose,
+                                        .table = "reward",
+                                        .cells = {{103, GoldAsNoCurrency}}},
+                             HostileRow{.name = "ACasketsChoicePastTheLargestInt",
+                                        .road = Road::Choose,
+                                        .table = "reward",
+                                        .cells = {{103, MoonpetalsToTheLargestInt}}},
+                             HostileRow{.name = "AGiftOfNoCurrencyOfThePurse",
+                                        .road = Road::LevelGift,
+                                        .table = "reward",
+                                        .cells = {{351, {{"r2_p1", "7"}}}},
+                                        .asked = 2},
+                             HostileRow{.name = "AGiftPastTheLargestInt",
+                                        .road = Road::LevelGift,
+                                        .table = "reward",
+                                        .cells = {{352, MoonpetalsToTheLargestInt}},
+                                        .asked = 3},
+                             HostileRow{.name = "AMailOfNoCurrencyOfThePurse",
+                                        .road = Road::Mail,
+                                        .table = "reward",
+                                        .cells = {{351, {{"r2_p1", "7"}}}},
+                                        .asked = 351},
+                             HostileRow{.name = "AMailPastTheLargestInt",
+                                        .road = Road::Mail,
+                                        .table = "reward",
+                                        .cells = {{352, MoonpetalsToTheLargestInt}},
+                                        .asked = 352},
+                             HostileRow{.name = "AMailOfAStackBelowNothing",
+                                        .road = Road::Mail,
+                                        .table = "reward",
+                                        .cells = {{352, {{"r2_p2", "-3"}}}},
+                                        .asked = 352,
                                         .changes = {{"SystemYB", +100}}}),
                          [](const testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,9 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
+#include "records/backpack/Enums.h"
 #include "records/login/Remote.h"
 #include "records/mail/Remote.h"
+#include "shell/player/Player.h"
 #include "social/mail/MailLogic.h"
 #include "social/mail/Tables.h"
 #include "social/mail/ui/MailUI.h"
@@ -11,6 +13,8 @@
 #include "tests/ui/support/Drawn.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace game::mail {
 namespace {
@@ -165,6 +169,27 @@ TEST_F(MailTest, FetchAllWithNothingGrantedOrRefused) {
     Tap("MailUI/FetchAll");
     EXPECT_EQ(gate.CountOf(IMailServer::GetAllEmailReward), 1);
     EXPECT_THAT(Tips(), testing::Contains("There is nothing to collect."));
+}
+
+// A mail whose rewards would take the bag's stack of timber past the largest int is refused whole, alone or among the
+// others, with the mail's tip, and stays to be fetched.
+TEST_F(MailTest, AMailThatCannotBeGivenWholeIsRefusedAndKept) {
+    constexpr int Timber = 2002;
+    const Ref<SendClientMail> past =
+        answers->Send("Spoils", "",
+                      {Reward{eRewardType::BackPack, ToNumber(backpack::BackPackEnum::ItemType::Item_Normal), Timber,
+                              std::numeric_limits<int>::max()}});
+    EnterGame();
+    Ledger ledger(*this);
+    Open(MailUI::UIName);
+    Tap("MailUI/FetchAll");
+    EXPECT_THAT(Tips(), ElementsAre("The rewards cannot be collected now."));
+    ledger.ExpectChanged(Ledger::Of(*m1->data->mRewards) + Ledger::Of(*m2->data->mRewards));
+    EXPECT_FALSE(past->isFatch);
+    EXPECT_EQ(Await(Player::Me()->SendR(IMailServer::GetEmailReward, past->guid).task()), 3);
+    ledger.ExpectChanged();
+    EXPECT_FALSE(past->isFatch);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(MailTest, AReadRefusedByTheServerLeavesTheMailUnread) {
