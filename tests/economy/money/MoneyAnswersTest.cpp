@@ -1,12 +1,16 @@
 #include "standin/money/MoneyAnswers.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "records/backpack/Remote.h"
 #include "records/money/Remote.h"
 #include "records/player/Enums.h"
 #include "shell/player/Player.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+
+#include <limits>
 
 namespace game::money {
 namespace {
@@ -224,6 +228,35 @@ TEST_F(MoneyAnswersNothingTest, APriceOfNothingTakesAndTellsNothing) {
     EXPECT_EQ(told, std::vector<Currency>{});
     EXPECT_EQ(spent, 0);
     ledger.ExpectChanged();
+}
+
+// A grant weighs its gains of currencies in turn with the purse: each in a currency that the purse keeps an amount of
+// (of the sample, 7 is none), none past the purse's 64 bits. A box that would give one past them is kept.
+class MoneyGainsTest : public GameTest {};
+
+TEST_F(MoneyGainsTest, AGainIsWeighedWithThePurseAndItsBound) {
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
+    const auto gold = [](int count, int currency = ToNumber(Gold)) {
+        return Reward{eRewardType::Money, -1, currency, count};
+    };
+    constexpr int64_t Top = std::numeric_limits<int64_t>::max();
+    purse->Record(Gold)->count = Top - 2000;
+    EXPECT_TRUE(rewards->Fits({gold(2000)}));
+    EXPECT_FALSE(rewards->Fits({gold(2001)}));
+    EXPECT_FALSE(rewards->Fits({gold(1000), gold(1001)}));
+    EXPECT_TRUE(rewards->Fits({gold(2000), gold(0, 7)}));
+    EXPECT_FALSE(rewards->Fits({gold(1, 7)}));
+
+    // A supply crate gives 2000 gold with its items: at one past the bound it is refused and kept.
+    purse->Record(Gold)->count = Top - 1999;
+    const Guid crate = server.Get<standin::BackPackAnswers>()->Stock(Item_Use, 10001, 1)->UUID;
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
+    Settle();
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace
