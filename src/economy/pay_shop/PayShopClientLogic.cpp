@@ -231,11 +231,10 @@ void PayShopClientLogic::RegisterRebates() {
     using enum RedPointEnum::PointType;
     const auto activities = GetPlayerLogic<activity::IActivityClientLogic>();
     activities->RegisterActivity(activity::ActivityEnum::PayRebate, New<ComplexChild>(PayRebatUI::Path));
-    RedPointManager::RegisterRedData(PayRebate, this, [this] { return HasPayShopRebatReady() ? 1 : 0; });
+    RedPointManager::RegisterRedData(PayRebate, this, [this] { return CanGetPayShopRebat(); });
     if (const Ref<RedPointManager> points = RedPointManager::singleton()) {
         for (const int group : PayRebat_table::GetGroups())
-            points->AddRedChildData(PayRebate, group, false, this,
-                                    [this, group] { return HasPayShopRebatReady(group) ? 1 : 0; });
+            points->AddRedChildData(PayRebate, group, false, this, [this, group] { return CanGetPayShopRebat(group); });
         points->AddConnectEvent(ActivityBtn, PayRebate);
     }
     activities->RegisterActivityRedPoint(activity::ActivityEnum::PayRebate,

@@ -44,6 +44,9 @@ public:
     int GetPayProcess(Guid actid) const override { return publicData->sumPayDiamond.Get(actid); }
     void AddRebateGetReward(Guid actid, int orderid);
     int CanGetFirstPayReward() const;
+    /// The rebates' badge, in all and of one group: 1 for a stage reached and not claimed.
+    int CanGetPayShopRebat() const { return HasPayShopRebatReady() ? 1 : 0; }
+    int CanGetPayShopRebat(int group) const { return HasPayShopRebatReady(group) ? 1 : 0; }
 
     const Ref<PayShopPublicDatas>& data() const { return publicData; }
 

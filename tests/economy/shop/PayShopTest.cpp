@@ -15,6 +15,7 @@
 #include "tests/shell/support/RowMarks.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
+#include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::pay_shop {
@@ -275,6 +276,34 @@ TEST_F(PayRebateTest, ATopUpReachesAStageWhichPaysWhatItsRowShowsOnce) {
         ledger.ExpectChanged();
     }
     ledger.ExpectSameAfterRelogin();
+}
+
+// 300 diamonds topped up during the rebate of group 1: its badge counts the first stage, in all and for group 1
+// only, until the stage is claimed.
+TEST_F(PayRebateTest, TheBadgeCountsAReachedStageOfItsGroupUntilItIsClaimed) {
+    server.Get<standin::PayShopAnswers>()->db->sumPayDiamond.Set(rebate->guid, 300);
+    EnterGame();
+    StepToHome();
+    const auto badge = [](std::optional<int> group = {}) {
+        const Ref<RedPointManager> points = RedPointManager::singleton();
+        points->Excute();
+        return group ? points->GetRedChildCount(PointType::PayRebate, *group)
+                     : points->GetRedCount(PointType::PayRebate);
+    };
+    EXPECT_GT(badge(), 0);
+    EXPECT_EQ(badge(1), 1);
+    EXPECT_EQ(payShop()->CanGetPayShopRebat(), 1);
+    EXPECT_EQ(payShop()->CanGetPayShopRebat(1), 1);
+    EXPECT_EQ(payShop()->CanGetPayShopRebat(2), 0) << "a rebate of group 1";
+
+    OpenPage();
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Rows()[0]->getrewardBtn));
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(badge(), 0);
+    EXPECT_EQ(badge(1), 0);
+    EXPECT_EQ(payShop()->CanGetPayShopRebat(), 0);
 }
 
 } // namespace
