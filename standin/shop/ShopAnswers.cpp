@@ -7,12 +7,12 @@
 #include "records/player/Remote.h"
 #include "records/shop/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
-#include "standin/battle/FightRules.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tables/CellLists.h"
 
+#include <utility>
 #include <vector>
 
 namespace game::standin {
@@ -124,7 +124,10 @@ void ShopAnswers::OnTableSet(const std::string& name) {
 }
 
 void ShopAnswers::Renew(ShopData& shop) {
-    PutUpShelf(shop);
+    if (rows.CanMake())
+        PutUpShelf(shop);
+    else
+        due.Add(shop.shopId);
     // What other answers stock stays on sale under a new identity.
     const SampleTable& goods = server.Table("shop_item");
     for (const Ref<ShopItem>& item : shop.shopList) {
@@ -175,9 +178,12 @@ Ref<ShopData> ShopAnswers::Record(int shopId) const {
 void ShopAnswers::Shelve() {
     // The shelves are made of the client's rows, which are there once the client in the process has loaded its tables
     // or the stand-in has loaded its own; until then a shop holds only what other answers stock.
-    if (stocked || !FightRules::Loaded())
+    if (!rows.CanMake())
         return;
-    stocked = true;
+    for (const int shopId : std::exchange(due, {}))
+        PutUpShelf(*Record(shopId));
+    if (std::exchange(stocked, true))
+        return;
     for (const Ref<ShopData>& shop : shops)
         PutUpShelf(*shop);
     for (const Bought& bought : SamplePurchases)

@@ -20,7 +20,8 @@ namespace game::standin {
 /// row's times, and goods whose own row names one are sold afresh at its times.
 ///
 /// The shelves go up when they are first asked for once the client's tables are loaded (ShopRows says why); goods that
-/// other answers stock before then come after them.
+/// other answers stock before then come after them. A new shelf whose time passes while no goods can be made (the
+/// client in this process between two starts) goes up when the shops are next asked for, drawn as it would have been.
 class ShopAnswers final : public Answers {
 public:
     /// The longest countdown that a shop is sent: one whose row comes back later, or not at all, is asked for again
@@ -63,6 +64,8 @@ private:
     /// The goods that came from the shops' shelves, which a new shelf replaces.
     List<Ref<shop::ShopItem>> shelved;
     bool stocked = false;
+    /// The shops whose new shelves fell due while no goods could be made, in the order of their times.
+    List<int> due;
     uint64_t shelvesPutUp = 0;
     Dict<int, std::function<int(const shop::ShopItem&)>> restrictions;
     List<int> rights;
@@ -77,7 +80,7 @@ private:
     Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId);
     /// The shop of that id, or null, without putting up the shelves.
     Ref<shop::ShopData> Record(int shopId) const;
-    /// Puts up every shop's first shelf, unless that has been done.
+    /// Puts up every shop's first shelf, unless that has been done, and the new shelves that fell due meanwhile.
     void Shelve();
     /// The goods rows of the shelves that the shop's rule lists, in their order: of a random shop, a draw of them.
     List<int> GoodsOnShelves(int shopId);

@@ -2,7 +2,9 @@
 
 #include "economy/reward/Tables.h"
 #include "framework/time/Clock.h"
+#include "framework/time/TimeMgr.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/FightRules.h"
 
 namespace game::standin {
 
@@ -25,20 +27,21 @@ void ShopRows::Read() {
     discounts->ReadFromString("Table/shop_discount", server.TableText("shop_discount"));
     goods = New<Table<shopItem_table_item>>();
     goods->ReadFromString("Table/shop_item", server.TableText("shop_item"));
-    discounted.Clear();
+    // Every row now, while the tables that its initialisation reads are there. The server's initialisation of a row
+    // draws up its discounts too, which the client's leaves out.
+    for (const Ref<shopItem_table_item>& row : goods->items())
+        row->CreateDiscount(*discounts);
+}
+
+bool ShopRows::CanMake() const {
+    return TimeMgr::singleton() && (goods || FightRules::Loaded());
 }
 
 Ref<shopItem_table_item> ShopRows::Goods(int templateId) {
     Read();
     if (!server.Table("shop_item").HasRow(templateId))
         return nullptr;
-    const Ref<shopItem_table_item> row = goods->GetItemByID(templateId);
-    // The server's initialisation of a row draws up its discounts too, which the client's leaves out.
-    if (row && !discounted.ContainsKey(templateId)) {
-        row->CreateDiscount(*discounts);
-        discounted.Add(templateId, true);
-    }
-    return row;
+    return goods->GetItemByID(templateId);
 }
 
 Ref<ShopDBItem> ShopRows::NewGoods(int templateId) {

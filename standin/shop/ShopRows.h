@@ -16,10 +16,15 @@ namespace game::standin {
 /// rewards from the process-wide table of reward kinds, the client's in the tests and the stand-in's own otherwise.
 /// What only the server's initialisation adds (`TableInitType` Server), `CreateDiscount`, the stand-in runs on each row
 /// it reads, over its own discount rows. `toShopItem` stamps goods by the process's time manager: the client's in the
-/// tests, the fights' framework root's in `doziv-standin`. Rows are read on first use, once those tables are loaded.
+/// tests, the fights' framework root's in `doziv-standin`. The rows are all read at once, on first use, so that none is
+/// built later while the client in this process has taken its tables down for a relogin.
 class ShopRows {
 public:
     explicit ShopRows(GameServer& server) : server(server) {}
+
+    /// Whether goods can be made now: there is a time manager to stamp them, and the rows are read or can be. In the
+    /// tests a relogin of the client takes both its time manager and its tables down until its next start.
+    bool CanMake() const;
 
     /// The row of those goods, with their discounts; null where "shop_item" has none.
     Ref<shop::shopItem_table_item> Goods(int templateId);
@@ -37,7 +42,6 @@ private:
     Ref<reward::rewardEnumTranslateTable> kinds;
     Ref<Table<shop::shopDiscount_table_item>> discounts;
     Ref<Table<shop::shopItem_table_item>> goods;
-    Dict<int, bool> discounted;
 };
 
 } // namespace game::standin

@@ -3,8 +3,11 @@
 // Mondays at four), and the countdown that the shop window shows runs to the shop's next time, whatever refreshes the
 // player pays for in between.
 
+#include "economy/reward/Tables.h"
 #include "economy/shop/Tables.h"
 #include "engine/canvas/text/Label.h"
+#include "framework/time/TimeMgr.h"
+#include "shell/main/GameMain.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
@@ -164,6 +167,24 @@ TEST_F(ShopRefreshAtFourTest, TheOpenMarketShowsItsNewShelfAndCountsDownTheNextD
     EXPECT_NE(GuidOf(*Kept(HonourGoods)), honour) << "the honour shop's shelf is new too";
     EXPECT_EQ(TextOf(Cell(HonourGoods) + "/buyLimitNum"), "0/3");
     EXPECT_TRUE(CanTap(Cell(HonourGoods)));
+}
+
+// Four passes during a relogin, while the client in this process has taken its framework and tables down: the stand-in
+// puts up the new shelf all the same, and the login after it is sent that shelf.
+TEST_F(ShopRefreshAtFourTest, FourPassedDuringARelogPutsUpTheNewShelf) {
+    EnterMarket();
+    BuyTheLast(FreeCrate);
+    const Guid shelf = GuidOf(*Kept(DiscountedOre));
+    GameMain::singleton()->ReLogin(false);
+    StepUntil([this] {
+        if (TimeMgr::singleton() || reward::rewardEnumTranslateTable::singleton())
+            return false;
+        clock.Set(Next(DayOfWeek::Wednesday, 4, 0, 1)); // the stand-in's next poll, before the next start, passes four
+        return true;
+    });
+    EnterMarket(); // once the new start has ended
+    EXPECT_NE(GuidOf(*Kept(DiscountedOre)), shelf);
+    EXPECT_EQ(CanBuyCount(*Kept(FreeCrate)), 1) << "the crate of the new shelf";
 }
 
 // A clock set back across four, as a time correction sets it, passes four no second time when it comes round again:
