@@ -26,7 +26,7 @@ void ShopMgr::AddShop(const Ref<ShopData>& shopData) {
 }
 
 void ShopMgr::RemoveShop(int shopId) {
-    freeDic.Remove(shopId);
+    RemoveFreeShop(shopId);
     const int index = shopList.FindIndex([&](const Ref<ShopData>& shop) { return shop->shopId == shopId; });
     if (index < 0)
         return;
@@ -113,7 +113,7 @@ void ShopMgr::CurrentShopRoot(int value) {
 }
 
 void ShopMgr::RefreshShopCost(ShopData& shop) {
-    freeDic.Remove(shop.shopId);
+    RemoveFreeShop(shop.shopId);
     const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
     for (const Ref<ShopItem>& item : shop.shopList) {
         Refresh(*item, &shop);
@@ -134,7 +134,7 @@ void ShopMgr::RefreshCost() {
 }
 
 void ShopMgr::CheckFreeItemCount(int shopid) {
-    freeDic.Remove(shopid);
+    RemoveFreeShop(shopid);
     if (const Ref<ShopData> shop = GetShopData(shopid))
         for (const Ref<ShopItem>& item : shop->shopList)
             if (IsFree(*item))

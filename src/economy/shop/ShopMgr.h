@@ -78,6 +78,7 @@ public:
 
 private:
     void AddFree(int shopId) { freeDic.GetOrAdd(shopId) += 1; }
+    void RemoveFreeShop(int shopId) { freeDic.Remove(shopId); }
     void AddShopRefreshEvent(const Ref<ShopData>& data);
     void RemoveShopRefreshEvent(const Ref<ShopData>& data);
     void UpdateShopRefresh(const Ref<ShopData>& data, int count);
