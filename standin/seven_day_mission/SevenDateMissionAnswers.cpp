@@ -202,14 +202,15 @@ bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
         day >= 1 && DayNumber(event->startTime, Clock::Current().LocalNow()) < day)
         return false;
     const Ref<ActivityMissionItem> entry = Progress(act);
-    if (entry->gotRewardGrowIds.Contains(growId) || !server.Get<RewardAnswers>()->Fits(grows.Int(growId, "reward1")))
-        return false;
-    entry->gotRewardGrowIds.Add(growId);
-    entry->sumPoint += grows.Int(growId, "integral1");
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     List<Reward> granted = rewards->RewardsOf(grows.Int(growId, "reward1"));
     if (entry->isCharge)
         granted.AddRange(rewards->RewardsOf(grows.Int(growId, "topreward")));
+    // The top reward is weighed with the mission's own: both are booked whole, or the claim is refused.
+    if (entry->gotRewardGrowIds.Contains(growId) || !rewards->Fits(granted))
+        return false;
+    entry->gotRewardGrowIds.Add(growId);
+    entry->sumPoint += grows.Int(growId, "integral1");
     rewards->Grant(granted);
     return true;
 }

@@ -26,6 +26,7 @@
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/widgets/buttons/AButton.h"
 
 #include <gmock/gmock.h>
@@ -368,6 +369,25 @@ TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBe
     ledger.ExpectChanged(otherEvent);
     EXPECT_FALSE(Claim(tracks.Get(14), 1401)) << "claimed";
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// After the pack a mission pays its top reward with its own, so both are weighed: here the top reward is in a currency
+// that the purse keeps none of, and the claim is refused before anything is marked.
+TEST_F(SampleRebatesAndMissionsTest, AMissionWhoseTopRewardCannotBeBookedIsRefusedAfterThePack) {
+    SetTable("reward", SampleWith("reward", {{12, {{"r1_p1", "7"}}}}));
+    const Ref<seven_day_mission::ActivityMissionItem> progress = New<seven_day_mission::ActivityMissionItem>();
+    progress->isCharge = true;
+    missions->db->allActivityMission.Set(tracks.Get(14)->guid, progress);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    EXPECT_FALSE(Claim(tracks.Get(14), 1401));
+    Settle();
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    EXPECT_TRUE(progress->gotRewardGrowIds.IsEmpty());
+    EXPECT_EQ(progress->sumPoint, 0);
     ledger.ExpectSameAfterRelogin();
 }
 
