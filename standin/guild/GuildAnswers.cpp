@@ -30,9 +30,6 @@ constexpr int Heads = 10;
 constexpr int FirstRosterMember = 200;
 // The highest number that a first guild may have.
 constexpr int LastFirstNumID = 999'999'999;
-constexpr int64_t SecondsPerDay = 86400;
-/// The most days of exit cool-down that the values may give, so that its seconds stay a time.
-constexpr int64_t MostCoolDownDays = 3650;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -201,6 +198,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             result->state = ECheckApplyUnion::Error_MemberIsFull;
         else if (InCoolDown())
             result->state = ECheckApplyUnion::Error_InExitUnionCD;
+        else if (OwnGuild())
+            result->state = ECheckApplyUnion::Error_PlayerIsJoinUnion;
         else if (wanted->approveType == EApproveType::FreeJoin) {
             Join(*wanted, me, EMemberPosition::Member);
             db->inviteDic.Clear();
@@ -220,6 +219,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         const Ref<UnionData> wanted = entry && entry->simpleUnion ? guilds.Get(entry->simpleUnion->guid) : nullptr;
         if (!entry)
             result->state = ECheckAgreeInvite::Error_InviteNotExit;
+        else if (OwnGuild())
+            result->state = ECheckAgreeInvite::Error_PlayerIsJoinUnion;
         else if (InCoolDown())
             result->state = ECheckAgreeInvite::Error_InExitUnionCD;
         else if (!wanted) {
@@ -778,9 +779,8 @@ void GuildAnswers::SendLater() {
 }
 
 bool GuildAnswers::InCoolDown() const {
-    const int64_t days =
-        std::clamp<int64_t>(Value(rows::exitUnionCoolDownTime, rows::ExitCoolDownDaysOtherwise), 0, MostCoolDownDays);
-    return InExitCoolDown(db->lastExitUnionTime, days * SecondsPerDay, Now());
+    return InExitCoolDown(db->lastExitUnionTime,
+                          SecondsOfDays(Value(rows::exitUnionCoolDownTime, rows::ExitCoolDownDaysOtherwise)), Now());
 }
 
 void GuildAnswers::Record(UnionData& data, Ref<UnionLogDataBase> entry, ObjectNetGuid who, EUnionLogTagType tag,

@@ -44,7 +44,8 @@ namespace game::standin {
 ///   invited him before (in the sample, AmberVale's Osmund): at most one invitation a login, and one from each guild
 ///   ever.
 /// - Inside the exit cool-down of the values (4304, in days) the player may not found a guild, apply to one or accept
-///   an invitation: founding is answered `Error_AlreadyInCD` and costs nothing.
+///   an invitation: founding is answered `Error_AlreadyInCD` and costs nothing. A member of a guild applies to or
+///   accepts into no other: he is answered `Error_PlayerIsJoinUnion`.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);

@@ -10,8 +10,6 @@
 
 namespace game::guild {
 
-constexpr int SecondsPerDay = 86400;
-
 /// The guild's tuning values. Those marked "server" are the shared set's and have no client use.
 struct Values : TuningValues<Values> {
     /// -1 for a position without a cap, and for a value that is not a position.
@@ -26,14 +24,14 @@ struct Values : TuningValues<Values> {
     int64_t mondifyNameCostAmount = Int(rows::ModifyNameCost, rows::ModifyNameCostOtherwise);
     int recommandUnionNum = Int(rows::recommandUnionNum, rows::RecommendedOtherwise); // server
     /// Seconds after leaving in which the player may not found, apply to or accept a guild.
-    int exitUnionCoolDownTime = Int(rows::exitUnionCoolDownTime, rows::ExitCoolDownDaysOtherwise) * SecondsPerDay;
+    int exitUnionCoolDownTime = SecondsOfDays(Int(rows::exitUnionCoolDownTime, rows::ExitCoolDownDaysOtherwise));
     int numIDInitValue = Int(rows::numIDInitValue, rows::FirstNumberOtherwise); // server
     int unionNameMaxLength = Int(4306, 16);
     int unionNameMinLength = Int(4305, 4);
     int unionNoticeMaxLength = Int(4308, 200);
     int unionNoticeMinLength = Int(4307, 0);
     /// Seconds between two renames by the player.
-    int modifyUnionNameCoolDownTime = Int(4312, 3) * SecondsPerDay;
+    int modifyUnionNameCoolDownTime = SecondsOfDays(Int(4312, 3));
     int unionLogTimeLimit = 7; // server
     int rankingShowTopCount = Int(4314, 100);
     /// How many guilds the client's ranking copy holds.
@@ -54,8 +52,8 @@ struct Values : TuningValues<Values> {
     int UnionContributeRefreshID = Int(rows::UnionContributeRefreshID, rows::DayRefreshOtherwise); // server
     /// The hero whose card and name the contribution window shows.
     int ShowHero = Int(4329, 1041);
-    int ChairManChangeTimeLimit = Int(4330, 7) * SecondsPerDay; // server
-    int TransformChairManCheckRefreshID = Int(4331, 1);         // server
+    int ChairManChangeTimeLimit = SecondsOfDays(Int(4330, 7)); // server
+    int TransformChairManCheckRefreshID = Int(4331, 1);        // server
     int UnionPersonBattleMaxDamageMailID =
         Int(rows::UnionPersonBattleMaxDamageMailID, rows::StarMailOtherwise); // server
     std::string UnionPersonBattleSceneMap = String(4333, "Map/map44");

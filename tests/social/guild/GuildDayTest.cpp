@@ -84,6 +84,30 @@ TEST_F(GuildDayTest, TheServerRefusesEveryJoinInsideTheExitCoolDown) {
     EXPECT_EQ(Found("Lanterns")->state, ECheckCreateUnion::Success) << "ten years are the longest cool-down";
 }
 
+// A member is in a guild already: the server lets him join no second one, by an application or an invitation.
+TEST_F(GuildDayTest, TheServerLetsAMemberJoinNoSecondGuild) {
+    answers->JoinAtStart("SilverOaks", P::Member);
+    EnterGame();
+    answers->Guild("EmberWatch")->approveType = EApproveType::FreeJoin;
+    EXPECT_EQ(
+        Await<Ref<ApplyUnionResult>>(Player::Me()->SendAsync(IUnionServer::ApplyToJoinUnion, GuildOf("EmberWatch")))
+            ->state,
+        ECheckApplyUnion::Error_PlayerIsJoinUnion);
+    Ref<InviteUnionInfo> invite;
+    for (const Ref<InviteUnionInfo>& each : Logic()->GetAllInviteInfos())
+        if (each->simpleUnion->name.str() == "EmberWatch")
+            invite = each;
+    ASSERT_TRUE(invite);
+    EXPECT_EQ(Await<Ref<AgreeInviteToJoinUnionResult>>(Player::Me()->SendAsync(IUnionServer::AgreeInvite, invite->guid))
+                  ->state,
+              ECheckAgreeInvite::Error_PlayerIsJoinUnion);
+    EXPECT_LT(answers->Guild("EmberWatch")->members.FindIndex([](const Ref<UnionMemberData>& member) {
+        return member->plyNetID.guid == Player::Me()->guid();
+    }),
+              0);
+    EXPECT_EQ(answers->OwnGuild()->name.str(), "SilverOaks");
+}
+
 // At the contributions' refresh the server starts the day again on the client's copy too: the offers turn from grey
 // to open without a relogin.
 TEST_F(GuildDayTest, TheNextDaysContributionsAreOfferedWithoutARelogin) {

@@ -2,6 +2,8 @@
 #include "social/guild/Tables.h"
 #include "social/guild/UnionPublicCheckOper.h"
 #include "social/guild/Values.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
 #include "tests/social/guild/GuildTest.h"
 
 namespace game::guild {
@@ -104,6 +106,28 @@ TEST_F(GuildModelTest, GuildWideChecksReadThePositionRows) {
     EXPECT_TRUE(UnionPublicCheckOper::CheckHaveOperUnionPermission(P::Member, O::LookUnionLog));
     EXPECT_FALSE(UnionPublicCheckOper::CheckHaveOperUnionPermission(static_cast<P>(7), O::ExitUnion));
     EXPECT_EQ(Values::Get().GetPositionMemNum(static_cast<P>(5)), -1);
+}
+
+// The cool-downs and time limits that the values give in days are taken between none and ten years: past that they
+// would no longer fit their seconds.
+TEST_F(GuildModelTest, DaysOfTheValuesAreTakenUpToTenYears) {
+    const auto set = [](int key, const char* days) {
+        TableMgr::singleton()->values->GetItemByID(key)->value = days;
+        Values::Init();
+    };
+    const int tenYears = 3650 * 86400;
+    for (const auto& [days, seconds] : std::vector<std::pair<const char*, int>>{
+             {"2", 172800}, {"3650", tenYears}, {"3651", tenYears}, {"30000", tenYears}, {"-1", 0}}) {
+        set(rows::exitUnionCoolDownTime, days);
+        set(4312, days);
+        set(4330, days);
+        EXPECT_EQ(Values::Get().exitUnionCoolDownTime, seconds) << days;
+        EXPECT_EQ(Values::Get().modifyUnionNameCoolDownTime, seconds) << days;
+        EXPECT_EQ(Values::Get().ChairManChangeTimeLimit, seconds) << days;
+    }
+    set(rows::exitUnionCoolDownTime, "1");
+    set(4312, "3");
+    set(4330, "7");
 }
 
 TEST_F(GuildModelTest, TheCopyChangesAsItsOperationsSay) {

@@ -173,6 +173,16 @@ inline EMemberPosition PositionAfter(EUnionOperMemberPermission permission, EMem
 
 // The exit cool-down, and the guild boss's damage levels and day's star, which the client shows and the server pays by.
 
+inline constexpr int SecondsPerDay = 86400;
+/// The longest span that the values may give in days (a cool-down, a time limit): ten years, so that its seconds stay
+/// a time.
+inline constexpr int MostDaysOfAValue = 3650;
+
+/// The seconds of a span that the values give in days, between none and the longest.
+inline int SecondsOfDays(int days) {
+    return std::clamp(days, 0, MostDaysOfAValue) * SecondsPerDay;
+}
+
 /// Whether the player is still in the exit cool-down at `now`: after a last exit (the minimum time means none), for so
 /// many seconds. Inside it the player may not found a guild, apply to one or accept an invitation.
 inline bool InExitCoolDown(DateTime lastExit, int64_t coolDownSeconds, DateTime now) {
