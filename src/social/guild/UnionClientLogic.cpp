@@ -49,7 +49,7 @@ void UnionClientLogic::BindPushes(PushTable& pushes) {
 }
 
 void UnionClientLogic::Load() {
-    UnionPublicLogic::Load();
+    UnionPublicClientLogic::Load();
     RedPointManager::RegisterRedData(PointType::UnionBtn, this, [this] { return mRedPointCountOfInviteList(); });
     RedPointManager::RegisterRedData(PointType::UnionInviteListBtn, this,
                                      [this] { return mRedPointCountOfInviteList(); });
@@ -62,7 +62,7 @@ void UnionClientLogic::Load() {
 }
 
 void UnionClientLogic::OnStart() {
-    UnionPublicLogic::OnStart();
+    UnionPublicClientLogic::OnStart();
     teamLogic = GetPlayerLogic<team::ITeamLogic>();
     money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money.Lock())
@@ -81,7 +81,7 @@ void UnionClientLogic::OnStart() {
 }
 
 void UnionClientLogic::OnRefreshData(int refresh_id, int refreshCount) {
-    UnionPublicLogic::OnRefreshData(refresh_id, refreshCount);
+    UnionPublicClientLogic::OnRefreshData(refresh_id, refreshCount);
     if (refresh_id != Values::Get().UnionPersonBattleBossRefreshID || !selfUnion)
         return;
     for (const Ref<UnionMember>& member : selfUnion->GetAllUnionMembers())

@@ -42,7 +42,7 @@ namespace game::guild {
 
 class UnionPersonBattleUIData;
 
-class UnionClientLogic final : public Singleton<UnionClientLogic, UnionPublicLogic, OnRepeat::Accept>,
+class UnionClientLogic final : public Singleton<UnionClientLogic, UnionPublicClientLogic, OnRepeat::Accept>,
                                public IUnionClientLogic,
                                public shop::IShopPublic {
 public:

@@ -32,4 +32,7 @@ private:
     void SetInviteState(Guid inviteID, InviteInfoState state);
 };
 
+/// The client's level of the component, on which the client's guild logic is built; it adds nothing of its own.
+class UnionPublicClientLogic : public UnionPublicLogic {};
+
 } // namespace game::guild

@@ -13,11 +13,11 @@ namespace game::guild {
 /// The guild's tuning values. Those marked "server" are the shared set's and have no client use.
 struct Values : TuningValues<Values> {
     /// -1 for a position without a cap, and for a value that is not a position.
-    int GetPositionMemNum(EMemberPosition position) const { return CapOf(position, positionCaps); }
+    int GetPositionMemNum(EMemberPosition position) const { return CapOf(position, positionMemNum); }
 
-    PositionCaps positionCaps{.viceChairman = Int(rows::ViceChairmanCap, rows::ViceChairmanCapOtherwise),
-                              .elite = Int(rows::EliteCap, rows::EliteCapOtherwise),
-                              .member = Int(rows::MemberCap, rows::MemberCapOtherwise)};
+    PositionCaps positionMemNum{.viceChairman = Int(rows::ViceChairmanCap, rows::ViceChairmanCapOtherwise),
+                                .elite = Int(rows::EliteCap, rows::EliteCapOtherwise),
+                                .member = Int(rows::MemberCap, rows::MemberCapOtherwise)};
     money::Currency createUnionCostType = money::Currency::SystemYB;
     int64_t createUnionCostAmount = Int(rows::CreateUnionCost, rows::CreateUnionCostOtherwise);
     money::Currency mondifyNameCostType = money::Currency::SystemYB;
