@@ -178,10 +178,13 @@ void CityWalkAnswers::DrawHeroes(int turn) {
         hero->events.RemoveAll([&](const Ref<HeroAction>& action) { return !kept.Contains(action->id); });
         city.Add(hero);
     }
-    // A new city: no hero has done an event of it, nor been listened to, and the hero brought by phone has gone.
+    // A new city: no hero has done an event of it, nor been listened to, and the hero brought by phone has gone. The
+    // calls are counted by the period, so its price starts again from the first.
     db->cityHeros = city;
     db->AlreadyListenForHeros.Clear();
     gate.Push(ICityWalkClient::SetAllHeros, std::optional(city));
+    db->TongXunCount = 0;
+    gate.Push(ICityWalkClient::ResetTongXunCount);
 }
 
 Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
@@ -256,11 +259,28 @@ Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
     const int price = Value(rows::TongXunCost[nth], rows::TongXunCostOtherwise[nth]);
     const auto currency =
         static_cast<MoneyAnswers::Currency>(Value(rows::TongXunMoneyType, rows::TongXunMoneyTypeOtherwise));
+    // A new call replaces the hero that the last one brought, and the hero leaves where it stood; the heroes who stay
+    // keep their room, so a call to a place that holds its most heroes (PlaceMaxHeroCount), or to a city that holds
+    // its most (CityHerosMaxCount), is refused before it is paid.
+    const auto leaves = [heroID](const Ref<CityEventHeroData>& hero) {
+        return hero->isInviteHero || hero->heroId == heroID;
+    };
+    // Only a hero of the player's, to a place of the city.
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
+    if (!owned || !owned->Find(heroID) || !server.Table("scene_meet").HasRow(placeID))
+        return nullptr;
+    int inCity = 0, atPlace = 0;
+    for (const Ref<CityEventHeroData>& hero : db->cityHeros)
+        if (!leaves(hero)) {
+            ++inCity;
+            atPlace += hero->placeId == placeID;
+        }
+    if (atPlace >= Value(rows::PlaceMaxHeroCount, rows::PlaceMaxHeroCountOtherwise) ||
+        inCity >= Value(rows::CityHerosMaxCount, rows::CityHerosMaxCountOtherwise))
+        return nullptr;
     if (!server.Get<MoneyAnswers>()->Spend(currency, price))
         return nullptr;
-    // A new call replaces the hero that the last one brought, and the hero leaves where it stood.
-    db->cityHeros.RemoveAll(
-        [heroID](const Ref<CityEventHeroData>& hero) { return hero->isInviteHero || hero->heroId == heroID; });
+    db->cityHeros.RemoveAll(leaves);
     const Ref<CityEventHeroData> called = Place(heroID, placeID);
     called->isInviteHero = true;
     db->cityHeros.Add(called);

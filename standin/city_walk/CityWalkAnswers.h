@@ -25,8 +25,9 @@ namespace game::standin {
 ///
 /// The four heroes stand where they are until the first turn of the hero periods that the values name (morning, noon
 /// and night); at each turn the city is drawn afresh from the player's heroes and pushed whole, with no event done and
-/// nobody listened to. A hero brought by phone stays until that turn, and then goes with the others: the draw may
-/// bring it back, as any hero, at the place that it draws.
+/// nobody listened to, and the period's calls count again from the first. A call brings one of the player's heroes to
+/// a place of the city that has room for it, within the city's most heroes, and stays until that turn; it then goes
+/// with the others: the draw may bring it back, as any hero, at the place that it draws.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);

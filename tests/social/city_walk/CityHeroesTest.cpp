@@ -2,7 +2,10 @@
 #include "shell/player/Player.h"
 #include "social/city_walk/Values.h"
 #include "social/city_walk/api/CityWalkRules.h"
+#include "social/city_walk/ui/city/CityWalkMapUI.h"
+#include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/social/city_walk/CityWalkUITest.h"
 
 #include <set>
@@ -219,6 +222,129 @@ TEST_F(CityHeroesTest, RareKindsComeAtSomeTurnsAndCommonOnesAtEvery) {
             someLeftOut |= hero->events.Count() < answers->Place(hero->heroId, hero->placeId)->events.Count();
     }
     EXPECT_TRUE(someLeftOut);
+}
+
+// Brann (1001) stands in the square, Wren (1003), who is not the player's, in the park.
+struct PhoneCall {
+    const char* name;
+    std::map<int, std::string> values;
+    int hero;
+    int place;
+    bool placed;
+};
+
+class PhoneCallTest : public CityHeroesTest, public testing::WithParamInterface<PhoneCall> {};
+
+TEST_P(PhoneCallTest, ACallIsPlacedOnlyWhereTheCityHasRoomAndIsPaidOnlyThen) {
+    const PhoneCall& c = GetParam();
+    HoldTheCity();
+    SetValues(c.values);
+    EnterGame();
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const auto currency = static_cast<standin::MoneyAnswers::Currency>(2);
+    const int held = purse->Record(currency)->count;
+    const List<std::pair<int, int>> before = ServerCity();
+    const Ref<CityEventHeroData> called =
+        Await<Ref<CityEventHeroData>>(Player::Me()->SendR(ICityWalkServer::TongXunHero, c.hero, c.place));
+    Settle();
+    EXPECT_EQ(called != nullptr, c.placed);
+    EXPECT_EQ(purse->Record(currency)->count, c.placed ? held - 25 : held);
+    EXPECT_EQ(answers->db->TongXunCount, c.placed ? 1 : 0);
+    if (!c.placed)
+        EXPECT_EQ(ServerCity(), before);
+    else
+        EXPECT_TRUE(ServerCity().Contains({c.hero, c.place}));
+    std::map<int, int> atPlace;
+    for (const auto& [hero, place] : ServerCity())
+        EXPECT_LE(++atPlace[place], std::stoi(c.values.count(rows::PlaceMaxHeroCount)
+                                                  ? c.values.at(rows::PlaceMaxHeroCount)
+                                                  : std::to_string(rows::PlaceMaxHeroCountOtherwise)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, PhoneCallTest,
+    testing::Values(PhoneCall{"ToAPlaceWithRoom", {}, 1005, 1, true},
+                    PhoneCall{"ToAFullPlace", {{rows::PlaceMaxHeroCount, "1"}}, 1005, 1, false},
+                    PhoneCall{"TheHeroWithinItsOwnFullPlace", {{rows::PlaceMaxHeroCount, "1"}}, 1001, 1, true},
+                    PhoneCall{"ToAFullCity", {{rows::CityHerosMaxCount, "4"}}, 1005, 4, false},
+                    PhoneCall{"AHeroOfTheCityWithinAFullCity", {{rows::CityHerosMaxCount, "4"}}, 1001, 4, true},
+                    PhoneCall{"ToAPlaceOutsideTheCity", {}, 1005, 7, false},
+                    PhoneCall{"AHeroNotThePlayers", {}, 1003, 4, false}),
+    [](const testing::TestParamInfo<PhoneCall>& info) { return std::string(info.param.name); });
+
+// Through the phone: a call to a place that holds its most heroes leaves the phone open, the price and the count as
+// they were; a call that replaces the hero called before takes that hero's room.
+TEST_F(CityHeroesTest, ThePhonesCallToAFullPlaceIsRefusedAndOneReplacingTheCalledHeroIsPlaced) {
+    HoldTheCity();
+    SetValues({{rows::PlaceMaxHeroCount, "1"}});
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const auto currency = static_cast<standin::MoneyAnswers::Currency>(2);
+    const auto call = [&](int hero, bool confirm) {
+        Tap("CityWalkMainUI/Phone");
+        Tap("TalkUI/Skip");
+        StepUntil([] { return IsOpen(CityWalkTongXunUIName); });
+        Step(2);
+        WaitOutClickBlock();
+        for (const Ref<Node>& item : autopilot::FindAll("CityWalkTongXunUI/CityWalkSelectHeroItem"))
+            if (item->Get<CityWalkSelectHeroItem>()->heroID == hero)
+                TapAt(*autopilot::TapPoint(item));
+        const Ref<Node> place = autopilot::FindAll("CityWalkTongXunUI/CityWalkPlaceItem")[0];
+        const int placeID = place->Get<CityWalkPlaceItem>()->PlaceID();
+        TapAt(*autopilot::TapPoint(place));
+        Settle();
+        Tap("CityWalkTongXunUI/Call");
+        if (confirm)
+            Tap("MessageBox/OK");
+        Settle();
+        return placeID;
+    };
+    // Every place of the list has its one hero but the sixth; the first is the square's, Brann's.
+    const int held = purse->Record(currency)->count;
+    const int square = call(Odo, false);
+    ASSERT_TRUE(ServerCity().Contains({Brann, square}));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::TongXunHero), 1);
+    EXPECT_TRUE(IsOpen(CityWalkTongXunUIName));
+    EXPECT_EQ(purse->Record(currency)->count, held);
+    EXPECT_EQ(Logic()->GetPublicData()->TongXunCount, 0);
+    EXPECT_TRUE(ServerCity().Contains({Odo, 5}));
+    UIMgr::singleton()->Close(CityWalkTongXunUIName);
+    Step(3);
+
+    // Brann called to his own square leaves where he stood; Odo then replaces him, the hero called before, and leaves
+    // the theatre.
+    call(Brann, false);
+    Tap("TalkUI/Skip");
+    EXPECT_EQ(purse->Record(currency)->count, held - 25);
+    call(Odo, true);
+    Tap("TalkUI/Skip");
+    EXPECT_EQ(purse->Record(currency)->count, held - 25 - 50);
+    EXPECT_EQ(Logic()->GetPublicData()->TongXunCount, 2);
+    EXPECT_TRUE(ServerCity().Contains({Odo, square}));
+    EXPECT_FALSE(ServerCity().Contains({Brann, square}));
+    ASSERT_TRUE(Figure(city, Odo));
+    Screenshot("CityWalkPhoneReplaced");
+}
+
+// The calls are counted by the hero period: at its turn the count starts again from the first price, on both ends, and
+// a login shows it so.
+TEST_F(CityHeroesTest, TheCallsCountAgainFromTheFirstAtEachTurn) {
+    SetClock({2024, 3, 10, 11, 0});
+    EnterGame();
+    ASSERT_TRUE(Await<Ref<CityEventHeroData>>(Player::Me()->SendR(ICityWalkServer::TongXunHero, 1005, 1)));
+    ASSERT_TRUE(Await<Ref<CityEventHeroData>>(Player::Me()->SendR(ICityWalkServer::TongXunHero, 1006, 1)));
+    // The phone window counts its calls as they succeed; these two were sent past it.
+    Logic()->GetPublicData()->TongXunCount = 2;
+    EXPECT_EQ(CityWalkTongXunUI::Price(Logic()->GetPublicData()->TongXunCount), 75);
+    SetClock({2024, 3, 10, 12, 0, 1});
+    StepSeconds(1.5);
+    EXPECT_EQ(answers->db->TongXunCount, 0);
+    EXPECT_EQ(Logic()->GetPublicData()->TongXunCount, 0);
+    EXPECT_EQ(CityWalkTongXunUI::Price(Logic()->GetPublicData()->TongXunCount), 25);
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(Logic()->GetPublicData()->TongXunCount, 0);
 }
 
 } // namespace
