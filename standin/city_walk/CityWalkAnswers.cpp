@@ -167,9 +167,11 @@ void CityWalkAnswers::DrawHeroes(int turn) {
         const Ref<CityEventHeroData> hero = Place(drawn.heroID, drawn.placeID);
         List<HeroEventRow> eventRows;
         for (const Ref<HeroAction>& action : hero->events) {
+            // The kind's cell holds its name or its number, as the client reads either.
+            const std::string cell = social.Text(action->id, "type");
             int kind = 0;
             for (int n = 1; n <= 7; ++n)
-                if (social.Text(action->id, "type") == EnumName(static_cast<eCityEvent>(n)))
+                if (cell == EnumName(static_cast<eCityEvent>(n)) || cell == std::to_string(n))
                     kind = n;
             const bool kindRare = kind >= 1 && Value(rows::RareFlagOfKind(kind), rows::IsRareOtherwise[kind - 1]) == 1;
             eventRows.Add({action->id, kindRare || social.Int(action->id, "rare") == 1});

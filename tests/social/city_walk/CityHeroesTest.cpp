@@ -224,6 +224,35 @@ TEST_F(CityHeroesTest, RareKindsComeAtSomeTurnsAndCommonOnesAtEvery) {
     EXPECT_TRUE(someLeftOut);
 }
 
+// A kind's cell may hold its number in place of its name: the listening rows written so are still of a rare kind.
+TEST_F(CityHeroesTest, AKindWrittenAsItsNumberKeepsItsRareFlag) {
+    std::map<int, std::string> rare;
+    for (int kind = 1; kind <= 7; ++kind)
+        rare[rows::RareFlagOfKind(kind)] = kind == static_cast<int>(eCityEvent::Listen_for) ? "1" : "0";
+    SetValues(rare);
+    std::map<int, std::map<std::string, std::string>> cells;
+    for (const int row : {1106, 2106, 3106, 4106})
+        cells[row]["rare"] = "0";
+    for (const int row : {1110, 2110, 4110})
+        cells[row]["type"] = std::to_string(static_cast<int>(eCityEvent::Listen_for));
+    SetCells("social", cells);
+    EnterGame();
+    bool listenLeftOut = false;
+    for (int day = 11; day <= 20; ++day) {
+        SetClock({2024, 3, day, 7, 0});
+        Step(3);
+        for (const Ref<CityEventHeroData>& hero : answers->db->cityHeros) {
+            const int all = answers->Place(hero->heroId, hero->placeId)->events.Count();
+            EXPECT_GE(hero->events.Count(), all - 1) << "only the listening is rare";
+            listenLeftOut |= hero->events.Count() < all;
+        }
+    }
+    EXPECT_TRUE(listenLeftOut);
+}
+
+// A call brings one of the player's heroes to a place of the city that has room for it: a place holding its most
+// heroes, a city holding its most, another place or a hero not the player's are refused before they are paid, and the
+// hero that the call sends away (the last one called, or the hero itself) leaves its room to the call.
 // Brann (1001) stands in the square, Wren (1003), who is not the player's, in the park.
 struct PhoneCall {
     const char* name;
