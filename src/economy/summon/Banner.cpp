@@ -113,13 +113,10 @@ List<int> Banner::GetAllSortHeroIDs(Dict<int, int>& upHeroIDs) const {
 
 float Banner::GetOrangeScaleUp() const {
     const Ref<getCard_ITEM> row = tmp();
-    if (!row || row->getCardType == GetType::ChooseTen)
+    const int pity = row ? row->PityWeight(data->orangeNoGetNum, GetCardValues::Get().lowNum) : 0;
+    if (pity == 0)
         return 0;
-    const int n = data->orangeNoGetNum;
-    const int low = GetCardValues::Get().lowNum;
-    if (n <= low)
-        return 0;
-    const float add = static_cast<float>(row->orangeChanceAdd) * static_cast<float>(n - low);
+    const auto add = static_cast<float>(pity);
     const float all = static_cast<float>(row->orangeChance + row->purpleChance + row->blueChance);
     const float base = static_cast<float>(row->orangeChance) / all;
     const float raised = (static_cast<float>(row->orangeChance) + add) / (all + add);

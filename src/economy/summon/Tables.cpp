@@ -7,8 +7,11 @@
 #include "tables/binding/Columns.h"
 #include "tables/rows/heroes/HeroTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace game::summon {
 namespace {
@@ -135,6 +138,16 @@ void getCard_ITEM::CheckImp(AssertContont& check) {
             check.CheckTable("hero", heroID);
     for (const int from : chipFromChances)
         check.CheckTable("GetCardFromChance", from);
+}
+
+int getCard_ITEM::PityWeight(int orangeNoGetNum, int lowNum) const {
+    if (getCardType == GetType::ChooseTen || orangeNoGetNum <= lowNum)
+        return 0;
+    // The counter comes from the server: a product that would pass what the roll's total can hold stops there.
+    const int64_t add = int64_t{orangeChanceAdd} * (int64_t{orangeNoGetNum} - lowNum);
+    const int64_t room =
+        std::max<int64_t>(std::numeric_limits<int>::max() - (int64_t{blueChance} + purpleChance + orangeChance), 0);
+    return static_cast<int>(std::clamp<int64_t>(add, std::numeric_limits<int>::min(), room));
 }
 
 int getCard_ITEM::FactorOf(int heroID) const {

@@ -39,6 +39,10 @@ struct getCard_ITEM : TableItem {
     /// The heroes of one rolled rarity that can be dealt.
     List<int> GetAllRandomHeroID(const RandomSource& random = SharedRandom()) const;
 
+    /// The weight that the pity adds to the top rarity after `orangeNoGetNum` draws without one, as the rates shown
+    /// assume the server adds it: `orangeChanceAdd` for each draw beyond `lowNum`, and none on a choose-ten banner. It
+    /// goes no further than the roll's total can carry.
+    int PityWeight(int orangeNoGetNum, int lowNum) const;
     /// The hero's factor: its rate-up value, values below 2 counting as 1.
     int FactorOf(int heroID) const;
     /// factor × the hero's weight in `column` (from 1); 0 for a hero without a chance row or such a column.

@@ -13,7 +13,7 @@ struct GetCardValues : TuningValues<GetCardValues> {
     int maxChipNum = Int(2708, 1) + 1;
     int allLowNum = Int(2705, 50);
     int chooseTenMaxNum = Int(rows::chooseTenMaxNum, rows::ChooseTenMaxNumOtherwise); // pools a choose-ten banner deals
-    int lowNum = Int(2701, 50); // draws before the pity raises the top rarity
+    int lowNum = Int(rows::lowNum, rows::LowNumOtherwise); // draws before the pity raises the top rarity
     int firstHeroID = Int(2702, 0);
     int pieceMinChipNum = Int(2710, 1);
     int pieceMaxChipNum = Int(2711, 1) + 1;

@@ -2,10 +2,13 @@
 #include "economy/summon/Banner.h"
 #include "economy/summon/Tables.h"
 #include "economy/summon/Values.h"
+#include "framework/BaseRandom.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/shell/support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <limits>
+#include <map>
 
 namespace game::summon {
 namespace {
@@ -83,16 +86,18 @@ TEST_F(SummonRulesTest, TheSourceRollFallsBackToSourceOneAndIgnoredHeroesArePick
     for (const Ref<hero_ITEM>& each : moved)
         each->from = 4;
 
-    const Ref<getCard_ITEM> only = Row(0, 0, 100); // the sample heroes of rarity 5 are 1002 and 1008
+    const Ref<getCard_ITEM> only = Row(0, 0, 100); // the sample heroes of rarity 5 are 1002, 1008 and 1016
     getCardHeroChance_Table::Find(1008)->chances[0] = 0;
+    getCardHeroChance_Table::Find(1016)->chances[0] = 0;
     int calls = 0;
     const int picked = only->GetRandomHeroID(card, 0, 0, 0, false, 1002, [&](int max) {
         ++calls;
-        return 0;
+        return max - 1;
     });
     EXPECT_EQ(picked, 1002);
     EXPECT_EQ(calls, 101) << "the rarity roll and a hundred picks";
     getCardHeroChance_Table::Find(1008)->chances[0] = 100;
+    getCardHeroChance_Table::Find(1016)->chances[0] = 100;
 }
 
 TEST_F(SummonRulesTest, RateUpFactorsScaleTheHeroWeights) {
@@ -114,14 +119,32 @@ TEST_F(SummonRulesTest, RateUpFactorsScaleTheHeroWeights) {
     EXPECT_EQ(pieces->GetHeroPieceRarity(Rolls({99, 1})), 5);
 }
 
+// Ten thousand rolls of the ten-draw banner's row, at a pity that puts about half of them in the top rarity: its
+// rate-up hero of factor 2 comes about twice as often as each of the others of that rarity, within some four standard
+// deviations.
+TEST_F(SummonRulesTest, TheRateUpHeroComesTwiceAsOftenAsAnotherOfItsRarity) {
+    const Ref<getCard_ITEM> row = getCard_Table::Find(2);
+    const BaseRandom::Seeded seeded(5);
+    std::map<int, int> dealt;
+    for (int i = 0; i < 10000; ++i) {
+        ChipData card;
+        ++dealt[row->GetRandomHeroID(card, 0, row->PityWeight(150, 50), 0, false, 0)];
+    }
+    EXPECT_EQ(dealt.count(-1), 0u);
+    ASSERT_GT(dealt[1008], 1000);
+    EXPECT_NEAR(static_cast<double>(dealt[1002]) / dealt[1008], 2, 0.25);
+    EXPECT_NEAR(static_cast<double>(dealt[1016]) / dealt[1008], 1, 0.15);
+}
+
 TEST_F(SummonRulesTest, APositionListsTheHeroesOfItsSource) {
     const Ref<hero_ITEM> moved = HeroTable::Find(1006);
     moved->from = 7;
     const Ref<Banner> banner = BannerOf(1, {Card(5, 5), Card(1, 0)});
-    EXPECT_THAT(banner->GetPosRandomHeroID(5), UnorderedElementsAre(1005, 1006, 1010)) << "source 5 admits 5 to 8";
+    EXPECT_THAT(banner->GetPosRandomHeroID(5), UnorderedElementsAre(1005, 1006, 1010, 1015))
+        << "source 5 admits 5 to 8";
     EXPECT_THAT(banner->GetPosRandomHeroID(2), ElementsAre()) << "no card there";
     const List<int> all = banner->GetPosRandomHeroID(1);
-    EXPECT_EQ(all.Count(), 10) << "a card without a source is not filtered";
+    EXPECT_EQ(all.Count(), 16) << "a card without a source is not filtered";
     EXPECT_THAT(banner->GetPosRandomHeroID(1), ElementsAreArray(all));
     moved->from = 1;
 }
@@ -133,12 +156,12 @@ TEST_F(SummonRulesTest, TheFullListPutsRateUpHeroesFirstThenTheRarest) {
     getCard_Table::Find(2)->chipFromChances = {1, 2, 3, 4, 5};
     EXPECT_EQ(heroes.Count(), 0) << "a row that names no source";
     const List<int> normal = BannerOf(1)->GetAllSortHeroIDs(up);
-    ASSERT_EQ(normal.Count(), 10);
+    ASSERT_EQ(normal.Count(), 16);
     EXPECT_EQ(HeroTable::Find(normal[0])->rarity, 5);
-    EXPECT_EQ(HeroTable::Find(normal[9])->rarity, 3);
+    EXPECT_EQ(HeroTable::Find(normal[15])->rarity, 3);
 
     const List<int> ten = BannerOf(2)->GetAllSortHeroIDs(up);
-    ASSERT_EQ(ten.Count(), 10);
+    ASSERT_EQ(ten.Count(), 16);
     EXPECT_EQ(ten[0], 1002) << "the rate-up hero";
     EXPECT_EQ(up.Get(1002), 2);
 }
@@ -148,6 +171,16 @@ TEST_F(SummonRulesTest, ThePityRaisesTheTopChanceBeyondTheThreshold) {
     EXPECT_EQ(BannerOf(2, {}, 50)->GetOrangeScaleUp(), 0.0f);
     EXPECT_NEAR(BannerOf(2, {}, 51)->GetOrangeScaleUp(), 3.0f / 101 - 0.02f, 0.0001f);
     EXPECT_EQ(BannerOf(3, {}, 60)->GetOrangeScaleUp(), 0.0f) << "choose-ten banners have no pity";
+    // The counter is the server's: a weight past what the roll's total holds stops there.
+    const Ref<getCard_ITEM> ten = getCard_Table::Find(2);
+    constexpr int Most = std::numeric_limits<int>::max() - 100; // the row's three weights make 100
+    EXPECT_EQ(ten->PityWeight(50 + Most, 50), Most);
+    EXPECT_EQ(ten->PityWeight(50 + Most + 1, 50), Most);
+    EXPECT_EQ(ten->PityWeight(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()), Most);
+    ChipData card;
+    ten->GetRandomHeroID(card, 0, Most, 0, false, 0, Rolls({std::numeric_limits<int>::max() - 1, 0}));
+    EXPECT_EQ(card.rarity, 5);
+    EXPECT_GT(BannerOf(2, {}, std::numeric_limits<int>::max())->GetOrangeScaleUp(), 0.97f);
     EXPECT_EQ(BannerOf(99)->getCardType(), GetType::Normal);
 }
 

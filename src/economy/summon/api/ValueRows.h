@@ -10,6 +10,9 @@ inline constexpr int maxCount = 2703;
 inline constexpr int MaxCountOtherwise = 300;
 inline constexpr int refreshID = 2704;
 inline constexpr int RefreshIDOtherwise = 1;
+/// Draws of a banner without a top-rarity card beyond which its pity raises the top rarity.
+inline constexpr int lowNum = 2701;
+inline constexpr int LowNumOtherwise = 50;
 /// Pools that a choose-ten banner deals.
 inline constexpr int chooseTenMaxNum = 2709;
 inline constexpr int ChooseTenMaxNumOtherwise = 5;

@@ -37,11 +37,7 @@ void GetCardRuleUI::SetData(const Ref<Banner>& data) {
         return;
     if (activityTemplateRoot && !row->activityChanceUrl.empty())
         AddGameInstanceAsync(row->activityChanceUrl, activityTemplateRoot, {});
-    const int low = GetCardValues::Get().lowNum;
-    const int pity = data->record()->orangeNoGetNum;
-    int add = 0;
-    if (data->getCardType() != GetType::ChooseTen && pity > low)
-        add = row->orangeChanceAdd * (pity - low);
+    const double add = row->PityWeight(data->record()->orangeNoGetNum, GetCardValues::Get().lowNum);
     const double total = add + row->orangeChance + row->purpleChance + row->blueChance;
     const auto rate = [total](double weight) { return total == 0 ? 0 : weight / total * 100; };
     SetText(quality5Rate, Percent(rate(add + row->orangeChance)));
