@@ -3,6 +3,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "economy/backpack/api/BackPackPublicPlugin.h"
+#include "economy/summon/GetCardPublicPlugin.h"
 #include "framework/DozivApp.h"
 #include "framework/files/FolderFileSystem.h"
 #include "heroes/factor/Tables.h"
@@ -62,6 +63,8 @@ void FightRules::QueueSources() {
     factor::Tables::Load();
     tables->WillLoadPublic<keepsake::Keepsake_Table>("Keepsake");
     tables->WillLoadPublic<personality::personality_Table>("personality");
+    // The banners' rows, by which the summons roll their cards.
+    New<summon::GetCardPublicPlugin>()->ReadyResources();
 }
 
 void FightRules::ReadSources() {

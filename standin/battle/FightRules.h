@@ -1,8 +1,9 @@
 #pragma once
 
-// The tables and skills over which the stand-in computes fights. Where the client runs in the same process (the
-// tests), they are the client's, loaded at its start, so that a test's replaced table holds for both ends. A stand-in
-// on its own loads them once from the content folder, over a framework root of its own, when the first fight asks.
+// The tables and skills over which the stand-in computes fights, and the other rows that it reads through the client's
+// row types (the summons' banners). Where the client runs in the same process (the tests), they are the client's,
+// loaded at its start, so that a test's replaced table holds for both ends. A stand-in on its own loads them once from
+// the content folder, over a framework root of its own, when an answer first asks for them.
 
 #include "base/Ref.h"
 

@@ -17,6 +17,7 @@
 #include "standin/rift/RiftAnswers.h"
 #include "standin/server/GameServer.h"
 #include "standin/server/StartTime.h"
+#include "standin/summon/SummonAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 
 #include <CLI/CLI.hpp>
@@ -53,7 +54,7 @@ struct Options {
     int mainLineLevel = 0;           // or the sample's
     std::vector<std::string> clock;  // see StartTime; none is the machine's time
     std::optional<std::string> date; // the day of a --clock that names none
-    std::optional<int> seed;         // of the first fight; none draws one
+    std::optional<int> seed;         // of the first fight and summon; none draws one
 };
 
 /// The machine's clock moved so that it read the time that --clock names when the stand-in started.
@@ -116,9 +117,12 @@ void Serve(const Options& options) {
         server.Get<standin::RiftAnswers>()->HoldAtStart(1, 3, RiftHeldSeconds);
     if (options.mainLineLevel > 0)
         server.Get<standin::MainLineAnswers>()->levelID = options.mainLineLevel;
-    if (options.seed)
+    if (options.seed) {
         server.Get<standin::BattleAnswers>()->nextSeed = *options.seed;
-    // No client runs in this process: the rules that value the other players' heroes are loaded now.
+        server.Get<standin::SummonAnswers>()->nextSeed = *options.seed;
+    }
+    // No client runs in this process: the rules that value the other players' heroes, and the rows that the summons
+    // roll by, are loaded now.
     server.Get<standin::BattleAnswers>()->ReadyRules();
     server.gate.recordCalls = false;
     const std::string messaging = StartMessaging(server, options.imPort);
@@ -174,7 +178,8 @@ int main(int argc, char** argv) {
         ->expected(1, 2);
     app.add_option("--date", options.date, "The day, YYYY-MM-DD or the next MM-DD, of a --clock that names none");
     app.add_option("--seed", options.seed,
-                   "Seeds the first fight, so that every run fights the same; without, each launch draws its own");
+                   "Seeds the first fight and the first summon, so that every run fights and summons the same; "
+                   "without, each launch draws its own");
     CLI11_PARSE(app, argc, argv);
 
     try {

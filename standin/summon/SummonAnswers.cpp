@@ -1,12 +1,15 @@
 #include "standin/summon/SummonAnswers.h"
 
+#include "economy/summon/Tables.h"
 #include "economy/summon/api/SummonRules.h"
 #include "economy/summon/api/ValueRows.h"
+#include "framework/BaseRandom.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/hero/Remote.h"
 #include "records/summon/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -22,9 +25,12 @@ namespace {
 constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
 constexpr int NormalKind = 1;       // a row's mType
 constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
-// The cards in the order they are dealt: one of the top rarity in every ten.
-constexpr int Deck[] = {1003, 1001, 1004, 1006, 1008, 1009, 1005, 1010, 1003, 1007,
-                        1006, 1004, 1002, 1009, 1001, 1003, 1010, 1006, 1005, 1004};
+constexpr int TopRarity = 5;
+
+/// The pity counter after a card: back to 0 with one of the top rarity.
+int AfterCard(int counter, const ChipData& card) {
+    return card.rarity == TopRarity ? 0 : counter + 1;
+}
 
 int Now() {
     return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
@@ -32,7 +38,7 @@ int Now() {
 
 } // namespace
 
-SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
+SummonAnswers::SummonAnswers(GameServer& server) : Answers(server), nextSeed(BattleAnswers::LaunchSeed()) {
     // None of the day's draws made yet.
     db->dayLeftNum = server.Value(rows::maxCount, rows::MaxCountOtherwise);
     AddBanner(NormalBanner, NormalRow);
@@ -109,16 +115,42 @@ void SummonAnswers::Draw(Guid id, int pos) {
     }
 }
 
-Ref<ChipData> SummonAnswers::Deal(int position, bool give, List<Reward>& rewards) {
-    const int heroID = Deck[next++ % std::size(Deck)];
-    const Ref<ChipData> card = New<ChipData>();
-    card->position = position;
-    card->heroID = heroID;
-    card->rarity = server.Table("hero").Int(heroID, "rarity");
-    card->from = server.Table("hero").Int(heroID, "from");
-    if (give)
-        Give(*card, rewards);
-    return card;
+Ref<getCard_ITEM> SummonAnswers::RowOf(const GetCardDataItem& banner) const {
+    // Where no client runs in this process, the tables are loaded for the stand-in first.
+    if (const Ref<BattleAnswers> battles = server.Get<BattleAnswers>())
+        battles->ReadyRules();
+    return getCard_Table::Find(banner.tmpID);
+}
+
+List<Ref<ChipData>> SummonAnswers::Roll(const GetCardDataItem& banner, int count) {
+    List<Ref<ChipData>> cards;
+    const Ref<getCard_ITEM> row = RowOf(banner);
+    if (!row)
+        return cards;
+    const int lowNum = server.Value(rows::lowNum, rows::LowNumOtherwise);
+    const bool normal = row->getCardType == GetType::Normal;
+    const bool counts = row->getCardType == GetType::Ten;
+    int counter = banner.orangeNoGetNum;
+    const BaseRandom::Seeded seeded(static_cast<uint32_t>(nextSeed++));
+    for (int position = 1; position <= count; ++position) {
+        Ref<ChipData> card;
+        for (int roll = 0; roll < RollsPerCard && !card; ++roll) {
+            const Ref<ChipData> rolled = New<ChipData>();
+            const int heroID = row->GetRandomHeroID(*rolled, normal ? position : 0, row->PityWeight(counter, lowNum), 0,
+                                                    false, 0, SharedRandom());
+            if (heroID < 1)
+                continue;
+            rolled->heroID = heroID;
+            rolled->position = position;
+            card = rolled;
+        }
+        if (!card)
+            return {};
+        if (counts)
+            counter = AfterCard(counter, *card);
+        cards.Add(card);
+    }
+    return cards;
 }
 
 void SummonAnswers::Give(ChipData& card, List<Reward>& rewards) {
@@ -172,18 +204,19 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
                         .oneTickets = count(OneTicketCurrency),
                         .own = prices.ownCurrency >= 1 ? count(prices.ownCurrency) : 0};
     const DrawCost cost = ten ? TenDrawCost(prices, held) : OneDrawCost(prices, held);
+    const List<Ref<ChipData>> cards = Roll(*banner, ten ? 10 : 1);
     // A price below 0, from the banner's row, goes to the purse too, which refuses it; a free draw takes nothing.
-    if (!purse->Spend(Currency{cost.currency}, cost.amount))
+    if (cards.IsEmpty() || !purse->Spend(Currency{cost.currency}, cost.amount))
         return;
     List<Reward> rewards;
     if (round && round->rewardID > 0)
         rewards.AddRange(server.Get<RewardAnswers>()->RewardsOf(round->rewardID));
     banner->chipHeroIDs.Clear();
-    for (int i = 1; i <= (ten ? 10 : 1); ++i) {
-        const Ref<ChipData> card = Deal(i, true, rewards);
+    for (const Ref<ChipData>& card : cards) {
+        Give(*card, rewards);
         card->isGet = true;
         banner->chipHeroIDs.Add(card);
-        banner->orangeNoGetNum = card->rarity == 5 ? 0 : banner->orangeNoGetNum + 1;
+        banner->orangeNoGetNum = AfterCard(banner->orangeNoGetNum, *card);
     }
     // Ten cards at once count as one draw, a round of a ten-draw activity; a single card does not.
     Finish(banner, rewards, ten ? 10 : 1, ten ? 1 : 0);
@@ -216,12 +249,11 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
         const int price = rows.Int(banner->tmpID, "moneyValue");
         if (!MayDealPositions(price, banner->resetSecond))
             return;
-        if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
-            return;
-        banner->chipHeroIDs.Clear();
         // Each position is dealt its hero now and gives it when it is opened.
-        for (int i = 1; i <= 5; ++i)
-            banner->chipHeroIDs.Add(Deal(i, false, rewards));
+        const List<Ref<ChipData>> cards = Roll(*banner, 5);
+        if (cards.IsEmpty() || !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+            return;
+        banner->chipHeroIDs = cards;
         banner->resetSecond = Now() + ResetSeconds;
         gate.Push(IGetCardClient::UpdateData, banner);
         return;
@@ -258,8 +290,9 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
         if (!MayDeal(dealt, maxPools))
             return;
         const Ref<ChipDatas> pool = New<ChipDatas>();
-        for (int i = 1; i <= 10; ++i)
-            pool->list.Add(Deal(i, false, rewards));
+        pool->list = Roll(*banner, 10);
+        if (pool->list.IsEmpty())
+            return;
         banner->chipHeroIDPools.Add(pool);
         banner->chipHeroIDs.Clear();
         gate.Push(IGetCardClient::UpdateData, banner);

@@ -188,6 +188,7 @@ TEST_F(SummonUITest, WindowDataJumpsToItsBannerAndStartsTheDraw) {
 
 TEST_F(SummonUITest, ATenDrawWaitsBehindTheOrbThenRevealsEachCardAndEndsWithOnePopUp) {
     purse()->Record(Currency::TenGetCard)->count = 0;
+    server.Get<SummonAnswers>()->nextSeed = 20255; // deals a new hero, one owned already, then one of rarity 5
     EnterSummon();
     const Ref<GetCardUIItem> ten = PanelOf(TenRow);
     EXPECT_EQ(Text(ten->m_step2MoneyNum), "2800");
@@ -272,6 +273,8 @@ TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {
     Settle();
     Reveal(ten);
     ASSERT_TRUE(Active(ten->m_tenAgainObj));
+    // So long a wait for the top rarity that the next card is all but sure to be of it.
+    server.Get<SummonAnswers>()->db->items.Get(SummonAnswers::TenBanner)->orangeNoGetNum = 100000;
     ten->random = [](int) { return 0; };
     ten->AgainBuyClickGetClip(0);
     Settle();
@@ -471,6 +474,7 @@ TEST_F(SummonUITest, TheTitleBarCountsTheSummonCurrenciesOfTheBanners) {
 }
 
 TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {
+    server.Get<SummonAnswers>()->nextSeed = 20716; // deals a new hero at the first position and one owned at the third
     const Ref<GetCardUIItem> normal = DealNormalPositions();
     EXPECT_THAT(Draws(), ElementsAre(std::tuple(SummonAnswers::NormalBanner, 0)));
     EXPECT_TRUE(Active(normal->m_step2));

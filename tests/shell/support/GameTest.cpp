@@ -15,6 +15,7 @@
 #include "shell/main/GameMain.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/chat/ChatAnswers.h"
+#include "standin/summon/SummonAnswers.h"
 #include "tests/paths/Paths.h"
 #include "ui/loading/UILoadingMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -48,8 +49,10 @@ GameTest::GameTest() : GameTest(ManualClock::DefaultStart()) {}
 
 GameTest::GameTest(DateTime start) : clock(start), server(ContentDir()) {
     standin::AddFeatures(server);
-    // Each launch of the stand-in draws the seed of its fights; a test fights alike in every run.
+    // Each launch of the stand-in draws the seeds of its fights and summons; a test fights and summons alike in every
+    // run.
     server.Get<standin::BattleAnswers>()->nextSeed = standin::BattleAnswers::FirstSeed;
+    server.Get<standin::SummonAnswers>()->nextSeed = standin::BattleAnswers::FirstSeed;
     RegisterEngine();
     RegisterGame();
     Assets::Get().AddFolder(ContentDir());
