@@ -40,9 +40,9 @@ namespace game::standin {
 /// - When the player founds a guild, Fern and Gale apply to it at once; the client is told after the answer, and the
 ///   saved flag of the applicants' badge is set until the client clears it.
 /// - The first time in a login that a player without a guild is recommended guilds, he is invited, after that answer,
-///   by the chairman of the first guild, in the server's order, that has room, takes the player's level and has not
-///   invited him before (in the sample, AmberVale's Osmund): at most one invitation a login, and one from each guild
-///   ever.
+///   by the chairman of the first guild, in the server's order, that has room, takes the player's level and has no
+///   invitation of his kept (in the sample, AmberVale's Osmund): at most one invitation a login, and one from each
+///   guild until joining a guild clears them all.
 /// - Inside the exit cool-down of the values (4304, in days) the player may not found a guild, apply to one or accept
 ///   an invitation: founding is answered `Error_AlreadyInCD` and costs nothing. A member of a guild applies to or
 ///   accepts into no other: he is answered `Error_PlayerIsJoinUnion`.
