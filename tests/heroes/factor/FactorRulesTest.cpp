@@ -85,5 +85,122 @@ TEST(SynthesisTakesTest, PlansAnyCountOfBuildsAtOnce) {
     EXPECT_EQ(SynthesisTakes(Deeper, recipes(5), held), std::nullopt);
 }
 
+// Two entries of one free factor, each for a count of builds cut to the most a synthesis counts: their sum stays
+// cut, so the shards held are still taken and the rest built.
+TEST(SynthesisTakesTest, TwoEntriesOfACutCountStayCut) {
+    constexpr int Most = 2147483647;
+    constexpr int Deep = 3, Deeper = 4;
+    const RecipeOf recipes = [](int id) -> std::optional<List<RecipeEntry>> {
+        if (id == Crown)
+            return List<RecipeEntry>{{ItemType::Item_Factor, Deep, Most}};
+        if (id == Deep)
+            return List<RecipeEntry>{{ItemType::Item_Factor, Deeper, Most}};
+        if (id == Deeper)
+            return List<RecipeEntry>{{ItemType::Item_Factor, Shard, Most}, {ItemType::Item_Factor, Shard, Most}};
+        if (id == Shard)
+            return List<RecipeEntry>{{ItemType::Item_Normal, Ore, 0}};
+        return std::nullopt;
+    };
+    const HeldOf held = [](ItemType kind, int item) -> int64_t {
+        return kind == ItemType::Item_Factor && item == Shard ? 5 : 0;
+    };
+    EXPECT_EQ(SynthesisTakes(Crown, recipes, held), (Takes{{{ItemType::Item_Factor, Shard}, 5}}));
+}
+
+// The plan by counts, as it stood when each missing factor was built one after another.
+bool OneAtATime(int factorId, const RecipeOf& recipeOf, const HeldOf& held, Demand& itemList, List<int>& path) {
+    const std::optional<List<RecipeEntry>> recipe = recipeOf(factorId);
+    if (!recipe || recipe->IsEmpty() || path.Contains(factorId))
+        return false;
+    path.Add(factorId);
+    bool result = true;
+    for (const RecipeEntry& e : *recipe) {
+        if (e.count < 0) {
+            result = false;
+            break;
+        }
+        int64_t& total = itemList[{e.kind, e.item}];
+        const int64_t oldCount = total;
+        total += e.count;
+        const int64_t t = total;
+        const int64_t have = held(e.kind, e.item);
+        int64_t missing = t - have;
+        if (missing <= 0)
+            continue;
+        if (e.kind != ItemType::Item_Factor) {
+            result = false;
+            break;
+        }
+        if (have < oldCount)
+            missing = e.count;
+        for (; result && missing > 0; --missing)
+            result = OneAtATime(e.item, recipeOf, held, itemList, path);
+        if (!result)
+            break;
+    }
+    path.RemoveLast();
+    return result;
+}
+
+std::optional<Takes> OneAtATimeTakes(int factorId, const RecipeOf& recipeOf, const HeldOf& held) {
+    Demand itemList;
+    List<int> path;
+    if (!OneAtATime(factorId, recipeOf, held, itemList, path))
+        return std::nullopt;
+    Takes taking;
+    for (const auto& [material, demand] : itemList)
+        if (const int64_t fromStock = std::min(demand, held(material.first, material.second)); fromStock > 0)
+            taking[material] = fromStock;
+    return taking;
+}
+
+// Small recipes of every shape: two entries of one material, factors nested three deep, a material shared by two
+// branches, an ore or a factor held in part, a recipe that costs nothing. Factor n's entries name only factors above
+// n, so no recipe needs itself; the plan by counts must take and refuse exactly as building one at a time does.
+TEST(SynthesisTakesTest, PlansAsBuildingOneAtATimeDoes) {
+    constexpr int Factors = 5, Ores = 2;
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    int compared = 0, built = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::map<int, List<RecipeEntry>> rows;
+        for (int id = 1; id <= Factors; ++id) {
+            List<RecipeEntry> entries;
+            const int many = 1 + static_cast<int>(next(3));
+            for (int i = 0; i < many; ++i) {
+                const int count = static_cast<int>(next(4));
+                if (id < Factors && next(3) != 0)
+                    entries.Add({ItemType::Item_Factor, id + 1 + static_cast<int>(next(Factors - id)), count});
+                else
+                    entries.Add({ItemType::Item_Normal, Ore + static_cast<int>(next(Ores)), count});
+            }
+            rows[id] = entries;
+        }
+        std::map<std::pair<ItemType, int>, int64_t> stock;
+        for (int id = 1; id <= Factors; ++id)
+            stock[{ItemType::Item_Factor, id}] = next(3);
+        for (int o = 0; o < Ores; ++o)
+            stock[{ItemType::Item_Normal, Ore + o}] = next(40);
+        const RecipeOf recipes = [&rows](int id) -> std::optional<List<RecipeEntry>> {
+            const auto row = rows.find(id);
+            return row == rows.end() ? std::nullopt : std::optional(row->second);
+        };
+        const HeldOf held = [&stock](ItemType kind, int item) -> int64_t {
+            const auto s = stock.find({kind, item});
+            return s == stock.end() ? 0 : s->second;
+        };
+        const std::optional<Takes> expected = OneAtATimeTakes(1, recipes, held);
+        ASSERT_EQ(SynthesisTakes(1, recipes, held), expected) << "round " << round;
+        ++compared;
+        built += expected.has_value();
+    }
+    // Both roads of the rule are met often.
+    EXPECT_GT(built, compared / 10);
+    EXPECT_LT(built, compared * 9 / 10);
+}
+
 } // namespace
 } // namespace game::factor

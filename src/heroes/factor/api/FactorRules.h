@@ -46,12 +46,12 @@ using Takes = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t
 using Demand = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int64_t>;
 
 /// Counts of a synthesis stop growing here: far beyond what any bag holds, so that a demand cut to it still refuses a
-/// material that the bag lacks, and low enough that sums and products of counts cut to it stay within 64 bits.
+/// material that the bag lacks, and low enough that products of counts cut to it stay within 64 bits.
 inline constexpr int64_t MostDemand = int64_t{1} << 62;
 
 /// `a` + `b` of two counts of 0 to `MostDemand`, cut to `MostDemand`.
 inline int64_t DemandSum(int64_t a, int64_t b) {
-    return std::min(a + b, MostDemand);
+    return a >= MostDemand - b ? MostDemand : a + b; // two counts at the cut would pass 64 bits
 }
 
 /// `count` of each of `times` builds, of two counts of 0 to `MostDemand`, cut to `MostDemand`.
