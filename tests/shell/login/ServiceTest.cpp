@@ -256,6 +256,19 @@ TEST_F(LoginServiceTest, AVersionAnswerOfNothingBringsTheBoxAndIsAskedAgain) {
     EXPECT_FALSE(IsOpen("MessageBox") || IsOpen("ConnectingUI"));
 }
 
+// A relogin ends the asking again of the one before: the new check asks once in each pause, as the first did.
+TEST_F(LoginServiceTest, AReloginEndsTheAskingOfAVersionAnswerOfNothing) {
+    AnswerAlways("api/GetVersion_V1/", "null");
+    Restart();
+    StepToBox(8);
+    EXPECT_TRUE(log.Saw("login RequestHttp return data = null"));
+    Restart();
+    StepToBox(8);
+    const int asked = http.Requests("GetVersion").Count();
+    StepSeconds(20.1);
+    EXPECT_LE(http.Requests("GetVersion").Count() - asked, 5);
+}
+
 TEST_F(LoginServiceTest, AServiceThatIsDownBringsABoxUntilItAnswers) {
     for (const Fault fault : {Fault::Refuse, Fault::Cut, Fault::Garbage})
         http.Inject("GetVersion", fault);
