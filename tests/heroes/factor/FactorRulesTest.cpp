@@ -107,6 +107,20 @@ TEST(SynthesisTakesTest, TwoEntriesOfACutCountStayCut) {
     EXPECT_EQ(SynthesisTakes(Crown, recipes, held), (Takes{{{ItemType::Item_Factor, Shard}, 5}}));
 }
 
+// An entry of none of a factor still lacking builds nothing, so it is no factor needed again on the way down.
+TEST(SynthesisTakesTest, AnEntryOfNoneOfAFactorOnTheWayDownBuildsNothing) {
+    constexpr int Deep = 3;
+    const RecipeOf recipes = [](int id) -> std::optional<List<RecipeEntry>> {
+        if (id == Crown)
+            return List<RecipeEntry>{{ItemType::Item_Factor, Deep, 1}};
+        if (id == Deep)
+            return List<RecipeEntry>{{ItemType::Item_Normal, Ore, 1}, {ItemType::Item_Factor, Deep, 0}};
+        return std::nullopt;
+    };
+    const HeldOf held = [](ItemType kind, int item) -> int64_t { return kind == ItemType::Item_Normal ? 1 : 0; };
+    EXPECT_EQ(SynthesisTakes(Crown, recipes, held), (Takes{{{ItemType::Item_Normal, Ore}, 1}}));
+}
+
 // The plan by counts, as it stood when each missing factor was built one after another.
 bool OneAtATime(int factorId, const RecipeOf& recipeOf, const HeldOf& held, Demand& itemList, List<int>& path) {
     const std::optional<List<RecipeEntry>> recipe = recipeOf(factorId);
@@ -155,8 +169,8 @@ std::optional<Takes> OneAtATimeTakes(int factorId, const RecipeOf& recipeOf, con
 }
 
 // Small recipes of every shape: two entries of one material, factors nested three deep, a material shared by two
-// branches, an ore or a factor held in part, a recipe that costs nothing. Factor n's entries name only factors above
-// n, so no recipe needs itself; the plan by counts must take and refuse exactly as building one at a time does.
+// branches, an ore or a factor held in part, a recipe that costs nothing, now and then a factor on the way down or one
+// without a row. The plan by counts must take and refuse exactly as building one at a time does.
 TEST(SynthesisTakesTest, PlansAsBuildingOneAtATimeDoes) {
     constexpr int Factors = 5, Ores = 2;
     uint32_t seed = 12345;
@@ -172,7 +186,9 @@ TEST(SynthesisTakesTest, PlansAsBuildingOneAtATimeDoes) {
             const int many = 1 + static_cast<int>(next(3));
             for (int i = 0; i < many; ++i) {
                 const int count = static_cast<int>(next(4));
-                if (id < Factors && next(3) != 0)
+                if (next(8) == 0) // a factor on the way down, or one without a row
+                    entries.Add({ItemType::Item_Factor, 1 + static_cast<int>(next(Factors + 1)), count});
+                else if (id < Factors && next(3) != 0)
                     entries.Add({ItemType::Item_Factor, id + 1 + static_cast<int>(next(Factors - id)), count});
                 else
                     entries.Add({ItemType::Item_Normal, Ore + static_cast<int>(next(Ores)), count});

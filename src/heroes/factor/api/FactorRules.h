@@ -97,6 +97,9 @@ inline bool CollectBuildFactorItem(int factorId, const RecipeOf& recipeOf, const
         // When the entries before this one took the whole stock already, this entry's count is built whole.
         if (have < oldCount)
             missing = t - oldCount;
+        // An entry that adds nothing, of a count of 0 or at the cut, builds nothing more, so its factor is not visited.
+        if (missing == 0)
+            continue;
         result = CollectBuildFactorItem(e.item, recipeOf, held, itemList, path, missing);
         if (!result)
             break;
