@@ -1,6 +1,7 @@
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 
 #include "economy/seven_day_mission/api/ValueRows.h"
+#include "economy/shop/api/ShopRules.h"
 #include "framework/time/CalendarDays.h"
 #include "framework/time/Clock.h"
 #include "records/seven_day_mission/Activities.h"
@@ -67,8 +68,19 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
             [this](Guid act, int growId) { return ClaimEventTask(act, growId); });
     gate.On(ISevenDateMissionServer::GetActivityIntegralReward,
             [this](Guid act, int id) { return ClaimEventPoints(act, id); });
-    if (const Ref<ShopAnswers> shops = server.Get<ShopAnswers>())
+    if (const Ref<ShopAnswers> shops = server.Get<ShopAnswers>()) {
         shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) { Bought(item); });
+        // The top rewards that a pack owes are weighed before it is paid for, as the pack's own goods are: a pack
+        // whose owed rewards could not be booked whole is not sold.
+        const SampleTable& tracks = server.Table("acticitytask");
+        for (const int track : tracks.ids())
+            if (tracks.Int(track, "charge") == 1 && tracks.Int(track, "shopId") >= 1)
+                shops->Restrict(tracks.Int(track, "shopId"), [this](const shop::ShopItem& item) {
+                    return this->server.Get<RewardAnswers>()->Fits(TopRewardsOwed(PackEvents(item)))
+                               ? 0
+                               : shop::LimitReachedTip;
+                });
+    }
 }
 
 void SevenDateMissionAnswers::PushOnSelection() {
@@ -179,7 +191,7 @@ bool SevenDateMissionAnswers::ClaimPoints(int id) {
     return true;
 }
 
-std::optional<int> SevenDateMissionAnswers::TrackOf(const activity::BaseActivity& event) {
+std::optional<int> SevenDateMissionAnswers::TrackOf(const activity::BaseActivity& event) const {
     const std::optional<int> track = ActivityAnswers::GroupOf(event);
     return track && server.Table("acticitytask").HasRow(*track) ? track : std::nullopt;
 }
@@ -239,32 +251,47 @@ Ref<ActivityMissionItem> SevenDateMissionAnswers::Progress(Guid act) {
 
 // The first goods of a paid track's shop are its pack. A purchase of them buys the pack of every event on such a
 // track that has not closed, once; the record keeps it as the event's `isCharge`.
-void SevenDateMissionAnswers::Bought(const Ref<shop::ShopItem>& item) {
+List<Guid> SevenDateMissionAnswers::PackEvents(const shop::ShopItem& item) const {
     const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
     const Ref<ShopAnswers> shops = server.Get<ShopAnswers>();
+    List<Guid> events;
     if (!activities || !shops)
-        return;
+        return events;
     const SampleTable& tracks = server.Table("acticitytask");
-    const SampleTable& grows = server.Table("Grow");
     for (const Ref<activity::BaseActivity>& act : activities->activities) {
         const std::optional<int> track =
             act->type == activity::ActivityEnum::ActivityMission && OpenEvent(act->guid) ? TrackOf(*act) : std::nullopt;
         if (!track || tracks.Int(*track, "charge") != 1 || tracks.Int(*track, "shopId") < 1)
             continue;
         const Ref<shop::ShopData> shop = shops->Shop(tracks.Int(*track, "shopId"));
-        if (!shop || shop->shopList.IsEmpty() || shop->shopList[0] != item)
+        if (!shop || shop->shopList.IsEmpty() || shop->shopList[0].get() != &item)
             continue;
-        const Ref<ActivityMissionItem> entry = Progress(act->guid);
-        if (entry->isCharge)
+        if (const Ref<ActivityMissionItem> entry = db->allActivityMission.Get(act->guid); entry && entry->isCharge)
             continue;
-        entry->isCharge = true;
-        List<Reward> owed;
-        for (const int growId : entry->gotRewardGrowIds)
-            if (grows.HasRow(growId))
-                owed.AddRange(server.Get<RewardAnswers>()->RewardsOf(grows.Int(growId, "topreward")));
-        if (!owed.IsEmpty())
-            server.Get<RewardAnswers>()->Grant(owed);
+        events.Add(act->guid);
     }
+    return events;
+}
+
+// The top rewards of the missions claimed before the pack, which the pack pays.
+List<Reward> SevenDateMissionAnswers::TopRewardsOwed(const List<Guid>& events) const {
+    const SampleTable& grows = server.Table("Grow");
+    List<Reward> owed;
+    for (const Guid act : events)
+        if (const Ref<ActivityMissionItem> entry = db->allActivityMission.Get(act))
+            for (const int growId : entry->gotRewardGrowIds)
+                if (grows.HasRow(growId))
+                    owed.AddRange(server.Get<RewardAnswers>()->RewardsOf(grows.Int(growId, "topreward")));
+    return owed;
+}
+
+void SevenDateMissionAnswers::Bought(const Ref<shop::ShopItem>& item) {
+    const List<Guid> events = PackEvents(*item);
+    const List<Reward> owed = TopRewardsOwed(events);
+    for (const Guid act : events)
+        Progress(act)->isCharge = true;
+    if (!owed.IsEmpty())
+        server.Get<RewardAnswers>()->Grant(owed);
 }
 
 } // namespace game::standin

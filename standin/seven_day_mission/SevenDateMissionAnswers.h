@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/reward/Reward.h"
 #include "records/seven_day_mission/SevenDateMissionData.h"
 #include "standin/server/Answers.h"
 
@@ -41,7 +42,10 @@ private:
     /// The event's progress, made when it has none.
     Ref<seven_day_mission::ActivityMissionItem> Progress(Guid act);
     /// The "acticitytask" row of the event's track; none when its data names no row.
-    std::optional<int> TrackOf(const activity::BaseActivity& event);
+    std::optional<int> TrackOf(const activity::BaseActivity& event) const;
+    /// The events whose pack these goods are and that have not bought it.
+    List<Guid> PackEvents(const shop::ShopItem& item) const;
+    List<Reward> TopRewardsOwed(const List<Guid>& events) const;
     /// Goods of a shop have been bought.
     void Bought(const Ref<shop::ShopItem>& item);
     int CalendarDay() const;

@@ -372,13 +372,22 @@ TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBe
     ledger.ExpectSameAfterRelogin();
 }
 
-// After the pack a mission pays its top reward with its own, so both are weighed: here the top reward is in a currency
-// that the purse keeps none of, and the claim is refused before anything is marked.
-TEST_F(SampleRebatesAndMissionsTest, AMissionWhoseTopRewardCannotBeBookedIsRefusedAfterThePack) {
+// A top reward that cannot be booked whole (here in a currency that the purse keeps none of) is weighed wherever it
+// is paid: a mission claimed after the pack is refused before anything is marked, and a pack that would pay it for a
+// mission claimed before is not sold, its price not taken.
+TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedRefusesTheClaimOrThePackThatPaysIt) {
     SetTable("reward", SampleWith("reward", {{12, {{"r1_p1", "7"}}}}));
-    const Ref<seven_day_mission::ActivityMissionItem> progress = New<seven_day_mission::ActivityMissionItem>();
-    progress->isCharge = true;
-    missions->db->allActivityMission.Set(tracks.Get(14)->guid, progress);
+    const Ref<seven_day_mission::ActivityMissionItem> bought = New<seven_day_mission::ActivityMissionItem>();
+    bought->isCharge = true;
+    missions->db->allActivityMission.Set(tracks.Get(14)->guid, bought);
+    const auto again = New<seven_day_mission::ActivityMission>();
+    again->Clone(*tracks.Get(14));
+    again->guid = Guid::NewGuid();
+    server.Get<standin::ActivityAnswers>()->activities.Add(again);
+    const Ref<seven_day_mission::ActivityMissionItem> claimedBefore = New<seven_day_mission::ActivityMissionItem>();
+    claimedBefore->gotRewardGrowIds.Add(1401);
+    claimedBefore->sumPoint = 50;
+    missions->db->allActivityMission.Set(again->guid, claimedBefore);
     EnterGame();
     StepToHome();
     Ledger ledger(*this);
@@ -386,8 +395,19 @@ TEST_F(SampleRebatesAndMissionsTest, AMissionWhoseTopRewardCannotBeBookedIsRefus
     Settle();
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
-    EXPECT_TRUE(progress->gotRewardGrowIds.IsEmpty());
-    EXPECT_EQ(progress->sumPoint, 0);
+    EXPECT_TRUE(bought->gotRewardGrowIds.IsEmpty());
+    EXPECT_EQ(bought->sumPoint, 0);
+
+    const Ref<shop::ShopItem> pack = server.Get<standin::ShopAnswers>()->Shop(6)->shopList[0];
+    const Ref<shop::ShopBuyResult> answer =
+        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, 1).task());
+    Settle();
+    EXPECT_FALSE(answer && answer->result);
+    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    EXPECT_FALSE(claimedBefore->isCharge);
+    EXPECT_EQ(pack->dbItem->buyCount, 0);
     ledger.ExpectSameAfterRelogin();
 }
 
