@@ -105,6 +105,30 @@ protected:
         StepUntil([] { return !IsOpen("RewardUI"); });
         return shown;
     }
+    struct PackBought {
+        Ledger::Changes price, pack, shown;
+    };
+    /// Buys the pack from the open panel's header: its price, what its tip showed, and what the pop-up showed.
+    PackBought BuyPackOnScreen() {
+        PackBought bought;
+        bought.price = {{"SystemYB", -std::stoi(TextOf("UIActivity/price/txtCount"))}};
+        Tap("UIActivity/buy");
+        StepUntil([] { return IsOpen("ItemGridBuyTip"); });
+        bought.pack = Ledger::Shown("ItemGridBuyTip");
+        Tap("ItemGridBuyTip/btnConfirm");
+        Tap("MoneyCostConfirm/Confirm");
+        Settle();
+        bought.shown = TakePopUp();
+        return bought;
+    }
+    /// Another event of the same track and dates.
+    Ref<BaseActivity> AgainOf(int track) {
+        const auto again = New<seven_day_mission::ActivityMission>();
+        again->Clone(*tracks.Get(track));
+        again->guid = Guid::NewGuid();
+        server.Get<standin::ActivityAnswers>()->activities.Add(again);
+        return again;
+    }
     bool Claim(const Ref<BaseActivity>& act, int growId) {
         return Await(Player::Me()->SendR(ISevenDateMissionServer::GetActivityTaskReward, act->guid, growId).task());
     }
@@ -295,17 +319,10 @@ TEST_F(SampleRebatesAndMissionsTest, ThePaidTracksPackAddsTheTopRewardOfEveryMis
     EXPECT_EQ(ClaimOnScreen(1401), first);
     ledger.ExpectChanged(first);
 
-    const Ledger::Changes price = {{"SystemYB", -std::stoi(TextOf("UIActivity/price/txtCount"))}};
-    Tap("UIActivity/buy");
-    StepUntil([] { return IsOpen("ItemGridBuyTip"); });
-    const Ledger::Changes pack = Ledger::Shown("ItemGridBuyTip");
-    ASSERT_FALSE(pack.empty());
-    Tap("ItemGridBuyTip/btnConfirm");
-    Tap("MoneyCostConfirm/Confirm");
-    Settle();
-    const Ledger::Changes bought = TakePopUp();
-    EXPECT_EQ(bought, pack + firstTop) << "the pack, and the top reward of the mission claimed before";
-    ledger.ExpectChanged(price + bought);
+    const PackBought bought = BuyPackOnScreen();
+    ASSERT_FALSE(bought.pack.empty());
+    EXPECT_EQ(bought.shown, bought.pack + firstTop) << "the pack, and the top reward of the mission claimed before";
+    ledger.ExpectChanged(bought.price + bought.shown);
     EXPECT_FALSE(head->buyButton->Enable());
 
     const Ledger::Changes second =
@@ -321,10 +338,7 @@ TEST_F(SampleRebatesAndMissionsTest, ThePaidTracksPackAddsTheTopRewardOfEveryMis
 // One pack pays each top reward once: a claim made before it and a relogin between are paid at the purchase, a second
 // purchase of the goods pays no top reward again, and a second event of the track pays its own claims' only.
 TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBetween) {
-    const auto again = New<seven_day_mission::ActivityMission>();
-    again->Clone(*tracks.Get(14));
-    again->guid = Guid::NewGuid();
-    server.Get<standin::ActivityAnswers>()->activities.Add(again);
+    const Ref<BaseActivity> again = AgainOf(14);
     EnterGame();
     StepToHome();
     const Ledger::Changes own = Ledger::Of(*reward::RewardPublicPlugin::GetRewardsByID(11));
@@ -339,16 +353,9 @@ TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBe
 
     OpenOn(tracks.Get(14));
     MissionPanel();
-    const Ledger::Changes price = {{"SystemYB", -std::stoi(TextOf("UIActivity/price/txtCount"))}};
-    Tap("UIActivity/buy");
-    StepUntil([] { return IsOpen("ItemGridBuyTip"); });
-    const Ledger::Changes pack = Ledger::Shown("ItemGridBuyTip");
-    Tap("ItemGridBuyTip/btnConfirm");
-    Tap("MoneyCostConfirm/Confirm");
-    Settle();
-    const Ledger::Changes bought = TakePopUp();
-    EXPECT_EQ(bought, pack + top) << "the pack, and 1401's top reward once";
-    ledger.ExpectChanged(price + bought);
+    const PackBought bought = BuyPackOnScreen();
+    EXPECT_EQ(bought.shown, bought.pack + top) << "the pack, and 1401's top reward once";
+    ledger.ExpectChanged(bought.price + bought.shown);
     Tap("UIActivity/Back");
     Settle();
 
@@ -360,8 +367,8 @@ TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBe
         Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, goods->dbItem->guid, 1).task());
     ASSERT_TRUE(second && second->result);
     const Ledger::Changes rebought = TakePopUp();
-    EXPECT_EQ(rebought, pack) << "no top reward again";
-    ledger.ExpectChanged(price + rebought);
+    EXPECT_EQ(rebought, bought.pack) << "no top reward again";
+    ledger.ExpectChanged(bought.price + rebought);
 
     ASSERT_TRUE(Claim(again, 1401));
     const Ledger::Changes otherEvent = TakePopUp();
@@ -380,10 +387,7 @@ TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedRefusesTheClaim
     const Ref<seven_day_mission::ActivityMissionItem> bought = New<seven_day_mission::ActivityMissionItem>();
     bought->isCharge = true;
     missions->db->allActivityMission.Set(tracks.Get(14)->guid, bought);
-    const auto again = New<seven_day_mission::ActivityMission>();
-    again->Clone(*tracks.Get(14));
-    again->guid = Guid::NewGuid();
-    server.Get<standin::ActivityAnswers>()->activities.Add(again);
+    const Ref<BaseActivity> again = AgainOf(14);
     const Ref<seven_day_mission::ActivityMissionItem> claimedBefore = New<seven_day_mission::ActivityMissionItem>();
     claimedBefore->gotRewardGrowIds.Add(1401);
     claimedBefore->sumPoint = 50;
