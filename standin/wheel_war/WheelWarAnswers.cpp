@@ -131,10 +131,12 @@ void WheelWarAnswers::FollowWeek(DateTime at) {
 }
 
 void WheelWarAnswers::CloseWeek() {
-    // The week's final score is the one that the screens showed last, the earlier days' and today's best, so that a
-    // day that ends with the week counts in it; the league is the ranking's, which the weekly reward window shares
-    // while the player's battle value keeps to it.
-    const int score = db->weekScore + db->toDayMaxScore;
+    // The week's final score is that of its days that have ended: the day's clear, which comes before the week's turn
+    // when both fall at once, has moved the last one's best in. The day that the turn falls in counts in the new week,
+    // as the client holds it (its week starts again beside today's best, which the next clear adds), so that no best
+    // counts in two weeks. The league is the ranking's, which the weekly reward window shares while the player's battle
+    // value keeps to it.
+    const int score = db->weekScore;
     const int league = League();
     const SampleTable& bands = server.Table("danScore");
     List<ScoreBand> scoreBands;

@@ -147,6 +147,31 @@ TEST_F(WheelWarWeekRewardsTest, TheWeeksTurnMailsTheRewardsOfItsBandAndPlaceOnce
     ledger.ExpectSameAfterRelogin();
 }
 
+// A best scored on the Monday before five is of the day that the week's turn falls in: the client holds it on into the
+// new week (its week starts again beside today's best), so the ending week is paid without it and the new one counts
+// it once, at the day's clear.
+TEST_F(WheelWarWeekRewardsTest, ABestOfTheMondayBeforeFiveCountsInTheNewWeekOnly) {
+    // The Sunday's best is in the week already, and the Monday's first run has scored 3000.
+    answers->db->weekScore = 2800;
+    answers->db->toDayMaxScore = 3000;
+    SetClock(DateTime(2024, 3, 11, 4));
+    EnterGame();
+    Ledger ledger(*this);
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint", "tower chests", "tower score"})
+        ledger.Ignore(count);
+    SetClock(DateTime(2024, 3, 11, 5));
+    Settle();
+    ledger.ExpectChanged({{"wheel war week score", -2800}});
+    ASSERT_EQ(WeekMails().Count(), 1);
+    EXPECT_THAT(WeekMails()[0]->data->content.str(), testing::HasSubstr("with 2800 points"));
+    ledger.ExpectSameAfterRelogin();
+    SetClock(DateTime(2024, 3, 12, 1));
+    Settle();
+    ledger.ExpectChanged({{"wheel war today's best", -3000}, {"wheel war week score", +3000}});
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(answers->db->weekScore, 3000) << "the new week's, to be paid at its own turn";
+}
+
 // What a week earns by the shared rules, as the server pays it: nothing below the lowest band and past the last
 // place, and nothing but the band for a player who is not ranked. A clock that leaps from Sunday over the turn of the
 // day and the week ends the week with the Sunday's best in it, and starts the next from nothing.
