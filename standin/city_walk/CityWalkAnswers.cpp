@@ -61,6 +61,18 @@ Ref<Row> ClientRow(const SampleTable& table, int id) {
     return rows->GetItemByID(id);
 }
 
+/// The kind of an event row, from 1 to 7; 0 for none. Its cell holds the kind's name or its number, as the client reads
+/// either.
+int KindOf(const SampleTable& social, int id) {
+    if (!social.HasRow(id))
+        return 0;
+    const std::string cell = social.Text(id, "type");
+    for (int n = 1; n <= 7; ++n)
+        if (cell == EnumName(static_cast<eCityEvent>(n)) || cell == std::to_string(n))
+            return n;
+    return 0;
+}
+
 /// The seed of a round's hand, and of the tool's pose in it: the game's number and the round's.
 uint64_t HandSeed(int game, int round) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(game)) << 32 | static_cast<uint32_t>(round)) * 2;
@@ -167,12 +179,7 @@ void CityWalkAnswers::DrawHeroes(int turn) {
         const Ref<CityEventHeroData> hero = Place(drawn.heroID, drawn.placeID);
         List<HeroEventRow> eventRows;
         for (const Ref<HeroAction>& action : hero->events) {
-            // The kind's cell holds its name or its number, as the client reads either.
-            const std::string cell = social.Text(action->id, "type");
-            int kind = 0;
-            for (int n = 1; n <= 7; ++n)
-                if (cell == EnumName(static_cast<eCityEvent>(n)) || cell == std::to_string(n))
-                    kind = n;
+            const int kind = KindOf(social, action->id);
             const bool kindRare = kind >= 1 && Value(rows::RareFlagOfKind(kind), rows::IsRareOtherwise[kind - 1]) == 1;
             eventRows.Add({action->id, kindRare || social.Int(action->id, "rare") == 1});
         }
@@ -386,6 +393,18 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     const int n = static_cast<int>(kind);
     if (!hero || n < 1 || n > 7 || hero->overEvents.Contains(kind))
         return false;
+    // A talk is one that the hero brought to the city this turn, of the kind asked, or the tutorial's topic, which the
+    // guide hero offers besides its own.
+    const bool talk =
+        kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk || kind == eCityEvent::Listen_for;
+    if (talk) {
+        bool brought = kind == eCityEvent::Gossip && heroID == Value(rows::GuideHero, rows::GuideHeroOtherwise) &&
+                       tableId == Value(rows::GuideTalkSocialID, rows::GuideTalkSocialIDOtherwise);
+        for (const Ref<HeroAction>& action : hero->events)
+            brought |= action->id == tableId && KindOf(server.Table("social"), tableId) == n;
+        if (!brought)
+            return false;
+    }
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     const int points = Value(Costs[n - 1].first, Costs[n - 1].second);
     const bool meal = kind == eCityEvent::Delicious_food || kind == eCityEvent::Appointment;

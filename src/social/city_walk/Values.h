@@ -89,10 +89,10 @@ struct Values : TuningValues<Values> {
     int FingerPlayWinJudgeHeroLeftHeartCount = Int(2072, 3);
 
     // The city walk's tutorial: its hero, its id, the hero's place and its gossip row.
-    int GuideHero = Int(2073, 1026);
+    int GuideHero = Int(rows::GuideHero, rows::GuideHeroOtherwise);
     int GuideID = Int(2075, 15);
     int GuidePlaceID = Int(2076, 2);
-    int GuideTalkSocialID = Int(2077, 379);
+    int GuideTalkSocialID = Int(rows::GuideTalkSocialID, rows::GuideTalkSocialIDOtherwise);
     int MustWinFingerCount = Int(2074, 3);
     /// With CaiQuan_XingDongLi_Limit, the finger energy of a new player.
     int GuideFingPlayNumber = Int(rows::GuideFingPlayNumber, rows::GuideFingPlayNumberOtherwise);

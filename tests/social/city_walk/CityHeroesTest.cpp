@@ -253,6 +253,38 @@ TEST_F(CityHeroesTest, AKindWrittenAsItsNumberKeepsItsRareFlag) {
 // A call brings one of the player's heroes to a place of the city that has room for it: a place holding its most
 // heroes, a city holding its most, another place or a hero not the player's are refused before they are paid, and the
 // hero that the call sends away (the last one called, or the hero itself) leaves its room to the call.
+// A talk is entered only with a row that the hero brought this turn, of the kind asked: another hero's topic, a row of
+// another kind or none is refused, and takes no action point.
+struct TalkEntered {
+    const char* name;
+    eCityEvent kind;
+    int row;
+    bool entered;
+};
+
+class TalkEnteredTest : public CityHeroesTest, public testing::WithParamInterface<TalkEntered> {};
+
+TEST_P(TalkEnteredTest, OnlyARowThatTheHeroBroughtOfItsKind) {
+    const TalkEntered& c = GetParam();
+    HoldTheCity();
+    EnterGame();
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const auto points = standin::MoneyAnswers::Currency::CityWalkActionPoint;
+    const int held = purse->Record(points)->count;
+    EXPECT_EQ(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, c.kind, Isolt, c.row)), c.entered);
+    EXPECT_EQ(purse->Record(points)->count, c.entered ? held - 1 : held);
+    EXPECT_EQ(answers->db->AlreadyListenForHeros.Contains(Isolt), c.entered && c.kind == eCityEvent::Listen_for);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TalkEnteredTest,
+                         testing::Values(TalkEntered{"HerGossip", eCityEvent::Gossip, 2105, true},
+                                         TalkEntered{"HerListening", eCityEvent::Listen_for, 2110, true},
+                                         TalkEntered{"AnotherHerosGossip", eCityEvent::Gossip, 1105, false},
+                                         TalkEntered{"HerListeningAsGossip", eCityEvent::Gossip, 2110, false},
+                                         TalkEntered{"HerGossipAsListening", eCityEvent::Listen_for, 2105, false},
+                                         TalkEntered{"NoRow", eCityEvent::Heart_to_heart_talk, -1, false}),
+                         [](const testing::TestParamInfo<TalkEntered>& info) { return std::string(info.param.name); });
+
 // Brann (1001) stands in the square, Wren (1003), who is not the player's, in the park.
 struct PhoneCall {
     const char* name;

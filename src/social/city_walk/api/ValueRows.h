@@ -107,4 +107,10 @@ inline constexpr int FingerPlayDifferentPoseValueOtherwise = 50;
 inline constexpr int CityWalk_RefreshID = 2059;
 inline constexpr int CityWalk_RefreshIDOtherwise = 1;
 
+/// The hero of the city's tutorial, and the topic that it offers besides its own.
+inline constexpr int GuideHero = 2073;
+inline constexpr int GuideHeroOtherwise = 1026;
+inline constexpr int GuideTalkSocialID = 2077;
+inline constexpr int GuideTalkSocialIDOtherwise = 379;
+
 } // namespace game::city_walk::rows
