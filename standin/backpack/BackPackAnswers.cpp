@@ -208,13 +208,15 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
 }
 
 void BackPackAnswers::Sell(const Ref<ItemData>& stack, int count) {
-    // Only what sells, for something and in a currency that there is and that the purse keeps an amount of; the
-    // proceeds in 64 bits, as the sale dialog shows them and the purse keeps them.
+    // Only what sells, for something and in a currency that there is; the proceeds in 64 bits, as the sale dialog
+    // shows them, weighed with the purse as a grant's gold is (a currency that it keeps an amount of, no sum past its
+    // 64 bits) before anything is taken.
     const int price = stack ? Cell(*stack, "price") : 0;
     const MoneyAnswers::Currency currency{stack ? Cell(*stack, "RMB_price") : 0};
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
-    if (Sellable(price, ToNumber(currency)) && purse->Keeps(currency) && Take(stack, count))
-        purse->Add(currency, int64_t{count} * price);
+    const int64_t proceeds = int64_t{count} * price;
+    if (Sellable(price, ToNumber(currency)) && purse->Fits(currency, proceeds) && Take(stack, count))
+        purse->Add(currency, proceeds);
 }
 
 bool BackPackAnswers::Use(Guid guid, int count) {

@@ -36,8 +36,11 @@ bool NamesRefresh(const std::string& list, int refreshId) {
 MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
     KeepTheTablesCurrencies();
 
-    server.Get<RewardAnswers>()->OnGrant(eRewardType::Money,
-                                         [this](const Reward& reward) { Add(Currency{reward.id}, reward.count); });
+    // A gain of none, which Fits passes whatever its currency, changes nothing.
+    server.Get<RewardAnswers>()->OnGrant(eRewardType::Money, [this](const Reward& reward) {
+        if (reward.count != 0)
+            Add(Currency{reward.id}, reward.count);
+    });
     server.Get<RewardAnswers>()->OnWeigh(eRewardType::Money,
                                          [this](const List<Reward>& rewards) { return Fits(rewards); });
     gate.Answer(IMoneyServer::CheckBuyMoneyTip, true);
@@ -156,20 +159,27 @@ bool MoneyAnswers::Holds(const List<Cost>& costs, const List<Item>& items) const
 }
 
 bool MoneyAnswers::Fits(const List<Reward>& gains) const {
+    std::map<Currency, int64_t> totals;
+    for (const Reward& gain : gains)
+        if (!Adds(totals, Currency{gain.id}, gain.count))
+            return false;
+    return true;
+}
+
+bool MoneyAnswers::Fits(Currency type, int64_t gain) const {
+    std::map<Currency, int64_t> totals;
+    return Adds(totals, type, gain);
+}
+
+bool MoneyAnswers::Adds(std::map<Currency, int64_t>& totals, Currency type, int64_t gain) const {
     // A gain in a currency that the purse keeps no amount of has no record to add to, and the amounts of one
     // currency, added in turn to what is held, stay in the 64 bits that the purse keeps.
-    std::map<Currency, int64_t> totals;
-    for (const Reward& gain : gains) {
-        const Currency type{gain.id};
-        if (gain.count == 0)
-            continue;
-        if (!Keeps(type))
-            return false;
-        const auto [at, first] = totals.try_emplace(type, Record(type)->count);
-        if (__builtin_add_overflow(at->second, int64_t{gain.count}, &at->second))
-            return false;
-    }
-    return true;
+    if (gain == 0)
+        return true;
+    if (!Keeps(type))
+        return false;
+    const auto [at, first] = totals.try_emplace(type, Record(type)->count);
+    return !__builtin_add_overflow(at->second, gain, &at->second);
 }
 
 int MoneyAnswers::Refused(const List<Cost>& costs) const {

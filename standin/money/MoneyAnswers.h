@@ -7,6 +7,8 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/server/Answers.h"
 
+#include <map>
+
 namespace game::standin {
 
 /// The player's purse. It starts with the "initValue" of every currency's row. At the times of the refresh row that
@@ -56,6 +58,8 @@ public:
     /// Whether the purse can add these rewards of currencies, in turn: each in a currency that it keeps an amount of,
     /// and no amount past its 64 bits. A gain of 0 passes, whatever its currency.
     bool Fits(const List<Reward>& gains) const;
+    /// The same for a gain of one currency that a reward's 32 bits do not carry, as a sale's proceeds.
+    bool Fits(Currency type, int64_t gain) const;
     /// Whether the purse keeps an amount of that currency, which a price or a gain of it needs.
     bool Keeps(Currency type) const { return purse->allMoney.ContainsKey(type); }
 
@@ -73,6 +77,9 @@ private:
     void KeepTheTablesCurrencies();
     /// The index of the first price that the purse refuses, or -1 when it pays them all.
     int Refused(const List<Cost>& costs) const;
+    /// Adds a gain to the totals of a weighing, each currency's starting at what is held: false when the purse keeps
+    /// no amount of its currency, or the total would pass 64 bits. A gain of 0 passes.
+    bool Adds(std::map<Currency, int64_t>& totals, Currency type, int64_t gain) const;
     /// Refuses that price: tells the client that its currency lacks (the diamonds' own push, or tip 1502 with the
     /// currency's name), unless the price is below 0 or in a currency that the purse keeps no amount of, which have
     /// nothing to tell. Gives back false, for the spend to answer.

@@ -9,6 +9,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <limits>
 
@@ -247,6 +248,9 @@ TEST_F(MoneyGainsTest, AGainIsWeighedWithThePurseAndItsBound) {
     EXPECT_FALSE(rewards->Fits({gold(1000), gold(1001)}));
     EXPECT_TRUE(rewards->Fits({gold(2000), gold(0, 7)}));
     EXPECT_FALSE(rewards->Fits({gold(1, 7)}));
+    // What Fits passes is booked whole: a gain of none in such a currency books nothing and stops nothing after it.
+    EXPECT_EQ(rewards->Book({gold(0, 7), gold(5)})->rewards.Count(), 2);
+    EXPECT_EQ(purse->Record(Gold)->count, Top - 1995);
 
     // A supply crate gives 2000 gold with its items: at one past the bound it is refused and kept.
     purse->Record(Gold)->count = Top - 1999;
@@ -257,6 +261,25 @@ TEST_F(MoneyGainsTest, AGainIsWeighedWithThePurseAndItsBound) {
     Settle();
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
+}
+
+// A sale's proceeds are weighed with the purse as a grant's gold is: a price of the largest int times a stack of it
+// is below 2^62, but the purse may hold more, and a sale that would take it past its 64 bits keeps the items.
+TEST_F(MoneyGainsTest, ASaleIsWeighedWithThePurseAndItsBound) {
+    constexpr int Timber = 2002;
+    constexpr int64_t Top = std::numeric_limits<int64_t>::max();
+    SetTable("item", SampleWith("item", {{Timber, {{"price", "1000"}}}}));
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const Guid timber = server.Get<standin::BackPackAnswers>()->Stock(Item_Normal, Timber, 3)->UUID;
+    purse->Record(Gold)->count = Top - 1999;
+    EnterGame();
+    Ledger ledger(*this);
+    Player::Me()->Send(backpack::IBackPackServer::SellItem, timber, 2);
+    Settle();
+    ledger.ExpectChanged();
+    Player::Me()->Send(backpack::IBackPackServer::SellItem, timber, 1);
+    Settle();
+    ledger.ExpectChanged({{"Item_Normal 2002", -1}, {"Gold", +1000}});
 }
 
 } // namespace
