@@ -137,8 +137,9 @@ bool BackPackAnswers::Take(const List<Item>& items) {
 }
 
 List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
-    // A count below nothing, from a row of a table, would shrink the stack: a giving never takes.
-    if (count < 0)
+    // A count below nothing, from a row of a table, would shrink the stack: a giving never takes. One of nothing
+    // makes nothing, not an empty stack.
+    if (count <= 0)
         return {};
     if (IsSingle(kind, id))
         count = std::min(count, MostPiecesGiven);

@@ -85,6 +85,18 @@ TEST_P(BagBoundAnswersTest, NoCountWrapsAndNothingIsTakenForWhatCannotBeGiven) {
     ledger.ExpectSameAfterRelogin();
 }
 
+// A giving of nothing makes nothing: no empty stack of an item that the bag holds none of, at either end.
+TEST_F(BackPackTest, AGiftOfNothingMakesNoEmptyStack) {
+    EnterGame();
+    ASSERT_EQ(answers->Count(Item_Normal, Letter), 0);
+    EXPECT_TRUE(answers->Give(Item_Normal, Letter, 0).IsEmpty());
+    Settle();
+    for (const auto& [guid, item] : answers->bag->items)
+        EXPECT_NE(item->templateID, Letter) << "a stack of " << item->count;
+    EXPECT_EQ(bag()->GetItemCount(Letter, Item_Normal), 0);
+    EXPECT_TRUE(bag()->GetItems(Letter, Item_Normal).IsEmpty());
+}
+
 // Three crates that give 715,827,882 iron ore each: 2,147,483,646 in all.
 const std::map<int, std::map<std::string, std::string>> ThirdOfTheBound{{100, {{"r2_p2", "715827882"}}}};
 
