@@ -208,7 +208,8 @@ void ActivityStageAnswers::TakeBox(Guid guid, int index) {
     int stars = 0;
     for (const auto& [stage, won] : binding->stageStars)
         stars += static_cast<int>(std::ranges::count(won, true));
-    if ((taken && *taken) || award < 1 || stars < rows.Int(activity->activityStageID, Format("star{0}", index + 1)))
+    if ((taken && *taken) || award < 1 || stars < rows.Int(activity->activityStageID, Format("star{0}", index + 1)) ||
+        !server.Get<RewardAnswers>()->Fits(award))
         return;
     binding->stageStarRewards.Set(index, true);
     server.Get<RewardAnswers>()->Grant(award);

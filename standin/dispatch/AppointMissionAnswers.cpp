@@ -208,7 +208,13 @@ void AppointMissionAnswers::Finish(Guid guid) {
     // The level scales the currencies of the base reward, as the mission's tip shows them; items stay as they are.
     const auto base = New<RewardSet>();
     rewards->Combine(*base, rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1"))));
-    rewards->Grant((*base * Cell("questlv", mission->level, "normalCount"))->rewards);
+    const List<Reward> given = (*base * Cell("questlv", mission->level, "normalCount"))->rewards;
+    // A reward that would not be booked whole leaves the mission running, to be fetched later.
+    if (!rewards->Fits(given)) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionFetchedError);
+        return;
+    }
+    rewards->Grant(given);
 
     db->allAppointMission.Remove(guid);
     const int level = db->questLvID, experience = db->questLvExp, inUse = db->questUseLvID;

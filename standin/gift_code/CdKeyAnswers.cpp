@@ -15,6 +15,9 @@ constexpr int WelcomeRewardId = 1;
 CdKeyAnswers::CdKeyAnswers(GameServer& server) : Answers(server) {
     gate.On(gift_code::ICdKeyServer::GetCdKeyReward, [this](const std::string& code) {
         if (code == "WELCOME" && !redeemed.Contains(code)) {
+            // A reward that would not be booked whole leaves the code unused.
+            if (!this->server.Get<RewardAnswers>()->Fits(WelcomeRewardId))
+                return ExchangeResultType::RewardError;
             redeemed.Add(code);
             this->server.Get<RewardAnswers>()->Grant(WelcomeRewardId);
             return ExchangeResultType::Succeed;

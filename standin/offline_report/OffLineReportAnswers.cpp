@@ -16,7 +16,10 @@ OffLineReportAnswers::OffLineReportAnswers(GameServer& server) : Answers(server)
             for (const Ref<StateReward>& entry : entries)
                 if (entry && entry->reward)
                     all.AddRange(entry->reward->rewards);
-        // The report's window shows what was earned; the pop-up is not wanted.
+        // The report's window shows what was earned; the pop-up is not wanted. What would not be booked whole is not
+        // fetched: the report is kept, to be fetched again.
+        if (!this->server.Get<RewardAnswers>()->Fits(all))
+            return;
         this->server.Get<RewardAnswers>()->Book(all);
         report = nullptr;
     });

@@ -186,16 +186,21 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const int64_t price =
             TradePrice(person->transactionCount, this->server.Value(rows::InitMoney, rows::FirstPriceOtherwise),
                        this->server.Value(rows::UpRate, rows::PriceFactorOtherwise));
-        if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
-            return Ref<TransactionResult>();
         const SampleTable& goods = this->server.Table("Oracle_merchant");
-        answer->itemId = goods.ids()[person->transactionCount % goods.Count()];
+        const int offered = goods.ids()[person->transactionCount % goods.Count()];
+        const int item = goods.Int(offered, "if_oracle_item");
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        const List<Reward> given = item > 0 ? List<Reward>{} : rewards->RewardsOf(goods.Int(offered, "item_reward"));
+        // Goods that would not be booked whole are refused before the price is taken.
+        if (!rewards->FitsPaid(given) ||
+            !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
+            return Ref<TransactionResult>();
+        answer->itemId = offered;
         ++person->transactionCount;
-        if (const int item = goods.Int(answer->itemId, "if_oracle_item"); item > 0)
+        if (item > 0)
             AddItem(item, 1);
         else // the window shows the reward's icons itself
-            this->server.Get<RewardAnswers>()->Book(
-                this->server.Get<RewardAnswers>()->RewardsOf(goods.Int(answer->itemId, "item_reward")));
+            rewards->Book(given);
         answer->grid = Layer(pos->layer)->allGridDic;
         answer->getItemDic = run()->getItemDic;
         return answer;
@@ -640,6 +645,8 @@ bool OracleAnswers::FetchStarReward(int oracleId, int rewardId) {
     List<Reward> given = granted->RewardsOf(rewards.Int(rewardId, "reward_id"));
     if (const int more = rewards.Int(rewardId, "personality_reward_id"); more > 0)
         given.AddRange(granted->RewardsOf(more));
+    if (!granted->Fits(given))
+        return false;
     granted->Grant(given);
     stage->getRewardList.Add(rewardId);
     return true;

@@ -16,12 +16,12 @@ constexpr Guid PayShopLogicId{"E6CE8310-9F6E-4055-AED7-C87A9488DA63"};
 
 PayShopAnswers::PayShopAnswers(GameServer& server) : Answers(server), db(Save<PayShopPublicDatas>(PayShopLogicId)) {
     gate.On(IPayShopServer::FetchFirstPayReward, [this] {
-        if (db->sumMoney <= Decimal(0) || db->IsFetchFirstPayReward)
+        // The gift of the first top-up's value row, which its window shows.
+        const int gift = this->server.Value(pay_shop::rows::FirstPayRewardID, pay_shop::rows::FirstPayRewardOtherwise);
+        if (db->sumMoney <= Decimal(0) || db->IsFetchFirstPayReward || !this->server.Get<RewardAnswers>()->Fits(gift))
             return false;
         db->IsFetchFirstPayReward = true;
-        // The gift of the first top-up's value row, which its window shows.
-        this->server.Get<RewardAnswers>()->Grant(
-            this->server.Value(pay_shop::rows::FirstPayRewardID, pay_shop::rows::FirstPayRewardOtherwise));
+        this->server.Get<RewardAnswers>()->Grant(gift);
         return true;
     });
     gate.On(IPayShopServer::GetPayRebateReward,
@@ -91,10 +91,12 @@ bool PayShopAnswers::ClaimRebate(Guid actid, int orderId) {
     const List<int>* claimed = db->payRebateGetRewardList.Find(actid);
     if (!stage || !paid || *paid < stage->num || (claimed && claimed->Contains(orderId)))
         return false;
-    db->payRebateGetRewardList.GetOrAdd(actid).Add(orderId);
     List<Reward> rewards;
     for (const Reward& reward : *stage->rewardList)
         rewards.Add(reward);
+    if (!server.Get<RewardAnswers>()->Fits(rewards))
+        return false;
+    db->payRebateGetRewardList.GetOrAdd(actid).Add(orderId);
     server.Get<RewardAnswers>()->Grant(rewards);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "records/backpack/Remote.h"
+#include "records/gift_code/Remote.h"
 #include "records/level_reward/Remote.h"
 #include "records/mail/Remote.h"
 #include "records/shop/Remote.h"
@@ -25,7 +26,7 @@ namespace {
 
 using ItemType = standin::BackPackAnswers::ItemType;
 
-enum class Road { Purchase, Use, Choose, LevelGift, Mail };
+enum class Road { Purchase, Use, Choose, LevelGift, Mail, GiftCode };
 
 struct HostileRow {
     const char* name;
@@ -75,6 +76,14 @@ TEST_P(RewardBelowNothingTest, GivesNothingForTheCellAndNeverTakes) {
         const int answer = Await(Player::Me()->SendR(mail::IMailServer::GetEmailReward, mail->guid).task());
         EXPECT_EQ(answer, c.changes.empty() ? 3 : 0);
         granted = answer == 0;
+        break;
+    }
+    case Road::GiftCode: {
+        // The welcome code gives reward row 1; a refusal is the reward's error, which the code's window tips.
+        const auto answer = Await(Player::Me()->SendR(gift_code::ICdKeyServer::GetCdKeyReward, "WELCOME").task());
+        EXPECT_EQ(answer, c.changes.empty() ? gift_code::ExchangeResultType::RewardError
+                                            : gift_code::ExchangeResultType::Succeed);
+        granted = answer == gift_code::ExchangeResultType::Succeed;
         break;
     }
     }
@@ -167,7 +176,15 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .table = "reward",
                                         .cells = {{352, {{"r2_p2", "-3"}}}},
                                         .asked = 352,
-                                        .changes = {{"SystemYB", +100}}}),
+                                        .changes = {{"SystemYB", +100}}},
+                             HostileRow{.name = "AGiftCodeOfNoCurrencyOfThePurse",
+                                        .road = Road::GiftCode,
+                                        .table = "reward",
+                                        .cells = {{1, GoldAsNoCurrency}}},
+                             HostileRow{.name = "AGiftCodePastTheLargestInt",
+                                        .road = Road::GiftCode,
+                                        .table = "reward",
+                                        .cells = {{1, {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
                          [](const testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
 
 } // namespace
