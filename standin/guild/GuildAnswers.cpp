@@ -617,12 +617,18 @@ Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
         ++record->BossLevel;
     result->bossData = record;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    // The fight stands whatever its rewards: a level's reward that would not be booked whole is not booked, and the
+    // answer does not name that level as rewarded.
     for (int reached = before + 1; reached <= DamageLevelsPassed(totals, records->GetSumDamage()); ++reached) {
-        result->RewradLevels.Add(reached);
-        // The client shows these itself when it is back on the boss window.
+        List<Reward> given;
         for (const int id : levels.ids())
             if (levels.Int(id, "damage_level") == reached)
-                rewards->Book(rewards->RewardsOf(levels.Int(id, "personal_reward_id")));
+                given.AddRange(rewards->RewardsOf(levels.Int(id, "personal_reward_id")));
+        if (!rewards->Fits(given))
+            continue;
+        result->RewradLevels.Add(reached);
+        // The client shows these itself when it is back on the boss window.
+        rewards->Book(given);
     }
     return result;
 }

@@ -119,9 +119,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     });
     gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {
         Earn();
-        if (waiting->Count() > 0)
-            this->server.Get<RewardAnswers>()->Grant(waiting->rewards);
-        waiting = New<RewardSet>();
+        CollectWaiting();
         return New<RewardSet>();
     });
     gate.On(IShiKongLieXiServer::FetchLeftReward, [this] {
@@ -130,9 +128,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
             return Ref<ShiKongLieXiRewardItem>();
         Earn();
         // What the seat earned and was not collected yet; the settlement then shows the whole hold's.
-        if (waiting->Count() > 0)
-            this->server.Get<RewardAnswers>()->Grant(waiting->rewards);
-        waiting = New<RewardSet>();
+        CollectWaiting();
         usedTimePending = held->roomGuid;
         return held;
     });
@@ -434,8 +430,11 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     result->roomSlotData = SlotOf(seat);
     result->shiKongLieXiReward = item;
     result->isFirstChallenge = false;
-    result->dropData =
-        server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(IncomeOf(kind, "Dropid2")));
+    // The seat is won whatever the drop: a drop that would not be booked whole is not booked, and the answer shows
+    // none.
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> drop = rewards->RewardsOf(IncomeOf(kind, "Dropid2"));
+    result->dropData = rewards->Fits(drop) ? rewards->Book(drop) : New<RewardSet>();
     result->placeFightData = record;
     return result;
 }
@@ -588,6 +587,15 @@ void RiftAnswers::Earn() {
     // Before the selection the saved record carries it.
     if (selected)
         gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
+}
+
+void RiftAnswers::CollectWaiting() {
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    if (waiting->Count() > 0 && !rewards->Fits(waiting->rewards))
+        return;
+    if (waiting->Count() > 0)
+        rewards->Grant(waiting->rewards);
+    waiting = New<RewardSet>();
 }
 
 void RiftAnswers::Tick() {

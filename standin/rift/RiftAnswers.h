@@ -121,6 +121,8 @@ private:
     /// Books the whole hours that the held seat has earned since the last, into what waits and the hold's rewards, and
     /// pushes the seat's record.
     void Earn();
+    /// Gives what waits, and empties it; what would not be booked whole keeps waiting, to be collected later.
+    void CollectWaiting();
     void MakeRoom(int map, int kind, bool pvp);
     Holder Simulated(const std::string& name, int seconds, int firstCard);
     void Tick();

@@ -306,10 +306,13 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
         run->getScroe += score;
         result->score = score;
         run->starCount += difficulties.Int(difficulty, "star");
-        result->rewardId = {WinReward};
-        // The run's windows show the reward; the server pays it with the result.
+        // The run's windows show the reward; the server pays it with the result. The win stands whatever its reward:
+        // one that would not be booked whole is not booked, and the result names none.
         const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-        rewards->Book(rewards->RewardsOf(WinReward));
+        if (rewards->Fits(WinReward)) {
+            result->rewardId = {WinReward};
+            rewards->Book(rewards->RewardsOf(WinReward));
+        }
     }
     PayStarRewards(run->starCount);
     result->allScore = run->getScroe;
@@ -353,7 +356,10 @@ void WheelWarAnswers::PayStarRewards(int stars) {
             rows.Add(id);
     rows.Sort([&](int x, int y) { return table.Int(x, "starCount") < table.Int(y, "starCount"); });
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    // A star reward that would not be booked whole stays owed, with those after it, until a later result.
     for (int i = db->toDayGerRewardCount; i < rows.Count() && table.Int(rows[i], "starCount") <= stars; ++i) {
+        if (!rewards->Fits(table.Int(rows[i], "reward")))
+            break;
         rewards->Book(rewards->RewardsOf(table.Int(rows[i], "reward")));
         db->toDayGerRewardCount = i + 1;
     }
