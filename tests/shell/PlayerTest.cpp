@@ -10,6 +10,7 @@
 #include "tests/framework/support/Trace.h"
 #include "tests/shell/support/GameTest.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -130,14 +131,17 @@ TEST_F(PlayerTest, ASecondSelectionReplacesThePlayerAndDoublesNoEvent) {
     EXPECT_EQ(periods.Take(), "start:False:1");
     SetClock(DateTime(2024, 3, 10, 21, 30, 0));
     EXPECT_EQ(periods.Take(), "end");
-    // Six in the evening; the server's periods as it passes them, noon's two ending and the weekend evening's run
-    // starting, its first since the selection as the client's timer counts it; then its end and the arena's reset,
-    // whose order the client's own clock and the push decide between them.
+    // Six in the evening, then the arena's reset, by the client's own clock; and the server's periods as it passes
+    // them, noon's two ending and the weekend evening's run starting, its first since the selection as the client's
+    // timer counts it, then its end. The pushes come over the link, so where they fall among the client's own
+    // refreshes is the link's to decide; each side keeps its own order.
     std::istringstream traced(Traced());
     const std::vector<std::string> events{std::istream_iterator<std::string>(traced), {}};
     EXPECT_THAT(events,
                 testing::UnorderedElementsAre("Refresh10x1", "End1", "Start3x1", "End18", "End3", "Refresh30x1"));
-    EXPECT_EQ(events.front(), "Refresh10x1");
+    const auto at = [&](const char* event) { return std::find(events.begin(), events.end(), event); };
+    EXPECT_LT(at("Refresh10x1"), at("Refresh30x1"));
+    EXPECT_LT(at("Start3x1"), at("End3"));
 }
 
 TEST_F(PlayerTest, AppliesAPushedChange) {
