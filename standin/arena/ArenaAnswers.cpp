@@ -383,11 +383,14 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
     result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(plyGuid))),
                                   battle::PlaceSceneType::JJC, server.Value(rows::Stage_ID, rows::StageOtherwise));
     const bool loses = !Won(*result.fightData);
-    // The client shows this reward itself once the fight is over.
+    // The client shows this reward itself once the fight is over. The fight stands whatever its reward: one that
+    // would not be booked whole is not booked.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    rewards->Book(
+    const List<Reward> reward =
         rewards->RewardsOf((loses ? server.Value(rows::ChallengeFailRewardID, rows::LossRewardOtherwise)
-                                  : server.Value(rows::ChallengeScussessRewardID, rows::WinRewardOtherwise))));
+                                  : server.Value(rows::ChallengeScussessRewardID, rows::WinRewardOtherwise)));
+    if (rewards->Fits(reward))
+        rewards->Book(reward);
     const auto summary = New<DBBattleRecordSimpleData>();
     summary->guid = Guid::NewGuid();
     summary->Attacker = At(ownPlace);

@@ -415,8 +415,12 @@ StageFight BattleAnswers::FightStage(const PlayerTeam& team, int stageID, battle
     StageFight fight;
     fight.record = Fight(setup);
     fight.won = fight.record->winCamp == battle::FightResult::Victory;
-    if (fight.won && withDrops)
-        fight.drops = server.Get<RewardAnswers>()->Book(RollDrops(stageID, setup.seed));
+    // A won fight stands whatever its drops: drops that would not be booked whole are not booked, and none are shown.
+    if (fight.won && withDrops) {
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        const List<Reward> drops = RollDrops(stageID, setup.seed);
+        fight.drops = rewards->Fits(drops) ? rewards->Book(drops) : New<RewardSet>();
+    }
     return fight;
 }
 

@@ -41,6 +41,13 @@ Guid RoomGuid(int roomId) {
     return Guid::Parse(Format("00000044-0000-4000-b000-{0:D12}", roomId));
 }
 
+/// A drop of a won wave or boss: the fight stands, and a drop that would not be booked whole is not booked and shows
+/// none.
+Ref<RewardSet> BookWhole(RewardAnswers& grants, int rewardId) {
+    const List<Reward> drop = grants.RewardsOf(rewardId);
+    return grants.Fits(drop) ? grants.Book(drop) : New<RewardSet>();
+}
+
 } // namespace
 
 DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
@@ -336,7 +343,7 @@ Ref<OffLineRewardData> DungeonAnswers::FetchOfflineRewards(Guid roomGuid) {
     const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
     reply->rewards = New<RewardGroupSet>();
     if (grants)
-        reply->rewards->AddRewardSet(eRewardGroupType::Default, grants->Book(grants->RewardsOf(rewardId)));
+        reply->rewards->AddRewardSet(eRewardGroupType::Default, BookWhole(*grants, rewardId));
     reply->fetchState = true;
     room->wave->state = eChallengeState::ChallengeBoss;
     return reply;
@@ -475,7 +482,7 @@ Ref<BossFightData> DungeonAnswers::FightBoss(Guid roomGuid) {
     const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
     reply->rewards = New<RewardGroupSet>();
     if (const Ref<RewardAnswers> grants = server.Get<RewardAnswers>())
-        reply->rewards->AddRewardSet(eRewardGroupType::Default, grants->Book(grants->RewardsOf(rewardId)));
+        reply->rewards->AddRewardSet(eRewardGroupType::Default, BookWhole(*grants, rewardId));
     bossTries.Set(roomGuid, 0);
     if (!stages.HasColumn(Format("Time{0}", index + 2)) || WaveTime(*room, index + 1) <= 0) {
         reply->stageOver = New<StageOver>();
