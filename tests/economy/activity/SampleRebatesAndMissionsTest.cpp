@@ -23,6 +23,7 @@
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
@@ -240,6 +241,9 @@ TEST_F(SampleRebatesAndMissionsTest, AfterTheActivitiesCloseNoClaimIsPaid) {
     const Ref<seven_day_mission::ActivityMissionItem> progress = New<seven_day_mission::ActivityMissionItem>();
     progress->sumPoint = 200;
     missions->db->allActivityMission.Set(tracks.Get(13)->guid, progress);
+    // The leap to the activities' close may pass the wheel war's day and week at once, whose order at the client (its
+    // own week's start, the server's clear of the day) is the link's: with no best of the day the two agree either way.
+    server.Get<standin::WheelWarAnswers>()->db->toDayMaxScore = 0;
     EnterGame();
     StepToHome();
     Skip((topUp->closeTime - Clock::Current().LocalNow()).totalSeconds() + 60);
