@@ -56,6 +56,10 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
         auto back = New<FetchRewardsBackData>();
         const SampleTable& rows = this->server.Table("onhook");
         if (!onlyMoneyAndExp) {
+            // The fetch is weighed whole, its gold and experience with its items: what would not be booked whole is
+            // not fetched, and waits to be fetched later; the answer is the refusal of a fetch of nothing.
+            if (!this->server.Get<RewardAnswers>()->Fits(WithEarnings(waitingItems->rewards, waitingGold, waitingExp)))
+                return New<FetchRewardsBackData>();
             back->status = waitingGold > 0 || waitingExp > 0 || waitingItems->Count() > 0;
             back->goldCount = waitingGold;
             back->expCount = waitingExp;
@@ -90,7 +94,7 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
     gate.On(IMainLineServer::FetchFastBattleReward, [this] {
         auto back = New<FetchRewardsBackData>();
         const SampleTable& rows = this->server.Table("onhook");
-        if (!rows.HasRow(levelID) || !PayForFastBattle())
+        if (!rows.HasRow(levelID))
             return back;
         const int64_t seconds = std::max(
             this->server.Value(main_line::rows::FastBattleEarningTime, main_line::rows::FastBattleSecondsOtherwise), 0);
@@ -100,6 +104,12 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
         // The fast battle's time of the stage's earnings: its gold and experience, and the items that idling there
         // finds.
         back->rewards = TwoItems();
+        // Weighed whole before the fast battle is paid for, so that one that would not be booked whole takes nothing.
+        if (!this->server.Get<RewardAnswers>()->Fits(
+                WithEarnings(back->rewards->rewards, back->goldCount, back->expCount)))
+            return New<FetchRewardsBackData>();
+        if (!PayForFastBattle())
+            return New<FetchRewardsBackData>();
         this->server.Get<RewardAnswers>()->Book(back->rewards->rewards);
         Credit(back->goldCount, back->expCount);
         return back;
@@ -170,6 +180,13 @@ int MainLineAnswers::WithBonus(int earned) const {
     const float bonus = server.Get<PrivilegeAnswers>()->Addition(privilege::PrivilegeEnum::MainLineOnHookReward,
                                                                  static_cast<float>(earned));
     return earned + static_cast<int>(std::trunc(bonus));
+}
+
+List<Reward> MainLineAnswers::WithEarnings(const List<Reward>& items, int gold, int exp) {
+    List<Reward> all = items;
+    all.Add(Reward{.mainType = eRewardType::Money, .id = static_cast<int>(Currency::Gold), .count = std::max(gold, 0)});
+    all.Add(Reward{.mainType = eRewardType::PlayerProperty, .id = 1, .count = std::max(exp, 0)});
+    return all;
 }
 
 void MainLineAnswers::Credit(int gold, int exp) {

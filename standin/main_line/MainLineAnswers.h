@@ -33,6 +33,8 @@ private:
     /// A unit of the fast-battle currency, or else its price.
     bool PayForFastBattle();
     void Credit(int gold, int exp);
+    /// The items with the gold and experience that come with them, as one grant to weigh.
+    static List<Reward> WithEarnings(const List<Reward>& items, int gold, int exp);
     /// The longest time since the last collection that earns, as the main line's values give it.
     int64_t EarningSeconds() const;
     /// The seconds of one tick of that row of the main line's values.

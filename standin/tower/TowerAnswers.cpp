@@ -121,7 +121,7 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelServer::IsFirstEnterBabel, [this] {
         const auto reply = New<FirstEnterBabelData>();
         reply->isFirstEnter = std::exchange(firstEnter, false);
-        if (reply->isFirstEnter && std::exchange(jumped, false)) {
+        if (reply->isFirstEnter && jumped) {
             const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
             const SampleTable& rows = this->server.Table(Levels);
             // Each level that the week's jump skipped pays its own reward, as a floor climbed would; the panel shows
@@ -130,6 +130,15 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
             for (int level = 1; level <= Skipped(); ++level)
                 if (rows.HasRow(level))
                     rewards->Combine(*skipped, rewards->RewardsOf(rows.Int(level, "tower_reward")));
+            // Weighed whole first. What would not be booked whole stays owed and is not marked paid: this entry is
+            // answered as a later one, without the jump's panel, and the first entry stays to come, so that a later
+            // entry pays it.
+            if (!rewards->Fits(skipped->rewards)) {
+                reply->isFirstEnter = false;
+                firstEnter = true;
+                return reply;
+            }
+            jumped = false;
             reply->rewardSet = rewards->Book(skipped->rewards);
         }
         return reply;

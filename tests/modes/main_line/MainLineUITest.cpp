@@ -16,9 +16,11 @@
 #include "modes/main_line/ui/OnHookUI.h"
 #include "modes/main_line/ui/Panels.h"
 #include "modes/main_line/ui/RateText.h"
+#include "records/backpack/Enums.h"
 #include "records/main_line/Remote.h"
 #include "records/money/Remote.h"
 #include "social/guide/api/GuideManager.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -35,6 +37,8 @@
 #include "ui/windows/Window.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace game::main_line {
 namespace {
@@ -542,6 +546,30 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     EXPECT_FALSE(IsShown("MainLineUI/earnings"));
     EXPECT_TRUE(IsOpen(MainLineName));
     ledger.ExpectSameAfterRelogin();
+}
+
+// Iron ore held at the largest int: the waiting three cannot be booked, so the booty takes and gives nothing, gold and
+// experience included, and all of it still waits after a relogin.
+TEST_F(MainLineUITest, ABootyThatCannotBeBookedWholeTakesNothingAndStillWaits) {
+    constexpr int IronOre = 2001;
+    const auto bag = server.Get<standin::BackPackAnswers>();
+    const auto normal = backpack::BackPackEnum::ItemType::Item_Normal;
+    if (const Ref<backpack::ItemData> ore = bag->GivenTo(normal, IronOre))
+        ore->count = std::numeric_limits<int>::max();
+    else
+        bag->Stock(normal, IronOre, std::numeric_limits<int>::max());
+    EnterGame();
+    OpenScreen();
+    Ledger ledger(*this);
+    Tap("MainLineUI/RewardBtn");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), Contains(std::make_tuple(false)));
+    ledger.ExpectChanged({});
+    ledger.ExpectSameAfterRelogin();
+    const Ref<standin::MainLineAnswers> answers = server.Get<standin::MainLineAnswers>();
+    EXPECT_EQ(answers->waitingItems->Count(), 2);
+    EXPECT_EQ(answers->waitingGold, 600);
+    EXPECT_EQ(answers->waitingExp, 300);
 }
 
 TEST_F(MainLineUITest, OpeningAfterAVictoryWithoutADialogueMovesOnAndClearsTheBeatenStage) {
