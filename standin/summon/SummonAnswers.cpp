@@ -205,15 +205,19 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
                         .own = prices.ownCurrency >= 1 ? count(prices.ownCurrency) : 0};
     const DrawCost cost = ten ? TenDrawCost(prices, held) : OneDrawCost(prices, held);
     const List<Ref<ChipData>> cards = Roll(*banner, ten ? 10 : 1);
-    // A price below 0, from the banner's row, goes to the purse too, which refuses it; a free draw takes nothing.
-    if (cards.IsEmpty() || !purse->Spend(Currency{cost.currency}, cost.amount))
+    if (cards.IsEmpty())
         return;
+    // What the draw gives is weighed whole before its price is taken.
     List<Reward> rewards;
     if (round && round->rewardID > 0)
         rewards.AddRange(server.Get<RewardAnswers>()->RewardsOf(round->rewardID));
+    for (const Ref<ChipData>& card : cards)
+        Give(*card, rewards);
+    // A price below 0, from the banner's row, goes to the purse too, which refuses it; a free draw takes nothing.
+    if (!server.Get<RewardAnswers>()->FitsPaid(rewards) || !purse->Spend(Currency{cost.currency}, cost.amount))
+        return;
     banner->chipHeroIDs.Clear();
     for (const Ref<ChipData>& card : cards) {
-        Give(*card, rewards);
         card->isGet = true;
         banner->chipHeroIDs.Add(card);
         banner->orangeNoGetNum = AfterCard(banner->orangeNoGetNum, *card);
@@ -272,9 +276,13 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
     const std::optional<int> price = PositionPrice(costs, opened);
     if (!card || card->isGet || !price)
         return;
-    if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, *price))
+    // The position's hero or points are weighed before its price is taken; the card keeps its points only once given.
+    ChipData given = *card;
+    Give(given, rewards);
+    if (!server.Get<RewardAnswers>()->FitsPaid(rewards) ||
+        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, *price))
         return;
-    Give(*card, rewards);
+    card->itemCount = given.itemCount;
     card->isGet = true;
     Finish(banner, rewards, 1, 1);
     gate.Push(IGetCardClient::GetClipData, banner->id, pos, card->heroID, card->itemCount);
@@ -310,10 +318,8 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     if (RefusalOf(take) != TakeRefusal::None || db->dayLeftNum < 10)
         return;
     const int price = TakePrice(take.taken, server.Table("getCard").Int(banner->tmpID, "moneyValue"));
-    if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
-        return;
-    banner->chooseIndexs.Set(index, true);
-    banner->chipHeroIDs.Clear();
+    // The pool's cards are weighed whole before its price is taken.
+    List<Ref<ChipData>> cards;
     for (const Ref<ChipData>& dealt : banner->chipHeroIDPools[index]->list) {
         const Ref<ChipData> card = New<ChipData>();
         card->position = dealt->position;
@@ -322,8 +328,15 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
         card->from = dealt->from;
         card->isGet = true;
         Give(*card, rewards);
-        banner->chipHeroIDs.Add(card);
+        cards.Add(card);
     }
+    if (!server.Get<RewardAnswers>()->FitsPaid(rewards) ||
+        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+        return;
+    banner->chooseIndexs.Set(index, true);
+    banner->chipHeroIDs.Clear();
+    for (const Ref<ChipData>& card : cards)
+        banner->chipHeroIDs.Add(card);
     Finish(banner, rewards, 10, 10);
     gate.Push(IGetCardClient::UpdateData, banner);
     gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);

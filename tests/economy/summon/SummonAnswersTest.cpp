@@ -2,9 +2,11 @@
 #include "economy/summon/GetCardLogic.h"
 #include "records/summon/Remote.h"
 #include "shell/player/Player.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::summon {
 namespace {
@@ -35,6 +37,8 @@ struct Drawing {
     int draws = 0;
     /// Choose-ten banner: a pool is dealt.
     bool deals = false;
+    /// Every hero is owned, so that each card comes as card points, and the purse keeps no row of them.
+    bool ownedWithoutCardPoints = false;
 };
 
 class SummonAnswersTest : public GameTest, public testing::WithParamInterface<Drawing> {};
@@ -46,6 +50,14 @@ TEST_P(SummonAnswersTest, TakesWhatTheRulesAskOrRefuses) {
     purse->Record(Currency::OneGetCard)->count = c.oneTickets;
     purse->Record(Currency::SystemYB)->count = c.diamonds;
     purse->Record(Currency::RechargeYB)->count = 0;
+    if (c.ownedWithoutCardPoints) {
+        for (const int hero : server.Table("hero").ids())
+            server.Get<standin::HeroAnswers>()->Own(hero, 1, 1, 3);
+        std::string money = SampleWith("money", {});
+        const size_t row = money.find(Format("\n{0}|", static_cast<int>(Currency::CardPoint))) + 1;
+        money.erase(row, money.find('\n', row) + 1 - row);
+        SetTable("money", money);
+    }
     EnterGame();
     for (int i = 0; i < c.dealt; ++i)
         Player::Me()->SendR(IGetCardServer::GetClipData, c.banner, -1);
@@ -130,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                 .draws = 10},
         Drawing{.name = "TenWithoutTheDiamonds", .banner = Ten, .pos = 0, .diamonds = 2799},
         Drawing{.name = "TenWithFewerLeft", .banner = Ten, .pos = 0, .tenTickets = 1, .left = 9},
+        // Points that the purse cannot keep refuse the draw before its ticket is taken.
+        Drawing{.name = "TenOfOwnedHeroesWithoutCardPoints",
+                .banner = Ten,
+                .pos = 0,
+                .tenTickets = 1,
+                .ownedWithoutCardPoints = true},
         // The pools of the choose-ten banner.
         Drawing{.name = "TheFifthPoolIsDealt", .banner = Choose, .pos = -1, .dealt = 4, .deals = true},
         Drawing{.name = "NoSixthPoolIsDealt", .banner = Choose, .pos = -1, .dealt = 5},
