@@ -94,12 +94,15 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
             [this](eCityEvent kind, int heroID, int tableId) { return EnterHeroEvent(kind, heroID, tableId); });
     gate.On(ICityWalkServer::EnterOption, [this](int position) { EnterOption(position); });
     gate.On(ICityWalkServer::SendGiftToHero, [this](int heroID, int giftID, int count) {
-        return TakeGifts({{giftID, count}}) ? GiveGift(heroID, giftID, Favour(heroID, {{giftID, count}}).Get(giftID))
-                                            : nullptr;
+        // The keepsake that the gift brings is weighed with it, before the gift is taken.
+        return this->server.Get<RewardAnswers>()->Fits(GiftKeepsakes(heroID, {{giftID, count}})) &&
+                       TakeGifts({{giftID, count}})
+                   ? GiveGift(heroID, giftID, Favour(heroID, {{giftID, count}}).Get(giftID))
+                   : nullptr;
     });
     gate.On(ICityWalkServer::SendGiftsToHero, [this](int heroID, Dict<int, int> gifts) {
         // All of them or none: a refused gift leaves the others in the bag.
-        if (!TakeGifts(gifts))
+        if (!this->server.Get<RewardAnswers>()->Fits(GiftKeepsakes(heroID, gifts)) || !TakeGifts(gifts))
             return std::optional<List<Ref<SendGiftResult>>>();
         std::optional<List<Ref<SendGiftResult>>> results(std::in_place);
         const Dict<int, int> favour = Favour(heroID, gifts);
@@ -354,6 +357,19 @@ Dict<int, int> CityWalkAnswers::Favour(int heroID, const Dict<int, int>& gifts) 
     double bonus = 0;
     const bool hasBonus = bands.HasRow(level) && TryParseDouble(bands.Text(level, "bonus"), bonus);
     return GiftShares(std::move(kinds), MoodBonus(hasBonus ? std::optional(bonus) : std::nullopt));
+}
+
+List<Reward> CityWalkAnswers::GiftKeepsakes(int heroID, const Dict<int, int>& gifts) const {
+    // As GiveGift books them: the hero's first keepsake for each gift of a kind the hero likes.
+    const SampleTable& heroes = server.Table("hero");
+    const SampleTable& keepsakes = server.Table("hero_keepsake");
+    const int row = heroes.HasRow(heroID) ? heroes.Int(heroID, "hero_keepsake_id") : 0;
+    List<Reward> brought;
+    for (const auto& [giftID, count] : gifts)
+        if (Liked(heroID, giftID) && keepsakes.Int(row, "keepsake1_id") > 0)
+            brought.Add(
+                Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), keepsakes.Int(row, "keepsake1_id"), 1});
+    return brought;
 }
 
 Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int favour) {

@@ -2,6 +2,7 @@
 
 #include "records/city_walk/CityWalkPublicDatas.h"
 #include "records/city_walk/Results.h"
+#include "records/reward/Reward.h"
 #include "social/city_walk/api/CityWalkRules.h"
 #include "standin/server/Answers.h"
 #include "standin/server/Calendar.h"
@@ -61,6 +62,8 @@ private:
     /// Takes the gifts, gift id to count, from the bag, all of them or none: each a gift of the table, at least one of
     /// it, and held over all its stacks.
     bool TakeGifts(const Dict<int, int>& gifts);
+    /// The keepsakes that the gifts bring the hero, weighed before the gifts are taken.
+    List<Reward> GiftKeepsakes(int heroID, const Dict<int, int>& gifts) const;
     /// Whether the gift is of the kind that the hero likes.
     bool Liked(int heroID, int giftID) const;
     /// The favour that the gifts bring now, per kind, adding up to what the gift panel previews.
