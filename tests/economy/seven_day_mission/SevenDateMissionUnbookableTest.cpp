@@ -1,0 +1,217 @@
+#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/SevenDateRecords.h"
+#include "records/seven_day_mission/Activities.h"
+#include "records/seven_day_mission/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace game::seven_day_mission {
+namespace {
+
+// A claim of the seven-day calendar or of an event's track whose reward cannot be booked whole (a currency that the
+// purse keeps no amount of, a stack past the largest int) is refused before anything is marked: nothing is given, no
+// points are counted, the client shows nothing, and the mission, milestone or day stays to be claimed, on both ends
+// and after a new login. A paid track's mission after its pack weighs its top reward with its own.
+
+enum class Road { CalendarMission, CalendarMilestone, LoginDay, EventMission, EventMilestone };
+
+struct Unbookable {
+    const char* name;
+    Road road;
+    int asked = 0;       // the mission's "Grow" row, the milestone's "Grow_count" row, or the day's "sevendays" row
+    int track = 0;       // of an event: its "acticitytask" row
+    int points = 0;      // of an event: the points that its track has counted
+    bool bought = false; // of a paid track: its pack
+    std::map<int, std::map<std::string, std::string>> rewardCells;
+};
+
+void PrintTo(const Unbookable& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SevenDateMissionUnbookableTest : public GameTest, public testing::WithParamInterface<Unbookable> {
+protected:
+    // The player won three battles and made a friend before, as the server counted them; the event began a week ago.
+    SevenDateMissionUnbookableTest() {
+        const Ref<standin::StatisticsAnswers> counters = server.Get<standin::StatisticsAnswers>();
+        counters->Count(1) = 3;
+        counters->Count(4) = 1;
+        const Unbookable& c = GetParam();
+        if (c.track == 0)
+            return;
+        event->guid = Guid::NewGuid();
+        event->type = activity::ActivityEnum::ActivityMission;
+        event->data = std::to_string(c.track);
+        event->startTime = {2024, 3, 3, 9, 5, 0};
+        event->endTime = {2024, 3, 12, 21, 30, 0};
+        event->closeTime = event->endTime.AddDays(1);
+        server.Get<standin::ActivityAnswers>()->activities.Add(event);
+        const auto progress = New<ActivityMissionItem>();
+        progress->sumPoint = c.points;
+        progress->isCharge = c.bought;
+        answers->db->allActivityMission.Set(event->guid, progress);
+    }
+
+    static Ref<SevenDateMissionClientLogic> logic() { return SevenDateMissionClientLogic::singleton(); }
+
+    /// Taps the claim as its screen does: the client's own checks pass, and the request goes.
+    bool ClaimOnScreen(const Unbookable& c) {
+        switch (c.road) {
+        case Road::CalendarMission:
+            return logic()->GetTaskReward(Day(c), Task(c));
+        case Road::CalendarMilestone:
+            return logic()->GetIntegralReward(c.asked);
+        case Road::LoginDay:
+            return logic()->GetLoginReward(1, c.asked, {});
+        case Road::EventMission:
+            return logic()->GetActivityTaskReward(event->guid, c.asked);
+        case Road::EventMilestone:
+            return logic()->GetActivityIntegralReward(event->guid, c.asked);
+        }
+        return false;
+    }
+    /// The stand-in's answer to the same request.
+    bool Answer(const Unbookable& c) {
+        switch (c.road) {
+        case Road::CalendarMission:
+            return Await(Player::Me()->SendR(ISevenDateMissionServer::GetTaskReward, Day(c), Task(c)).task());
+        case Road::CalendarMilestone:
+            return Await(Player::Me()->SendR(ISevenDateMissionServer::GetIntegralReward, c.asked).task());
+        case Road::LoginDay:
+            return Await(Player::Me()->SendR(ISevenDateMissionServer::GetLoginReward, c.asked).task());
+        case Road::EventMission:
+            return Await(
+                Player::Me()->SendR(ISevenDateMissionServer::GetActivityTaskReward, event->guid, c.asked).task());
+        case Road::EventMilestone:
+            return Await(
+                Player::Me()->SendR(ISevenDateMissionServer::GetActivityIntegralReward, event->guid, c.asked).task());
+        }
+        return false;
+    }
+    /// Whether the client, from the block that the stand-in sent, would send the claim.
+    bool Claimable(const Unbookable& c) {
+        switch (c.road) {
+        case Road::CalendarMission:
+            return static_cast<bool>(logic()->CanGetReward(Day(c), Task(c), "test"));
+        case Road::CalendarMilestone:
+            return static_cast<bool>(logic()->CanGetIntegralReward(c.asked, "test"));
+        case Road::LoginDay:
+            return static_cast<bool>(logic()->CanGetLoginReward(c.asked, "test"));
+        case Road::EventMission:
+            return static_cast<bool>(logic()->CanGetActivityReward(event->guid, c.asked, "test"));
+        case Road::EventMilestone:
+            return static_cast<bool>(logic()->CanGetActivityIntegralReward(event->guid, c.asked, "test"));
+        }
+        return false;
+    }
+    /// The points that the calendar or the event has counted, as the client holds them.
+    int Points(const Unbookable& c) const {
+        return c.track == 0 ? logic()->data()->sumPoint : records::GetActivitySumPoint(*logic()->data(), event->guid);
+    }
+
+    int Day(const Unbookable& c) { return server.Table("Grow").Int(c.asked, "Days"); }
+    int Task(const Unbookable& c) { return server.Table("Grow").Int(c.asked, "task1"); }
+
+    const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
+    const Ref<ActivityMission> event = New<ActivityMission>();
+};
+
+TEST_P(SevenDateMissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
+    const Unbookable& c = GetParam();
+    SetTable("reward", SampleWith("reward", c.rewardCells));
+    EnterGame();
+    ASSERT_TRUE(Claimable(c));
+    const int points = Points(c);
+    Ledger ledger(*this);
+    EXPECT_TRUE(ClaimOnScreen(c));
+    Settle();
+    // A refusal changes nothing on screen and shows no message.
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_TRUE(Tips().empty());
+    ledger.ExpectChanged();
+    EXPECT_TRUE(Claimable(c));
+    EXPECT_EQ(Points(c), points);
+
+    EXPECT_FALSE(Answer(c)) << "asked again";
+    Settle();
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(Claimable(c));
+    EXPECT_EQ(Points(c), points);
+}
+
+// Of the sample: the calendar's day 2 mission 201 (task 4) and the events' missions give reward 11, gold 1000; the
+// calendar's milestone 11, its second login day and the events' milestones reward 12, 50 diamonds, which is also a
+// paid track's top reward. Currency 7 is none that the purse keeps, and the bag holds 21 moonpetals.
+const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
+const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
+    {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, SevenDateMissionUnbookableTest,
+    testing::Values(Unbookable{.name = "ACalendarMissionOfNoCurrencyOfThePurse",
+                               .road = Road::CalendarMission,
+                               .asked = 201,
+                               .rewardCells = {{11, GoldAsNoCurrency}}},
+                    Unbookable{.name = "ACalendarMilestonePastTheLargestInt",
+                               .road = Road::CalendarMilestone,
+                               .asked = 11,
+                               .rewardCells = {{12, MoonpetalsToTheLargestInt}}},
+                    Unbookable{.name = "ALoginDayOfNoCurrencyOfThePurse",
+                               .road = Road::LoginDay,
+                               .asked = 2,
+                               .rewardCells = {{12, GoldAsNoCurrency}}},
+                    // The three tracks of the events: a calendar (row 12), a list (13) and a paid list (14).
+                    Unbookable{.name = "AnEventCalendarsMissionPastTheLargestInt",
+                               .road = Road::EventMission,
+                               .asked = 1201,
+                               .track = 12,
+                               .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
+                    Unbookable{.name = "AnEventCalendarsMilestoneOfNoCurrencyOfThePurse",
+                               .road = Road::EventMilestone,
+                               .asked = 121,
+                               .track = 12,
+                               .points = 50,
+                               .rewardCells = {{12, GoldAsNoCurrency}}},
+                    Unbookable{.name = "AnEventListsMissionOfNoCurrencyOfThePurse",
+                               .road = Road::EventMission,
+                               .asked = 1301,
+                               .track = 13,
+                               .rewardCells = {{11, GoldAsNoCurrency}}},
+                    Unbookable{.name = "AnEventListsMilestonePastTheLargestInt",
+                               .road = Road::EventMilestone,
+                               .asked = 131,
+                               .track = 13,
+                               .points = 100,
+                               .rewardCells = {{12, MoonpetalsToTheLargestInt}}},
+                    Unbookable{.name = "APaidListsMissionPastTheLargestInt",
+                               .road = Road::EventMission,
+                               .asked = 1401,
+                               .track = 14,
+                               .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
+                    // Only the top reward is bad: the mission's own would fit alone.
+                    Unbookable{.name = "APaidListsTopRewardAfterThePackPastTheLargestInt",
+                               .road = Road::EventMission,
+                               .asked = 1401,
+                               .track = 14,
+                               .bought = true,
+                               .rewardCells = {{12, MoonpetalsToTheLargestInt}}},
+                    Unbookable{.name = "APaidListsMilestoneOfNoCurrencyOfThePurse",
+                               .road = Road::EventMilestone,
+                               .asked = 131,
+                               .track = 14,
+                               .points = 100,
+                               .rewardCells = {{12, GoldAsNoCurrency}}}),
+    [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::seven_day_mission
