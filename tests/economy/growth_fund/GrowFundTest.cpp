@@ -12,11 +12,16 @@
 #include "standin/growth_fund/GrowFundAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <ostream>
+#include <string>
 
 namespace game::growth_fund {
 namespace {
@@ -321,6 +326,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Fetching{"FetchedBefore", true, 12, 1, true, nullptr, false, false},
                     Fetching{"NoSuchStep", true, 12, 5, false, nullptr, false, false}),
     [](const testing::TestParamInfo<Fetching>& info) { return std::string(info.param.name); });
+
+// A step whose reward row cannot be booked whole (a currency that the purse keeps no amount of, a stack past the
+// largest int) is refused before it is marked: nothing is given, the page shows nothing new, and the step stays to be
+// fetched, on both ends and after a new login. Step 1 gives reward 361, 80 diamonds; the bag holds 21 moonpetals.
+struct Unbookable {
+    const char* name;
+    std::map<int, std::map<std::string, std::string>> rewardCells;
+};
+
+void PrintTo(const Unbookable& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GrowFundUnbookableTest : public GrowFundTest, public testing::WithParamInterface<Unbookable> {};
+
+TEST_P(GrowFundUnbookableTest, IsRefusedAndTheStepStaysToBeFetched) {
+    SetTable("reward", SampleWith("reward", GetParam().rewardCells));
+    OnDay(3);
+    Bought();
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    ASSERT_TRUE(logic()->CanFetchLevelReward(1));
+    Ledger ledger(*this);
+    StepSeconds(4);
+    TapFetch(Steps()[0]);
+    EXPECT_EQ(gate.CountOf(IGrowFundServer::FetchFundLevelReward), 1);
+    // A refusal of the server shows nothing.
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_FALSE(Steps()[0]->alreadyFatchTag->active());
+    EXPECT_TRUE(logic()->CanFetchLevelReward(1));
+    ledger.ExpectChanged();
+
+    EXPECT_FALSE(Await(Player::Me()->SendR(IGrowFundServer::FetchFundLevelReward, 1).task())) << "asked again";
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(answers->db->AlreadyFetchFundReward.Contains(1));
+    EXPECT_TRUE(logic()->CanFetchLevelReward(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GrowFundUnbookableTest,
+                         testing::Values(Unbookable{"DiamondsAsNoCurrencyOfThePurse", {{361, {{"r1_p1", "7"}}}}},
+                                         Unbookable{
+                                             "MoonpetalsPastTheLargestInt",
+                                             {{361, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
+                         [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::growth_fund

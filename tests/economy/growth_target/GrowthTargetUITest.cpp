@@ -7,15 +7,21 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "records/growth_target/Remote.h"
+#include "shell/player/Player.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <ostream>
+#include <string>
 
 namespace game::growth_target {
 namespace {
@@ -281,6 +287,50 @@ TEST_F(GrowthTargetUITest, OpeningACompleteTargetsWindowEntersItsPageOnEveryVisi
     EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), ElementsAre(std::tuple(1), std::tuple(1)));
     EXPECT_TRUE(GrowthTargetClientLogic::singleton()->IsEnterPage(1));
 }
+
+// A target whose reward row cannot be booked whole (a currency that the purse keeps no amount of, a stack past the
+// largest int) is refused before it is marked: nothing is given, the window shows nothing new, and the box stays to
+// be fetched, on both ends and after a new login. Target 1 gives reward 11, gold 1000; the bag holds 21 moonpetals.
+struct Unbookable {
+    const char* name;
+    std::map<int, std::map<std::string, std::string>> rewardCells;
+};
+
+void PrintTo(const Unbookable& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GrowthTargetUnbookableTest : public GrowthTargetUITest, public testing::WithParamInterface<Unbookable> {};
+
+TEST_P(GrowthTargetUnbookableTest, IsRefusedAndTheBoxStaysToBeFetched) {
+    SetTable("reward", SampleWith("reward", GetParam().rewardCells));
+    EnterGame();
+    Open(GrowthTargetUI::UIName);
+    Step(10);
+    const Ref<RewardBoxItemUI> box = Item(1)->currentRewardBox;
+    ASSERT_TRUE(Shown(box->fatchRewardBtn));
+    Ledger ledger(*this);
+    Tap("GrowthTargetUI/Target1/fetch");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IGrowthTargetServer::RequestFatchReward), 1);
+    // A refusal of the server shows nothing.
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_TRUE(Shown(box->fatchRewardBtn));
+    EXPECT_FALSE(Shown(box->alreadyOpenImage));
+    ledger.ExpectChanged();
+
+    EXPECT_FALSE(Await(Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, 1).task())) << "asked again";
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(GrowthTargetClientLogic::singleton()->IsFatchReward(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GrowthTargetUnbookableTest,
+                         testing::Values(Unbookable{"GoldAsNoCurrencyOfThePurse", {{11, {{"r1_p1", "7"}}}}},
+                                         Unbookable{"MoonpetalsPastTheLargestInt",
+                                                    {{11, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
+                         [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::growth_target

@@ -19,6 +19,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ostream>
+#include <string>
+
 namespace game::seven_day_discount {
 namespace {
 
@@ -249,6 +253,57 @@ TEST_F(SevenDateDiscountTest, LaterDaysFillTheBarAndTheOfferEndsAfterItsFifteent
         << "no tab";
     EXPECT_FALSE(IsShown("MainUI/SevenDateDiscountObj"));
 }
+
+// A final reward whose row cannot be booked whole (a currency that the purse keeps no amount of, a stack past the
+// largest int) is refused before it is marked: nothing is given, the page shows nothing new, and the reward stays to be
+// claimed, on both ends and after a new login. It is reward 360, 300 diamonds and star shard x3; the bag holds 21
+// moonpetals.
+struct Unbookable {
+    const char* name;
+    std::map<int, std::map<std::string, std::string>> rewardCells;
+};
+
+void PrintTo(const Unbookable& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SevenDateDiscountUnbookableTest : public SevenDateDiscountTest, public testing::WithParamInterface<Unbookable> {};
+
+TEST_P(SevenDateDiscountUnbookableTest, TheFinalRewardIsRefusedAndStaysToBeClaimed) {
+    SetTable("reward", SampleWith("reward", GetParam().rewardCells));
+    OnDay(7);
+    for (int day = 1; day <= 5; ++day)
+        Buy(day);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    const Ref<SevenDataDiscountUI> page = Page();
+    ASSERT_TRUE(page->FetchFinalRewardClick->active());
+    Ledger ledger(*this);
+    Tap("SevenDateDiscountUI/claim");
+    Settle();
+    EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::GetFinalReward), 1);
+    // A refusal of the server shows nothing.
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_EQ(page->FetchStateTxt->text(), "Ready to claim");
+    EXPECT_TRUE(page->FetchFinalRewardClick->active());
+    EXPECT_FALSE(page->FetchFinalRewardSign->active());
+    EXPECT_EQ(Badge(PointType::SevenDateDiscount_FinalReward), 1);
+    ledger.ExpectChanged();
+
+    EXPECT_FALSE(Await(Player::Me()->SendR(ISevenDateDiscountServer::GetFinalReward).task())) << "asked again";
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(answers->db->IsAlreadyFetchFinaleward);
+    EXPECT_TRUE(SevenDateDiscountClientLogic::singleton()->CanFetchFinaleReward());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SevenDateDiscountUnbookableTest,
+                         testing::Values(Unbookable{"DiamondsAsNoCurrencyOfThePurse", {{360, {{"r1_p1", "7"}}}}},
+                                         Unbookable{"ASecondCellPastTheLargestInt",
+                                                    {{360, {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
+                         [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::seven_day_discount
