@@ -58,6 +58,9 @@ public:
     /// A shop whose goods are a right that its feature pays out later: a purchase charges and counts it, and grants
     /// none of the goods, which only show what the right is worth.
     void SellRights(int shopId) { rights.Add(shopId); }
+    /// What a purchase of `count` grants, worked out in 64 bits: none when it passes an int's range or would take a
+    /// stack of the bag past the largest int, or when a reward of the row is below 0.
+    std::optional<List<Reward>> Granted(const shop::ShopItem& item, int count) const;
 
 private:
     ShopRows rows{server};
@@ -98,9 +101,6 @@ private:
     int OwnRefresh(const shop::ShopItem& item);
     int OwnRefresh(int templateId);
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
-    /// What a purchase of `count` grants, worked out in 64 bits: none when it passes an int's range or would take a
-    /// stack of the bag past the largest int, or when a reward of the row is below 0.
-    std::optional<List<Reward>> Granted(const shop::ShopItem& item, int count) const;
     /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder.
     shop::GoodsState StateOf(const shop::ShopItem& item) const;
     /// A refresh that the player pays for: a new shelf, whose countdown goes on.

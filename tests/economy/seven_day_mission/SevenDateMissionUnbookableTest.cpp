@@ -2,13 +2,18 @@
 #include "economy/seven_day_mission/SevenDateRecords.h"
 #include "records/seven_day_mission/Activities.h"
 #include "records/seven_day_mission/Remote.h"
+#include "records/shop/Remote.h"
+#include "records/shop/ShopData.h"
 #include "shell/player/Player.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+#include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
+
+#include <gmock/gmock.h>
 
 #include <map>
 #include <ostream>
@@ -38,27 +43,42 @@ void PrintTo(const Unbookable& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SevenDateMissionUnbookableTest : public GameTest, public testing::WithParamInterface<Unbookable> {
+class SevenDateClaimsTest : public GameTest {
 protected:
-    // The player won three battles and made a friend before, as the server counted them; the event began a week ago.
-    SevenDateMissionUnbookableTest() {
+    // The player won three battles and made a friend before, as the server counted them.
+    SevenDateClaimsTest() {
         const Ref<standin::StatisticsAnswers> counters = server.Get<standin::StatisticsAnswers>();
         counters->Count(1) = 3;
         counters->Count(4) = 1;
-        const Unbookable& c = GetParam();
-        if (c.track == 0)
-            return;
+    }
+
+    /// An event of that "acticitytask" row that began a week ago, and what the stand-in has counted of it.
+    Ref<ActivityMissionItem> AddEvent(int track) {
         event->guid = Guid::NewGuid();
         event->type = activity::ActivityEnum::ActivityMission;
-        event->data = std::to_string(c.track);
+        event->data = std::to_string(track);
         event->startTime = {2024, 3, 3, 9, 5, 0};
         event->endTime = {2024, 3, 12, 21, 30, 0};
         event->closeTime = event->endTime.AddDays(1);
         server.Get<standin::ActivityAnswers>()->activities.Add(event);
         const auto progress = New<ActivityMissionItem>();
+        answers->db->allActivityMission.Set(event->guid, progress);
+        return progress;
+    }
+
+    const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
+    const Ref<ActivityMission> event = New<ActivityMission>();
+};
+
+class SevenDateMissionUnbookableTest : public SevenDateClaimsTest, public testing::WithParamInterface<Unbookable> {
+protected:
+    SevenDateMissionUnbookableTest() {
+        const Unbookable& c = GetParam();
+        if (c.track == 0)
+            return;
+        const Ref<ActivityMissionItem> progress = AddEvent(c.track);
         progress->sumPoint = c.points;
         progress->isCharge = c.bought;
-        answers->db->allActivityMission.Set(event->guid, progress);
     }
 
     static Ref<SevenDateMissionClientLogic> logic() { return SevenDateMissionClientLogic::singleton(); }
@@ -120,9 +140,6 @@ protected:
 
     int Day(const Unbookable& c) { return server.Table("Grow").Int(c.asked, "Days"); }
     int Task(const Unbookable& c) { return server.Table("Grow").Int(c.asked, "task1"); }
-
-    const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
-    const Ref<ActivityMission> event = New<ActivityMission>();
 };
 
 TEST_P(SevenDateMissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
@@ -212,6 +229,30 @@ INSTANTIATE_TEST_SUITE_P(
                                .points = 100,
                                .rewardCells = {{12, GoldAsNoCurrency}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// A paid list's pack pays the top rewards of the missions claimed before it beside its own goods, so both are weighed
+// together before the price is taken: here each would fit alone, and the two together pass the largest int.
+TEST_F(SevenDateClaimsTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBookedIsNotSold) {
+    // The bag's 21 moonpetals, 2,147,483,600 more owed for mission 1401, and 100 more in the pack.
+    SetTable("reward", SampleWith("reward", {{12, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483600"}}}}));
+    SetTable("shop_item", SampleWith("shop_item", {{601, {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "100"}}}}));
+    const Ref<ActivityMissionItem> progress = AddEvent(14);
+    progress->gotRewardGrowIds.Add(1401);
+    progress->sumPoint = 50;
+    EnterGame();
+    Ledger ledger(*this);
+    const Ref<shop::ShopItem> pack = server.Get<standin::ShopAnswers>()->Shop(6)->shopList[0];
+    const Ref<shop::ShopBuyResult> answer =
+        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, 1).task());
+    Settle();
+    EXPECT_FALSE(answer && answer->result);
+    EXPECT_THAT(Tips(), testing::ElementsAre("You have bought as many as you may."));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    EXPECT_FALSE(progress->isCharge);
+    EXPECT_EQ(pack->dbItem->buyCount, 0);
+    ledger.ExpectSameAfterRelogin();
+}
 
 } // namespace
 } // namespace game::seven_day_mission
