@@ -19,6 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace game::sign_in {
 namespace {
 
@@ -244,6 +247,62 @@ TEST_F(SignInTest, AFillOfAnItemThatGivesBelowNothingIsRefusedBeforeItIsPaid) {
     ledger.ExpectChanged({});
     ledger.ExpectSameAfterRelogin();
 }
+
+// A day's item or the month's reward that cannot be booked whole is refused before anything is paid or marked: the
+// request answers false, with nothing shown, and the day or the month's reward stays to be claimed. Of the sample, five
+// days are signed and the sixth item pays gold 1000 (reward 340) in March; the month's reward (345) gives 100 diamonds
+// and moonpetal x2, of which the bag holds 21.
+enum class Claimed { Today, Fill, Month };
+
+struct UnbookedClaim {
+    const char* name;
+    Claimed claimed;
+    std::map<int, std::map<std::string, std::string>> rewards;
+};
+
+class SignInUnbookedTest : public SignInTest, public testing::WithParamInterface<UnbookedClaim> {};
+
+TEST_P(SignInUnbookedTest, IsRefusedAndStaysToBeClaimed) {
+    const UnbookedClaim& c = GetParam();
+    SetTable("reward", SampleWith("reward", c.rewards));
+    if (c.claimed == Claimed::Month)
+        for (int day = 1; day <= 20; ++day)
+            answers->db->signInDays.Set(day, true);
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    const Task<bool> sent = c.claimed == Claimed::Today  ? logic()->RequestSignInAsync()
+                            : c.claimed == Claimed::Fill ? logic()->RequestFillSignInAsync(23)
+                                                         : logic()->RequestFatchMonthlyRewardAsync();
+    Settle();
+    ASSERT_TRUE(sent.IsCompleted());
+    EXPECT_FALSE(sent.Result());
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestSignIn) + gate.CountOf(ISignInServer::RequestFillSignIn) +
+                  gate.CountOf(ISignInServer::RequestFatchMonthlyReward),
+              1);
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    const int day = c.claimed == Claimed::Fill ? 23 : 25;
+    EXPECT_FALSE(logic()->IsSignIn(day) || answers->db->signInDays.ContainsKey(day));
+    EXPECT_FALSE(logic()->isFatchMonthlyReward() || answers->db->isFatchMonthlyReward);
+}
+
+const std::map<std::string, std::string> NoCurrencyOfThePurse{{"r1_p1", "7"}};
+const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
+    {"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, SignInUnbookedTest,
+    testing::Values(UnbookedClaim{"TodayOfNoCurrencyOfThePurse", Claimed::Today, {{340, NoCurrencyOfThePurse}}},
+                    UnbookedClaim{"TodayPastTheLargestInt", Claimed::Today, {{340, MoonpetalsToTheLargestInt}}},
+                    UnbookedClaim{"AFillOfNoCurrencyOfThePurse", Claimed::Fill, {{340, NoCurrencyOfThePurse}}},
+                    UnbookedClaim{"AFillPastTheLargestInt", Claimed::Fill, {{340, MoonpetalsToTheLargestInt}}},
+                    UnbookedClaim{"TheMonthOfNoCurrencyOfThePurse", Claimed::Month, {{345, NoCurrencyOfThePurse}}},
+                    UnbookedClaim{"TheMonthPastTheLargestInt", Claimed::Month, {{345, {{"r2_p2", "2147483647"}}}}}),
+    [](const testing::TestParamInfo<UnbookedClaim>& info) { return std::string(info.param.name); });
 
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
     clock.Set({2024, 3, 10, 23, 59, 50});
