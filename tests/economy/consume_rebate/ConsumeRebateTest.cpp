@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace game::consume_rebate {
@@ -236,6 +238,45 @@ TEST_F(ConsumeRebateTest, AFailedClaimChangesNothing) {
     EXPECT_FALSE(answers->db->consumeRewardGetList.ContainsKey(rebate->guid));
     ledger.ExpectSameAfterRelogin();
 }
+
+// A step whose rewards cannot be booked whole is refused before it is marked: nothing is paid, and the step stays
+// claimable, its badge lit, after a relogin too. Of the sample, the first step gives gold 2000 and iron ore x2 (reward
+// 350), and the bag holds 21 moonpetals.
+struct UnbookedStep {
+    const char* name;
+    std::map<std::string, std::string> cells;
+};
+
+class ConsumeRebateUnbookedTest : public ConsumeRebateTest, public testing::WithParamInterface<UnbookedStep> {};
+
+TEST_P(ConsumeRebateUnbookedTest, IsRefusedAndStaysClaimable) {
+    SetTable("reward", SampleWith("reward", {{350, GetParam().cells}}));
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    OpenPage();
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Rows()[0]->hasReachObj));
+    Settle();
+    Step(3);
+    EXPECT_EQ(gate.CountOf(IConumeRewardServer::GetConsumeReward), 1);
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
+    ledger.ExpectChanged();
+    EXPECT_FALSE(answers->db->consumeRewardGetList.ContainsKey(rebate->guid));
+    ledger.ExpectSameAfterRelogin();
+    StepToHome();
+    EXPECT_EQ(Badge(1), 1);
+    OpenPage();
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ConsumeRebateUnbookedTest,
+                         testing::Values(UnbookedStep{"OfNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                                         UnbookedStep{"PastTheLargestInt",
+                                                      {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
+                         [](const testing::TestParamInfo<UnbookedStep>& info) { return std::string(info.param.name); });
 
 TEST_F(ConsumeRebateTest, TheBadgesFollowTheGroupInTheActivitysData) {
     // Group 7 has a step of 100 diamonds of its own.

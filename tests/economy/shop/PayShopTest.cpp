@@ -18,6 +18,9 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
+#include <map>
+#include <string>
+
 namespace game::pay_shop {
 namespace {
 
@@ -305,6 +308,81 @@ TEST_F(PayRebateTest, TheBadgeCountsAReachedStageOfItsGroupUntilItIsClaimed) {
     EXPECT_EQ(badge(1), 0);
     EXPECT_EQ(payShop()->CanGetPayShopRebat(), 0);
 }
+
+// The first top-up's gift or a rebate's stage that cannot be booked whole is refused before it is marked: nothing is
+// given, and the gift or the stage stays to be taken, after a relogin too. Of the sample, the gift (reward 906001)
+// gives 100 diamonds, gold 20000 and two supply crates, the first stage (reward 1) gold 500 and iron ore x3; the bag
+// holds 21 moonpetals.
+enum class Gift { FirstTopUp, RebateStage };
+
+struct UnbookedGift {
+    const char* name;
+    Gift gift;
+    std::map<int, std::map<std::string, std::string>> rewards;
+};
+
+class PayShopUnbookedTest : public PayRebateTest, public testing::WithParamInterface<UnbookedGift> {
+protected:
+    void Take(Gift gift) {
+        if (gift == Gift::FirstTopUp) {
+            payShop()->ShowFirstPay();
+            Settle();
+            ASSERT_TRUE(IsShown("UIActivityFirstRecharge/FetchRewardBtn"));
+            Tap("UIActivityFirstRecharge/FetchRewardBtn");
+        } else {
+            OpenPage();
+            ASSERT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
+            WaitOutClickBlock();
+            TapAt(*autopilot::TapPoint(Rows()[0]->getrewardBtn));
+        }
+        Settle();
+        Step(3);
+    }
+    /// Whether the gift or the stage is still to be taken, as the client and the stand-in hold it.
+    bool Waits(Gift gift) {
+        const Ref<standin::PayShopAnswers> answers = server.Get<standin::PayShopAnswers>();
+        if (gift == Gift::FirstTopUp)
+            return IsShown("MainUI/FirstPayBtn") && !payShop()->IsFetchFirstPayReward() &&
+                   !answers->db->IsFetchFirstPayReward;
+        OpenPage();
+        return RowMarks(Rows())[0] == "claimable" && !answers->db->payRebateGetRewardList.ContainsKey(rebate->guid);
+    }
+};
+
+TEST_P(PayShopUnbookedTest, IsRefusedAndStaysToBeTaken) {
+    const UnbookedGift& c = GetParam();
+    SetTable("reward", SampleWith("reward", c.rewards));
+    const Ref<standin::PayShopAnswers> answers = server.Get<standin::PayShopAnswers>();
+    answers->db->sumMoney = Decimal(6);
+    answers->db->sumPayDiamond.Set(rebate->guid, 300);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    Take(c.gift);
+    EXPECT_EQ(gate.CountOf(IPayShopServer::FetchFirstPayReward) + gate.CountOf(IPayShopServer::GetPayRebateReward), 1);
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    if (c.gift == Gift::FirstTopUp)
+        EXPECT_TRUE(IsShown("UIActivityFirstRecharge/FetchRewardBtn")) << "the window stays, its gift to be taken";
+    ledger.ExpectChanged();
+    EXPECT_TRUE(Waits(c.gift));
+    ledger.ExpectSameAfterRelogin();
+    StepToHome();
+    EXPECT_TRUE(Waits(c.gift));
+}
+
+const std::map<std::string, std::string> NoCurrencyOfThePurse{{"r1_p1", "7"}};
+const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
+    {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Gifts, PayShopUnbookedTest,
+    testing::Values(
+        UnbookedGift{"TheFirstTopUpsOfNoCurrencyOfThePurse", Gift::FirstTopUp, {{906001, NoCurrencyOfThePurse}}},
+        UnbookedGift{"TheFirstTopUpsPastTheLargestInt", Gift::FirstTopUp, {{906001, MoonpetalsToTheLargestInt}}},
+        UnbookedGift{"ARebateStageOfNoCurrencyOfThePurse", Gift::RebateStage, {{1, NoCurrencyOfThePurse}}},
+        UnbookedGift{"ARebateStagePastTheLargestInt", Gift::RebateStage, {{1, MoonpetalsToTheLargestInt}}}),
+    [](const testing::TestParamInfo<UnbookedGift>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::pay_shop
