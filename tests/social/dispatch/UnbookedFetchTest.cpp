@@ -1,0 +1,101 @@
+#include "records/offline_report/Remote.h"
+#include "records/reward/StateReward.h"
+#include "social/offline_report/api/Windows.h"
+#include "standin/offline_report/OffLineReportAnswers.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
+#include "tests/social/dispatch/DispatchTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <limits>
+#include <map>
+#include <string>
+
+namespace game::dispatch {
+namespace {
+
+// A fetch whose rewards cannot be booked whole (a currency that the purse keeps no amount of, a stack past the largest
+// int) gives nothing and is kept: the dispatch mission runs on, its error logged and no tip shown, and the offline
+// report, whose claim has no answer, comes again at the next login. Of the sample, the river toll's reward (9901002)
+// gives gold 1500, scaled by the level, and timber x2; the bag holds 21 moonpetals.
+enum class Fetched { Mission, OfflineReport };
+
+struct UnbookedFetch {
+    const char* name;
+    Fetched fetched;
+    Reward hostile; // in place of the reward row's first cell, or the report's whole reward
+};
+
+const Reward NoCurrencyOfThePurse{.mainType = eRewardType::Money, .id = 7, .count = 10};
+const Reward MoonpetalsToTheLargestInt{
+    .mainType = eRewardType::BackPack, .subType = 2, .id = 2003, .count = std::numeric_limits<int>::max()};
+
+class UnbookedFetchTest : public DispatchTest, public testing::WithParamInterface<UnbookedFetch> {
+protected:
+    Ref<standin::OffLineReportAnswers> reports = server.Get<standin::OffLineReportAnswers>();
+
+    /// Opens and closes a window over the hub, which makes the hub the top window again and brings the report.
+    void AwaitTheReport() {
+        Open("Mail");
+        UIMgr::singleton()->Close("Mail");
+        StepUntil([] { return IsOpen(offline_report::OffLineReportUIName); });
+    }
+};
+
+TEST_P(UnbookedFetchTest, GivesNothingAndIsKept) {
+    const UnbookedFetch& c = GetParam();
+    const Reward& bad = c.hostile;
+    SetTable("reward", SampleWith("reward", {{9901002,
+                                              {{"r1", bad.mainType == eRewardType::Money ? "1" : "2"},
+                                               {"r1_p1", std::to_string(bad.id)},
+                                               {"r1_p2", std::to_string(bad.count)}}}}));
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    const int allowance = answers->db->leftCount;
+    if (c.fetched == Fetched::OfflineReport) {
+        const auto earned = New<StateReward>();
+        earned->reward = New<RewardSet>();
+        earned->reward->Add(bad);
+        reports->report = New<offline_report::OffLineReportData>();
+        reports->report->time = 600;
+        reports->report->AllRewards.Add(offline_report::OffLineReprotSystem::AppointMission, {earned});
+    }
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    if (c.fetched == Fetched::Mission) {
+        Logic()->SendFinishMission(toll->guid);
+        Settle();
+        Step(3);
+        log.ExpectError("VerifyCallBack not find error=MissionFetchedError");
+        EXPECT_THAT(Tips(), testing::IsEmpty());
+        EXPECT_FALSE(IsOpen("RewardUI"));
+    } else {
+        AwaitTheReport();
+        Tap("OffLineReportUI/Claim");
+        StepUntil([] { return !IsOpen(offline_report::OffLineReportUIName); });
+        EXPECT_EQ(gate.CountOf(offline_report::IOffLineReportServer::FetchOfflineReportRewards), 1);
+    }
+    ledger.ExpectChanged();
+    EXPECT_TRUE(Logic()->data.ContainsKey(toll->guid));
+    EXPECT_EQ(answers->db->allAppointMission.Get(toll->guid), toll);
+    EXPECT_EQ(toll->state, State::ON);
+    EXPECT_EQ(answers->db->leftCount, allowance);
+    EXPECT_TRUE(reports->report || c.fetched == Fetched::Mission);
+    ledger.ExpectSameAfterRelogin();
+    StepToHome();
+    EXPECT_TRUE(Logic()->data.ContainsKey(toll->guid));
+    if (c.fetched == Fetched::OfflineReport)
+        AwaitTheReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fetches, UnbookedFetchTest,
+    testing::Values(UnbookedFetch{"AMissionOfNoCurrencyOfThePurse", Fetched::Mission, NoCurrencyOfThePurse},
+                    UnbookedFetch{"AMissionPastTheLargestInt", Fetched::Mission, MoonpetalsToTheLargestInt},
+                    UnbookedFetch{"AReportOfNoCurrencyOfThePurse", Fetched::OfflineReport, NoCurrencyOfThePurse},
+                    UnbookedFetch{"AReportPastTheLargestInt", Fetched::OfflineReport, MoonpetalsToTheLargestInt}),
+    [](const testing::TestParamInfo<UnbookedFetch>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::dispatch
