@@ -14,6 +14,8 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
+#include <limits>
+
 namespace game::standin {
 
 using namespace oracle;
@@ -102,6 +104,8 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         teams->teamMap.Set(static_cast<int>(team::TeamMapType::NewOracle), BoardTeam);
     server.Get<RewardAnswers>()->OnGrant(eRewardType::OracleItem,
                                          [this](const Reward& reward) { AddItem(reward.id, reward.count); });
+    server.Get<RewardAnswers>()->OnWeigh(eRewardType::OracleItem,
+                                         [this](const List<Reward>& rewards) { return ItemsFit(rewards); });
 
     gate.On(IOracleServer::EnterOracle, [this](int id) {
         auto answer = New<OracleFightDataResult>();
@@ -190,8 +194,10 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const int offered = goods.ids()[person->transactionCount % goods.Count()];
         const int item = goods.Int(offered, "if_oracle_item");
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
-        const List<Reward> given = item > 0 ? List<Reward>{} : rewards->RewardsOf(goods.Int(offered, "item_reward"));
-        // Goods that would not be booked whole are refused before the price is taken.
+        const List<Reward> given =
+            item > 0 ? List<Reward>{Reward{.mainType = eRewardType::OracleItem, .id = item, .count = 1}}
+                     : rewards->RewardsOf(goods.Int(offered, "item_reward"));
+        // Goods that would not be booked whole, a board item among them, are refused before the price is taken.
         if (!rewards->FitsPaid(given) ||
             !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
@@ -460,6 +466,24 @@ bool OracleAnswers::AllDead() const {
         for (const auto& [hero, shares] : run()->heroProsPercent->allHeroPros)
             if (shares.Get(EPercentType::HP, 1.0) > 0)
                 return false;
+    return true;
+}
+
+bool OracleAnswers::ItemsFit(const List<Reward>& rewards) const {
+    // The items are the run's: outside one they would be lost, and the run counts each in an int.
+    if (!run())
+        return false;
+    const SampleTable& items = server.Table("Oracle_item_effect");
+    Dict<int, int64_t> held;
+    for (const Reward& reward : rewards) {
+        if (!items.HasRow(reward.id))
+            return false;
+        const int64_t* before = held.Find(reward.id);
+        const int64_t count = (before ? *before : run()->GetItemCount(reward.id)) + reward.count;
+        if (count > std::numeric_limits<int>::max())
+            return false;
+        held.Set(reward.id, count);
+    }
     return true;
 }
 

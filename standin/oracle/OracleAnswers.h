@@ -64,6 +64,9 @@ private:
     Ref<battle::PlaceFightData> Fight(int stage);
     void Hurt(double share);
     bool AllDead() const;
+    /// Whether the board items would be booked whole: into a run, each an item of the board's table, none past an
+    /// int with what the run holds.
+    bool ItemsFit(const List<Reward>& rewards) const;
     void AddItem(int id, int count);
 
     Ref<oracle::ChallengeResult> ChallengeGrid(const Ref<oracle::GridPosData>& pos);

@@ -16,13 +16,19 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "tables/rows/texts/TalkMessages.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <limits>
+#include <map>
 #include <set>
+#include <string>
 
 namespace game::oracle {
 namespace {
@@ -47,11 +53,13 @@ protected:
     Ref<MysticalData> Person(int layer, int pos) { return As<MysticalData>(Tile(layer, pos)->gridData); }
 
     /// Enters a run of chapter 1 beside that person, revealed, then meets it: the window opens and its opening talk
-    /// plays.
-    void Meet(int layer, int pos) {
+    /// plays. `arrange` changes the run before the login.
+    void Meet(int layer, int pos, const std::function<void(FightDataTemp&)>& arrange = {}) {
         Board()->db->serverFightData = Board()->NewRun(1);
         Board()->db->serverFightData->curPos = GridPosData::Make(layer, pos % 3 == 1 ? pos + 1 : pos - 1);
         Board()->db->serverFightData->allScene[layer]->allGridDic[pos]->state = eOracleGridState::Opened;
+        if (arrange)
+            arrange(*Board()->db->serverFightData);
         EnterGame();
         const auto data = New<OracleMysticalPersonWindowData>();
         data->oracleMapGrid = Tile(layer, pos);
@@ -411,6 +419,94 @@ TEST_F(MysticalPersonUITest, APersonWithoutItsRowIsLoggedAndLeftForAnotherVisit)
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("OracleMysteriousManItem==null, MysticalPersonType:Merchant")));
     EXPECT_FALSE(IsOpen(MysticalPersonName));
 }
+
+// A grant of the board that cannot be booked whole is refused before anything is taken or marked: a star reward answers
+// false and stays to be fetched; the merchant's trade fails, which makes the merchant leave, with no diamond taken and
+// nothing added to the run. Not booked whole: a currency that the purse keeps no amount of, a stack past the largest
+// int, and a board item with no run to hold it, of no row of the board's items, or past the largest int with what the
+// run holds. Of the sample, both the first star reward of chapter 1 and the merchant's first goods give reward 1, gold
+// 500 and iron ore x3; the bag holds 21 moonpetals, and a run starts with one medicine (item 5).
+enum class Granted { StarReward, Trade };
+
+struct UnbookedGrant {
+    const char* name;
+    Granted granted;
+    std::string table;
+    std::map<int, std::map<std::string, std::string>> cells;
+    int medicinesHeld = 1;
+};
+
+class OracleUnbookedGrantTest : public MysticalPersonUITest, public testing::WithParamInterface<UnbookedGrant> {
+protected:
+    /// What the run holds at both ends, which must agree.
+    Dict<int, int> RunItems() {
+        const Ref<FightDataTemp> client = Logic()->serverFightData(), kept = Board()->db->serverFightData;
+        if (!client || !kept)
+            return {};
+        EXPECT_EQ(client->getItemDic, kept->getItemDic);
+        return kept->getItemDic;
+    }
+};
+
+TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
+    const UnbookedGrant& c = GetParam();
+    SetTable(c.table, SampleWith(c.table, c.cells));
+    const auto stage = New<OracleStage>();
+    stage->id = 1;
+    stage->star = 2;
+    Board()->db->throughStages.Set(1, stage);
+    if (c.granted == Granted::StarReward) {
+        EnterGame();
+        StepToHome();
+    } else {
+        Meet(1, 6, [&c](FightDataTemp& run) { run.getItemDic.Set(5, c.medicinesHeld); });
+    }
+    Ledger ledger(*this);
+    const Dict<int, int> held = RunItems();
+    if (c.granted == Granted::StarReward) {
+        EXPECT_FALSE(Await(Logic()->FetchStarReward(1, 1)));
+        EXPECT_FALSE(Logic()->throughStages().Get(1)->getRewardList.Contains(1));
+        EXPECT_FALSE(IsOpen("RewardUI"));
+    } else {
+        Choose(0);
+        EndTalk();
+        Settle();
+        EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 1);
+        EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1) << "a failed trade makes the merchant leave";
+        EXPECT_FALSE(IsOpen(MysticalPersonName));
+        EXPECT_FALSE(IsShown("MysticalPersonUI/merchant/small") || IsShown("MysticalPersonUI/merchant/big"));
+    }
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    ledger.ExpectChanged();
+    EXPECT_EQ(RunItems(), held);
+    EXPECT_TRUE(stage->getRewardList.IsEmpty());
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(RunItems(), held);
+    EXPECT_FALSE(Logic()->throughStages().Get(1)->getRewardList.Contains(1)) << "the star reward waits";
+}
+
+const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
+const std::map<std::string, std::string> MoonpetalsToTheLargestInt{{"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, OracleUnbookedGrantTest,
+    testing::Values(
+        UnbookedGrant{"AStarRewardOfNoCurrencyOfThePurse", Granted::StarReward, "reward", {{1, GoldAsNoCurrency}}},
+        UnbookedGrant{"AStarRewardPastTheLargestInt", Granted::StarReward, "reward", {{1, MoonpetalsToTheLargestInt}}},
+        UnbookedGrant{"AStarRewardOfABoardItemOutsideARun",
+                      Granted::StarReward,
+                      "reward",
+                      {{1, {{"r1", "55"}, {"r1_p1", "5"}, {"r1_p2", "1"}}}}},
+        UnbookedGrant{"ATradeOfNoCurrencyOfThePurse", Granted::Trade, "reward", {{1, GoldAsNoCurrency}}},
+        UnbookedGrant{"ATradePastTheLargestInt", Granted::Trade, "reward", {{1, MoonpetalsToTheLargestInt}}},
+        UnbookedGrant{
+            "ATradeOfABoardItemOfNoRow", Granted::Trade, "Oracle_merchant", {{1, {{"if_oracle_item", "99"}}}}},
+        UnbookedGrant{"ATradeOfABoardItemPastTheLargestInt",
+                      Granted::Trade,
+                      "Oracle_merchant",
+                      {{1, {{"if_oracle_item", "5"}}}},
+                      std::numeric_limits<int>::max()}),
+    [](const testing::TestParamInfo<UnbookedGrant>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::oracle
