@@ -111,6 +111,12 @@ protected:
         ledger.ExpectChanged(Ledger::Changes{{"Gold", gold}, {"player exp", exp}} + alsoChanged);
         ledger.ExpectSameAfterRelogin();
     }
+    /// Opens the booty panel, which fetches all that waits.
+    void AskForTheBooty() {
+        Tap("MainLineUI/RewardBtn");
+        Settle();
+        EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), Contains(std::make_tuple(false)));
+    }
     void SetFastBattles(int held, int bought) {
         const auto purse = server.Get<standin::MoneyAnswers>();
         const Ref<money::SC_Money_Item>& record = purse->Record(Currency::MainLineFastBattleNumber);
@@ -526,9 +532,7 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     EnterGame();
     OpenScreen();
     Ledger ledger(*this);
-    Tap("MainLineUI/RewardBtn");
-    Settle();
-    EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), Contains(std::make_tuple(false)));
+    AskForTheBooty();
     EXPECT_EQ(Screen()->bootyUI->GridTarget->children().Count(), 2);
     Screenshot("Booty");
     const Ledger::Changes booty = Ledger::Shown("MainLineUI/bootyGrids");
@@ -548,9 +552,14 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     ledger.ExpectSameAfterRelogin();
 }
 
-// Iron ore held at the largest int: the waiting three cannot be booked, so the booty takes and gives nothing, gold and
-// experience included, and all of it still waits after a relogin.
-TEST_F(MainLineUITest, ABootyThatCannotBeBookedWholeTakesNothingAndStillWaits) {
+// Iron ore held at the largest int: the three that the booty and the fast battle give cannot be booked, so either
+// road takes and gives nothing, gold and experience included. The booty still waits, and the fast battle is not spent,
+// its panel still open, after a relogin as well.
+enum class Grant { Booty, FastBattle };
+
+class MainLineUnbookedTest : public MainLineUITest, public testing::WithParamInterface<Grant> {};
+
+TEST_P(MainLineUnbookedTest, TakesNothingAndGivesNothing) {
     constexpr int IronOre = 2001;
     const auto bag = server.Get<standin::BackPackAnswers>();
     const auto normal = backpack::BackPackEnum::ItemType::Item_Normal;
@@ -560,17 +569,36 @@ TEST_F(MainLineUITest, ABootyThatCannotBeBookedWholeTakesNothingAndStillWaits) {
         bag->Stock(normal, IronOre, std::numeric_limits<int>::max());
     EnterGame();
     OpenScreen();
+    SetFastBattles(1, 0);
     Ledger ledger(*this);
-    Tap("MainLineUI/RewardBtn");
-    Settle();
-    EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), Contains(std::make_tuple(false)));
+    if (GetParam() == Grant::Booty) {
+        AskForTheBooty();
+        EXPECT_EQ(Screen()->bootyUI->GridTarget->children().Count(), 0);
+    } else {
+        Tap("MainLineUI/FastBattle");
+        Tap("MainLineUI/BuyFastBattle");
+        Settle();
+        EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 1);
+        EXPECT_THAT(Tips(), Not(Contains("Fast battle won: 21600 experience gained.")));
+        EXPECT_FALSE(IsShown("MainLineUI/fastReward"));
+        EXPECT_TRUE(IsShown("MainLineUI/fastBattle"));
+    }
     ledger.ExpectChanged({});
     ledger.ExpectSameAfterRelogin();
     const Ref<standin::MainLineAnswers> answers = server.Get<standin::MainLineAnswers>();
     EXPECT_EQ(answers->waitingItems->Count(), 2);
     EXPECT_EQ(answers->waitingGold, 600);
     EXPECT_EQ(answers->waitingExp, 300);
+    const Ref<money::SC_Money_Item>& held =
+        server.Get<standin::MoneyAnswers>()->Record(Currency::MainLineFastBattleNumber);
+    EXPECT_EQ(held->count, 1);
+    EXPECT_EQ(held->buyNum, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, MainLineUnbookedTest, testing::Values(Grant::Booty, Grant::FastBattle),
+                         [](const testing::TestParamInfo<Grant>& info) {
+                             return std::string(info.param == Grant::Booty ? "ABooty" : "AFastBattle");
+                         });
 
 TEST_F(MainLineUITest, OpeningAfterAVictoryWithoutADialogueMovesOnAndClearsTheBeatenStage) {
     EnterGame();

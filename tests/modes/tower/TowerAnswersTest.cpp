@@ -12,8 +12,14 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
+#include <map>
+#include <string>
+
 namespace game::tower {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 // The tower's screen offers the fight of the current level only within the round's limit, below the last level, and
 // with a hero of the tower team who has not fallen; the stand-in fights no other. The rows that go through the screen
@@ -151,6 +157,81 @@ INSTANTIATE_TEST_SUITE_P(
                     WeekStart{.name = "AtTheCountOfAnUnreadableRow", .best = 20, .countCell = "x"},
                     WeekStart{.name = "AboveTheCountOfAnUnreadableRow", .best = 21, .jumps = true, .countCell = "x"}),
     [](const testing::TestParamInfo<WeekStart>& info) { return std::string(info.param.name); });
+
+// A floor's chest and the week's jump pay reward rows; one that would not be booked whole (a currency that the purse
+// keeps no amount of, a stack past the largest int) is refused before anything is paid or marked. Floor 5's chest
+// (row 3605) stays waiting on both ends, its refusal logged; the jump over floors 1 to 6 (row 3601 the first's) stays
+// owed, the tower opening without its panel, and the next entry once the row is mended pays it whole.
+enum class TowerGrant { Floor, WeekJump };
+
+struct UnbookedTowerRow {
+    const char* name;
+    TowerGrant road;
+    std::map<int, std::map<std::string, std::string>> cells;
+};
+
+class TowerUnbookedTest : public TowerTest, public testing::WithParamInterface<UnbookedTowerRow> {
+protected:
+    void EnterTower() {
+        Tap("MainUI/Trials");
+        StepUntil([] { return IsOpen("MainUI_LiLian"); });
+        Tap("MainUI_LiLian/Tower");
+        StepUntil([] { return IsOpen(BabelName); });
+        Step(10);
+    }
+};
+
+TEST_P(TowerUnbookedTest, IsRefusedAndStaysOwed) {
+    const UnbookedTowerRow& c = GetParam();
+    SetTable("reward", SampleWith("reward", c.cells));
+    answers->jumped = c.road == TowerGrant::WeekJump;
+    EnterGame();
+    Ledger ledger(*this);
+    EnterTower();
+    EXPECT_EQ(gate.CountOf(IBabelServer::IsFirstEnterBabel), 1);
+    if (c.road == TowerGrant::Floor) {
+        // This week's jump has been paid: the first entry shows its panel, empty.
+        ASSERT_TRUE(IsShown("BabelUI/jump"));
+        Tap("BabelUI/jump/Close");
+        StepUntil([] { return TowerSceneManager::singleton()->CanClickModel(); });
+        Tap("BabelUI/icon0Reward");
+        Settle();
+        EXPECT_THAT(gate.CallsOf(IBabelServer::FetchReward), ElementsAre(std::tuple{5}));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("get Reward false,levelID:5")));
+        EXPECT_TRUE(IsShown("BabelUI/icon0Reward"));
+    } else {
+        EXPECT_FALSE(IsShown("BabelUI/jump"));
+    }
+    EXPECT_TRUE(Tips().empty());
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_THAT(Logic()->towerData->notReceiveRewardLevels, ElementsAre(5));
+    EXPECT_THAT(answers->state->notReceiveRewardLevels, ElementsAre(5));
+    EXPECT_EQ(answers->jumped, c.road == TowerGrant::WeekJump);
+    if (c.road == TowerGrant::WeekJump) {
+        SetTable("reward", SampleWith("reward", {}));
+        EnterTower();
+        EXPECT_TRUE(IsShown("BabelUI/jump"));
+        const Ledger::Changes skipped{{"SystemYB", 1020}, {"HonorCoin", 510}};
+        EXPECT_EQ(Ledger::Shown("BabelUI/jump"), skipped);
+        ledger.ExpectChanged(skipped);
+        EXPECT_FALSE(answers->jumped);
+    }
+}
+
+// Currency 7 is none that the purse keeps; the player holds 21 moonpetals (2003).
+const std::map<std::string, std::string> NoCurrencyOfThePurse{{"r1_p1", "7"}};
+const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
+    {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, TowerUnbookedTest,
+    testing::Values(
+        UnbookedTowerRow{"AFloorOfNoCurrencyOfThePurse", TowerGrant::Floor, {{3605, NoCurrencyOfThePurse}}},
+        UnbookedTowerRow{"AFloorPastTheLargestInt", TowerGrant::Floor, {{3605, MoonpetalsToTheLargestInt}}},
+        UnbookedTowerRow{"AWeekJumpOfNoCurrencyOfThePurse", TowerGrant::WeekJump, {{3601, NoCurrencyOfThePurse}}},
+        UnbookedTowerRow{"AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}}),
+    [](const testing::TestParamInfo<UnbookedTowerRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::tower
