@@ -30,6 +30,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace game::explore {
 namespace {
 
@@ -265,20 +268,41 @@ TEST_F(ExploreMidnightTest, SpentProvisionsComeBackAtTheirRefreshUpToTheirLimit)
 }
 
 // A result shows every cell of its rows: one whose gold is below 0 would show a loss that never comes, and nothing
-// but the price taken, so the server refuses the exploration before it is paid. Chapter 1 shows rows 3701 and 3702.
-TEST_F(ExploreTest, AnExplorationWhoseRowGivesBelowNothingIsRefusedBeforeItIsPaid) {
-    SetTable("reward", SampleWith("reward", {{3701, {{"r1_p2", "-10"}}}}));
-    EnterGame();
+// but the price taken, so the server refuses the exploration before it is paid, as it does one whose rows would not
+// be booked whole (a currency that the purse keeps no amount of, a stack past the largest int). The client tips the
+// refusal, and neither end moves on to another result or group. Chapter 1 shows rows 3701 (gold 10) and 3702.
+struct UnbookedExploration {
+    const char* name;
+    std::map<std::string, std::string> cells;
+};
+
+class ExploreUnbookedTest : public ExploreTest, public testing::WithParamInterface<UnbookedExploration> {};
+
+TEST_P(ExploreUnbookedTest, IsRefusedBeforeItIsPaid) {
+    SetTable("reward", SampleWith("reward", {{3701, GetParam().cells}}));
+    OpenMain();
+    SetPoints(Currency::ExplorePoint, 5);
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    Tap("ExploreMainUI/chapters/chapter1");
+    const int group = Logic()->publicData->curGroup;
     Ledger ledger(*this);
-    const Ref<ExploreResultData> refused =
-        Await(Player::Me()->SendAsync(IExploreServer::Explore, 1, ExploreTypeEnum::Onece).task());
-    ASSERT_TRUE(refused);
-    EXPECT_FALSE(refused->isScucess);
-    EXPECT_TRUE(refused->Rewards.IsEmpty());
+    Tap("ExploreMainUI/Once");
     Settle();
+    EXPECT_EQ(gate.CountOf(IExploreServer::Explore), 1);
+    EXPECT_THAT(Tips(), ElementsAre("The exploration cannot go on now."));
+    EXPECT_FALSE(window->exploreIng);
+    EXPECT_EQ(Logic()->publicData->curGroup, group);
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExploreUnbookedTest,
+    testing::Values(UnbookedExploration{"GoldBelowNothing", {{"r1_p2", "-10"}}},
+                    UnbookedExploration{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                    UnbookedExploration{"MoonpetalsPastTheLargestInt",
+                                        {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}}}),
+    [](const testing::TestParamInfo<UnbookedExploration>& info) { return std::string(info.param.name); });
 
 TEST_F(ExploreTest, ARefusalTipsAndChangesNothing) {
     EnterGame();

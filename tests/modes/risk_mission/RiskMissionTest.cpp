@@ -11,9 +11,13 @@
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
 
 namespace game::risk_mission {
 namespace {
@@ -139,6 +143,47 @@ TEST_F(RiskMissionTest, AClaimPaysWhatItsEntryShowsOnceAndNotBeforeItsGoalIsMet)
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
 }
+
+// A claim whose reward row would not be booked whole (a currency that the purse keeps no amount of, a stack past the
+// largest int) is refused with nothing paid: the mission stays claimable on both ends, after a relogin too. The first
+// entry, mission 2303, gives row 14: gold 3000 and 30 diamonds.
+struct UnbookedClaim {
+    const char* name;
+    std::map<std::string, std::string> cells;
+};
+
+class RiskMissionUnbookedTest : public RiskMissionTest, public testing::WithParamInterface<UnbookedClaim> {};
+
+TEST_P(RiskMissionUnbookedTest, IsRefusedAndStaysClaimable) {
+    SetTable("reward", SampleWith("reward", {{14, GetParam().cells}}));
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    Ledger ledger(*this);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Page()->mItems[0]->hasReachObj));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IRiskMissionServer::GetRiskMissionReward), ElementsAre(std::tuple(risks->guid, 2303)));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimable", "claimable", "pending", "pending"));
+    ledger.ExpectChanged();
+    const List<int>* claimed =
+        server.Get<standin::RiskMissionAnswers>()->db->riskMissionRewardGetList.Find(risks->guid);
+    EXPECT_TRUE(!claimed || !claimed->Contains(2303));
+    ledger.ExpectSameAfterRelogin();
+    StepToHome();
+    OpenPage();
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimable", "claimable", "pending", "pending"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RiskMissionUnbookedTest,
+                         testing::Values(UnbookedClaim{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                                         UnbookedClaim{"MoonpetalsPastTheLargestInt",
+                                                       {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
+                         [](const testing::TestParamInfo<UnbookedClaim>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RiskMissionTest, AfterTheEndUnmetMissionsAreMissedAndAClosedActivityCountsForNothing) {
     EnterGame();

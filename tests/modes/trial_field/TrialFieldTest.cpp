@@ -19,11 +19,15 @@
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
 
 namespace game::trial_field {
 namespace {
@@ -261,6 +265,47 @@ TEST_F(TrialFieldTest, CollectingMovesToTheNextLevelAndTheLastOneFinishesTheChap
     EXPECT_TRUE(Logic()->IsFinished(Node(1, 1, 2)));
     log.TakeWarnings();
 }
+
+// A collection whose reward row would not be booked whole (a currency that the purse keeps no amount of, a stack past
+// the largest int) is refused with nothing paid: the chapter stays at its level won and uncollected on both ends, its
+// section still lit, after a relogin too. Chapter 2 has level 2 won, which pays row 101: 30 diamonds, moonpetal x3
+// and 40 of currency 27.
+struct UnbookedCollection {
+    const char* name;
+    std::map<std::string, std::string> cells;
+};
+
+class TrialFieldUnbookedTest : public TrialFieldTest, public testing::WithParamInterface<UnbookedCollection> {};
+
+TEST_P(TrialFieldUnbookedTest, IsRefusedAndStaysCollectable) {
+    SetTable("reward", SampleWith("reward", {{101, GetParam().cells}}));
+    EnterGame();
+    OpenChapter(2);
+    Ledger ledger(*this);
+    Stage(2)->FetchReward();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ITrialFieldServer::FetchReward), ElementsAre(std::make_tuple(2)));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(Logic()->SectionRedPointDic.Get(1), 1);
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    for (const Ref<TrialFieldChapterData>& progress :
+         {Logic()->GetChapterData(2), server.Get<standin::TrialFieldAnswers>()->progress.Get(2)}) {
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->level, 2);
+        EXPECT_TRUE(progress->isFinished);
+        EXPECT_FALSE(progress->isFetch);
+    }
+    log.TakeWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TrialFieldUnbookedTest,
+                         testing::Values(UnbookedCollection{"DiamondsAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                                         UnbookedCollection{"MoonpetalsPastTheLargestInt", {{"r2_p2", "2147483647"}}}),
+                         [](const testing::TestParamInfo<UnbookedCollection>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TrialFieldTest, ASectionSaysAllClearedOnlyOnceItsChaptersHaveTheirLastLevelWon) {
     EnterGame();
