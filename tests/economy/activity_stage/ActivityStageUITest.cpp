@@ -33,6 +33,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace game::activity_stage {
 namespace {
 
@@ -448,6 +451,46 @@ TEST_F(ActivityStageUITest, TheStarBoxesOpenAtTheirThresholdsAndATakenOneStaysTa
     EXPECT_TRUE(again[1]->rewardRoot->node()->FindBelow("objRecieved")->active());
     log.TakeWarnings();
 }
+
+// A star box whose reward row would not be booked whole (a currency that the purse keeps no amount of, a stack past
+// the largest int) is refused with nothing paid: the client marks it taken as it asks, but the stand-in keeps it
+// closed, so that a relogin offers it again. The second box of the Moon chapter, at 6 stars held of its 4, gives row
+// 355: 50 diamonds and gold 5000.
+struct UnbookedBox {
+    const char* name;
+    std::map<std::string, std::string> cells;
+};
+
+class ActivityStageUnbookedBoxTest : public ActivityStageUITest, public testing::WithParamInterface<UnbookedBox> {};
+
+TEST_P(ActivityStageUnbookedBoxTest, IsRefusedAndStaysClosed) {
+    SetTable("reward", SampleWith("reward", {{355, GetParam().cells}}));
+    EnterGame();
+    const Ref<ActivityBindData> binding = server.Get<standin::ActivityStageAnswers>()->db->activityBindDic[Moon];
+    for (int stage = 0; stage < 2; ++stage) {
+        binding->stageStars.Set(stage, {true, true, true});
+        for (int star = 0; star < 3; ++star)
+            logic()->SetActivityStageStar(Moon, stage, star);
+    }
+    OpenChapter();
+    Ledger ledger(*this);
+    Tap("ActivityStageUI/Box1/rewardRoot");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IActivityStageServer::GotStarReward), ElementsAre(std::make_tuple(moon->guid, 1)));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_FALSE(binding->stageStarRewards.Get(1));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(logic()->GetActivityStageStarReward(Moon, 1));
+    log.TakeWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ActivityStageUnbookedBoxTest,
+                         testing::Values(UnbookedBox{"DiamondsAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                                         UnbookedBox{"MoonpetalsPastTheLargestInt",
+                                                     {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
+                         [](const testing::TestParamInfo<UnbookedBox>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::activity_stage

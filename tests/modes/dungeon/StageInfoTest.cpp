@@ -5,8 +5,12 @@
 #include "modes/dungeon/ui/info/StageInfoUI.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/buttons/AButton.h"
+
+#include <map>
+#include <string>
 
 namespace game::dungeon {
 namespace {
@@ -98,6 +102,50 @@ TEST_F(StageInfoTest, TheStageShowsItsValuesRewardsAndAchievementsOfWhichOnlyThe
     EXPECT_EQ(boss->stageID, OffStageTable::Find(1)->Wellens[2].stage_id);
     EXPECT_EQ(boss->monsters.Count(), 3);
 }
+
+// An achievement whose reward row would not be booked whole (a currency that the purse keeps no amount of, a stack
+// past the largest int) is refused with nothing paid: it stays complete and untaken on both ends, its button enabled,
+// after a relogin too. Stage 1's first achievement, complete, gives row 1: gold 500 and iron ore x3.
+struct UnbookedAchievement {
+    const char* name;
+    std::map<std::string, std::string> cells;
+};
+
+class AchievementUnbookedTest : public DungeonTest, public testing::WithParamInterface<UnbookedAchievement> {};
+
+TEST_P(AchievementUnbookedTest, IsRefusedAndStaysToBeTaken) {
+    SetTable("reward", SampleWith("reward", {{1, GetParam().cells}}));
+    EnterGame();
+    UIMgr::singleton()->Open(DiXiaChengLevelMsgName, Value(1));
+    StepUntil([] { return IsOpen(DiXiaChengLevelMsgName); });
+    Settle();
+    const Ref<DiXiaChengLevelMsgUI> window = UIMgr::singleton()->FindView<DiXiaChengLevelMsgUI>();
+    ASSERT_TRUE(window);
+    const Ref<AchievementItemUI> first =
+        window->achievementUI->achievementsRoot->children().First()->Get<AchievementItemUI>();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->bossIndex, 0);
+    Ledger ledger(*this);
+    Await(first->OnClickFatchReward());
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::RequestFatchAcievementReward), ElementsAre(std::tuple{1, 0}));
+    EXPECT_TRUE(first->fatchBtnItem->Enable());
+    EXPECT_FALSE(first->alreadyFatchItem->active());
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_TRUE(Tips().empty());
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    for (const Ref<AchievementData>& achievements : {Logic()->achievementData, answers->achievements}) {
+        EXPECT_TRUE(achievements->IsComplete(1, 0));
+        EXPECT_FALSE(achievements->IsFatchReward(1, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AchievementUnbookedTest,
+    testing::Values(UnbookedAchievement{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                    UnbookedAchievement{"MoonpetalsPastTheLargestInt", {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
+    [](const testing::TestParamInfo<UnbookedAchievement>& info) { return std::string(info.param.name); });
 
 TEST_F(StageInfoTest, ABossOfThreeFormationsPagesThemWithButtonsThatCountDown) {
     const Ref<DiaXiaChengBossInfoUI> window = OpenWith<DiaXiaChengBossInfoUI>(DiXiaChengBossInfoUIName, 703);
