@@ -170,6 +170,10 @@ void BootyUI::Describe(Class<BootyUI>& c) {
 }
 
 void BootyUI::ShowBooty() {
+    if (!FindPlayerLogic<reward::IRewardLogic>()) {
+        MyLog::LogError("OffLineRewardUI-ShowReward-rewardLogic is null");
+        return;
+    }
     if (mainLineUI)
         mainLineUI->CloseGetRewardEventLister();
     // The counts are this collection's, never an earlier one's.
