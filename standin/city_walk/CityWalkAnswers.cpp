@@ -406,13 +406,16 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     for (const Ref<CityEventHeroData>& placed : db->cityHeros)
         if (placed->heroId == heroID)
             hero = placed;
+    const bool talk =
+        kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk || kind == eCityEvent::Listen_for;
+    // A talk asked for replaces the answer that an earlier one still waited for, accepted or not.
+    if (talk)
+        talkHero = 0;
     const int n = static_cast<int>(kind);
     if (!hero || n < 1 || n > 7 || hero->overEvents.Contains(kind))
         return false;
     // A talk is one that the hero brought to the city this turn, of the kind asked, or the tutorial's topic, which the
     // guide hero offers besides its own.
-    const bool talk =
-        kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk || kind == eCityEvent::Listen_for;
     if (talk) {
         bool brought = kind == eCityEvent::Gossip && heroID == Value(rows::GuideHero, rows::GuideHeroOtherwise) &&
                        tableId == Value(rows::GuideTalkSocialID, rows::GuideTalkSocialIDOtherwise);
@@ -427,6 +430,20 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     const SampleTable& contents = server.Table("content");
     const int price = meal && contents.HasRow(tableId) ? contents.Int(tableId, "price") : 0;
     if (meal && !contents.HasRow(tableId))
+        return false;
+    const std::optional<std::pair<int, int>> mealGains = meal ? MealGains(kind, heroID, tableId) : std::nullopt;
+    // The event is paid for its gains, so the keepsakes that its heart-up would bring are weighed before anything is
+    // taken, and an event whose keepsake could not be booked whole is refused: a meal's grade, each answer of a
+    // talk's topic, a finger game's win and its loss.
+    List<int> hearts;
+    if (mealGains)
+        hearts.Add(mealGains->second);
+    else if (kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk)
+        hearts = AnswerHearts(tableId);
+    else if (kind == eCityEvent::FingerPlay)
+        hearts = {Value(rows::FingerResultWin_HeartUpValue, rows::FingerResultWin_HeartUpValueOtherwise),
+                  Value(rows::FingerResultLose_HeartUpValue, rows::FingerResultLose_HeartUpValueOtherwise)};
+    if (!HeartKeepsakesFit(heroID, hearts))
         return false;
     // Both or neither; a price below 0, from a row of the tables, is refused.
     const List<MoneyAnswers::Cost> costs{{MoneyAnswers::Currency::CityWalkActionPoint, points},
@@ -455,19 +472,37 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
         talkOptions = social.HasRow(tableId) ? social.Int(tableId, "option_id") : 0;
     } else if (kind == eCityEvent::Listen_for) {
         db->AlreadyListenForHeros.Add(heroID);
-    } else if (meal) {
-        // The hero grades the kind of dish or date, and the grade gives the gains.
-        const bool food = kind == eCityEvent::Delicious_food;
-        const int type = contents.Int(tableId, "type");
-        const SampleTable& grades = server.Table("evaluate");
-        const std::string column = food ? Format("foodtype{0}", type) : Format("datingtype{0}", type - LastFoodType);
-        const int grade = grades.HasRow(heroID) && grades.HasColumn(column) ? grades.Int(heroID, column) : 0;
-        const SampleTable& gains = server.Table("evaluate_talk_reward");
-        if (grade >= 1 && grade <= 4 && gains.HasRow(heroID))
-            Gain(heroID, gains.Int(heroID, Format(food ? "favour_value_food{0}" : "favour_value_dating{0}", grade)),
-                 gains.Int(heroID, Format(food ? "money_value_food{0}" : "money_value_dating{0}", grade)));
+    } else if (mealGains) {
+        Gain(heroID, mealGains->first, mealGains->second);
     }
     return true;
+}
+
+std::optional<std::pair<int, int>> CityWalkAnswers::MealGains(eCityEvent kind, int heroID, int contentID) const {
+    // The hero grades the kind of dish or date, and the grade gives the gains.
+    const bool food = kind == eCityEvent::Delicious_food;
+    const int type = server.Table("content").Int(contentID, "type");
+    const SampleTable& grades = server.Table("evaluate");
+    const std::string column = food ? Format("foodtype{0}", type) : Format("datingtype{0}", type - LastFoodType);
+    const int grade = grades.HasRow(heroID) && grades.HasColumn(column) ? grades.Int(heroID, column) : 0;
+    const SampleTable& gains = server.Table("evaluate_talk_reward");
+    if (grade < 1 || grade > 4 || !gains.HasRow(heroID))
+        return std::nullopt;
+    return std::pair(gains.Int(heroID, Format(food ? "favour_value_food{0}" : "favour_value_dating{0}", grade)),
+                     gains.Int(heroID, Format(food ? "money_value_food{0}" : "money_value_dating{0}", grade)));
+}
+
+List<int> CityWalkAnswers::AnswerHearts(int socialID) const {
+    // The answers as the client lists them, read as EnterOption reads them.
+    const SampleTable& social = server.Table("social");
+    const Ref<option_ITEM> options =
+        social.HasRow(socialID) ? ClientRow<option_ITEM>(server.Table("option"), social.Int(socialID, "option_id"))
+                                : nullptr;
+    List<int> hearts;
+    if (options)
+        for (const OptionItemData& answer : options->OptionItems)
+            hearts.Add(answer.heartUpValue);
+    return hearts;
 }
 
 void CityWalkAnswers::EnterOption(int position) {
@@ -583,22 +618,43 @@ int CityWalkAnswers::Gain(int heroID, int favour, int heart) {
         else
             heroes->SetHeart(heroID, after);
         gate.Push(hero::IHeroClient::SetHeroHeartUpValue, heroID, after);
-        PayHeartKeepsakes(heroID, before, after);
+        // An event that is paid for has weighed these before it took anything, and refused what would not be booked
+        // whole. Here the gain has happened, and it stands: a keepsake that the books would refuse all the same (the
+        // bag filled up since) is not booked, and nothing keeps it owed.
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        if (const List<Reward> due = HeartKeepsakes(heroID, before, after); !due.IsEmpty() && rewards->Fits(due))
+            rewards->Book(due);
     }
     return taken;
 }
 
-void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
+int CityWalkAnswers::HeartOf(int heroID) const {
+    for (const Ref<hero::HeartUpValueData>& value : server.Get<HeroAnswers>()->heroes->HeroHeartUpValueMsges)
+        if (value->heroId == heroID)
+            return value->heartUpValue;
+    return 0;
+}
+
+bool CityWalkAnswers::HeartKeepsakesFit(int heroID, const List<int>& hearts) const {
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const int before = HeartOf(heroID);
+    for (const int heart : hearts)
+        if (!rewards->FitsPaid(HeartKeepsakes(heroID, before, hero::AddRelationGain(before, heart))))
+            return false;
+    return true;
+}
+
+List<Reward> CityWalkAnswers::HeartKeepsakes(int heroID, int before, int after) const {
     // Each level that the heart-up passes pays, again after a fall, as the visit's pop-up shows it.
     if (after <= before)
-        return;
+        return {};
     // The levels of the heartbeat rows, their needs summed in the order of the levels.
     const SampleTable& beats = server.Table("heartbeat");
     std::map<int, int> needs;
     for (const int id : beats.ids())
         needs[beats.Int(id, "heartbeat_level")] = beats.Int(id, "heartbeat_value");
     if (needs.empty())
-        return;
+        return {};
     const int top = needs.rbegin()->first;
     const auto levelOf = [&](int value) {
         int level = 1, sum = 0;
@@ -628,8 +684,7 @@ void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
     if (before < full && after >= full)
         if (const int id = keepsake(levelOf(after)); id > 0)
             paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
-    if (!paid.IsEmpty())
-        server.Get<RewardAnswers>()->Book(paid);
+    return paid;
 }
 
 } // namespace game::standin

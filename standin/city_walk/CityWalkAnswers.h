@@ -17,12 +17,14 @@ namespace game::standin {
 /// over, for its action points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers
 /// would. Gifts bring the favour that the gift panel previews at the hero's mood of the moment; one of the kind the
 /// hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each heart
-/// level that it completes, and of its last once full, again for a heart-up that has fallen and rises once more. A
-/// finger game begins while the finger energy pays for it, and takes it; it counts both sides' hearts as the client
-/// does, spends a held tool at most once a round, and gives its gains, a win's or a loss's, in its answer to the round
-/// that takes the last heart of either side, or to a give-up, which is a loss; the hero's game is then over. A game
-/// left unfinished at a selection ends there without its gains, as the client starts without one. Action points come
-/// back at the three recoveries of the day that the values name, and the lock-one-finger tool at its refresh.
+/// level that it completes, and of its last once full, again for a heart-up that has fallen and rises once more. An
+/// event paid for its gains (a meal, a talk, a finger game) is refused, nothing taken, when a keepsake that they would
+/// bring could not be booked whole; so is a gift whose keepsake could not. A finger game begins while the finger energy
+/// pays for it, and takes it; it counts both sides' hearts as the client does, spends a held tool at most once a round,
+/// and gives its gains, a win's or a loss's, in its answer to the round that takes the last heart of either side, or to
+/// a give-up, which is a loss; the hero's game is then over. A game left unfinished at a selection ends there without
+/// its gains, as the client starts without one. Action points come back at the three recoveries of the day that the
+/// values name, and the lock-one-finger tool at its refresh.
 ///
 /// The four heroes stand where they are until the first turn of the hero periods that the values name (morning, noon
 /// and night); at each turn the city is drawn afresh from the player's heroes and pushed whole, with no event done and
@@ -58,6 +60,10 @@ public:
 private:
     bool EnterHeroEvent(city_walk::eCityEvent kind, int heroID, int tableId);
     void EnterOption(int position);
+    /// The favour and heart-up that the hero's grade of a dish or date gives; none without a grade.
+    std::optional<std::pair<int, int>> MealGains(city_walk::eCityEvent kind, int heroID, int contentID) const;
+    /// The heart-up of each answer to a topic.
+    List<int> AnswerHearts(int socialID) const;
     Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
     /// Takes the gifts, gift id to count, from the bag, all of them or none: each a gift of the table, at least one of
     /// it, and held over all its stacks.
@@ -70,10 +76,16 @@ private:
     Dict<int, int> Favour(int heroID, const Dict<int, int>& gifts) const;
     /// Gives the hero the favour of gifts taken, and the keepsake of a liked one.
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int favour);
-    /// Books the keepsakes that the heart-up from `before` to `after` brings.
-    void PayHeartKeepsakes(int heroID, int before, int after);
+    /// The hero's heart-up now; 0 without one.
+    int HeartOf(int heroID) const;
+    /// The keepsakes that the heart-up from `before` to `after` brings: that of the level just completed, and once the
+    /// gauge is full that of its last level, as the visit's pop-up shows them.
+    List<Reward> HeartKeepsakes(int heroID, int before, int after) const;
+    /// Whether the keepsakes that each of these heart-up gains would bring the hero now can be booked whole, each on
+    /// its own, since an event ends in one of them.
+    bool HeartKeepsakesFit(int heroID, const List<int>& hearts) const;
     /// Adds to the hero's favour and heart-up what a row gives, below 0 too, each within an int's range, and pushes
-    /// both; the favour that the total took.
+    /// both, with the keepsakes of the heart levels passed that can be booked whole; the favour that the total took.
     int Gain(int heroID, int favour, int heart);
     /// A round of the finger game under way; null for another hero or without a game.
     Ref<city_walk::FingerPlayResultData> FingerRound(int heroID, city_walk::FingerPlayPose pose);

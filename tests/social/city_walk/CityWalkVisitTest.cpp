@@ -15,6 +15,7 @@
 #include "social/city_walk/ui/gifts/BatchGiftsUI.h"
 #include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
 #include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/Ledger.h"
@@ -24,6 +25,7 @@
 #include "ui/messages/MessageRows.h"
 
 #include <climits>
+#include <map>
 
 namespace game::city_walk {
 namespace {
@@ -303,6 +305,21 @@ TEST_F(CityWalkVisitTest, AnAnswerOutsideTheListPaysNothing) {
     Ledger ledger(*this);
     for (const int position : {-1, 3})
         Await(Player::Me()->SendR(ICityWalkServer::EnterOption, position).task());
+    ledger.ExpectChanged();
+}
+
+// A topic refused leaves no answer to pay, not even that of a topic before it that was left unanswered.
+TEST_F(CityWalkVisitTest, AnAnswerAfterARefusedTopicPaysNothing) {
+    constexpr int Topic = 2105; // Isolt's
+    EnterGame();
+    ASSERT_TRUE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Gossip, Isolt, Topic)));
+    Ledger ledger(*this);
+    // A gossip again, now over, and a talk that she did not bring.
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Gossip, Isolt, Topic)));
+    Await(Player::Me()->SendR(ICityWalkServer::EnterOption, 0).task());
+    EXPECT_FALSE(Await<bool>(
+        Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Heart_to_heart_talk, Isolt, WrenGossip)));
+    Await(Player::Me()->SendR(ICityWalkServer::EnterOption, 0).task());
     ledger.ExpectChanged();
 }
 
@@ -921,6 +938,132 @@ std::string RoadName(const testing::TestParamInfo<GainRoad>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, CityWalkGainBoundTest,
                          testing::Values(GainRoad::Gift, GainRoad::Gifts, GainRoad::Meal, GainRoad::Talk), RoadName);
+
+/// A road that would bring a keepsake that the bag cannot take, since it holds the largest int of it already: the
+/// hero's heart-up before, and the keepsake. Meals and talks are Wren's, the finger game and gifts Isolt's.
+enum class KeepsakeRoad { Meal, Talk, FingerGame, Gift, Gifts };
+
+struct FullKeepsake {
+    const char* name;
+    KeepsakeRoad road;
+    int heart;
+    int keepsake;
+    /// Cells of the sample's tables, table by table, for the road's rows.
+    std::map<std::string, std::map<int, std::map<std::string, std::string>>> cells = {};
+};
+
+class CityWalkFullKeepsakeTest : public CityWalkVisitTest, public testing::WithParamInterface<FullKeepsake> {};
+
+// Each road that is paid for a gain weighs the keepsakes that the gain would bring before it takes anything, and
+// refuses with its own refusal: the menu comes back with the event still offered, or the gift stays on its panel, and
+// nothing is taken, nor the heart-up moved, at either end. A road that took first would leave the player paying for a
+// keepsake that the bag never took.
+TEST_P(CityWalkFullKeepsakeTest, RefusesAndTakesNothing) {
+    const FullKeepsake& c = GetParam();
+    const int hero = c.road == KeepsakeRoad::Meal || c.road == KeepsakeRoad::Talk ? Wren : Isolt;
+    constexpr int DearDish = 106, Flower = 101, Book = 103; // a dish that Wren grades second; Isolt likes books
+    for (const auto& [table, rows] : c.cells)
+        SetTable(table, SampleWith(table, rows));
+    heroes->SetHeart(hero, c.heart);
+    server.Get<standin::BackPackAnswers>()->Stock(standin::BackPackAnswers::ItemType::Item_Normal, c.keepsake, INT_MAX);
+    EnterGame();
+    const auto heart = [&] { return FindPlayerLogic<hero::IHeroLogic>()->GetHeartUpData(hero)->sumValue; };
+    Visit(hero);
+    // The gift event takes its action points as its panel opens, before any gift is chosen.
+    const bool gift = c.road == KeepsakeRoad::Gift || c.road == KeepsakeRoad::Gifts;
+    const Ref<CityWalkSendGiftMgrUI> panel = gift ? OpenGifts() : nullptr;
+    Ledger ledger(*this);
+    switch (c.road) {
+    case KeepsakeRoad::Meal: {
+        Tap("ActionRoot/Meal");
+        Tap("TalkUI/Skip");
+        StepUntil([] { return Options().Count() == 2; });
+        WaitOutClickBlock();
+        TapAt(*autopilot::TapPoint(OptionCosting("100")));
+        Settle();
+        EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                    ElementsAre(std::tuple(eCityEvent::Delicious_food, Wren, DearDish)));
+        EXPECT_TRUE(IsShown("ActionRoot/Meal"));
+        break;
+    }
+    case KeepsakeRoad::Talk:
+        Tap("ActionRoot/Gossip");
+        Step(3);
+        TapOption(social_s_Table::Find(WrenGossip)->title);
+        Tap("TalkUI/Skip");
+        Settle();
+        EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                    ElementsAre(std::tuple(eCityEvent::Gossip, Wren, WrenGossip)));
+        EXPECT_TRUE(Options().IsEmpty()) << "no answers to a topic refused";
+        EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterOption), 0);
+        EXPECT_TRUE(IsShown("ActionRoot/Gossip"));
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            StepSeconds(0.5);
+            Screenshot(Format("CityWalkTopicRefused{0}x{1}", size.x, size.y));
+        }
+        break;
+    case KeepsakeRoad::FingerGame:
+        Tap("ActionRoot/Finger");
+        Settle();
+        EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 1);
+        EXPECT_FALSE(IsOpen(FingerPlayMgrName));
+        EXPECT_TRUE(IsShown("ActionRoot/Finger"));
+        break;
+    case KeepsakeRoad::Gift:
+        Touch(Card(panel, Book));
+        Tap("SendGiftMgr/Give");
+        Settle();
+        EXPECT_THAT(gate.CallsOf(ICityWalkServer::SendGiftToHero), ElementsAre(std::tuple(Isolt, Book, 1)));
+        EXPECT_TRUE(IsShown("SendGiftMgr/gifts"));
+        break;
+    case KeepsakeRoad::Gifts:
+        Tap("SendGiftMgr/Batch");
+        StepUntil([] { return IsOpen(BatchGiftsUIName); });
+        Step(3);
+        Touch(Card(panel, Flower));
+        Touch(Card(panel, Book));
+        As<BatchGiftsUI>(UIMgr::singleton()->Find(BatchGiftsUIName)->view())->SendGifts();
+        Tap("MessageBox/OK");
+        Settle();
+        EXPECT_THAT(gate.CallsOf(ICityWalkServer::SendGiftsToHero),
+                    ElementsAre(std::tuple(Isolt, Dict<int, int>{{Flower, 1}, {Book, 1}})));
+        EXPECT_TRUE(IsOpen(BatchGiftsUIName)) << "the tray waits, its flower with the book";
+        break;
+    }
+    StepSeconds(2);
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+    EXPECT_FALSE(IsOpen(reward::RewardUIName));
+    ledger.ExpectChanged();
+    EXPECT_EQ(heart(), c.heart);
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(heart(), c.heart);
+}
+
+// Her first heart level needs 50, and her gauge is full at 150. Wren's keepsakes are the pressed flower (2045) and the
+// sketchbook (2046), Isolt's the silk ribbon (2043), which a liked gift brings too.
+INSTANTIATE_TEST_SUITE_P(
+    Roads, CityWalkFullKeepsakeTest,
+    testing::Values(
+        // The dish's 30 heart-up passes the first level, or fills the gauge.
+        FullKeepsake{"AMealPastALevel", KeepsakeRoad::Meal, 30, 2045},
+        FullKeepsake{"AMealThatFillsTheGauge", KeepsakeRoad::Meal, 140, 2046},
+        // Of the topic's two answers, only the second passes the level; either may be chosen.
+        FullKeepsake{"ATalkOfWhichOneAnswerPassesALevel",
+                     KeepsakeRoad::Talk,
+                     45,
+                     2045,
+                     {{"option", {{1, {{"heartbeat_value1", "1"}}}}}}},
+        // A loss's 50 heart-up passes the level as a win's 100 does: the game is refused whatever its end.
+        FullKeepsake{"AFingerGameThatEitherEndPastALevel", KeepsakeRoad::FingerGame, 0, 2043},
+        FullKeepsake{"AFingerGameWhoseLossAlonePassesALevel",
+                     KeepsakeRoad::FingerGame,
+                     0,
+                     2043,
+                     {{"value", {{rows::FingerResultWin_HeartUpValue, {{"value", "49"}}}}}}},
+        FullKeepsake{"ALikedGift", KeepsakeRoad::Gift, 0, 2043},
+        FullKeepsake{"ATrayWithALikedGift", KeepsakeRoad::Gifts, 0, 2043}),
+    [](const testing::TestParamInfo<FullKeepsake>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::city_walk

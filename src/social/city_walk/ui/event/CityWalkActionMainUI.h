@@ -162,7 +162,8 @@ private:
     void EnterTanXin();
     Task<> ShowXIanLiaoOrTanXinAsync(eCityEvent kind);
     void OnTopicChosen(eCityEvent kind, int socialID);
-    Task<> ShowAnswersAsync(eCityEvent kind, Ref<social_ITEM> social);
+    /// Offers the answers to the topic once the server has accepted it; a topic refused brings the menu back.
+    Task<> ShowAnswersAsync(eCityEvent kind, Ref<social_ITEM> social, Task<bool> accepted);
     void OnAnswerChosen(eCityEvent kind, Ref<option_ITEM> options, int position);
     Task<> EnterQinTing();
     Task<> QingTingOver(int socialID);

@@ -92,16 +92,22 @@ Task<> CityWalkActionMainUI::ShowXIanLiaoOrTanXinAsync(eCityEvent kind) {
 void CityWalkActionMainUI::OnTopicChosen(eCityEvent kind, int socialID) {
     talkList = nullptr;
     CloseTopHeroMsgShow();
-    Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, kind, HeroID(), socialID);
+    // The topic's talk plays at once, while the server's answer comes; the answers wait for it.
+    Task<bool> accepted = Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, kind, HeroID(), socialID).task();
     const Ref<social_ITEM> social = social_Table::Find(socialID);
     if (!social) {
         MyLog::LogError("socialItem is null,socialID:{0}", socialID);
         return;
     }
-    PlayFlowTalk(social->talk_id, [this, kind, social] { ShowAnswersAsync(kind, social); });
+    PlayFlowTalk(social->talk_id, [this, kind, social, accepted] { ShowAnswersAsync(kind, social, accepted); });
 }
 
-Task<> CityWalkActionMainUI::ShowAnswersAsync(eCityEvent kind, Ref<social_ITEM> social) {
+Task<> CityWalkActionMainUI::ShowAnswersAsync(eCityEvent kind, Ref<social_ITEM> social, Task<bool> accepted) {
+    // A topic that the server refused, or did not answer, gives nothing: its answers would show gains never given.
+    if (!co_await accepted) {
+        UpdateActionMsg(true);
+        co_return;
+    }
     const Ref<option_ITEM> options = option_Table::Find(social->option_id);
     if (!options) {
         MyLog::LogError("option_ITEM is null,id:{0},socialItem id:{1}", social->option_id, social->id);
