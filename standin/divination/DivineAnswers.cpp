@@ -9,6 +9,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 
 #include <string>
@@ -22,6 +23,7 @@ using divination::IDivineServer;
 using divination::InitData;
 using divination::PieceData;
 namespace rows = divination::rows;
+using ItemType = backpack::BackPackEnum::ItemType;
 
 } // namespace
 
@@ -43,23 +45,30 @@ DivineAnswers::DivineAnswers(GameServer& server) : Answers(server) {
         const int price = static_cast<int>(Rate(ssr, Allowance() - now + 1) *
                                            static_cast<float>(pieces.Int(resID, "zb_currency_count")));
         const auto currency = static_cast<MoneyAnswers::Currency>(pieces.Int(resID, "zb_currency_tp"));
-        if (!this->server.Get<MoneyAnswers>()->Spend(currency, price))
-            return nullptr;
-        // The brackets as the client's row builds them from its columns.
+        // The draw is worked out first, so that its fragments are weighed with the bag before the price is taken: a
+        // count that the bag cannot take whole, or one below nothing, refuses the draw with nothing taken. Its seed
+        // and the hero's draws move only with a draw that is made.
         this->server.Get<BattleAnswers>()->ReadyRules();
         const Ref<hero::piece_ITEM> row = hero::piece_Table::Find(resID);
         const int number = drawn.Get(resID, 0) + 1;
-        const BaseRandom::Seeded seeded(seed++);
-        const DivineDraw draw = divination::DrawPieces(
-            row ? row->RewardDatas : List<hero::PieceRewardData>(), number,
-            {.second = this->server.Value(rows::DivineCountGetReward2, rows::DivineCountGetReward2Otherwise),
-             .third = this->server.Value(rows::DivineCountGetReward3, rows::DivineCountGetReward3Otherwise)});
+        const DivineDraw draw = [&] {
+            const BaseRandom::Seeded seeded(seed);
+            return divination::DrawPieces(
+                row ? row->RewardDatas : List<hero::PieceRewardData>(), number,
+                {.second = this->server.Value(rows::DivineCountGetReward2, rows::DivineCountGetReward2Otherwise),
+                 .third = this->server.Value(rows::DivineCountGetReward3, rows::DivineCountGetReward3Otherwise)});
+        }();
+        const Reward fragments{eRewardType::BackPack, ToNumber(ItemType::Item_Fragment), resID, draw.count};
+        if (!this->server.Get<RewardAnswers>()->FitsPaid({fragments}) ||
+            !this->server.Get<MoneyAnswers>()->Spend(currency, price))
+            return nullptr;
+        ++seed;
         const Ref<PieceData> piece = New<PieceData>();
         piece->resID = resID;
         piece->count = draw.count;
         drawn.Set(resID, number);
         left.Set(resID, now - 1);
-        this->server.Get<BackPackAnswers>()->Give(backpack::BackPackEnum::ItemType::Item_Fragment, resID, piece->count);
+        this->server.Get<BackPackAnswers>()->Give(ItemType::Item_Fragment, resID, piece->count);
         if (const Ref<StatisticsAnswers> counters = this->server.Get<StatisticsAnswers>())
             counters->Counted(StatisticsAnswers::Kind::DivineTimes);
         return piece;

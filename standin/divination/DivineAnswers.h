@@ -9,10 +9,12 @@ namespace game::standin {
 
 /// Divine draws: one hero starts with one draw left, every other has the whole allowance, and every hero has it whole
 /// again at the times of the refresh row that the values name. A hero whose fragment row's stage the main line has not
-/// reached is refused, as is one without draws left or the price. A draw is charged at the price the client shows,
-/// gives a count of one of the fragment row's three brackets by the shared rule (heroes/divination/api/DivineRules.h),
-/// the hero's draws counted over all days for its guaranteed brackets, and counts as a divine draw for the
-/// conditions. Each draw is seeded from the stand-in's draws so far, so that a run of draws comes out the same again.
+/// reached is refused, as is one without draws left or the price, or whose fragments the bag could not take whole (a
+/// count below nothing, a stack past the largest int): then nothing is taken. A draw is charged at the price the client
+/// shows, gives a count of one of the fragment row's three brackets by the shared rule
+/// (heroes/divination/api/DivineRules.h), the hero's draws counted over all days for its guaranteed brackets, and
+/// counts as a divine draw for the conditions. Each draw is seeded from the stand-in's draws so far, so that a run of
+/// draws comes out the same again.
 class DivineAnswers final : public Answers {
 public:
     static constexpr int NearlySpentHero = 1002;

@@ -5,6 +5,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 #include <string>
 
@@ -65,7 +66,10 @@ FactorAnswers::FactorAnswers(GameServer& server) : Answers(server), db(Save<fact
         return Result(heroGuid, any);
     });
     gate.On(IFactorServer::SynthetiseFactor, [this](int factorId) {
-        if (!Build(factorId))
+        // The factor made is weighed with the bag before its recipe is taken: one that its stack could not take is
+        // refused with nothing taken.
+        const Reward made{eRewardType::BackPack, ToNumber(ItemType::Item_Factor), factorId, 1};
+        if (!this->server.Get<RewardAnswers>()->FitsPaid({made}) || !Build(factorId))
             return false;
         this->server.Get<BackPackAnswers>()->Give(ItemType::Item_Factor, factorId, 1);
         return true;

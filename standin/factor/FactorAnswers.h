@@ -11,7 +11,7 @@ namespace game::standin {
 
 /// Factor boards: Isolt (1002) at step 3 with two factors placed, Mira (1007) with a full first step, and factors,
 /// shards and iron in the bag. A fill takes the factor from the bag, or builds it first when a fast fill needs to; a
-/// combine moves a full board to its next step; a synthesis takes its recipe.
+/// combine moves a full board to its next step; a synthesis takes its recipe, once the bag is sure to take the factor.
 class FactorAnswers final : public Answers {
 public:
     static constexpr int WalkHero = 1002;

@@ -321,10 +321,15 @@ bool HeroAnswers::ConvertAwakenItem(Guid heroGuid, int index, int count) {
     // The special item of a position becomes the awakening item at that position of the hero's next step.
     const Values& values = Values::Get();
     const Ref<HeroAwakeItems> step = row->GetHeroAwakeItems(values.GetHeroAwakeItemIndexByRarty(hero->dbhero->quality));
-    if (!step || index < 0 || index >= step->list.Count() || index >= static_cast<int>(values.SpecialItems.size()) ||
+    if (!step || index < 0 || index >= step->list.Count() || index >= static_cast<int>(values.SpecialItems.size()))
+        return false;
+    // What it becomes is weighed with the bag before the special items are taken.
+    const int item = step->list[index].item;
+    if (!server.Get<RewardAnswers>()->FitsPaid(
+            {{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), item, count}}) ||
         !server.Get<BackPackAnswers>()->Take(ItemType::Item_Normal, values.SpecialItems[index], count))
         return false;
-    server.Get<BackPackAnswers>()->Give(ItemType::Item_Normal, step->list[index].item, count);
+    server.Get<BackPackAnswers>()->Give(ItemType::Item_Normal, item, count);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "standin/holy_mark/HolyMarkAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/api/ValueRows.h"
 #include "records/backpack/Remote.h"
@@ -8,6 +9,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
 #include <array>
@@ -286,6 +288,32 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
     return answer;
 }
 
+std::optional<List<Reward>> HolyMarkAnswers::Returned(const List<Guid>& list) {
+    const SampleTable& marks = server.Table("holymark");
+    const SampleTable& resolves = server.Table("resolve");
+    List<Reward> returned;
+    for (const Guid guid : list) {
+        const Ref<DBHolyMarkData> mark = Mark(guid);
+        const int level = marks.Int(mark->templateID, "level");
+        int golds = 0;
+        for (const Ref<SubAttrData>& line : mark->prosList)
+            if (line->subattr_color_id >= LastColour)
+                ++golds;
+        for (const int id : resolves.ids())
+            if (resolves.Int(id, "mark_level") == level &&
+                resolves.Int(id, "mark_rarity") == static_cast<int>(mark->quality)) {
+                const std::string entry = std::to_string(golds + 1);
+                const auto [main, sub] = Kind(resolves.Int(id, "itemtype" + entry));
+                const int64_t count = int64_t{resolves.Int(id, "amount" + entry)} + ChargeGivenBack(guid);
+                if (count != ClampToInt(count))
+                    return std::nullopt;
+                if (main == MoneyKind || main == BackPackKind)
+                    returned.Add({eRewardType{main}, sub, resolves.Int(id, "item" + entry), static_cast<int>(count)});
+            }
+    }
+    return returned;
+}
+
 Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list) {
     const Ref<HolyCoreResult> answer = New<HolyCoreResult>();
     answer->result = Result::Failed;
@@ -300,6 +328,11 @@ Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list)
     }
     if (list.IsEmpty() || HeroLevel(heroGuid) == 0)
         return answer;
+    // What the marks give back is weighed whole, money and items, before the price or a mark is taken: a row that
+    // the books cannot take whole refuses the feeding with nothing taken.
+    const std::optional<List<Reward>> returned = Returned(list);
+    if (!returned || !server.Get<RewardAnswers>()->FitsPaid(*returned))
+        return answer;
     // At the price per mark of the holy marks' values, which the window shows.
     const MoneyAnswers::Currency currency{
         server.Value(rows::HolyCore_UnitConsumeMoneyType, rows::FeedCurrencyOtherwise)};
@@ -308,28 +341,10 @@ Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list)
         answer->result = Result::NoMoney;
         return answer;
     }
-    const SampleTable& resolves = server.Table("resolve");
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
-    for (const Guid guid : list) {
-        const Ref<DBHolyMarkData> mark = Mark(guid);
-        const int level = marks.Int(mark->templateID, "level");
-        int golds = 0;
-        for (const Ref<SubAttrData>& line : mark->prosList)
-            if (line->subattr_color_id >= LastColour)
-                ++golds;
-        for (const int id : resolves.ids())
-            if (resolves.Int(id, "mark_level") == level &&
-                resolves.Int(id, "mark_rarity") == static_cast<int>(mark->quality)) {
-                const std::string entry = std::to_string(golds + 1);
-                const auto [main, sub] = Kind(resolves.Int(id, "itemtype" + entry));
-                const int count = resolves.Int(id, "amount" + entry) + ChargeGivenBack(guid);
-                if (main == MoneyKind)
-                    server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{resolves.Int(id, "item" + entry)}, count);
-                else if (main == BackPackKind)
-                    bag->Give(ItemType{sub}, resolves.Int(id, "item" + entry), count);
-            }
-        bag->Take(mark, 1);
-    }
+    for (const Guid guid : list)
+        bag->Take(Mark(guid), 1);
+    server.Get<RewardAnswers>()->Book(*returned);
     const Ref<HolyMarkData> record = RecordOf(heroGuid);
     const SampleTable& levels = server.Table("holycore_lv");
     int top = 1;

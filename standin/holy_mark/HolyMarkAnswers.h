@@ -2,8 +2,10 @@
 
 #include "records/holy_mark/HolyMarkData.h"
 #include "records/holy_mark/Results.h"
+#include "records/reward/Reward.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
 #include <random>
 
 namespace game::standin {
@@ -46,6 +48,9 @@ private:
     List<int> SlotTypes(Guid heroGuid) const;
     /// What a fed mark gives back of the stones that its refines charged.
     int ChargeGivenBack(Guid mark) const;
+    /// What the fed marks give back by the resolve table, money and items, each count with the stones that its mark's
+    /// refines charged; none when a count passes an int, which no reward carries.
+    std::optional<List<Reward>> Returned(const List<Guid>& list);
     int HeroLevel(Guid heroGuid) const;
     void SetWearer(const Ref<holy_mark::DBHolyMarkData>& mark, Guid heroGuid);
     /// Main type and sub type of a reward code of the tables.

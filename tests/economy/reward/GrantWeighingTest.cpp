@@ -1,0 +1,147 @@
+#include "heroes/divination/DivineLogic.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "records/backpack/Remote.h"
+#include "records/divination/Remote.h"
+#include "records/factor/Remote.h"
+#include "records/hero/DBHero.h"
+#include "records/hero/Remote.h"
+#include "records/holy_mark/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/divination/DivineAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/holy_mark/HolyMarkAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace game::reward {
+namespace {
+
+// Every road that gives weighs the whole giving, money and items, before it takes or marks anything: one that the
+// books could not take whole (a stack past the largest int, a currency that the purse keeps no amount of, a thing that
+// its table lacks, a count past what its record carries) is refused with the road's own answer, nothing taken and
+// nothing marked done.
+
+using ItemType = standin::BackPackAnswers::ItemType;
+using Cells = std::map<int, std::map<std::string, std::string>>;
+
+constexpr int Largest = std::numeric_limits<int>::max();
+// Of the sample: fragments of Brann (1001), eight held, are drawn for diamonds; three gale shards build a gale factor
+// (5003), two held; a spare Blue mark (10203) fed to Brann's core gives back five whetstones (resolve row 1); a dawn
+// essence (2023) becomes a dawn crystal (2021), of which 25 are held; the second stage of Zelda's (1006) relation,
+// reached, gives reward row 5; the supply crate (10001) gives reward row 100.
+constexpr int Brann = 1001, Zelda = 1006, GaleFactor = 5003, SpareBlue = 10203, DawnEssence = 2023, DawnCrystal = 2021;
+
+enum class Road { DivineDraw, FactorSynthesis, HolyCoreFeed, AwakeningConversion, RelationReward, CrateUse };
+
+struct Unbookable {
+    const char* name;
+    Road road;
+    std::map<std::string, Cells> tables = {};
+    /// An item whose stack the bag holds at the largest int.
+    std::optional<std::pair<ItemType, int>> full = {};
+};
+
+class GrantWeighingTest : public GameTest, public testing::WithParamInterface<Unbookable> {
+protected:
+    Ref<hero::IHeroLogic> heroes() const { return Player::Me()->GetPlayerLogic<hero::IHeroLogic>(); }
+    Guid HeroGuid(int heroID) const { return server.Get<standin::HeroAnswers>()->Find(heroID)->dbhero->guid; }
+    Ref<holy_mark::HolyMarkData> Core() { return server.Get<standin::HolyMarkAnswers>()->RecordOf(HeroGuid(Brann)); }
+};
+
+TEST_P(GrantWeighingTest, IsRefusedWithNothingTakenOrMarked) {
+    const Unbookable& c = GetParam();
+    for (const auto& [table, cells] : c.tables)
+        SetTable(table, SampleWith(table, cells));
+    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+    bag->Stock(ItemType::Item_Normal, DawnEssence, 3);
+    if (c.full) {
+        const Ref<backpack::ItemData> stack = bag->Find(c.full->first, c.full->second);
+        ASSERT_TRUE(stack) << "the sample holds some";
+        stack->count = Largest;
+    }
+    const Guid crate = bag->Find(ItemType::Item_Use, 10001)->UUID;
+    const Guid spare = bag->Find(ItemType::Item_HolyMark, SpareBlue)->UUID;
+    EnterGame();
+    const int drawsLeft = divination::DivineLogic::singleton()->GetLeftDivineCount(Brann);
+    const int64_t coreExp = Core()->exp;
+    Ledger ledger(*this);
+
+    switch (c.road) {
+    case Road::DivineDraw:
+        EXPECT_FALSE(
+            static_cast<bool>(Await(Player::Me()->SendR(divination::IDivineServer::DivineForHero, Brann).task())));
+        Settle();
+        EXPECT_EQ(divination::DivineLogic::singleton()->GetLeftDivineCount(Brann), drawsLeft);
+        EXPECT_FALSE(server.Get<standin::DivineAnswers>()->drawn.ContainsKey(Brann));
+        break;
+    case Road::FactorSynthesis:
+        EXPECT_FALSE(Await(Player::Me()->SendR(factor::IFactorServer::SynthetiseFactor, GaleFactor).task()));
+        break;
+    case Road::HolyCoreFeed: {
+        const auto answer = Await(
+            Player::Me()->SendR(holy_mark::IHolyMarkServer::HolyCoreStrength, HeroGuid(Brann), List{spare}).task());
+        ASSERT_TRUE(answer) << "an answer, not a failed call";
+        EXPECT_EQ(answer->result, holy_mark::HolyMarkEnum::eHolyMarkResult::Failed);
+        EXPECT_EQ(Core()->exp, coreExp);
+        break;
+    }
+    case Road::AwakeningConversion:
+        EXPECT_FALSE(Await(Player::Me()->SendR(hero::IHeroServer::ConvertAwakenItem, HeroGuid(Brann), 0, 1).task()));
+        break;
+    case Road::RelationReward:
+        EXPECT_FALSE(Await(Player::Me()->SendR(hero::IHeroServer::GetRelationReward, Zelda, 2).task()));
+        Settle();
+        EXPECT_FALSE(server.Get<standin::HeroAnswers>()->Find(Zelda)->dbhero->getRelationRewardList.Contains(2));
+        EXPECT_TRUE(heroes()->HaveRelationReward(Zelda)) << "still to claim";
+        break;
+    case Road::CrateUse:
+        EXPECT_FALSE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
+        break;
+    }
+    Settle();
+    ledger.ExpectChanged();
+    EXPECT_TRUE(Tips().empty());
+    ledger.ExpectSameAfterRelogin();
+}
+
+const Cells BrannDrawsPastTheLargestInt{{Brann,
+                                         {{"reward1_lower", "2147483647"},
+                                          {"reward1_upper", "2147483647"},
+                                          {"reward2_lower", "2147483647"},
+                                          {"reward2_upper", "2147483647"},
+                                          {"reward3_lower", "2147483647"},
+                                          {"reward3_upper", "2147483647"}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, GrantWeighingTest,
+    testing::Values(
+        // Each road weighs what it gives before it takes.
+        Unbookable{.name = "ADrawPastTheLargestInt",
+                   .road = Road::DivineDraw,
+                   .tables = {{"piece", BrannDrawsPastTheLargestInt}}},
+        Unbookable{.name = "AFactorOntoAFullStack",
+                   .road = Road::FactorSynthesis,
+                   .full = std::pair{ItemType::Item_Factor, GaleFactor}},
+        Unbookable{.name = "AFeedGivingBackNoCurrencyOfThePurse",
+                   .road = Road::HolyCoreFeed,
+                   .tables = {{"resolve", {{1, {{"item1", "7"}}}}}}},
+        Unbookable{.name = "AFeedGivingBackPastTheLargestInt",
+                   .road = Road::HolyCoreFeed,
+                   .tables = {{"resolve", {{1, {{"itemtype1", "2"}, {"item1", "2003"}, {"amount1", "2147483647"}}}}}}},
+        Unbookable{.name = "AConversionOntoAFullStack",
+                   .road = Road::AwakeningConversion,
+                   .full = std::pair{ItemType::Item_Normal, DawnCrystal}},
+        Unbookable{.name = "ARelationRewardOfNoCurrencyOfThePurse",
+                   .road = Road::RelationReward,
+                   .tables = {{"reward", {{5, {{"r1_p1", "7"}}}}}}}),
+    [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::reward
