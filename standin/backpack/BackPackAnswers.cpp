@@ -143,8 +143,8 @@ List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
         return {};
     if (IsSingle(kind, id))
         count = std::min(count, MostPiecesGiven);
-    if (const Maker* make = makers.Find(kind))
-        return (*make)(id, count);
+    if (const Made* made = makers.Find(kind))
+        return made->make(id, count);
     List<Ref<ItemData>> given;
     if (IsSingle(kind, id)) {
         for (int piece = 0; piece < count; ++piece)
@@ -192,6 +192,9 @@ bool BackPackAnswers::Fits(const List<Reward>& rewards) const {
         const ItemType kind{reward.subType};
         if (reward.mainType != eRewardType::BackPack)
             continue;
+        // A giving of none gives nothing whatever it names, as Give makes it.
+        if (const Made* made = makers.Find(kind); made && reward.count > 0 && !made->makes(reward.id))
+            return false;
         if (IsSingle(kind, reward.id)) {
             if (reward.count > MostPiecesGiven)
                 return false;

@@ -24,8 +24,11 @@ public:
     /// Makes `count` of item `id` as records of the feature that owns the kind, puts them in the bag and pushes them;
     /// gives back the records that it made or added to, none for an item that it does not know.
     using Maker = std::function<List<Ref<backpack::ItemData>>(int id, int count)>;
-    /// A kind whose items are records of their owner's (a rune, a holy mark) is given only through its maker.
-    void OnGive(ItemType kind, Maker make) { makers.Set(kind, std::move(make)); }
+    /// A kind whose items are records of their owner's (a rune, a holy mark) is given only through its maker, and
+    /// `makes` says which items it makes: Fits refuses a reward of some of another, which would give nothing.
+    void OnGive(ItemType kind, Maker make, std::function<bool(int id)> makes) {
+        makers.Set(kind, {std::move(make), std::move(makes)});
+    }
     /// Adds a stack to the starting bag, without a push.
     Ref<backpack::ItemData> Stock(ItemType kind, int id, int count);
     /// A stack of a starting bag, as a feature lists its own.
@@ -74,8 +77,9 @@ public:
     /// nothing when they hold less, or it is below 1.
     bool Take(ItemType kind, int id, int64_t count, const Ref<backpack::ItemData>& first = nullptr);
     /// Whether giving the rewards in turn gives them whole: what they give of each item that stacks is added, in 64
-    /// bits, to its stack, which may not pass the largest int, and no reward gives more than MostPiecesGiven pieces of
-    /// one that does not. The bag's part of RewardAnswers::Fits, which a road asks before it takes anything.
+    /// bits, to its stack, which may not pass the largest int, no reward gives more than MostPiecesGiven pieces of one
+    /// that does not, and none names an item that its kind's maker does not make. The bag's part of
+    /// RewardAnswers::Fits, which a road asks before it takes anything.
     bool Fits(const List<Reward>& rewards) const;
 
     const Ref<backpack::DBItemDatas> bag = New<backpack::DBItemDatas>();
@@ -98,7 +102,11 @@ private:
     bool Choose(Guid guid, const List<int>& indexes);
     bool ExchangeCrystals(Guid guid, int changeCount);
 
-    Dict<ItemType, Maker> makers;
+    struct Made {
+        Maker make;
+        std::function<bool(int id)> makes;
+    };
+    Dict<ItemType, Made> makers;
     List<ItemType> uniqueKinds;
     Dict<ItemType, std::string> tables{
         {ItemType::Item_Normal, "item"}, {ItemType::Item_Use, "item_use"}, {ItemType::Item_Fragment, "piece"}};

@@ -103,6 +103,11 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         }
         gate.Push(IHeroClient::RefreshHeroQuality, result);
     });
+    // A hero reward is booked only for a template of the table, at no quality or one of the template's range, as the
+    // client's hero rewards are valid: another would make a hero that no row describes, or one past its top quality.
+    server.Get<RewardAnswers>()->OnWeigh(eRewardType::Hero, [this](const List<Reward>& rewards) {
+        return !rewards.Exists([this](const Reward& reward) { return !Grantable(reward); });
+    });
     // The client asks only for what it may do; a request that the rules refuse is answered false and changes nothing.
     // Tests refuse what the rules allow with gate.Answer.
     gate.On(IHeroServer::UseExpCard, std::bind_front(&HeroAnswers::UseExpCard, this));
@@ -118,6 +123,14 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     gate.On(IHeroServer::AddExp, std::bind_front(&HeroAnswers::GrantExp, this));
     gate.On(IHeroServer::ConvertAwakenItem, std::bind_front(&HeroAnswers::ConvertAwakenItem, this));
     gate.On(IHeroServer::SumonAllHeros, std::bind_front(&HeroAnswers::SummonAll, this));
+}
+
+bool HeroAnswers::Grantable(const Reward& reward) {
+    const SampleTable& rows = server.Table("hero");
+    if (!rows.HasRow(reward.id))
+        return false;
+    return reward.quality < 1 ||
+           (reward.quality >= rows.Int(reward.id, "rarity") && reward.quality <= rows.Int(reward.id, "rarity_max"));
 }
 
 void HeroAnswers::PushOnSelection() {

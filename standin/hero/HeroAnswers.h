@@ -30,6 +30,9 @@ public:
 
 private:
     int Cell(const std::string& table, int id, const std::string& column) const;
+    /// Whether a hero reward names a template of the table, and a quality that it may have: none, or one from its
+    /// starting rarity to its top.
+    bool Grantable(const Reward& reward);
     /// The client's tables, which the growth rules read.
     void ReadyRules() const;
     /// The level that the player's level, the star and the quality allow.

@@ -61,15 +61,19 @@ HolyMarkAnswers::HolyMarkAnswers(GameServer& server) : Answers(server), db(Save<
 
     // Every mark is a piece of its own.
     server.Get<BackPackAnswers>()->AddUniqueKind(ItemType::Item_HolyMark);
-    server.Get<BackPackAnswers>()->OnGive(ItemType::Item_HolyMark, [this](int id, int count) {
-        List<Ref<backpack::ItemData>> given;
-        for (int piece = 0; piece < count; ++piece)
-            if (const Ref<DBHolyMarkData> mark = Roll(id)) {
-                gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));
-                given.Add(mark);
-            }
-        return given;
-    });
+    server.Get<BackPackAnswers>()->OnGive(
+        ItemType::Item_HolyMark,
+        [this](int id, int count) {
+            List<Ref<backpack::ItemData>> given;
+            for (int piece = 0; piece < count; ++piece)
+                if (const Ref<DBHolyMarkData> mark = Roll(id)) {
+                    gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));
+                    given.Add(mark);
+                }
+            return given;
+        },
+        // Roll makes a mark of every template of the table.
+        [this](int id) { return this->server.Table("holymark").HasRow(id); });
 
     gate.On(IHolyMarkServer::MakeHolyMark, std::bind_front(&HolyMarkAnswers::Make, this));
     gate.On(IHolyMarkServer::HolyCoreStrength, std::bind_front(&HolyMarkAnswers::Feed, this));

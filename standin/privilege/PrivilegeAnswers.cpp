@@ -1,5 +1,6 @@
 #include "standin/privilege/PrivilegeAnswers.h"
 
+#include "base/Numeric.h"
 #include "base/Parse.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
@@ -7,6 +8,7 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game::standin {
 
@@ -17,6 +19,22 @@ constexpr Guid PrivilegeLogicId{"D0682A35-A546-484F-A0DB-A23FA4322815"};
 PrivilegeAnswers::PrivilegeAnswers(GameServer& server)
     : Answers(server), db(Save<PrivilegePublicDatas>(PrivilegeLogicId)) {
     server.Get<RewardAnswers>()->OnGrant(eRewardType::Privilege, [this](const Reward& reward) { Give(reward.id); });
+    // A privilege that the table lacks would give nothing, and one whose end passed the int that its record carries
+    // would read back as ended: each is weighed with those before it, as Give lengthens them in turn.
+    server.Get<RewardAnswers>()->OnWeigh(eRewardType::Privilege, [this](const List<Reward>& rewards) {
+        const SampleTable& rows = this->server.Table("privilege");
+        std::map<int, int64_t> ends;
+        for (const Reward& reward : rewards) {
+            if (!rows.HasRow(reward.id))
+                return false;
+            const Ref<PrivilegeData> held = db->Privileges.Get(reward.id);
+            const auto [at, first] = ends.try_emplace(reward.id, held ? held->OverSecond : 0);
+            at->second = std::max<int64_t>(at->second, Now()) + rows.Int(reward.id, "duration");
+            if (at->second != ClampToInt(at->second))
+                return false;
+        }
+        return true;
+    });
 }
 
 int PrivilegeAnswers::Now() {

@@ -5,7 +5,8 @@
 
 namespace game::standin {
 
-/// The player's privileges. A privilege given as a reward starts now, or lengthens the one that runs.
+/// The player's privileges. A privilege given as a reward starts now, or lengthens the one that runs; a grant weighs
+/// first that the table has it and that its end stays in the int of its record.
 class PrivilegeAnswers final : public Answers {
 public:
     explicit PrivilegeAnswers(GameServer& server);

@@ -1,5 +1,6 @@
 #include "standin/profile/ProfileAnswers.h"
 
+#include "base/Numeric.h"
 #include "economy/profile/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "records/profile/Remote.h"
@@ -28,6 +29,18 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
     // A reward of the player's properties is experience, as every window that shows one reads it.
     server.Get<RewardAnswers>()->OnGrant(eRewardType::PlayerProperty,
                                          [this](const Reward& reward) { GainExp(reward.count); });
+    // The experience that stays after the levels that it reaches, given in turn, stays in the int that the player's
+    // record carries: past it, it would read back as less than the player had.
+    server.Get<RewardAnswers>()->OnWeigh(eRewardType::PlayerProperty, [this](const List<Reward>& rewards) {
+        const Ref<PlayerInfo>& info = this->server.player->baseInfo;
+        Progress now{info->level, info->exp};
+        for (const Reward& reward : rewards) {
+            now = Levelled({now.level, now.exp + reward.count});
+            if (now.exp != ClampToInt(now.exp))
+                return false;
+        }
+        return true;
+    });
 
     gate.On(IPlayerUserServer::ChangePlayerName, [this](const std::string& name) { Rename(name); });
     gate.On(IPlayerUserServer::ChangePlayerHeadImage, [this, me](int id) { return Wear(me->HeadImgID, id); });
@@ -43,19 +56,25 @@ void ProfileAnswers::GainExp(int64_t exp) {
         return;
     const Ref<PlayerInfo>& info = server.player->baseInfo;
     const int oldLevel = info->level;
-    info->exp += exp;
-    // A level's row gives what it takes to leave it; the last row is the cap.
-    const SampleTable& levels = server.Table("player_lv");
-    while (levels.HasRow(info->level + 1) && info->exp >= levels.Int(info->level, "needexp")) {
-        info->exp -= levels.Int(info->level, "needexp");
-        ++info->level;
-    }
+    const Progress reached = Levelled({info->level, info->exp + exp});
+    info->level = reached.level;
+    info->exp = ClampToInt(reached.exp);
     // The new level and experience first, and the gain last: the client's bars read where the gain ends from the
     // player as it then stands.
     gate.Push(IPlayerUserClient::SetLevelAndExp, info->level, info->exp);
     if (info->level != oldLevel)
         gate.Push(IPlayerUserClient::OnLevelChange, info->level, oldLevel);
     gate.Push(IPlayerUserClient::OnExpChange, oldLevel, info->level, static_cast<int>(exp));
+}
+
+ProfileAnswers::Progress ProfileAnswers::Levelled(Progress progress) {
+    // A level's row gives what it takes to leave it; the last row is the cap.
+    const SampleTable& levels = server.Table("player_lv");
+    while (levels.HasRow(progress.level + 1) && progress.exp >= levels.Int(progress.level, "needexp")) {
+        progress.exp -= levels.Int(progress.level, "needexp");
+        ++progress.level;
+    }
+    return progress;
 }
 
 void ProfileAnswers::BeforeSelection() {

@@ -31,6 +31,7 @@ public:
     /// The player's battle value as it stands now, without storing it.
     int64_t BattleValue() const;
     /// Adds to the player's experience, through as many levels as it reaches, and pushes the new level and the gain.
+    /// A grant weighs first that what stays of it fits the record.
     void GainExp(int64_t exp);
     /// The id of the last row of the risker ladder whose condition is met; 0 before the first.
     int Rank() const;
@@ -45,6 +46,13 @@ public:
     int onlineSeconds = 1800;
 
 private:
+    /// A level and the experience gained in it.
+    struct Progress {
+        int level;
+        int64_t exp;
+    };
+    /// Through as many levels as the experience reaches.
+    Progress Levelled(Progress progress);
     void Rename(const std::string& name);
     /// Stores the battle value and pushes it when it moved.
     void FollowBattleValue();

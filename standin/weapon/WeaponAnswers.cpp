@@ -42,12 +42,15 @@ WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
     bag->Stock(BackPackEnum::ItemType::Item_Normal, 30103, 50);
 
     bag->AddKind(BackPackEnum::ItemType::Item_Rune, "rune_attribute");
-    bag->OnGive(BackPackEnum::ItemType::Item_Rune, [this](int id, int count) {
-        List<Ref<backpack::ItemData>> given;
-        if (const Ref<RuneItem> stack = GiveRunes(id, count))
-            given.Add(stack);
-        return given;
-    });
+    bag->OnGive(
+        BackPackEnum::ItemType::Item_Rune,
+        [this](int id, int count) {
+            List<Ref<backpack::ItemData>> given;
+            if (const Ref<RuneItem> stack = GiveRunes(id, count))
+                given.Add(stack);
+            return given;
+        },
+        [this](int id) { return this->server.Table("rune_attribute").HasRow(id); });
 
     R = StockRune(10303, 1, true);
     R3 = StockRune(10304, 1, true);

@@ -26,7 +26,8 @@ namespace {
 // Every road that gives weighs the whole giving, money and items, before it takes or marks anything: one that the
 // books could not take whole (a stack past the largest int, a currency that the purse keeps no amount of, a thing that
 // its table lacks, a count past what its record carries) is refused with the road's own answer, nothing taken and
-// nothing marked done.
+// nothing marked done. Each book that can refuse says so, so that every road that grants a reward row refuses it
+// first; the supply crate stands for those roads here.
 
 using ItemType = standin::BackPackAnswers::ItemType;
 using Cells = std::map<int, std::map<std::string, std::string>>;
@@ -118,6 +119,10 @@ const Cells BrannDrawsPastTheLargestInt{{Brann,
                                           {"reward2_upper", "2147483647"},
                                           {"reward3_lower", "2147483647"},
                                           {"reward3_upper", "2147483647"}}}};
+/// The crate's gold becomes what the cells say.
+Cells CrateOf(const std::map<std::string, std::string>& cells) {
+    return {{100, cells}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, GrantWeighingTest,
@@ -140,7 +145,35 @@ INSTANTIATE_TEST_SUITE_P(
                    .full = std::pair{ItemType::Item_Normal, DawnCrystal}},
         Unbookable{.name = "ARelationRewardOfNoCurrencyOfThePurse",
                    .road = Road::RelationReward,
-                   .tables = {{"reward", {{5, {{"r1_p1", "7"}}}}}}}),
+                   .tables = {{"reward", {{5, {{"r1_p1", "7"}}}}}}},
+        // Each book that can refuse weighs a reward of its type, on every road that grants one.
+        Unbookable{.name = "AHeroThatTheTableLacks",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "9999"}, {"r1_p2", "1"}})}}},
+        Unbookable{.name = "AHeroPastItsTopQuality",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "9"}})}}},
+        Unbookable{.name = "ExperiencePastTheIntOfTheRecord",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "51"},
+                                                  {"r1_p1", "1"},
+                                                  {"r1_p2", "2147483647"},
+                                                  {"r2", "51"},
+                                                  {"r2_p1", "1"},
+                                                  {"r2_p2", "2147483647"}})}}},
+        Unbookable{.name = "APrivilegeThatTheTableLacks",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "99"}, {"r1_p2", "1"}})}}},
+        Unbookable{.name = "APrivilegeEndingPastTheIntOfTheRecord",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "1"}, {"r1_p2", "1"}})},
+                              {"privilege", {{1, {{"duration", "2147483647"}}}}}}},
+        Unbookable{.name = "ARuneThatTheTableLacks",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "9"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}},
+        Unbookable{.name = "AHolyMarkThatTheTableLacks",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "7"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
 } // namespace
