@@ -6,6 +6,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 #include <algorithm>
 #include <map>
@@ -217,6 +218,11 @@ Ref<RuneItem> WeaponAnswers::GiveRunes(int id, int count) {
     return rune;
 }
 
+bool WeaponAnswers::Takes(int id) const {
+    return server.Get<RewardAnswers>()->FitsPaid(
+        {{eRewardType::BackPack, ToNumber(BackPackEnum::ItemType::Item_Rune), id, 1}});
+}
+
 bool WeaponAnswers::TakeRune(const Ref<RuneItem>& rune, int count) {
     return server.Get<BackPackAnswers>()->Take(rune, count);
 }
@@ -402,7 +408,11 @@ Ref<RuneItemShownData> WeaponAnswers::Draw(int index) {
     // Each draw is taken once in a cycle: the chips stay until all three are taken.
     if (index < 1 || index > 3 || data().chipsAmount < DrawThresholds[index - 1] || slot)
         return nullptr;
-    const int id = DrawnRunes[draws++ % std::size(DrawnRunes)];
+    // The rune drawn is weighed with the bag before the draw is taken.
+    const int id = DrawnRunes[draws % std::size(DrawnRunes)];
+    if (!Takes(id))
+        return nullptr;
+    ++draws;
     GiveRunes(id, 1);
     const Ref<RuneItemShownData> shown = New<RuneItemShownData>();
     shown->templateID = id;
@@ -431,6 +441,9 @@ CombinationRune WeaponAnswers::Combine(Guid main, Guid rune1, Guid rune2) {
     for (const auto& [guid, count] : taking)
         if (Rune(guid)->count < count)
             return CombinationRune::ItemCountNotEnough;
+    // The rune made is weighed with the bag before the gold and the runes are taken.
+    if (!Takes(next))
+        return CombinationRune::ItemAddFaile;
     if (!Pay(Cell("rune_attribute", next, "gold")))
         return CombinationRune::MoneyNotEnough;
     for (const auto& [guid, count] : taking) {

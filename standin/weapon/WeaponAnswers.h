@@ -8,7 +8,7 @@ namespace game::standin {
 /// The weapons of the player's heroes, the runes in the bag, the rune plans and the chips. Every request is granted
 /// when the bag can pay; the bag's changes are pushed before the answer. Every rune that the player gets, from a
 /// reward, a drop, a draw or a combination, is a rune record that joins the stack of its template that no weapon
-/// wears.
+/// wears; a draw or a combination whose rune the bag could not take is refused with nothing taken.
 class WeaponAnswers final : public Answers {
 public:
     explicit WeaponAnswers(GameServer& server);
@@ -39,6 +39,9 @@ private:
     void ChangeTemplate(const Ref<weapon::RuneItem>& rune, int id);
     /// Adds `count` runes of a template to its stack in the bag, made when there is none; null for an unknown one.
     Ref<weapon::RuneItem> GiveRunes(int id, int count);
+    /// Whether the bag would take one rune of that template whole, which a draw or a combination asks before it takes
+    /// anything.
+    bool Takes(int id) const;
     bool TakeRune(const Ref<weapon::RuneItem>& rune, int count);
     bool Pay(int gold);
 

@@ -6,11 +6,13 @@
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
 #include "records/holy_mark/Remote.h"
+#include "records/weapon/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/divination/DivineAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
+#include "standin/weapon/WeaponAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -36,16 +38,26 @@ constexpr int Largest = std::numeric_limits<int>::max();
 // Of the sample: fragments of Brann (1001), eight held, are drawn for diamonds; three gale shards build a gale factor
 // (5003), two held; a spare Blue mark (10203) fed to Brann's core gives back five whetstones (resolve row 1); a dawn
 // essence (2023) becomes a dawn crystal (2021), of which 25 are held; the second stage of Zelda's (1006) relation,
-// reached, gives reward row 5; the supply crate (10001) gives reward row 100.
+// reached, gives reward row 5; three of the stack of seven runes 10303 combine into a 10403; the first rune that the
+// chips draw is a 10202; the supply crate (10001) gives reward row 100.
 constexpr int Brann = 1001, Zelda = 1006, GaleFactor = 5003, SpareBlue = 10203, DawnEssence = 2023, DawnCrystal = 2021;
 
-enum class Road { DivineDraw, FactorSynthesis, HolyCoreFeed, AwakeningConversion, RelationReward, CrateUse };
+enum class Road {
+    DivineDraw,
+    FactorSynthesis,
+    HolyCoreFeed,
+    AwakeningConversion,
+    RelationReward,
+    RuneCombination,
+    RuneDraw,
+    CrateUse
+};
 
 struct Unbookable {
     const char* name;
     Road road;
     std::map<std::string, Cells> tables = {};
-    /// An item whose stack the bag holds at the largest int.
+    /// An item whose stack the bag holds at the largest int; a stack of runes is made.
     std::optional<std::pair<ItemType, int>> full = {};
 };
 
@@ -62,11 +74,15 @@ TEST_P(GrantWeighingTest, IsRefusedWithNothingTakenOrMarked) {
         SetTable(table, SampleWith(table, cells));
     const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
     bag->Stock(ItemType::Item_Normal, DawnEssence, 3);
-    if (c.full) {
+    const Ref<standin::WeaponAnswers> runes = server.Get<standin::WeaponAnswers>();
+    if (c.full && c.full->first == ItemType::Item_Rune) {
+        runes->StockRune(c.full->second, Largest, false);
+    } else if (c.full) {
         const Ref<backpack::ItemData> stack = bag->Find(c.full->first, c.full->second);
         ASSERT_TRUE(stack) << "the sample holds some";
         stack->count = Largest;
     }
+    runes->db->weaponData->chipsAmount = 2000;
     const Guid crate = bag->Find(ItemType::Item_Use, 10001)->UUID;
     const Guid spare = bag->Find(ItemType::Item_HolyMark, SpareBlue)->UUID;
     EnterGame();
@@ -101,6 +117,18 @@ TEST_P(GrantWeighingTest, IsRefusedWithNothingTakenOrMarked) {
         Settle();
         EXPECT_FALSE(server.Get<standin::HeroAnswers>()->Find(Zelda)->dbhero->getRelationRewardList.Contains(2));
         EXPECT_TRUE(heroes()->HaveRelationReward(Zelda)) << "still to claim";
+        break;
+    case Road::RuneCombination: {
+        const Guid stack = runes->stack->UUID;
+        EXPECT_EQ(Await(Player::Me()->SendR(weapon::IWeaponServer::RequestCombinationRune, stack, stack, stack).task()),
+                  weapon::CombinationRune::ItemAddFaile);
+        break;
+    }
+    case Road::RuneDraw:
+        EXPECT_FALSE(
+            static_cast<bool>(Await(Player::Me()->SendR(weapon::IWeaponServer::RequestGainChangeRune1).task())));
+        Settle();
+        EXPECT_FALSE(runes->db->weaponData->transRune1) << "still to draw";
         break;
     case Road::CrateUse:
         EXPECT_FALSE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
@@ -146,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
         Unbookable{.name = "ARelationRewardOfNoCurrencyOfThePurse",
                    .road = Road::RelationReward,
                    .tables = {{"reward", {{5, {{"r1_p1", "7"}}}}}}},
+        Unbookable{.name = "ARuneCombinedOntoAFullStack",
+                   .road = Road::RuneCombination,
+                   .full = std::pair{ItemType::Item_Rune, 10403}},
+        Unbookable{
+            .name = "ARuneDrawnOntoAFullStack", .road = Road::RuneDraw, .full = std::pair{ItemType::Item_Rune, 10202}},
         // Each book that can refuse weighs a reward of its type, on every road that grants one.
         Unbookable{.name = "AHeroThatTheTableLacks",
                    .road = Road::CrateUse,
