@@ -134,16 +134,21 @@ bool ActivityStageAnswers::Pay(const StageColumns& stage) {
     return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{stage.moneyType}, 1);
 }
 
-Ref<RewardSet> ActivityStageAnswers::BookPreviews(const StageColumns& stage) {
+List<Reward> ActivityStageAnswers::Previews(const StageColumns& stage) const {
     const auto rewards = server.Get<RewardAnswers>();
     List<Reward> drops;
     for (const int id : stage.previews)
         drops.AddRange(rewards->RewardsOf(id));
-    return rewards->Book(drops);
+    return drops;
 }
 
 Ref<RewardSet> ActivityStageAnswers::Charge(const StageColumns& stage) {
-    return Pay(stage) ? BookPreviews(stage) : nullptr;
+    // Weighed whole before the pass is paid, so that rewards that would not be booked whole take nothing.
+    const auto rewards = server.Get<RewardAnswers>();
+    const List<Reward> drops = Previews(stage);
+    if (!rewards->FitsPaid(drops) || !Pay(stage))
+        return nullptr;
+    return rewards->Book(drops);
 }
 
 Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageIndex) {
@@ -161,8 +166,11 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
         battles->FightStage(team, stage->stageId, battle::PlaceSceneType::ACTIVITY, nullptr, false);
     answer->fightData = fight.record;
     answer->isScucess = true;
-    // The event's own rewards, those that the stage previews, rather than the stage's drops.
-    answer->stageDrops = fight.won ? BookPreviews(*stage) : New<RewardSet>();
+    // The event's own rewards, those that the stage previews, rather than the stage's drops. A won fight stands
+    // whatever they are: rewards that would not be booked whole are not booked, and none are shown.
+    const auto rewards = server.Get<RewardAnswers>();
+    const List<Reward> drops = fight.won ? Previews(*stage) : List<Reward>();
+    answer->stageDrops = fight.won && rewards->Fits(drops) ? rewards->Book(drops) : New<RewardSet>();
     if (!fight.won)
         return answer;
     binding->stageIndex.Set(stageIndex, true);

@@ -36,10 +36,11 @@ private:
     Ref<activity_stage::ActivityBindData> Binding(Guid guid) const;
     /// Charges one pass; false when it is missing.
     bool Pay(const StageColumns& stage);
-    Ref<RewardSet> BookPreviews(const StageColumns& stage);
+    /// The rewards that the stage previews, which its victory and its sweep give.
+    List<Reward> Previews(const StageColumns& stage) const;
     /// Whether the team and its fight meet a star condition of "stagecondition".
     bool StarMet(int conditionId, const PlayerTeam& team, const battle::PlaceFightData& record) const;
-    /// Pay and BookPreviews; null when the pass is missing.
+    /// Pays a sweep and books its previews; null when the pass is missing or the rewards would not be booked whole.
     Ref<RewardSet> Charge(const StageColumns& stage);
 
     Ref<activity_stage::ActivityStageFightData> Fight(Guid guid, int stageIndex);
