@@ -120,7 +120,8 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {
         Earn();
         CollectWaiting();
-        return New<RewardSet>();
+        // What still waits, which the client keeps as waiting: nothing once collected.
+        return waiting;
     });
     gate.On(IShiKongLieXiServer::FetchLeftReward, [this] {
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
