@@ -280,10 +280,11 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         return PersonAt(pos, MysticalPersonType::Shop) ? ShopGoods : List<int>();
     });
     gate.On(IOracleServer::ShopBuyItem, [this](const Ref<GridPosData>& pos, int id) {
-        // What the shop offers, with the money held for it.
+        // What the shop offers, with the money held for it, and only while the run can count one more of it.
         const SampleTable& items = this->server.Table("Oracle_item_effect");
         if (!PersonAt(pos, MysticalPersonType::Shop) || !ShopGoods.Contains(id) ||
-            !Affords(run()->GetItemCount(Money()), items.Int(id, "price")))
+            !Affords(run()->GetItemCount(Money()), items.Int(id, "price")) ||
+            !ItemsFit({Reward{.mainType = eRewardType::OracleItem, .id = id, .count = 1}}))
             return Dict<int, int>();
         run()->MinusItem(Money(), items.Int(id, "price"));
         AddItem(id, 1);

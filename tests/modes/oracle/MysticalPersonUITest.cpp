@@ -422,18 +422,20 @@ TEST_F(MysticalPersonUITest, APersonWithoutItsRowIsLoggedAndLeftForAnotherVisit)
 
 // A grant of the board that cannot be booked whole is refused before anything is taken or marked: a star reward answers
 // false and stays to be fetched; the merchant's trade fails, which makes the merchant leave, with no diamond taken and
-// nothing added to the run. Not booked whole: a currency that the purse keeps no amount of, a stack past the largest
-// int, and a board item with no run to hold it, of no row of the board's items, or past the largest int with what the
-// run holds. Of the sample, both the first star reward of chapter 1 and the merchant's first goods give reward 1, gold
-// 500 and iron ore x3; the bag holds 21 moonpetals, and a run starts with one medicine (item 5).
-enum class Granted { StarReward, Trade };
+// nothing added to the run; the shop's purchase fails, its coins kept and the item still to be bought. Not booked
+// whole: a currency that the purse keeps no amount of, a stack past the largest int, and a board item with no run to
+// hold it, of no row of the board's items, or past the largest int with what the run holds. Of the sample, both the
+// first star reward of chapter 1 and the merchant's first goods give reward 1, gold 500 and iron ore x3; the bag holds
+// 21 moonpetals, a run starts with one of each board item, and the shop offers a lightning (item 1) first, at 2 coins.
+enum class Granted { StarReward, Trade, Purchase };
 
 struct UnbookedGrant {
     const char* name;
     Granted granted;
     std::string table;
     std::map<int, std::map<std::string, std::string>> cells;
-    int medicinesHeld = 1;
+    int held = 1; // of this board item, in the run
+    int item = 5;
 };
 
 class OracleUnbookedGrantTest : public MysticalPersonUITest, public testing::WithParamInterface<UnbookedGrant> {
@@ -459,7 +461,11 @@ TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
         EnterGame();
         StepToHome();
     } else {
-        Meet(1, 6, [&c](FightDataTemp& run) { run.getItemDic.Set(5, c.medicinesHeld); });
+        const auto arrange = [&c](FightDataTemp& run) { run.getItemDic.Set(c.item, c.held); };
+        if (c.granted == Granted::Trade)
+            Meet(1, 6, arrange);
+        else
+            Meet(2, 2, arrange); // the shop
     }
     Ledger ledger(*this);
     const Dict<int, int> held = RunItems();
@@ -467,6 +473,15 @@ TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
         EXPECT_FALSE(Await(Logic()->FetchStarReward(1, 1)));
         EXPECT_FALSE(Logic()->throughStages().Get(1)->getRewardList.Contains(1));
         EXPECT_FALSE(IsOpen("RewardUI"));
+    } else if (c.granted == Granted::Purchase) {
+        EndTalk();
+        const std::string coins = TextOf("MysticalPersonUI/coins");
+        NodeAt("MysticalPersonShopSkillItem")->Get<MysticalPersonShopSkillItem>()->OnClickBuyBtn();
+        Settle();
+        EXPECT_EQ(gate.CountOf(IOracleServer::ShopBuyItem), 1);
+        EXPECT_TRUE(IsOpen(MysticalPersonName));
+        EXPECT_EQ(TextOf("MysticalPersonUI/coins"), coins);
+        EXPECT_FALSE(IsShown("MysticalPersonShopSkillItem/bought")) << "the lightning is still to be bought";
     } else {
         Choose(0);
         EndTalk();
@@ -505,7 +520,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Granted::Trade,
                       "Oracle_merchant",
                       {{1, {{"if_oracle_item", "5"}}}},
-                      std::numeric_limits<int>::max()}),
+                      std::numeric_limits<int>::max()},
+        UnbookedGrant{
+            "APurchasePastTheLargestInt", Granted::Purchase, "reward", {}, std::numeric_limits<int>::max(), 1}),
     [](const testing::TestParamInfo<UnbookedGrant>& info) { return std::string(info.param.name); });
 
 } // namespace
