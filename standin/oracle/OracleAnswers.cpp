@@ -191,6 +191,9 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
             TradePrice(person->transactionCount, this->server.Value(rows::InitMoney, rows::FirstPriceOtherwise),
                        this->server.Value(rows::UpRate, rows::PriceFactorOtherwise));
         const SampleTable& goods = this->server.Table("Oracle_merchant");
+        // A merchant whose table has no goods has nothing to trade.
+        if (goods.Count() == 0)
+            return Ref<TransactionResult>();
         const int offered = goods.ids()[person->transactionCount % goods.Count()];
         const int item = goods.Int(offered, "if_oracle_item");
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();

@@ -424,9 +424,10 @@ TEST_F(MysticalPersonUITest, APersonWithoutItsRowIsLoggedAndLeftForAnotherVisit)
 // false and stays to be fetched; the merchant's trade fails, which makes the merchant leave, with no diamond taken and
 // nothing added to the run; the shop's purchase fails, its coins kept and the item still to be bought. Not booked
 // whole: a currency that the purse keeps no amount of, a stack past the largest int, and a board item with no run to
-// hold it, of no row of the board's items, or past the largest int with what the run holds. Of the sample, both the
-// first star reward of chapter 1 and the merchant's first goods give reward 1, gold 500 and iron ore x3; the bag holds
-// 21 moonpetals, a run starts with one of each board item, and the shop offers a lightning (item 1) first, at 2 coins.
+// hold it, of no row of the board's items, or past the largest int with what the run holds; and the goods of a
+// merchant whose table has none. Of the sample, both the first star reward of chapter 1 and the merchant's first goods
+// give reward 1, gold 500 and iron ore x3; the bag holds 21 moonpetals, a run starts with one of each board item, and
+// the shop offers a lightning (item 1) first, at 2 coins.
 enum class Granted { StarReward, Trade, Purchase };
 
 struct UnbookedGrant {
@@ -436,6 +437,7 @@ struct UnbookedGrant {
     std::map<int, std::map<std::string, std::string>> cells;
     int held = 1; // of this board item, in the run
     int item = 5;
+    std::string lines; // of the table, in place of the sample's
 };
 
 class OracleUnbookedGrantTest : public MysticalPersonUITest, public testing::WithParamInterface<UnbookedGrant> {
@@ -452,7 +454,7 @@ protected:
 
 TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
     const UnbookedGrant& c = GetParam();
-    SetTable(c.table, SampleWith(c.table, c.cells));
+    SetTable(c.table, c.lines.empty() ? SampleWith(c.table, c.cells) : c.lines);
     const auto stage = New<OracleStage>();
     stage->id = 1;
     stage->star = 2;
@@ -521,6 +523,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Oracle_merchant",
                       {{1, {{"if_oracle_item", "5"}}}},
                       std::numeric_limits<int>::max()},
+        UnbookedGrant{"ATradeOfAMerchantWithoutGoods",
+                      Granted::Trade,
+                      "Oracle_merchant",
+                      {},
+                      1,
+                      5,
+                      "id|item_reward|item_weight|if_oracle_item|note\n"},
         UnbookedGrant{
             "APurchasePastTheLargestInt", Granted::Purchase, "reward", {}, std::numeric_limits<int>::max(), 1}),
     [](const testing::TestParamInfo<UnbookedGrant>& info) { return std::string(info.param.name); });
