@@ -27,7 +27,7 @@ GrowFundAnswers::GrowFundAnswers(GameServer& server)
     // Buying the package buys the right to the ladder; its goods are what the ladder pays in all.
     server.Get<ShopAnswers>()->SellRights(FundShop());
     // The package is sold in the first days of the character only.
-    server.Get<ShopAnswers>()->Restrict(FundShop(), [this](const shop::ShopItem&) {
+    server.Get<ShopAnswers>()->Restrict(FundShop(), [this](const shop::ShopItem&, int) {
         const int today = DayNumber(this->server.player->baseInfo->createTime, Clock::Current().LocalNow());
         return IsOnSale(this->server.Value(rows::FundTotalDays, rows::FundTotalDaysOtherwise), today) ? 0 : SaleOverTip;
     });

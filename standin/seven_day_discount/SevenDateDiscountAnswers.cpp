@@ -29,7 +29,7 @@ SevenDateDiscountAnswers::SevenDateDiscountAnswers(GameServer& server)
     for (int day = 1; day <= 7; ++day)
         shops->Stock(packShop, FirstPack + day - 1, 1);
     // A pack goes on sale on its own day, as the client's check of its day says.
-    shops->Restrict(packShop, [this, packShop](const shop::ShopItem& item) {
+    shops->Restrict(packShop, [this, packShop](const shop::ShopItem& item, int) {
         const Ref<shop::ShopData> shop = this->server.Get<ShopAnswers>()->Shop(packShop);
         const int day = shop->shopList.FindIndex([&](const Ref<shop::ShopItem>& pack) { return pack.get() == &item; });
         return ConfirmItemDate(day) ? 0 : NotItsDayTip;

@@ -70,17 +70,17 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
             [this](Guid act, int id) { return ClaimEventPoints(act, id); });
     if (const Ref<ShopAnswers> shops = server.Get<ShopAnswers>()) {
         shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) { Bought(item); });
-        // The top rewards that a pack owes are given with the pack's own goods, so both are weighed together before
-        // it is paid for: a pack whose owed rewards and goods could not be booked whole together is not sold. The shop
-        // weighs goods alone itself; a pack is sold once.
+        // The top rewards that a pack owes are given with the goods of the purchase, so both are weighed together
+        // before it is paid for: a purchase whose owed rewards and goods could not be booked whole together is not
+        // made. The shop weighs the goods alone itself; the owed rewards are paid once, whatever the count.
         const SampleTable& tracks = server.Table("acticitytask");
         for (const int track : tracks.ids())
             if (tracks.Int(track, "charge") == 1 && tracks.Int(track, "shopId") >= 1)
-                shops->Restrict(tracks.Int(track, "shopId"), [this](const shop::ShopItem& item) {
+                shops->Restrict(tracks.Int(track, "shopId"), [this](const shop::ShopItem& item, int count) {
                     List<Reward> paid = TopRewardsOwed(PackEvents(item));
                     if (paid.IsEmpty())
                         return 0;
-                    if (const std::optional<List<Reward>> goods = this->server.Get<ShopAnswers>()->Granted(item, 1))
+                    if (const std::optional<List<Reward>> goods = this->server.Get<ShopAnswers>()->Granted(item, count))
                         paid.AddRange(*goods);
                     return this->server.Get<RewardAnswers>()->Fits(paid) ? 0 : shop::LimitReachedTip;
                 });

@@ -364,7 +364,7 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     if (refusal != PurchaseRefusal::None)
         return refuse(TipOf(refusal, item ? goods.Int(templateId, "limit_num") : 0));
     if (const auto* rule = restrictions.Find(item->shopid))
-        if (const int tip = (*rule)(*item); tip != 0)
+        if (const int tip = (*rule)(*item, count); tip != 0)
             return refuse(tip);
     // Goods that the player could not hold, or that give below nothing, are refused before anything is paid.
     const std::optional<List<Reward>> rewards = Granted(*item, count);

@@ -51,8 +51,9 @@ public:
     uint64_t seed = FirstSeed;
     /// Before the answer to a purchase, with the goods and the count.
     Event<const Ref<shop::ShopItem>&, int> onBought;
-    /// A rule of the feature whose goods a shop sells: the message of its refusal of the goods now, or 0 to sell.
-    void Restrict(int shopId, std::function<int(const shop::ShopItem&)> refusal) {
+    /// A rule of the feature whose goods a shop sells: the message of its refusal of a purchase of `count` of the goods
+    /// now, or 0 to sell.
+    void Restrict(int shopId, std::function<int(const shop::ShopItem&, int count)> refusal) {
         restrictions.Set(shopId, std::move(refusal));
     }
     /// A shop whose goods are a right that its feature pays out later: a purchase charges and counts it, and grants
@@ -70,7 +71,7 @@ private:
     /// The shops whose new shelves fell due while no goods could be made, in the order of their times.
     List<int> due;
     uint64_t shelvesPutUp = 0;
-    Dict<int, std::function<int(const shop::ShopItem&)>> restrictions;
+    Dict<int, std::function<int(const shop::ShopItem&, int)>> restrictions;
     List<int> rights;
     /// When the goods on sale for a time stop being sold.
     Dict<Ref<shop::ShopItem>, DateTime> endsAt;

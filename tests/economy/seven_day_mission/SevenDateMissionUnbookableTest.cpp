@@ -230,20 +230,41 @@ INSTANTIATE_TEST_SUITE_P(
                                .rewardCells = {{12, GoldAsNoCurrency}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
-// A paid list's pack pays the top rewards of the missions claimed before it beside its own goods, so both are weighed
-// together before the price is taken: here each would fit alone, and the two together pass the largest int.
-TEST_F(SevenDateClaimsTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBookedIsNotSold) {
-    // The bag's 21 moonpetals, 2,147,483,600 more owed for mission 1401, and 100 more in the pack.
-    SetTable("reward", SampleWith("reward", {{12, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483600"}}}}));
-    SetTable("shop_item", SampleWith("shop_item", {{601, {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "100"}}}}));
+// A paid list's pack pays the top rewards of the missions claimed before it beside the goods of the purchase, so both
+// are weighed together before the price is taken: in each row the goods alone and the owed rewards alone would fit,
+// and the two together pass the largest int.
+struct PackPastTheLargestInt {
+    const char* name;
+    int count;    // packs bought at once
+    int limit;    // of the pack's row
+    int owed;     // moonpetals owed for mission 1401, beside the bag's 21
+    int eachPack; // moonpetals in one pack
+};
+
+void PrintTo(const PackPastTheLargestInt& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SevenDatePackTest : public SevenDateClaimsTest, public testing::WithParamInterface<PackPastTheLargestInt> {};
+
+TEST_P(SevenDatePackTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBookedIsNotSold) {
+    const PackPastTheLargestInt& c = GetParam();
+    SetTable("reward",
+             SampleWith("reward", {{12, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", std::to_string(c.owed)}}}}));
+    SetTable("shop_item", SampleWith("shop_item", {{601,
+                                                    {{"limit_num", std::to_string(c.limit)},
+                                                     {"r1", "2"},
+                                                     {"r1_p1", "2003"},
+                                                     {"r1_p2", std::to_string(c.eachPack)}}}}));
     const Ref<ActivityMissionItem> progress = AddEvent(14);
     progress->gotRewardGrowIds.Add(1401);
     progress->sumPoint = 50;
     EnterGame();
     Ledger ledger(*this);
     const Ref<shop::ShopItem> pack = server.Get<standin::ShopAnswers>()->Shop(6)->shopList[0];
+    ASSERT_GE(pack->dbItem->canBuyCount, c.count);
     const Ref<shop::ShopBuyResult> answer =
-        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, 1).task());
+        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, c.count).task());
     Settle();
     EXPECT_FALSE(answer && answer->result);
     EXPECT_THAT(Tips(), testing::ElementsAre("You have bought as many as you may."));
@@ -253,6 +274,14 @@ TEST_F(SevenDateClaimsTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBook
     EXPECT_EQ(pack->dbItem->buyCount, 0);
     ledger.ExpectSameAfterRelogin();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, SevenDatePackTest,
+    testing::Values(
+        PackPastTheLargestInt{.name = "OnePack", .count = 1, .limit = 1, .owed = 2147483600, .eachPack = 100},
+        // One pack would fit with the owed rewards; the second of the same purchase does not.
+        PackPastTheLargestInt{.name = "TwoPacksAtOnce", .count = 2, .limit = 2, .owed = 2147483526, .eachPack = 60}),
+    [](const testing::TestParamInfo<PackPastTheLargestInt>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::seven_day_mission
