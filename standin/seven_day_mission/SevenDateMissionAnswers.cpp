@@ -71,8 +71,9 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
     if (const Ref<ShopAnswers> shops = server.Get<ShopAnswers>()) {
         shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) { Bought(item); });
         // The top rewards that a pack owes are given with the goods of the purchase, so both are weighed together
-        // before it is paid for: a purchase whose owed rewards and goods could not be booked whole together is not
-        // made. The shop weighs the goods alone itself; the owed rewards are paid once, whatever the count.
+        // before it is paid for, as goods are: a purchase whose owed rewards and goods could not be booked whole
+        // together, or one of whose owed rewards is below 0, is not made. The shop weighs the goods alone itself; the
+        // owed rewards are paid once, whatever the count.
         const SampleTable& tracks = server.Table("acticitytask");
         for (const int track : tracks.ids())
             if (tracks.Int(track, "charge") == 1 && tracks.Int(track, "shopId") >= 1)
@@ -82,7 +83,7 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
                         return 0;
                     if (const std::optional<List<Reward>> goods = this->server.Get<ShopAnswers>()->Granted(item, count))
                         paid.AddRange(*goods);
-                    return this->server.Get<RewardAnswers>()->Fits(paid) ? 0 : shop::LimitReachedTip;
+                    return this->server.Get<RewardAnswers>()->FitsPaid(paid) ? 0 : shop::LimitReachedTip;
                 });
     }
 }

@@ -231,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
 // A paid list's pack pays the top rewards of the missions claimed before it beside the goods of the purchase, so both
-// are weighed together before the price is taken: in each row the goods alone and the owed rewards alone would fit,
-// and the two together pass the largest int.
-struct PackPastTheLargestInt {
+// are weighed together before the price is taken, as goods are: in each row the goods alone would be sold, and the
+// owed rewards with them pass the largest int or give below nothing.
+struct UnbookablePack {
     const char* name;
     int count;    // packs bought at once
     int limit;    // of the pack's row
@@ -241,14 +241,14 @@ struct PackPastTheLargestInt {
     int eachPack; // moonpetals in one pack
 };
 
-void PrintTo(const PackPastTheLargestInt& c, std::ostream* out) {
+void PrintTo(const UnbookablePack& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SevenDatePackTest : public SevenDateClaimsTest, public testing::WithParamInterface<PackPastTheLargestInt> {};
+class SevenDatePackTest : public SevenDateClaimsTest, public testing::WithParamInterface<UnbookablePack> {};
 
 TEST_P(SevenDatePackTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBookedIsNotSold) {
-    const PackPastTheLargestInt& c = GetParam();
+    const UnbookablePack& c = GetParam();
     SetTable("reward",
              SampleWith("reward", {{12, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", std::to_string(c.owed)}}}}));
     SetTable("shop_item", SampleWith("shop_item", {{601,
@@ -278,10 +278,11 @@ TEST_P(SevenDatePackTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBooked
 INSTANTIATE_TEST_SUITE_P(
     Purchases, SevenDatePackTest,
     testing::Values(
-        PackPastTheLargestInt{.name = "OnePack", .count = 1, .limit = 1, .owed = 2147483600, .eachPack = 100},
+        UnbookablePack{.name = "OnePack", .count = 1, .limit = 1, .owed = 2147483600, .eachPack = 100},
+        UnbookablePack{.name = "AnOwedTopRewardBelowNothing", .count = 1, .limit = 1, .owed = -50, .eachPack = 100},
         // One pack would fit with the owed rewards; the second of the same purchase does not.
-        PackPastTheLargestInt{.name = "TwoPacksAtOnce", .count = 2, .limit = 2, .owed = 2147483526, .eachPack = 60}),
-    [](const testing::TestParamInfo<PackPastTheLargestInt>& info) { return std::string(info.param.name); });
+        UnbookablePack{.name = "TwoPacksAtOnce", .count = 2, .limit = 2, .owed = 2147483526, .eachPack = 60}),
+    [](const testing::TestParamInfo<UnbookablePack>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::seven_day_mission
