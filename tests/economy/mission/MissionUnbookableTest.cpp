@@ -22,7 +22,8 @@ namespace {
 struct Unbookable {
     const char* name;
     eMissionMainType type;
-    bool box = false; // else a mission
+    bool box = false;    // else a mission
+    bool oneKey = false; // a mission claimed with the others of its page, by the page's claim-all
     int id = 0;
     std::map<int, std::map<std::string, std::string>> rewardCells;
 };
@@ -66,12 +67,16 @@ TEST_P(MissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
     Ledger ledger(*this);
     if (c.box) {
         logic()->GetMissionActiveCountReward(c.type, c.id);
+    } else if (c.oneKey && c.type == eMissionMainType::AchieveMent) {
+        logic()->OneKeyGetAchieveReward({c.id});
+    } else if (c.oneKey) {
+        logic()->OneKeyGetDailyReward(c.type);
     } else {
         logic()->GetMissionReward(c.type, c.id);
     }
     Settle();
-    // The client's answer to a refusal: the claim's conditions logged, no pop-up, no tip.
-    if (!c.box)
+    // The client's answer to a refusal: a single claim's conditions logged, no pop-up, no tip.
+    if (!c.box && !c.oneKey)
         EXPECT_TRUE(log.Saw(Format("MissionLogic type={0},id={1}", c.type, c.id)));
     EXPECT_FALSE(IsOpen("RewardUI"));
     EXPECT_TRUE(Tips().empty());
@@ -84,6 +89,11 @@ TEST_P(MissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
             Await(Player::Me()->SendR(IMissionServer::GetMissionActiveCountReward, c.type, c.id).task());
         ASSERT_TRUE(answer);
         EXPECT_FALSE(answer->succeed);
+    } else if (c.oneKey && c.type == eMissionMainType::AchieveMent) {
+        EXPECT_TRUE(
+            Await(Player::Me()->SendR(IMissionServer::OneKeyGetAchieveReward, List<int>{c.id}).task()).IsEmpty());
+    } else if (c.oneKey) {
+        EXPECT_TRUE(Await(Player::Me()->SendR(IMissionServer::OneKeyGetDailyReward, c.type).task()).IsEmpty());
     } else {
         EXPECT_FALSE(Await(Player::Me()->SendR(IMissionServer::GetMissionReward, c.type, c.id).task()));
     }
@@ -93,9 +103,10 @@ TEST_P(MissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
     EXPECT_TRUE(Claimable(c));
 }
 
-// Of the sample: a daily mission gives reward 11, gold 1000; a daily box 2 and the weekly box 12 reward 17, gold 3000,
-// 30 diamonds and moonpetal x2; weekly box 11 reward 16, gold 1000 and iron ore x5; the achievements' box 1 reward 13,
-// gold 1000 and iron ore x5. Currency 7 is none that the purse keeps, and the bag holds 21 moonpetals.
+// Of the sample: a daily mission and achievement 4001 give reward 11, gold 1000; a daily box 2 and the weekly box 12
+// reward 17, gold 3000, 30 diamonds and moonpetal x2; weekly box 11 reward 16, gold 1000 and iron ore x5; the
+// achievements' box 1 reward 13, gold 1000 and iron ore x5. Currency 7 is none that the purse keeps, and the bag holds
+// 21 moonpetals.
 const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
 const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
     {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
@@ -115,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                    .type = eMissionMainType::Week,
                    .id = 202,
                    .rewardCells = {{12, GoldAsNoCurrency}}},
+        // The claim-all of a page claims each mission in turn, and leaves the one that cannot be booked.
+        Unbookable{.name = "TheDailyClaimAllOfNoCurrencyOfThePurse",
+                   .type = eMissionMainType::Daily,
+                   .oneKey = true,
+                   .id = 101,
+                   .rewardCells = {{11, GoldAsNoCurrency}}},
+        Unbookable{.name = "TheAchievementsClaimAllPastTheLargestInt",
+                   .type = eMissionMainType::AchieveMent,
+                   .oneKey = true,
+                   .id = 4001,
+                   .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
         // The bad cell after the first: a box's rewards are weighed together, not cell by cell as they are given.
         Unbookable{.name = "ADailyBoxWithACellOfNoCurrencyOfThePurse",
                    .type = eMissionMainType::Daily,

@@ -27,7 +27,7 @@ namespace {
 // points are counted, the client shows nothing, and the mission, milestone or day stays to be claimed, on both ends
 // and after a new login. A paid track's mission after its pack weighs its top reward with its own.
 
-enum class Road { CalendarMission, CalendarMilestone, LoginDay, EventMission, EventMilestone };
+enum class Road { CalendarMission, CalendarMilestone, LoginDay, EventLoginDay, EventMission, EventMilestone };
 
 struct Unbookable {
     const char* name;
@@ -74,6 +74,16 @@ class SevenDateMissionUnbookableTest : public SevenDateClaimsTest, public testin
 protected:
     SevenDateMissionUnbookableTest() {
         const Unbookable& c = GetParam();
+        if (c.road == Road::EventLoginDay) {
+            // An event login track of the days of "sevendays" group 3, whose first day the login records.
+            loginEvent->guid = Guid::NewGuid();
+            loginEvent->type = activity::ActivityEnum::ActivityLogin;
+            loginEvent->groupId = 3;
+            loginEvent->startTime = {2024, 3, 9, 9, 0, 0};
+            loginEvent->endTime = {2024, 3, 16, 21, 0, 0};
+            loginEvent->closeTime = loginEvent->endTime.AddDays(1);
+            server.Get<standin::ActivityAnswers>()->activities.Add(loginEvent);
+        }
         if (c.track == 0)
             return;
         const Ref<ActivityMissionItem> progress = AddEvent(c.track);
@@ -92,6 +102,8 @@ protected:
             return logic()->GetIntegralReward(c.asked);
         case Road::LoginDay:
             return logic()->GetLoginReward(1, c.asked, {});
+        case Road::EventLoginDay:
+            return logic()->GetLoginReward(server.Table("sevendays").Int(c.asked, "group"), c.asked, loginEvent->guid);
         case Road::EventMission:
             return logic()->GetActivityTaskReward(event->guid, c.asked);
         case Road::EventMilestone:
@@ -108,6 +120,9 @@ protected:
             return Await(Player::Me()->SendR(ISevenDateMissionServer::GetIntegralReward, c.asked).task());
         case Road::LoginDay:
             return Await(Player::Me()->SendR(ISevenDateMissionServer::GetLoginReward, c.asked).task());
+        case Road::EventLoginDay:
+            return Await(
+                Player::Me()->SendR(ISevenDateMissionServer::GetLoginActivityReward, loginEvent->guid, c.asked).task());
         case Road::EventMission:
             return Await(
                 Player::Me()->SendR(ISevenDateMissionServer::GetActivityTaskReward, event->guid, c.asked).task());
@@ -126,6 +141,8 @@ protected:
             return static_cast<bool>(logic()->CanGetIntegralReward(c.asked, "test"));
         case Road::LoginDay:
             return static_cast<bool>(logic()->CanGetLoginReward(c.asked, "test"));
+        case Road::EventLoginDay:
+            return static_cast<bool>(logic()->CanGetLoginReward(loginEvent->guid, c.asked, "test"));
         case Road::EventMission:
             return static_cast<bool>(logic()->CanGetActivityReward(event->guid, c.asked, "test"));
         case Road::EventMilestone:
@@ -137,6 +154,8 @@ protected:
     int Points(const Unbookable& c) const {
         return c.track == 0 ? logic()->data()->sumPoint : records::GetActivitySumPoint(*logic()->data(), event->guid);
     }
+
+    const Ref<ActivityLogin> loginEvent = New<ActivityLogin>();
 
     int Day(const Unbookable& c) { return server.Table("Grow").Int(c.asked, "Days"); }
     int Task(const Unbookable& c) { return server.Table("Grow").Int(c.asked, "task1"); }
@@ -166,9 +185,10 @@ TEST_P(SevenDateMissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
     EXPECT_EQ(Points(c), points);
 }
 
-// Of the sample: the calendar's day 2 mission 201 (task 4) and the events' missions give reward 11, gold 1000; the
-// calendar's milestone 11, its second login day and the events' milestones reward 12, 50 diamonds, which is also a
-// paid track's top reward. Currency 7 is none that the purse keeps, and the bag holds 21 moonpetals.
+// Of the sample: the calendar's day 2 mission 201 (task 4), the events' missions and the first day of the event login
+// track give reward 11, gold 1000; the calendar's milestone 11, its second login day and the events' milestones reward
+// 12, 50 diamonds, which is also a paid track's top reward. Currency 7 is none that the purse keeps, and the bag holds
+// 21 moonpetals.
 const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
 const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
     {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
@@ -187,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                                .road = Road::LoginDay,
                                .asked = 2,
                                .rewardCells = {{12, GoldAsNoCurrency}}},
+                    Unbookable{.name = "AnEventLoginDayPastTheLargestInt",
+                               .road = Road::EventLoginDay,
+                               .asked = 301,
+                               .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
                     // The three tracks of the events: a calendar (row 12), a list (13) and a paid list (14).
                     Unbookable{.name = "AnEventCalendarsMissionPastTheLargestInt",
                                .road = Road::EventMission,
