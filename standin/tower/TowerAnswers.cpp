@@ -136,9 +136,10 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
             if (!rewards->Fits(skipped->rewards)) {
                 reply->isFirstEnter = false;
                 firstEnter = true;
+                jumpRefused = true;
                 return reply;
             }
-            jumped = false;
+            jumped = jumpRefused = false;
             reply->rewardSet = rewards->Book(skipped->rewards);
         }
         return reply;
@@ -248,6 +249,13 @@ void TowerAnswers::OpenWeek() {
     for (const int level : state->notReceiveRewardLevels)
         if (rows.HasRow(level))
             waiting.AddRange(server.Get<RewardAnswers>()->RewardsOf(rows.Int(level, "tower_reward")));
+    // So are those of the levels that last week's jump skipped, when an entry could not take them whole: the new
+    // week's jump is a grant of its own.
+    if (jumpRefused)
+        for (int level = 1; level <= Skipped(); ++level)
+            if (rows.HasRow(level))
+                waiting.AddRange(server.Get<RewardAnswers>()->RewardsOf(rows.Int(level, "tower_reward")));
+    jumpRefused = false;
     if (!waiting.IsEmpty())
         server.Get<MailAnswers>()->Send("The tower's floors", "The rewards of the floors you left last week.", waiting);
     state->notReceiveRewardLevels.Clear();

@@ -55,6 +55,8 @@ public:
     bool firstEnter = true;
     /// Whether the week's first entry found levels skipped, whose rewards it pays.
     bool jumped = true;
+    /// Whether an entry refused the jump's rewards, which would not be booked whole, so that they are owed.
+    bool jumpRefused = false;
     bool tipToday = true;
     /// Whether the first team check makes the team.
     bool makesTeam = true;

@@ -5,13 +5,17 @@
 #include "modes/tower/api/ValueRows.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "records/hero/HeroPercentPros.h"
+#include "records/mail/Remote.h"
+#include "records/money/Remote.h"
 #include "records/team/DBTeam.h"
 #include "shell/player/Player.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -170,7 +174,7 @@ struct UnbookedTowerRow {
     std::map<int, std::map<std::string, std::string>> cells;
 };
 
-class TowerUnbookedTest : public TowerTest, public testing::WithParamInterface<UnbookedTowerRow> {
+class TowerEntryTest : public TowerTest {
 protected:
     void EnterTower() {
         Tap("MainUI/Trials");
@@ -180,6 +184,8 @@ protected:
         Step(10);
     }
 };
+
+class TowerUnbookedTest : public TowerEntryTest, public testing::WithParamInterface<UnbookedTowerRow> {};
 
 TEST_P(TowerUnbookedTest, IsRefusedAndStaysOwed) {
     const UnbookedTowerRow& c = GetParam();
@@ -232,6 +238,41 @@ INSTANTIATE_TEST_SUITE_P(
         UnbookedTowerRow{"AWeekJumpOfNoCurrencyOfThePurse", TowerGrant::WeekJump, {{3601, NoCurrencyOfThePurse}}},
         UnbookedTowerRow{"AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}}),
     [](const testing::TestParamInfo<UnbookedTowerRow>& info) { return std::string(info.param.name); });
+
+// A jump still owed when the week turns is not lost to the new week's: its levels' rewards come by the mail of the
+// floors left, with floor 5's chest, and the new week's first entry pays its own jump. Honour coins held at the 64-bit
+// top refuse the first jump's 510; the mail is taken once they are spent.
+TEST_F(TowerEntryTest, AJumpStillOwedAtTheWeeksTurnComesByMail) {
+    using Currency = money::MoneyEnum::TypeEnum;
+    const auto purse = server.Get<standin::MoneyAnswers>();
+    purse->Record(Currency::HonorCoin)->count = std::numeric_limits<int64_t>::max();
+    answers->jumped = true;
+    EnterGame();
+    EnterTower();
+    ASSERT_FALSE(IsShown("BabelUI/jump"));
+    ASSERT_TRUE(answers->jumped);
+    answers->OnRefresh(rows::EndRefreshOtherwise);
+    answers->OnRefresh(rows::StartRefreshOtherwise);
+    Settle();
+    purse->Record(Currency::HonorCoin)->count = 0;
+    gate.Push(money::IMoneyClient::ChangeMoney, purse->Record(Currency::HonorCoin));
+    Settle();
+    Ref<mail::SendClientMail> floors;
+    for (const auto& [guid, sent] : server.Get<standin::MailAnswers>()->mails)
+        if (sent->data->title.str() == "The tower's floors")
+            floors = sent;
+    ASSERT_TRUE(floors);
+    Ledger ledger(*this);
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(mail::IMailServer::GetEmailReward, floors->guid)), 0);
+    Settle();
+    ledger.ExpectChanged({{"SystemYB", 1020 + 200}, {"HonorCoin", 510 + 100}});
+    ledger.ExpectSameAfterRelogin();
+    Ledger week(*this);
+    EnterTower();
+    ASSERT_TRUE(IsShown("BabelUI/jump"));
+    week.ExpectChanged({{"SystemYB", 1020}, {"HonorCoin", 510}});
+    EXPECT_FALSE(answers->jumped);
+}
 
 } // namespace
 } // namespace game::tower
