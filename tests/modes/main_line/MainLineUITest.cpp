@@ -552,32 +552,52 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     ledger.ExpectSameAfterRelogin();
 }
 
-// Iron ore held at the largest int: the three that the booty and the fast battle give cannot be booked, so either
-// road takes and gives nothing, gold and experience included. The booty still waits, and the fast battle is not spent,
-// its panel still open, after a relogin as well.
+// What the booty and the fast battle give is weighed whole, gold with the items: with iron ore held at the largest
+// int the three ore cannot be booked, and with gold held at the 64-bit top neither can the gold. Either road then
+// takes and gives nothing, gold and experience included: the booty still waits, and the fast battle is neither spent
+// nor bought (the day's second, at 20 diamonds), its panel still open, after a relogin as well.
 enum class Grant { Booty, FastBattle };
 
-class MainLineUnbookedTest : public MainLineUITest, public testing::WithParamInterface<Grant> {};
+struct UnbookedEarnings {
+    const char* name;
+    Grant road;
+    bool goldAtTheTop = false;
+    /// The fast battles held and bought today.
+    int held = 1;
+    int bought = 0;
+};
+
+class MainLineUnbookedTest : public MainLineUITest, public testing::WithParamInterface<UnbookedEarnings> {};
 
 TEST_P(MainLineUnbookedTest, TakesNothingAndGivesNothing) {
-    constexpr int IronOre = 2001;
-    const auto bag = server.Get<standin::BackPackAnswers>();
-    const auto normal = backpack::BackPackEnum::ItemType::Item_Normal;
-    if (const Ref<backpack::ItemData> ore = bag->GivenTo(normal, IronOre))
-        ore->count = std::numeric_limits<int>::max();
-    else
-        bag->Stock(normal, IronOre, std::numeric_limits<int>::max());
+    const UnbookedEarnings& c = GetParam();
+    if (c.goldAtTheTop) {
+        server.Get<standin::MoneyAnswers>()->Record(Currency::Gold)->count = std::numeric_limits<int64_t>::max();
+    } else {
+        constexpr int IronOre = 2001;
+        const auto bag = server.Get<standin::BackPackAnswers>();
+        const auto normal = backpack::BackPackEnum::ItemType::Item_Normal;
+        if (const Ref<backpack::ItemData> ore = bag->GivenTo(normal, IronOre))
+            ore->count = std::numeric_limits<int>::max();
+        else
+            bag->Stock(normal, IronOre, std::numeric_limits<int>::max());
+    }
     EnterGame();
     OpenScreen();
-    SetFastBattles(1, 0);
+    SetFastBattles(c.held, c.bought);
     Ledger ledger(*this);
-    if (GetParam() == Grant::Booty) {
+    if (c.road == Grant::Booty) {
         AskForTheBooty();
         EXPECT_EQ(Screen()->bootyUI->GridTarget->children().Count(), 0);
     } else {
         Tap("MainLineUI/FastBattle");
         Tap("MainLineUI/BuyFastBattle");
         Settle();
+        if (c.held == 0) {
+            ASSERT_THAT(TextsOf("MessageBox"), Contains("Spend 20 diamonds on a fast battle?"));
+            Tap("MessageBox/OK");
+            Settle();
+        }
         EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 1);
         EXPECT_THAT(Tips(), Not(Contains("Fast battle won: 21600 experience gained.")));
         EXPECT_FALSE(IsShown("MainLineUI/fastReward"));
@@ -591,13 +611,18 @@ TEST_P(MainLineUnbookedTest, TakesNothingAndGivesNothing) {
     EXPECT_EQ(answers->waitingExp, 300);
     const Ref<money::SC_Money_Item>& held =
         server.Get<standin::MoneyAnswers>()->Record(Currency::MainLineFastBattleNumber);
-    EXPECT_EQ(held->count, 1);
-    EXPECT_EQ(held->buyNum, 0);
+    EXPECT_EQ(held->count, c.held);
+    EXPECT_EQ(held->buyNum, c.bought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, MainLineUnbookedTest, testing::Values(Grant::Booty, Grant::FastBattle),
-                         [](const testing::TestParamInfo<Grant>& info) {
-                             return std::string(info.param == Grant::Booty ? "ABooty" : "AFastBattle");
+INSTANTIATE_TEST_SUITE_P(Roads, MainLineUnbookedTest,
+                         testing::Values(UnbookedEarnings{"ABooty", Grant::Booty},
+                                         UnbookedEarnings{"ABootyPastTheLargestGold", Grant::Booty, true},
+                                         UnbookedEarnings{"AFastBattle", Grant::FastBattle},
+                                         UnbookedEarnings{"AFastBattlePastTheLargestGold", Grant::FastBattle, true},
+                                         UnbookedEarnings{"ABoughtFastBattle", Grant::FastBattle, false, 0, 1}),
+                         [](const testing::TestParamInfo<UnbookedEarnings>& info) {
+                             return std::string(info.param.name);
                          });
 
 TEST_F(MainLineUITest, OpeningAfterAVictoryWithoutADialogueMovesOnAndClearsTheBeatenStage) {
