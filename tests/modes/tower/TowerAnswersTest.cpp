@@ -229,6 +229,9 @@ TEST_P(TowerUnbookedTest, IsRefusedAndStaysOwed) {
 const std::map<std::string, std::string> NoCurrencyOfThePurse{{"r1_p1", "7"}};
 const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
     {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
+// Either fits beside the 21 held, but not both: the jump weighs its levels together.
+const std::map<std::string, std::string> MoonpetalsToHalfTheLargestInt{
+    {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "1100000000"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Grants, TowerUnbookedTest,
@@ -236,7 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnbookedTowerRow{"AFloorOfNoCurrencyOfThePurse", TowerGrant::Floor, {{3605, NoCurrencyOfThePurse}}},
         UnbookedTowerRow{"AFloorPastTheLargestInt", TowerGrant::Floor, {{3605, MoonpetalsToTheLargestInt}}},
         UnbookedTowerRow{"AWeekJumpOfNoCurrencyOfThePurse", TowerGrant::WeekJump, {{3601, NoCurrencyOfThePurse}}},
-        UnbookedTowerRow{"AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}}),
+        UnbookedTowerRow{"AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}},
+        UnbookedTowerRow{"AWeekJumpPastTheLargestIntOnlyWithItsLevelsTogether",
+                         TowerGrant::WeekJump,
+                         {{3601, MoonpetalsToHalfTheLargestInt}, {3602, MoonpetalsToHalfTheLargestInt}}}),
     [](const testing::TestParamInfo<UnbookedTowerRow>& info) { return std::string(info.param.name); });
 
 // A jump still owed when the week turns is not lost to the new week's: its levels' rewards come by the mail of the
