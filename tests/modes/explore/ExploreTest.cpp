@@ -270,10 +270,12 @@ TEST_F(ExploreMidnightTest, SpentProvisionsComeBackAtTheirRefreshUpToTheirLimit)
 // A result shows every cell of its rows: one whose gold is below 0 would show a loss that never comes, and nothing
 // but the price taken, so the server refuses the exploration before it is paid, as it does one whose rows would not
 // be booked whole (a currency that the purse keeps no amount of, a stack past the largest int). The client tips the
-// refusal, and neither end moves on to another result or group. Chapter 1 shows rows 3701 (gold 10) and 3702.
+// refusal, and neither end moves on to another result or group. Chapter 1 shows rows 3701 (gold 10) and 3702. Five
+// explorations at once are weighed together: each of their moonpetals fits beside the 21 held, the five do not.
 struct UnbookedExploration {
     const char* name;
     std::map<std::string, std::string> cells;
+    const char* button = "Once";
 };
 
 class ExploreUnbookedTest : public ExploreTest, public testing::WithParamInterface<UnbookedExploration> {};
@@ -286,7 +288,7 @@ TEST_P(ExploreUnbookedTest, IsRefusedBeforeItIsPaid) {
     Tap("ExploreMainUI/chapters/chapter1");
     const int group = Logic()->publicData->curGroup;
     Ledger ledger(*this);
-    Tap("ExploreMainUI/Once");
+    Tap(Format("ExploreMainUI/{0}", GetParam().button));
     Settle();
     EXPECT_EQ(gate.CountOf(IExploreServer::Explore), 1);
     EXPECT_THAT(Tips(), ElementsAre("The exploration cannot go on now."));
@@ -296,13 +298,17 @@ TEST_P(ExploreUnbookedTest, IsRefusedBeforeItIsPaid) {
     ledger.ExpectSameAfterRelogin();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ExploreUnbookedTest,
-    testing::Values(UnbookedExploration{"GoldBelowNothing", {{"r1_p2", "-10"}}},
-                    UnbookedExploration{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
-                    UnbookedExploration{"MoonpetalsPastTheLargestInt",
-                                        {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}}}),
-    [](const testing::TestParamInfo<UnbookedExploration>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ExploreUnbookedTest,
+                         testing::Values(UnbookedExploration{"GoldBelowNothing", {{"r1_p2", "-10"}}},
+                                         UnbookedExploration{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                                         UnbookedExploration{"MoonpetalsPastTheLargestInt",
+                                                             {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}}},
+                                         UnbookedExploration{"FiveWhoseMoonpetalsPassTheLargestIntOnlyTogether",
+                                                             {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "500000000"}},
+                                                             "More"}),
+                         [](const testing::TestParamInfo<UnbookedExploration>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ExploreTest, ARefusalTipsAndChangesNothing) {
     EnterGame();
