@@ -79,11 +79,15 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             // been paid, is not paid twice.
             const int goldTicks = std::max(0, (Now() - goldFetch) / goldTick);
             const int expTicks = std::max(0, (Now() - lastFetch) / expTick);
-            back->status = true;
             back->goldCount = WithBonus(
                 Earned(int64_t{goldTicks} * goldTick, main_line::rows::AddMoneySpeedTime, rows.Int(levelID, "gold")));
             back->expCount = WithBonus(
                 Earned(int64_t{expTicks} * expTick, main_line::rows::AddExpSpeedTime, rows.Int(levelID, "exp")));
+            // Weighed before their time counts as paid: earnings that would not be booked are not collected, and
+            // their time waits for a later collection.
+            if (!this->server.Get<RewardAnswers>()->Fits(WithEarnings({}, back->goldCount, back->expCount)))
+                return New<FetchRewardsBackData>();
+            back->status = true;
             goldFetch += goldTicks * goldTick;
             lastFetch += expTicks * expTick;
             gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);

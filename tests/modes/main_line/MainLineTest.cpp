@@ -4,18 +4,24 @@
 #include "modes/main_line/api/Tables.h"
 #include "records/main_line/Conditions.h"
 #include "records/main_line/Remote.h"
+#include "records/money/Remote.h"
 #include "social/statistics/api/ConditionKind.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "standin/main_line/MainLineAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/screen/BlackScreenEffect.h"
 #include "ui/effects/screen/ColorEffects.h"
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace game::main_line {
 namespace {
 
+using money::Currency;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -187,6 +193,27 @@ TEST_F(MainLineTest, CollectingTheIdleGainsTipsWhatCame) {
     Settle();
     EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), ElementsAre(std::make_tuple(true)));
     // Two ticks of 1002's 20 gold and 15 experience.
+    EXPECT_THAT(Tips(), Contains("Collected 40 gold and 30 experience."));
+}
+
+// Gold held at the 64-bit top: the idle gold cannot be booked, so the collection takes and gives nothing, experience
+// included, and the time that it covers still counts: once the gold has room, the same two ticks are collected.
+TEST_F(MainLineTest, IdleGainsThatPassTheLargestGoldWaitForRoom) {
+    const auto purse = server.Get<standin::MoneyAnswers>();
+    purse->Record(Currency::Gold)->count = std::numeric_limits<int64_t>::max();
+    EnterGame();
+    StepSeconds(10);
+    Ledger ledger(*this);
+    Logic()->StartGetGoldAndExp();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), ElementsAre(std::make_tuple(true)));
+    EXPECT_THAT(Tips(), Not(Contains(testing::StartsWith("Collected"))));
+    ledger.ExpectChanged();
+    purse->Record(Currency::Gold)->count = 0;
+    gate.Push(money::IMoneyClient::ChangeMoney, purse->Record(Currency::Gold));
+    Settle();
+    Logic()->StartGetGoldAndExp();
+    Settle();
     EXPECT_THAT(Tips(), Contains("Collected 40 gold and 30 experience."));
 }
 
