@@ -173,6 +173,8 @@ int HeroAnswers::RelationValue(int heroID) const {
 }
 
 void HeroAnswers::SetHeart(int heroID, int value) {
+    heroes->HeroHeartUpValueMsges.RemoveAll(
+        [&](const Ref<HeartUpValueData>& heart) { return heart && heart->heroId == heroID; });
     const Ref<HeartUpValueData> heart = New<HeartUpValueData>();
     heart->heroId = heroID;
     heart->heartUpValue = value;

@@ -23,6 +23,7 @@ public:
     void SetRelation(int heroID, int value);
     /// The value of the template's relation record; 0 without one, as the client counts it.
     int RelationValue(int heroID) const;
+    /// Replaces the template's heart-up value.
     void SetHeart(int heroID, int value);
 
     const Ref<hero::AllHeroDatasInfo> heroes = New<hero::AllHeroDatasInfo>();

@@ -1042,28 +1042,33 @@ TEST_P(CityWalkFullKeepsakeTest, RefusesAndTakesNothing) {
 
 // Her first heart level needs 50, and her gauge is full at 150. Wren's keepsakes are the pressed flower (2045) and the
 // sketchbook (2046), Isolt's the silk ribbon (2043), which a liked gift brings too.
-INSTANTIATE_TEST_SUITE_P(
-    Roads, CityWalkFullKeepsakeTest,
-    testing::Values(
-        // The dish's 30 heart-up passes the first level, or fills the gauge.
-        FullKeepsake{"AMealPastALevel", KeepsakeRoad::Meal, 30, 2045},
-        FullKeepsake{"AMealThatFillsTheGauge", KeepsakeRoad::Meal, 140, 2046},
-        // Of the topic's two answers, only the second passes the level; either may be chosen.
-        FullKeepsake{"ATalkOfWhichOneAnswerPassesALevel",
-                     KeepsakeRoad::Talk,
-                     45,
-                     2045,
-                     {{"option", {{1, {{"heartbeat_value1", "1"}}}}}}},
-        // A loss's 50 heart-up passes the level as a win's 100 does: the game is refused whatever its end.
-        FullKeepsake{"AFingerGameThatEitherEndPastALevel", KeepsakeRoad::FingerGame, 0, 2043},
-        FullKeepsake{"AFingerGameWhoseLossAlonePassesALevel",
-                     KeepsakeRoad::FingerGame,
-                     0,
-                     2043,
-                     {{"value", {{rows::FingerResultWin_HeartUpValue, {{"value", "49"}}}}}}},
-        FullKeepsake{"ALikedGift", KeepsakeRoad::Gift, 0, 2043},
-        FullKeepsake{"ATrayWithALikedGift", KeepsakeRoad::Gifts, 0, 2043}),
-    [](const testing::TestParamInfo<FullKeepsake>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, CityWalkFullKeepsakeTest,
+                         testing::Values(
+                             // The dish's 30 heart-up passes the first level, or fills the gauge.
+                             FullKeepsake{"AMealPastALevel", KeepsakeRoad::Meal, 30, 2045},
+                             FullKeepsake{"AMealThatFillsTheGauge", KeepsakeRoad::Meal, 140, 2046},
+                             // Of the topic's two answers, only the second passes the level; either may be chosen.
+                             FullKeepsake{"ATalkOfWhichOneAnswerPassesALevel",
+                                          KeepsakeRoad::Talk,
+                                          45,
+                                          2045,
+                                          {{"option", {{1, {{"heartbeat_value1", "1"}}}}}}},
+                             // A loss's 50 heart-up passes the level as a win's 100 does; the game is paid before its
+                             // end is known, so it is refused when either end alone would pass it.
+                             FullKeepsake{"AFingerGameThatEitherEndPastALevel", KeepsakeRoad::FingerGame, 0, 2043},
+                             FullKeepsake{"AFingerGameWhoseLossAlonePassesALevel",
+                                          KeepsakeRoad::FingerGame,
+                                          0,
+                                          2043,
+                                          {{"value", {{rows::FingerResultWin_HeartUpValue, {{"value", "49"}}}}}}},
+                             FullKeepsake{"AFingerGameWhoseWinAlonePassesALevel",
+                                          KeepsakeRoad::FingerGame,
+                                          0,
+                                          2043,
+                                          {{"value", {{rows::FingerResultLose_HeartUpValue, {{"value", "49"}}}}}}},
+                             FullKeepsake{"ALikedGift", KeepsakeRoad::Gift, 0, 2043},
+                             FullKeepsake{"ATrayWithALikedGift", KeepsakeRoad::Gifts, 0, 2043}),
+                         [](const testing::TestParamInfo<FullKeepsake>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::city_walk
