@@ -114,7 +114,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
             return drop;
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
         rewards->Combine(*drop, rewards->RewardsOf(IncomeOf(held->fractureID, "Dropid2")));
-        rewards->Combine(*waiting, drop->rewards);
+        Wait(drop->rewards);
         return drop;
     });
     gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {
@@ -581,7 +581,7 @@ void RiftAnswers::Earn() {
         // Each hour's counts are drawn from the hold and the hour, so that a hold comes out the same again.
         const BaseRandom::Seeded seeded(static_cast<uint64_t>(held->startTime) * 7919 + hourEnds);
         const List<Reward> hour = HourOfIncome(held->fractureID);
-        rewards->Combine(*waiting, hour);
+        Wait(hour);
         rewards->Combine(*held->allRewardSet, hour);
     }
     held->lastDropRewardTime->rewardTime = paidUntil + hours * HourSeconds;
@@ -590,13 +590,36 @@ void RiftAnswers::Earn() {
         gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
 }
 
+void RiftAnswers::Wait(const List<Reward>& part) {
+    waitingParts.Add(part);
+    server.Get<RewardAnswers>()->Combine(*waiting, part);
+}
+
 void RiftAnswers::CollectWaiting() {
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    if (waiting->Count() > 0 && !rewards->Fits(waiting->rewards))
-        return;
-    if (waiting->Count() > 0)
-        rewards->Grant(waiting->rewards);
+    List<Reward> given;
+    for (const List<Reward>& part : waitingParts)
+        given.AddRange(part);
+    List<List<Reward>> left;
+    // Mostly all of it fits. Otherwise each part is weighed with those given before it, so that one that cannot be
+    // booked whole, an hour of a currency that the purse keeps none of, stays behind alone.
+    if (!rewards->Fits(given)) {
+        given.Clear();
+        for (const List<Reward>& part : waitingParts) {
+            List<Reward> with = given;
+            with.AddRange(part);
+            if (rewards->Fits(with))
+                given = std::move(with);
+            else
+                left.Add(part);
+        }
+    }
+    if (!given.IsEmpty())
+        rewards->Grant(given);
+    waitingParts = std::move(left);
     waiting = New<RewardSet>();
+    for (const List<Reward>& part : waitingParts)
+        rewards->Combine(*waiting, part);
 }
 
 void RiftAnswers::Tick() {

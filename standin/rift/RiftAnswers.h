@@ -82,8 +82,10 @@ public:
     /// By map: the low rooms first, then the group's.
     Dict<int, List<Guid>> maps;
     Dict<Guid, Room> rooms;
-    /// What the held seat has earned and not yet collected.
+    /// What the held seat has earned and not yet collected, as the room's panel lists it.
     Ref<RewardSet> waiting = New<RewardSet>();
+    /// Adds to what waits an hour's earnings or a drop, which a collection gives whole or leaves waiting.
+    void Wait(const List<Reward>& part);
     /// The last seat fight, won or lost.
     Ref<battle::PlaceFightData> lastFight;
 
@@ -121,7 +123,8 @@ private:
     /// Books the whole hours that the held seat has earned since the last, into what waits and the hold's rewards, and
     /// pushes the seat's record.
     void Earn();
-    /// Gives what waits, and empties it; what would not be booked whole keeps waiting, to be collected later.
+    /// Gives what waits, part by part: a part that would not be booked whole keeps waiting, to be collected later,
+    /// and holds back none of the others.
     void CollectWaiting();
     void MakeRoom(int map, int kind, bool pvp);
     Holder Simulated(const std::string& name, int seconds, int firstCard);
@@ -134,6 +137,8 @@ private:
     /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
     int dayBegan = 0;
     bool hookEndPushed = false;
+    /// What waits, part by part as it came: each hour's earnings and each drop.
+    List<List<Reward>> waitingParts;
     /// The helps that other players gave today, by player.
     Dict<Guid, int> helpsGiven;
     std::optional<Guid> usedTimePending;

@@ -20,6 +20,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/game_wrapper/TeamCard.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/scenes/SceneMgr.h"
@@ -100,7 +101,7 @@ protected:
         item->lastDropRewardTime->dropTime2 = now;
         won->shiKongLieXiReward = item;
         item->allRewardSet->AddRewardList(server.Get<standin::RewardAnswers>()->RewardsOf(3701));
-        answers->waiting->AddRewardList(server.Get<standin::RewardAnswers>()->RewardsOf(3701));
+        answers->Wait(server.Get<standin::RewardAnswers>()->RewardsOf(3701));
         answers->db->rewardItem = item;
         return won;
     }
@@ -338,6 +339,51 @@ TEST_F(RiftRoomTest, ASeatPaysItsVictoryItsCollectedRewardsAndAtTheEndOnlyWhatWa
     ledger.ExpectChanged(drop);
     log.TakeWarnings();
     ledger.ExpectSameAfterRelogin();
+}
+
+// What waits is collected part by part: a monster's drop that cannot be booked whole (its gold made a currency that the
+// purse keeps none of) keeps waiting on both ends, and holds back none of the hour's earnings, which are paid as their
+// pop-up shows them.
+TEST_F(RiftRoomTest, ADropThatCannotBeBookedKeepsWaitingAndTheHoursEarningsAreCollected) {
+    SetTable("reward", SampleWith("reward", {{3703, {{"r1_p1", "7"}}}}));
+    EnterRoomAt(1);
+    Ledger ledger(*this);
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint"})
+        ledger.Ignore(count);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepUntil([] { return IsOpen("BattleVictoryUI"); });
+    StepSeconds(2);
+    LeaveTheBattle();
+    UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->PlayRewardAni();
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::GetDropReward) == 1; });
+    StepSeconds(4);
+    const Ledger::Changes drop = Ledger::Of(*answers->waiting);
+    ASSERT_FALSE(drop.empty());
+    ledger.ExpectChanged();
+
+    SetClock(TimeInfo::FromSecond(answers->db->rewardItem->startTime + 3600).Now);
+    Settle();
+    ReenterTheRoom();
+    Tap("ShiKongLieXiRoomUI/RewardBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
+    Settle();
+    Tap("ShiKongLieXiRoomUI/Collect");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::FetchAwaitReward) == 1; });
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes hour = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_FALSE(hour.empty());
+    ledger.ExpectChanged(hour);
+    EXPECT_EQ(Ledger::Of(*answers->waiting), drop);
+    Settle();
+    ASSERT_TRUE(Logic()->waitReward);
+    EXPECT_EQ(Ledger::Of(*Logic()->waitReward), drop) << "the client keeps the drop waiting";
+    EXPECT_TRUE(Logic()->HasAwaitFetchReward());
+    StepUntil([] { return CanTap("RewardUI/Close"); });
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+    log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(Ledger::Of(*answers->waiting), drop);
 }
 
 // A held seat earns by the hour what the room promises: of the small room's kind, its income row's two rewards at the
