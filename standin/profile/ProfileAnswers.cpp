@@ -29,18 +29,9 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
     // A reward of the player's properties is experience, as every window that shows one reads it.
     server.Get<RewardAnswers>()->OnGrant(eRewardType::PlayerProperty,
                                          [this](const Reward& reward) { GainExp(reward.count); });
-    // The experience that stays after the levels that it reaches, given in turn, stays in the int that the player's
-    // record carries: past it, it would read back as less than the player had.
-    server.Get<RewardAnswers>()->OnWeigh(eRewardType::PlayerProperty, [this](const List<Reward>& rewards) {
-        const Ref<PlayerInfo>& info = this->server.player->baseInfo;
-        Progress now{info->level, info->exp};
-        for (const Reward& reward : rewards) {
-            now = Levelled({now.level, now.exp + reward.count});
-            if (now.exp != ClampToInt(now.exp))
-                return false;
-        }
-        return true;
-    });
+    // Experience needs no weighing: below the top level what stays of a gain is less than its level's needexp, an int,
+    // and at the top level, where it opens nothing more, it stops at the largest int (GainExp). Refusing it there
+    // would refuse every later grant that carries experience for a part that the player cannot use.
 
     gate.On(IPlayerUserServer::ChangePlayerName, [this](const std::string& name) { Rename(name); });
     gate.On(IPlayerUserServer::ChangePlayerHeadImage, [this, me](int id) { return Wear(me->HeadImgID, id); });

@@ -31,7 +31,7 @@ public:
     /// The player's battle value as it stands now, without storing it.
     int64_t BattleValue() const;
     /// Adds to the player's experience, through as many levels as it reaches, and pushes the new level and the gain.
-    /// A grant weighs first that what stays of it fits the record.
+    /// At the top level it stops at the largest int, so that a grant is never refused for it.
     void GainExp(int64_t exp);
     /// The id of the last row of the risker ladder whose condition is met; 0 before the first.
     int Rank() const;

@@ -186,14 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
         Unbookable{.name = "AHeroPastItsTopQuality",
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "9"}})}}},
-        Unbookable{.name = "ExperiencePastTheIntOfTheRecord",
-                   .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "51"},
-                                                  {"r1_p1", "1"},
-                                                  {"r1_p2", "2147483647"},
-                                                  {"r2", "51"},
-                                                  {"r2_p1", "1"},
-                                                  {"r2_p2", "2147483647"}})}}},
         Unbookable{.name = "APrivilegeThatTheTableLacks",
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "99"}, {"r1_p2", "1"}})}}},
@@ -208,6 +200,72 @@ INSTANTIATE_TEST_SUITE_P(
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "7"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// Experience at the top level opens nothing more: it stops at the largest int, and a grant that carries some past it is
+// given, its other rewards with it, rather than refused with every later one. Of the sample, the top level is 80, level
+// 79 takes 7,900.
+struct TopLevel {
+    const char* name;
+    int level, exp;
+    /// The experience of the crate's last two cells.
+    int gain1, gain2;
+    int expAfter;
+};
+
+class ExperienceAtTheTopLevelTest : public GameTest, public testing::WithParamInterface<TopLevel> {};
+
+TEST_P(ExperienceAtTheTopLevelTest, StopsAtTheLargestIntAndTheGrantIsGiven) {
+    const TopLevel& c = GetParam();
+    SetTable("reward", SampleWith("reward", CrateOf({{"r4", "51"},
+                                                     {"r4_p1", "1"},
+                                                     {"r4_p2", std::to_string(c.gain1)},
+                                                     {"r5", "51"},
+                                                     {"r5_p1", "1"},
+                                                     {"r5_p2", std::to_string(c.gain2)}})));
+    server.player->baseInfo->level = c.level;
+    server.player->baseInfo->exp = c.exp;
+    const Guid crate = server.Get<standin::BackPackAnswers>()->Find(ItemType::Item_Use, 10001)->UUID;
+    EnterGame();
+    Ledger ledger(*this);
+    ledger.Ignore("player level");
+    ledger.Ignore("player exp");
+
+    EXPECT_TRUE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
+    Settle();
+    ledger.ExpectChanged(
+        {{"Gold", +2000}, {"Item_Normal 2001", +10}, {"Item_Normal 2002", +5}, {"Item_Use 10001", -1}});
+    EXPECT_EQ(Player::Me()->baseInfo()->level, 80);
+    EXPECT_EQ(Player::Me()->baseInfo()->exp, c.expAfter);
+    EXPECT_TRUE(Tips().empty());
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(Player::Me()->baseInfo()->exp, c.expAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gains, ExperienceAtTheTopLevelTest,
+    testing::Values(
+        TopLevel{.name = "AtTheLargestInt", .level = 80, .exp = Largest, .gain1 = 1, .gain2 = 0, .expAfter = Largest},
+        TopLevel{.name = "OnePastTheLargestInt",
+                 .level = 80,
+                 .exp = Largest - 4,
+                 .gain1 = 5,
+                 .gain2 = 0,
+                 .expAfter = Largest},
+        TopLevel{.name = "UnderItInTheFirstCellPastItInTheSecond",
+                 .level = 80,
+                 .exp = 0,
+                 .gain1 = Largest - 1,
+                 .gain2 = 2,
+                 .expAfter = Largest},
+        TopLevel{.name = "ReachingTheTopLevelPastIt",
+                 .level = 79,
+                 .exp = 0,
+                 .gain1 = Largest,
+                 .gain2 = Largest,
+                 .expAfter = Largest},
+        TopLevel{
+            .name = "ReachingTheTopLevelUnderIt", .level = 79, .exp = 0, .gain1 = 7900, .gain2 = 100, .expAfter = 100}),
+    [](const testing::TestParamInfo<TopLevel>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::reward
