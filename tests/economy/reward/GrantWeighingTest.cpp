@@ -186,6 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         Unbookable{.name = "AHeroPastItsTopQuality",
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "9"}})}}},
+        // Of the sample, Wren (1003) comes at qualities 3 to 5.
+        Unbookable{.name = "AHeroOnePastItsTopQuality",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "6"}})}}},
+        Unbookable{.name = "AHeroBelowItsStartingQuality",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "2"}})}}},
         Unbookable{.name = "APrivilegeThatTheTableLacks",
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "99"}, {"r1_p2", "1"}})}}},
@@ -200,6 +207,36 @@ INSTANTIATE_TEST_SUITE_P(
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "7"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// A hero reward at either end of its template's qualities, or of none, is given, to a hero owned or not: Wren (1003)
+// at its top quality, Ysolde (1010, qualities 4 to 5) at her first, and Brann, owned at quality 3, with none.
+class GrantWeighingHeroTest : public GameTest {};
+
+TEST_F(GrantWeighingHeroTest, AHeroAtTheEndsOfItsQualitiesOrOfNoneIsGiven) {
+    SetTable("reward", SampleWith("reward", CrateOf({{"r1", "50"},
+                                                     {"r1_p1", "1003"},
+                                                     {"r1_p2", "1"},
+                                                     {"r1_p3", "5"},
+                                                     {"r2", "50"},
+                                                     {"r2_p1", "1010"},
+                                                     {"r2_p2", "1"},
+                                                     {"r2_p3", "4"},
+                                                     {"r3", "50"},
+                                                     {"r3_p1", std::to_string(Brann)},
+                                                     {"r3_p2", "1"},
+                                                     {"r3_p3", "0"}})));
+    const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
+    const Guid crate = server.Get<standin::BackPackAnswers>()->Find(ItemType::Item_Use, 10001)->UUID;
+    EnterGame();
+
+    EXPECT_TRUE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
+    Settle();
+    for (const auto [hero, quality] : {std::pair{1003, 5}, {1010, 4}, {Brann, 3}}) {
+        ASSERT_TRUE(heroes->Find(hero)) << hero;
+        EXPECT_EQ(heroes->Find(hero)->dbhero->quality, quality) << hero;
+    }
+    EXPECT_TRUE(Tips().empty());
+}
 
 // Experience at the top level opens nothing more: it stops at the largest int, and a grant that carries some past it is
 // given, its other rewards with it, rather than refused with every later one. Of the sample, the top level is 80, level
