@@ -97,9 +97,13 @@ bool HeroWidgetFactory::LoadHeroHead(int heroID, const Ref<Image>& headImg) {
 Ref<IHeroCard> HeroWidgetFactory::CreateCard(const Ref<hero::IHero>& hero, const Ref<Node>& parent,
                                              const Ref<ResourceSet>& res) {
     const Ref<Node> made = res && hero ? res->AddGameInstanceAsSubObject(HeroCardPath, parent) : nullptr;
-    const Ref<HeroCardUI> card = made ? made->Get<HeroCardUI>() : nullptr;
+    if (!made) {
+        MyLog::LogError("HeroLogic-CreateCard-Gameobject-card生成失败");
+        return nullptr;
+    }
+    const Ref<HeroCardUI> card = made->Get<HeroCardUI>();
     if (!card) {
-        MyLog::LogError("Hero-CreateCard-HeroCardUI为空");
+        MyLog::LogError("HeroLogic-CreateCard-card上不存在HeroCardUI");
         return nullptr;
     }
     card->SetData(hero->guid());

@@ -294,5 +294,27 @@ TEST_F(HeroHeadCardTest, CardsOfTemplatesThePlayerLacks) {
     Screenshot("HeroNotOwnHeadCard");
 }
 
+TEST_F(HeroHeadCardTest, AHeroCardThatCannotBeMadeLogsWhyAndGivesNothing) {
+    EnterGame();
+    const Ref<UIItemWidget> holder = Holder();
+    const Ref<hero::IHero> hero = heroes()->FindHeroByResID(Brann);
+    struct Case {
+        const char* what;
+        const char* card; // the template at the card's path, or null to keep the sample's
+        Ref<ResourceSet> res;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no resource set", nullptr, nullptr, "HeroLogic-CreateCard-Gameobject-card生成失败"},
+        {"a template without the card", "<Node/>", holder->resources(), "HeroLogic-CreateCard-card上不存在HeroCardUI"},
+    };
+    for (const Case& c : cases) {
+        if (c.card)
+            Assets::Get().AddFile(std::string(HeroCardPath) + ".xml", c.card);
+        EXPECT_FALSE(hero->CreateCard(holder->node(), c.res)) << c.what;
+        log.ExpectError(c.error);
+    }
+}
+
 } // namespace
 } // namespace game::hero_widgets
