@@ -48,16 +48,15 @@ Ref<ConditionActionData> ConditionKind::Create(const List<int>& subkeys, const L
 }
 
 void ConditionKind::CheckTable(const ConditionActionData& condition) const {
-    const auto report = [&](const std::string& fault) {
-        MyLog::LogError("ConditionActionData type={0},statisticsID={1},conditionID={2},{3}",
-                        FullTypeName(typeid(condition)), condition.statisticsID, condition.conditionID, fault);
-    };
+    const std::string kind = FullTypeName(typeid(condition));
     for (const KeyField& key : keys) {
         const int id = condition.*key.member;
         if (!key.table.empty() && !TableMgr::singleton()->HasTableItem(key.table, id))
-            report(Format("table={0} not find id={1}", key.table, id));
+            MyLog::LogError("ConditionActionData type={0},statisticsID={1},conditionID={2},table={3} not find id={4}",
+                            kind, condition.statisticsID, condition.conditionID, key.table, id);
         if (id == ConditionInfo::Absent)
-            report(Format("keyObj={0}", id));
+            MyLog::LogError("ConditionActionData type={0},statisticsID={1},conditionID={2},keyObj={3}", kind,
+                            condition.statisticsID, condition.conditionID, id);
     }
 }
 

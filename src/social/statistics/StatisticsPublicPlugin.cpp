@@ -40,7 +40,8 @@ Task<> StatisticsPublicPlugin::Create() {
 }
 
 Task<> StatisticsPublicPlugin::Start() {
-    RegisterStatisticsTemplates();
+    for (const auto& row : statistics_Table::singleton()->items())
+        RegisterStatisticsTemplate(*row);
     for (const auto& row : Achievement_condition_Table::singleton()->items())
         RegisterConditionsTemplate(*row);
     StartPeriods(IsPeriodRunning);
@@ -55,10 +56,9 @@ Task<> StatisticsPublicPlugin::Destroy() {
     return {};
 }
 
-void StatisticsPublicPlugin::RegisterStatisticsTemplates() {
-    for (const auto& row : statistics_Table::singleton()->items())
-        if (const Ref<ConditionKind> kind = FindKind(row->type()))
-            allStatistics.Set(row->id, kind->Init(*row));
+void StatisticsPublicPlugin::RegisterStatisticsTemplate(const statistics_ITEM& row) {
+    if (const Ref<ConditionKind> kind = FindKind(row.type()))
+        allStatistics.Set(row.id, kind->Init(row));
 }
 
 void StatisticsPublicPlugin::RegisterConditionsTemplate(const Achievement_condition_ITEM& row) {

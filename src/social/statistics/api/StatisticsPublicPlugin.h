@@ -16,6 +16,7 @@ namespace game::statistics {
 
 class ConditionKind;
 struct Achievement_condition_ITEM;
+struct statistics_ITEM;
 
 class StatisticsPublicPlugin : public Singleton<StatisticsPublicPlugin, FeaturePlugin> {
 public:
@@ -43,7 +44,7 @@ public:
 private:
     friend void AddKind(const Ref<ConditionKind>& kind);
 
-    void RegisterStatisticsTemplates();
+    void RegisterStatisticsTemplate(const statistics_ITEM& row);
     void RegisterConditionsTemplate(const Achievement_condition_ITEM& row);
     void StartPeriods(const std::function<bool(int period)>& starts);
     void OnTimerStart(const Ref<TimerBase>& timer, int res_id);
