@@ -114,7 +114,7 @@ void DivineCard_3D::SetData(const Value& entry, int index) {
         madeMaterials = true;
         const Ref<Material> made = As<Material>(AddResource(CardMaterial));
         if (!made) {
-            MyLog::LogDebugError(std::string(CardMaterial) + " create error");
+            MyLog::LogDebugError("UI/Divine/divineSprite create error");
         } else {
             qualityMal = made->Copy();
             QualityFlagMal = qualityMal->Copy();
