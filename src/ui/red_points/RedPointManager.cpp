@@ -16,7 +16,14 @@ namespace {
 constexpr double PassSeconds = 1;
 constexpr double SlowMilliseconds = 2;
 constexpr int SlowPassesToWarn = 3;
-constexpr const char* FrameBudgetAdvice = "严重警告：游戏帧率60，一帧运算耗时超过16ms就必然造成掉帧。";
+// Kept whole on one line each, so that they can be searched for as they appear in the log.
+// clang-format off
+// {0} the type, {1} the milliseconds.
+constexpr const char* FirstSlowText = "one frame RedPointEnum.PointType:{0} one frame max cost time:{1} ms.严重警告：游戏帧率60，一帧运算耗时超过16ms就必然造成掉帧。";
+constexpr const char* SlowerText = "gt RedPointEnum.PointType:{0} one frame max cost time:{1} ms.严重警告：游戏帧率60，一帧运算耗时超过16ms就必然造成掉帧。";
+// {0} and {2} the type, {1} the milliseconds.
+constexpr const char* SlowInARowText = ">=3  RedPointEnum.PointType:{0} one frame cost time:{1} ms.manager remove {2} listener need optimize.严重警告：游戏帧率60，一帧运算耗时超过16ms就必然造成掉帧。";
+// clang-format on
 
 } // namespace
 
@@ -173,15 +180,15 @@ void RedPointManager::WatchCost(PointType t, double milliseconds) {
         hightCosts.Remove(t);
         return;
     }
-    if (double& longest = hightCostTimes.GetOrAdd(t); milliseconds > longest) {
-        MyLog::LogDebugWarning("{3} RedPointEnum.PointType:{0} one frame max cost time:{1} ms.{2}", t, milliseconds,
-                               FrameBudgetAdvice, longest == 0 ? "one frame" : "gt");
-        longest = milliseconds;
+    if (double* longest = hightCostTimes.Find(t); !longest) {
+        hightCostTimes.Set(t, milliseconds);
+        MyLog::LogDebugWarning(FirstSlowText, EnumName(t), milliseconds);
+    } else if (milliseconds > *longest) {
+        *longest = milliseconds;
+        MyLog::LogDebugWarning(SlowerText, EnumName(t), milliseconds);
     }
     if (++hightCosts.GetOrAdd(t) == SlowPassesToWarn)
-        MyLog::LogWarning(">=3  RedPointEnum.PointType:{0} one frame cost time:{1} ms.manager remove {0} listener "
-                          "need optimize.{2}",
-                          EnumName(t), milliseconds, FrameBudgetAdvice);
+        MyLog::LogWarning(SlowInARowText, EnumName(t), milliseconds, EnumName(t));
 }
 
 } // namespace game

@@ -170,7 +170,12 @@ TEST_F(RedPoints, ASlowCheckIsReportedOnItsThirdPassOnly) {
     log.TakeWarnings();
     for (const size_t warnings : {0, 0, 1, 0}) {
         points->Excute();
-        EXPECT_EQ(log.TakeWarnings().size(), warnings);
+        const std::vector<std::string> lines = log.TakeWarnings();
+        EXPECT_EQ(lines.size(), warnings);
+        for (const std::string& line : lines)
+            EXPECT_THAT(
+                line, testing::AllOf(testing::StartsWith(">=3  RedPointEnum.PointType:Mail one frame cost time:3"),
+                                     testing::HasSubstr(" ms.manager remove Mail listener need optimize.严重警告：")));
     }
 }
 
