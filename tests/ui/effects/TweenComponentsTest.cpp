@@ -157,6 +157,10 @@ TEST_F(TweenComponentsTest, AListReportsAndDropsLostNodesAndBindsEffectsToTheRes
     EXPECT_TRUE(log.Saw("UINodeListTween ResetUIEffects nodes[1]==null, name:rows"));
     ASSERT_EQ(list->m_nodes.Count(), 2);
     EXPECT_EQ(list->m_nodes[1]->Get<UINodeEffects>()->m_effectCustoms[0].m_delay, 2.5f);
+
+    list->m_nodes[0]->DestroyNow();
+    list->QuickEnd();
+    EXPECT_TRUE(log.Saw("UINodeListTween QuickEnd nodes[0]==null, name:rows"));
 }
 
 TEST_F(TweenComponentsTest, EachFlyingChildLeavesAnEffectAtTheTarget) {

@@ -21,14 +21,14 @@ void UINodeGroupTween::Reveal() {
     node()->GetOrAdd<CanvasGroup>()->SetAlpha(1);
 }
 
-List<Ref<Node>> UINodeGroupTween::PresentMembers(std::string_view operation) const {
+List<Ref<Node>> UINodeGroupTween::PresentMembers(Step step) const {
     const List<Ref<Node>> members = Members();
     List<Ref<Node>> present;
     for (int i = 0; i < members.Count(); ++i) {
         if (members[i])
             present.Add(members[i]);
         else
-            ReportMissing(operation, i);
+            ReportMissing(step, i);
     }
     return present;
 }
@@ -36,7 +36,7 @@ List<Ref<Node>> UINodeGroupTween::PresentMembers(std::string_view operation) con
 void UINodeGroupTween::ResetUIEffects() {
     if (m_effectList.IsEmpty())
         return;
-    for (const Ref<Node>& member : PresentMembers("ResetUIEffects")) {
+    for (const Ref<Node>& member : PresentMembers(Step::ResetUIEffects)) {
         if (!member->active())
             continue;
         const auto effects = member->GetOrAdd<UINodeEffects>();
@@ -48,7 +48,7 @@ void UINodeGroupTween::ResetUIEffects() {
 
 void UINodeGroupTween::QuickEnd() {
     UINodeBaseTween::QuickEnd();
-    for (const Ref<Node>& member : PresentMembers("QuickEnd")) {
+    for (const Ref<Node>& member : PresentMembers(Step::QuickEnd)) {
         if (const auto tweens = member->Get<GameObjectConnectTweens>())
             tweens->QuickEnd();
         for (const Ref<UINodeEffects>& effects : member->GetAll<UINodeEffects>())

@@ -30,12 +30,13 @@ protected:
     virtual List<Ref<Node>> Members() const = 0;
     /// The nodes that carry the tweens of the present run.
     virtual List<Ref<Node>> MovingNodes() const { return Members(); }
-    virtual void ReportMissing(std::string_view /*operation*/, int /*index*/) const {}
+    enum class Step { ResetUIEffects, QuickEnd };
+    virtual void ReportMissing(Step /*step*/, int /*index*/) const {}
 
     void Reveal();
 
 private:
-    List<Ref<Node>> PresentMembers(std::string_view operation) const;
+    List<Ref<Node>> PresentMembers(Step step) const;
 };
 
 } // namespace game

@@ -17,8 +17,10 @@ void UINodeListTween::RunTween() {
     UITween::ListNodeEffect(m_nodes, m_time, m_showDelay, m_showType, m_delay, Bind<&UINodeBaseTween::TweenEnd>(this));
 }
 
-void UINodeListTween::ReportMissing(std::string_view operation, int index) const {
-    MyLog::LogWarning("UINodeListTween {0} nodes[{1}]==null, name:{2}", operation, index, node()->name());
+void UINodeListTween::ReportMissing(Step step, int index) const {
+    MyLog::LogWarning(step == Step::QuickEnd ? "UINodeListTween QuickEnd nodes[{0}]==null, name:{1}"
+                                             : "UINodeListTween ResetUIEffects nodes[{0}]==null, name:{1}",
+                      index, node()->name());
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ public:
 
 private:
     List<Ref<Node>> Members() const override { return m_nodes; }
-    void ReportMissing(std::string_view operation, int index) const override;
+    void ReportMissing(Step step, int index) const override;
 };
 
 } // namespace game
