@@ -64,7 +64,8 @@ TEST_F(TablesTest, AIConditions) {
     const auto table = AIConditionTable::singleton();
     table->ReadFromString("AICondition", "-\t-\t-\t-\t-\t-\t-\t-\nid\taiType\ttpye1\tP1\ttpye2\tP2\ttpye3\tP3\n"
                                          "1\t0\t0\t1, 3\t1\t9#0, 2 # 50, 7\t2\t-1,40\n"
-                                         "2\t0\t0\t\t2\t1\t-1\t\n");
+                                         "2\t0\t0\t\t2\t1\t-1\t\n"
+                                         "3\t0\t0\t1,2,3\t-1\t\t-1\t\n");
     const auto conditions = table->GetItemByID(1)->Clone();
     log.ExpectError("AICondition ID:1 format error:type 1 is param length 1 error!");
     EXPECT_FALSE(conditions[0]->GetOK({3}));
@@ -83,6 +84,9 @@ TEST_F(TablesTest, AIConditions) {
     EXPECT_THAT(table->GetItemByID(2)->conditionParams, ElementsAre());
     log.ExpectError("AICondition ID:2 format error:p is null!");
     log.ExpectError("AICondition ID:2 format error:type 2 is param length 1 error!");
+
+    EXPECT_THAT(table->GetItemByID(3)->conditionParams, ElementsAre());
+    log.ExpectError("AICondition ID:3 format error:type 0 is param length 3 error!");
 }
 
 TEST_F(TablesTest, Fetters) {

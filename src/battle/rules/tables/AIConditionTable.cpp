@@ -8,6 +8,9 @@
 namespace game::battle {
 
 constexpr int ConditionCount = 3;
+constexpr const char* Type1Error = "AICondition ID:{0} format error:type 0 is param length {1} error!";
+constexpr const char* Type2Error = "AICondition ID:{0} format error:type 1 is param length {1} error!";
+constexpr const char* Type3Error = "AICondition ID:{0} format error:type 2 is param length {1} error!";
 
 void AICondition_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(id, "id");
@@ -31,28 +34,27 @@ void AICondition_ITEM::Init(TableInitType initType) {
 void AICondition_ITEM::AddCondition(MonsterAICType type, const List<std::string>& parts) {
     switch (type) {
     case MonsterAICType::Type1:
-        if (IsPair(type, parts.Count()))
+        if (IsPair(Type1Error, parts.Count()))
             conditionParams.Add(New<AIConditionParamType1>(ParseIntOr(parts[0], 0), ParseIntOr(parts[1], 0)));
         break;
     case MonsterAICType::Type2: {
         const auto intervals = New<AIConditionParamType2>();
         for (const std::string& part : parts)
-            if (const List<int> band = CommonUtils::SplitArrayInt(part); IsPair(type, band.Count()))
+            if (const List<int> band = CommonUtils::SplitArrayInt(part); IsPair(Type2Error, band.Count()))
                 intervals->AddInterval(band[0], band[1]);
         conditionParams.Add(intervals);
         break;
     }
     case MonsterAICType::Type3:
-        if (IsPair(type, parts.Count()))
+        if (IsPair(Type3Error, parts.Count()))
             conditionParams.Add(New<AIConditionParamType3>(ParseIntOr(parts[0], 0), ParseIntOr(parts[1], 0)));
         break;
     }
 }
 
-bool AICondition_ITEM::IsPair(MonsterAICType type, int count) const {
+bool AICondition_ITEM::IsPair(const char* error, int count) const {
     if (count != 2)
-        MyLog::LogError("AICondition ID:{0} format error:type {1} is param length {2} error!", id, ToNumber(type),
-                        count);
+        MyLog::LogError(error, id, count);
     return count == 2;
 }
 

@@ -26,7 +26,8 @@ struct AICondition_ITEM : TableItem {
 
 private:
     void AddCondition(MonsterAICType type, const List<std::string>& parts);
-    bool IsPair(MonsterAICType type, int count) const;
+    /// Logs `error` ({0} the row, {1} the count) unless there are two.
+    bool IsPair(const char* error, int count) const;
 };
 
 struct AIConditionTable : SingletonTable<AIConditionTable, AICondition_ITEM> {};
