@@ -62,7 +62,8 @@ void Values::ReadDivWeights() {
     const List<int> weights = Ints(rows::DivWeights, "0", "50#50");
     if (weights.Count() < 2) {
         // The later keys keep their starting values, as the shared rules read them.
-        MyLog::LogError("valuesTable {0} length<2", rows::DivWeights);
+        static_assert(rows::DivWeights == 2133, "the line names the key");
+        MyLog::LogError("valuesTable 2133 length<2");
         return;
     }
     DivMonsterWeight = weights[1];
