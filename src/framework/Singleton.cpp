@@ -30,11 +30,15 @@ Ref<Object> SingletonSlot::Get() const {
     return instance;
 }
 
-void SingletonSlot::Fill(Object& object, ISingleton& singleton, const std::type_info& type, int priority,
-                         OnRepeat onRepeat) {
+void SingletonSlot::Fill(Object& object, ISingleton& singleton, const std::type_info& type,
+                         std::string_view repeatError, int priority, OnRepeat onRepeat) {
     const Ref<Object> replaced = Get();
-    if (replaced && onRepeat == OnRepeat::LogError)
-        MyLog::LogError("{0} repeat s_singleton error!", FullTypeName(type));
+    if (replaced && onRepeat == OnRepeat::LogError) {
+        if (repeatError.empty())
+            MyLog::LogError("{0} repeat s_singleton error!", FullTypeName(type));
+        else
+            MyLog::LogError("{0}", repeatError);
+    }
     Unlist(this);
     Members().Add({this, &singleton, priority});
     const std::lock_guard lock(mutex);

@@ -7,12 +7,18 @@
 //     New<TipMgr>();
 //     TipMgr::singleton()->ShowItem(text); // throws a null-reference Error when there is none
 //
+// A second instance takes the place of the first, and logs "<C++ type> repeat s_singleton error!" on the way, unless
+// the class states a line of its own, with the name the feature is known by:
+//
+//     static constexpr std::string_view repeatError = "Game.Pay.PayClientLogic repeat s_singleton error!";
+//
 // Destroying the framework root clears every singleton, so nothing survives into a relogin or the next test. They are
 // made and cleared on the main thread; any thread may ask for one.
 
 #include "base/Ref.h"
 
 #include <mutex>
+#include <string_view>
 
 namespace game {
 
@@ -30,7 +36,9 @@ enum class OnRepeat { LogError, Accept };
 class SingletonSlot {
 public:
     Ref<Object> Get() const;
-    void Fill(Object& object, ISingleton& singleton, const std::type_info& type, int priority, OnRepeat onRepeat);
+    /// `repeatError` is the line a repeat logs; when it is empty, one that names `type`.
+    void Fill(Object& object, ISingleton& singleton, const std::type_info& type, std::string_view repeatError,
+              int priority, OnRepeat onRepeat);
     /// Does nothing when another instance has taken over.
     void Empty(const Object* object);
 
@@ -45,6 +53,8 @@ class Singleton : public Base, public ISingleton {
 public:
     /// Declare another one in T to be cleared earlier (lower) or later (higher).
     static constexpr int clearPriority = 0;
+    /// Declare another one in T to log that line on a repeat in place of the one that names the type.
+    static constexpr std::string_view repeatError{};
 
     static Ref<T> singleton() {
         const Ref<Object> instance = slot.Get();
@@ -56,7 +66,7 @@ public:
 protected:
     template <class... Args>
     explicit Singleton(Args&&... args) : Base(std::forward<Args>(args)...) {
-        slot.Fill(*this, *this, typeid(T), T::clearPriority, Repeat);
+        slot.Fill(*this, *this, typeid(T), T::repeatError, T::clearPriority, Repeat);
     }
     // The slot is still filled only when T's constructor threw.
     ~Singleton() override { slot.Empty(this); }

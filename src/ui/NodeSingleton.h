@@ -19,7 +19,7 @@ public:
     void ClearSingleton() override { slot.Empty(this); }
 
 protected:
-    void OnCreate() override { slot.Fill(*this, *this, typeid(T), 0, OnRepeat::Accept); }
+    void OnCreate() override { slot.Fill(*this, *this, typeid(T), {}, 0, OnRepeat::Accept); }
     void OnDestroy() override { ClearSingleton(); }
 
 private:

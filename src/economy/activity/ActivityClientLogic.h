@@ -47,6 +47,8 @@ class ActivityClientLogic final : public PlayerLogicPublicSingleton<ActivityClie
                                   public IActivityClientLogic,
                                   public IActivityPublicLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.Activity.ActivityClientLogic repeat s_singleton error!";
+
     // IActivityPublicLogic
     bool ActivityAvailable(ActivityEnum activityEnum) const override;
     List<Ref<BaseActivity>> GetActivitiesByType(ActivityEnum activityEnum) const override;

@@ -42,6 +42,9 @@ struct activitystagecondition_ITEM;
 class ActivityStageClientLogic final : public PlayerLogicPublicSingleton<ActivityStageClientLogic>,
                                        public IActivityStageLogic {
 public:
+    static constexpr std::string_view repeatError =
+        "Game.ActivityStage.ActivityStageClientLogic repeat s_singleton error!";
+
     // Questions; a chapter without a binding answers false, 0 or the empty GUID.
     bool IsActivityStageOpen(int activityStageID) const;
     bool IsActivityStageOk(int activityStageID, int stageIndex) const override;

@@ -2,7 +2,6 @@
 
 #include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/consume_rebate/Tables.h"
-#include "framework/log/MyLog.h"
 #include "records/consume_rebate/Remote.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
@@ -28,12 +27,6 @@ std::optional<int> GroupOf(const activity::IActivity& activity) {
     if (data.empty() || error != std::errc() || end != data.data() + data.size())
         return std::nullopt;
     return value;
-}
-
-ConumeRewardClientLogic::ConumeRewardClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.ConumeReward.ConumeRewardClientLogic repeat s_singleton error!");
-    lastMade = this;
 }
 
 void ConumeRewardClientLogic::Load() {

@@ -19,11 +19,11 @@ class Node;
 
 namespace game::consume_rebate {
 
-class ConumeRewardClientLogic final : public Singleton<ConumeRewardClientLogic, PlayerLogicPublic, OnRepeat::Accept>,
+class ConumeRewardClientLogic final : public Singleton<ConumeRewardClientLogic, PlayerLogicPublic>,
                                       public IConumeRewardLogic {
 public:
-    /// A second one logs it, and takes the first one's place.
-    ConumeRewardClientLogic();
+    static constexpr std::string_view repeatError =
+        "Game.ConumeReward.ConumeRewardClientLogic repeat s_singleton error!";
 
     void SyncActConsume(Guid actId, int diaNum);
     void TrtGetReward(Guid actGuid, const Ref<DBConsumeRewardItem>& stage) override;
@@ -48,8 +48,6 @@ private:
     bool RebateReady(std::optional<int> group) const;
 
     SavedData<ConumeRewardPublicDatas> publicData{this, New<ConumeRewardPublicDatas>()};
-
-    static inline Weak<ConumeRewardClientLogic> lastMade;
 };
 
 /// An activity's data as a decimal number; nullopt when it is not one.

@@ -13,6 +13,8 @@ namespace game::growth_fund {
 
 class GrowFundClientLogic final : public PlayerLogicPublicSingleton<GrowFundClientLogic>, public IGrowFundLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.GrowFund.GrowFundClientLogic repeat s_singleton error!";
+
     /// 1 on the creation date.
     double GetCreatePlyDays() const;
     /// Days of the sale after today: -1 once it is over.

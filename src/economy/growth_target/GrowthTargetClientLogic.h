@@ -31,6 +31,9 @@ class GrowthTargetClientLogic final : public PlayerLogicPublicSingleton<GrowthTa
                                       public IGrowthTargetLogic,
                                       public IUpdate {
 public:
+    static constexpr std::string_view repeatError =
+        "Game.GrowthTarget.GrowthTargetClientLogic repeat s_singleton error!";
+
     // The saved block
     bool IsFatchReward(int growthTargetID) const override;
     bool IsEnterPage(int growthTargetID) const override;

@@ -13,6 +13,8 @@ namespace game::level_reward {
 class LevelRewardClientLogic final : public Singleton<LevelRewardClientLogic, LevelRewardPublicLogic>,
                                      public ILevelRewardClientLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.LevelReward.LevelRewardClientLogic repeat s_singleton error!";
+
     void OnLevelUpFunc(int level, int oldLevel);
     /// Some gift has its level and is not claimed.
     void UpdateCanFatchRewardState();

@@ -19,12 +19,6 @@
 
 namespace game::pay_shop {
 
-PayShopClientLogic::PayShopClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.PayShop.PayShopClientLogic repeat s_singleton error!");
-    lastMade = this;
-}
-
 void PayShopClientLogic::Awake() {
     RedPointManager::RegisterRedData(RedPointEnum::PointType::FirstPayBtn, this,
                                      [this] { return CanGetFirstPayReward(); });

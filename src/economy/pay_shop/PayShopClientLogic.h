@@ -11,11 +11,9 @@
 
 namespace game::pay_shop {
 
-class PayShopClientLogic final : public Singleton<PayShopClientLogic, PlayerLogicPublic, OnRepeat::Accept>,
-                                 public IPayShopClientLogic {
+class PayShopClientLogic final : public Singleton<PayShopClientLogic, PlayerLogicPublic>, public IPayShopClientLogic {
 public:
-    /// A second one logs it, and takes the first one's place.
-    PayShopClientLogic();
+    static constexpr std::string_view repeatError = "Game.PayShop.PayShopClientLogic repeat s_singleton error!";
 
     Decimal SumPayCount() const override { return publicData->sumMoney; }
     bool IsFetchFirstPayReward() const override { return publicData->IsFetchFirstPayReward; }
@@ -68,8 +66,6 @@ private:
     SavedData<PayShopPublicDatas> publicData{this, New<PayShopPublicDatas>()};
     bool IsShowFisPay = false;
     bool isShowOnhookPay = false;
-
-    static inline Weak<PayShopClientLogic> lastMade;
 };
 
 } // namespace game::pay_shop

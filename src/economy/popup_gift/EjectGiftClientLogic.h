@@ -14,6 +14,8 @@ namespace game::popup_gift {
 
 class EjectGiftClientLogic final : public PlayerLogicPublicSingleton<EjectGiftClientLogic>, public IEjectGiftLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.EjectGift.EjectGiftClientLogic repeat s_singleton error!";
+
     Ref<activity::EjectGiftData> MainGift() override;
     void ShowMainEjectGift() override;
     /// Asks for a gift or shows one; nothing while a guide runs.

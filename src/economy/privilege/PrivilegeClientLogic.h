@@ -16,6 +16,8 @@ class PrivilegeClientLogic final : public PlayerLogicPublicSingleton<PrivilegeCl
                                    public IPrivilegeClientLogic,
                                    public reward::IRewardPublicClient {
 public:
+    static constexpr std::string_view repeatError = "Game.Privilege.PrivilegeClientLogic repeat s_singleton error!";
+
     // Bonuses, in PrivilegeAdditions.cpp
 
     AdditionResultByCount GetAdditionCount(PrivilegeEnum typeEnumID, int modelValue) const override;

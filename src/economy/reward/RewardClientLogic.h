@@ -9,6 +9,8 @@ namespace game::reward {
 /// The queue of pop-ups (RewardClientLogic.cpp) and the factory of cells (RewardClientLogicGrids.cpp).
 class RewardClientLogic final : public PlayerLogicPublicSingleton<RewardClientLogic>, public IRewardLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.Rewards.RewardClientLogic repeat s_singleton error!";
+
     void ShowRewardList(Ref<RewardData> reward) override;
     void ShowRewardList(const Ref<RewardSet>& rewards, eRewardDisplayType kind) override;
     /// Queued even when it is empty, and shown after all plain pop-ups.

@@ -15,6 +15,9 @@ namespace game::seven_day_discount {
 class SevenDateDiscountClientLogic final : public PlayerLogicPublicSingleton<SevenDateDiscountClientLogic>,
                                            public ISevenDateDiscountLogic {
 public:
+    static constexpr std::string_view repeatError =
+        "Game.SevenDateDiscount.SevenDateDiscountClientLogic repeat s_singleton error!";
+
     double GetCreatePlyDays() const override;
     bool CanFetchFinaleReward() const override;
     Ref<shop::ShopData> DiscountShop() const override;

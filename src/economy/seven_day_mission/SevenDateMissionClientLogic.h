@@ -24,6 +24,9 @@ namespace game::seven_day_mission {
 class SevenDateMissionClientLogic final : public PlayerLogicPublicSingleton<SevenDateMissionClientLogic>,
                                           public ISevenDateMissionLogic {
 public:
+    static constexpr std::string_view repeatError =
+        "Game.SevenDateMission.SevenDateMissionClientLogic repeat s_singleton error!";
+
     static constexpr const char* MissionPath = "UI/SevenDateMission/SevenDateMissionUI";
     static constexpr const char* LoginPath = "UI/SevenDateMission/SevenDateLoginUI";
     static constexpr const char* ActivityMissionPath = "UI/SevenDateMission/ActivityMissionUI";

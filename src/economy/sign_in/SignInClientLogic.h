@@ -11,6 +11,8 @@ namespace game::sign_in {
 
 class SignInClientLogic final : public Singleton<SignInClientLogic, SignInPublicLogic>, public ISignInClientLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.SignIn.SignInClientLogic repeat s_singleton error!";
+
     /// Of the current instance.
     static int GetTotalDays();
 

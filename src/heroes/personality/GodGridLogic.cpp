@@ -358,12 +358,6 @@ void GodGridLogic::OnBattleValueChange(int64_t battle) {
     OnCreateBattleChangeUIEvent.Raise(before, battle);
 }
 
-GodGridLogic::GodGridLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.GodGrid.GodGridLogic repeat s_singleton error!");
-    lastMade = this;
-}
-
 Task<bool> GodGridLogic::RequestUpgradePersonality(int personalityID) {
     if (!CanUpgradePersonality(personalityID, true))
         co_return false;

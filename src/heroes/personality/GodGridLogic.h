@@ -74,10 +74,9 @@ public:
 };
 
 /// The client's personality requests, the equip state of the screens, and the pushes.
-class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicClientLogic, OnRepeat::Accept> {
+class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicClientLogic> {
 public:
-    /// Takes the place of an earlier one, saying so when that one is still there.
-    GodGridLogic();
+    static constexpr std::string_view repeatError = "Game.GodGrid.GodGridLogic repeat s_singleton error!";
 
     Task<bool> RequestUpgradePersonality(int personalityID) override;
     Task<bool> RequestEquipPersonality(int heroId, int pos, int personalityID) override;
@@ -100,8 +99,6 @@ private:
     void BindPushes(PushTable& pushes) override;
     void Load() override;
     void OnBattleValueChange(int64_t battle);
-
-    static inline Weak<GodGridLogic> lastMade;
 };
 
 } // namespace game::personality

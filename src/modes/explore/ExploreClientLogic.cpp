@@ -38,12 +38,6 @@ void ClientUpdateStoreHouseGroupData(ExplorePublicDatas& data, const Ref<StoreHo
         data.groupData.Set(group->group, group);
 }
 
-ExploreClientLogic::ExploreClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.Explore.ExploreClientLogic repeat s_singleton error!");
-    lastMade = this;
-}
-
 void ExploreClientLogic::Load() {
     ExplorePublicClientLogic::Load();
     moneyLogic = GetPlayerLogic<money::IMoneyLogic>();

@@ -51,11 +51,11 @@ public:
 
 class ExplorePublicClientLogic : public ExplorePublicLogic, public IExplorePublicClientLogic {};
 
-class ExploreClientLogic final : public Singleton<ExploreClientLogic, ExplorePublicClientLogic, OnRepeat::Accept>,
+class ExploreClientLogic final : public Singleton<ExploreClientLogic, ExplorePublicClientLogic>,
                                  public IExploreClientLogic,
                                  public goods_source::GoodsSourceActionTemplate {
 public:
-    ExploreClientLogic();
+    static constexpr std::string_view repeatError = "Game.Explore.ExploreClientLogic repeat s_singleton error!";
 
     Task<Ref<ExploreResultData>> Explore(int chapterID, ExploreTypeEnum exploreEnum) override;
     bool CanShowAndTips(int group) const override;
@@ -85,8 +85,6 @@ private:
     void Load() override;
     void OnStart() override;
     void RegisterGoodsSourceTemplate();
-
-    static inline Weak<ExploreClientLogic> lastMade;
 };
 
 } // namespace game::explore

@@ -10,18 +10,6 @@ constexpr const char* ActivityPanel = "UI/BattleValueRanking/BattleValueRankingA
 
 } // namespace
 
-BattleValueRankingClientLogic::BattleValueRankingClientLogic() {
-    if (current.Lock())
-        MyLog::LogError("Game.BattleValueRanking.BattleValueRankingClientLogic repeat s_singleton error!");
-    current = this;
-}
-
-void BattleValueRankingClientLogic::ClearSingleton() {
-    if (current.Lock().get() == this)
-        current = nullptr;
-    Singleton::ClearSingleton();
-}
-
 void RankingMgr::InitRankingList(List<Ref<RankingPlayer>> players) {
     if (rankingPlayers)
         rankingPlayers->Clear();

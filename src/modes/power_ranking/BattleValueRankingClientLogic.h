@@ -22,12 +22,11 @@ public:
 };
 
 class BattleValueRankingClientLogic final
-    : public Singleton<BattleValueRankingClientLogic, BattleValueRankingPublicLogic, OnRepeat::Accept>,
+    : public Singleton<BattleValueRankingClientLogic, BattleValueRankingPublicLogic>,
       public IBattleValueRankingLogic {
 public:
-    /// A second one while one is current complains, then takes over.
-    BattleValueRankingClientLogic();
-    void ClearSingleton() override;
+    static constexpr std::string_view repeatError =
+        "Game.BattleValueRanking.BattleValueRankingClientLogic repeat s_singleton error!";
 
     /// True also when there is no such activity.
     bool IsActivityClose() const;
@@ -40,8 +39,6 @@ public:
 private:
     void Load() override;
     void OnStart() override;
-
-    static inline Weak<BattleValueRankingClientLogic> current;
 };
 
 } // namespace game::power_ranking

@@ -1,7 +1,6 @@
 #include "modes/risk_mission/RiskMissionClientLogic.h"
 
 #include "economy/activity/api/IActivityClientLogic.h"
-#include "framework/log/MyLog.h"
 #include "modes/risk_mission/Tables.h"
 #include "records/risk_mission/Remote.h"
 #include "social/statistics/api/IStatisticsLogic.h"
@@ -68,12 +67,6 @@ bool RiskMissionPublicLogic::CanGetConsumeRebateReward(Guid actid, int orderId) 
     const Ref<RiskMission_ITEM> row = GetRiskMissionItem(actid, orderId);
     const Ref<statistics::IStatisticsPublicLogic> statistics = statisticLogic.Lock();
     return row && statistics && statistics->CheckFinish(row->condition);
-}
-
-RiskMissionClientLogic::RiskMissionClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.RiskMission.RiskMissionClientLogic repeat s_singleton error!");
-    lastMade = this;
 }
 
 void RiskMissionClientLogic::Load() {

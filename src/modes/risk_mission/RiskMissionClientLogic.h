@@ -46,11 +46,10 @@ protected:
 
 class RiskMissionPublicClientLogic : public RiskMissionPublicLogic, public IRiskMissionPublicClientLogic {};
 
-class RiskMissionClientLogic final
-    : public Singleton<RiskMissionClientLogic, RiskMissionPublicClientLogic, OnRepeat::Accept>,
-      public IRiskMissionClientLogic {
+class RiskMissionClientLogic final : public Singleton<RiskMissionClientLogic, RiskMissionPublicClientLogic>,
+                                     public IRiskMissionClientLogic {
 public:
-    RiskMissionClientLogic();
+    static constexpr std::string_view repeatError = "Game.RiskMission.RiskMissionClientLogic repeat s_singleton error!";
 
     int CanGetRebat() const { return HasRiskMissionReady() ? 1 : 0; }
     /// A met, unclaimed mission in a running or ended activity.
@@ -73,8 +72,6 @@ public:
 
 private:
     void Load() override;
-
-    static inline Weak<RiskMissionClientLogic> lastMade;
 };
 
 } // namespace game::risk_mission

@@ -63,12 +63,6 @@ void WheelWarPublicClientLogic::ResetWeekScore() {
     publicData->weekScore = 0;
 }
 
-WheelWarClientLogic::WheelWarClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.WheelWar.WheelWarClientLogic repeat s_singleton error!");
-    lastMade = this;
-}
-
 void WheelWarClientLogic::BindPushes(PushTable& pushes) {
     pushes.On<&WheelWarPublicClientLogic::RefereshSpHero>(IWheelWarClient::RefereshSpHero);
     pushes.On<&WheelWarPublicClientLogic::CrearToDayData>(IWheelWarClient::CrearToDayData);

@@ -82,10 +82,10 @@ public:
     void ResetWeekScore();
 };
 
-class WheelWarClientLogic final : public Singleton<WheelWarClientLogic, WheelWarPublicClientLogic, OnRepeat::Accept>,
+class WheelWarClientLogic final : public Singleton<WheelWarClientLogic, WheelWarPublicClientLogic>,
                                   public IWheelWarClientLogic {
 public:
-    WheelWarClientLogic();
+    static constexpr std::string_view repeatError = "Game.WheelWar.WheelWarClientLogic repeat s_singleton error!";
 
     Task<> EnterWheelWarUI() override;
     Task<bool> OpenWheelWar(List<int> equipHeroList) override;
@@ -132,8 +132,6 @@ private:
     void Singleton_onSystemTimeStart(int system_id, int openCount, bool isReStart);
     /// A run gone while its battle was pending: replays it and folds nothing in.
     bool TakeResult(int difficulty, const BattleResult& result);
-
-    static inline Weak<WheelWarClientLogic> lastMade;
 };
 
 } // namespace game::wheel_war

@@ -73,7 +73,7 @@ Ref<GameMain> GameMain::singleton() {
 }
 
 void GameMain::BecomeSingleton() {
-    s_singleton.Fill(*this, *this, typeid(GameMain), ClearPriority, OnRepeat::LogError);
+    s_singleton.Fill(*this, *this, typeid(GameMain), {}, ClearPriority, OnRepeat::LogError);
     needsClear = true;
 }
 

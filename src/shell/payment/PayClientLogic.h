@@ -18,6 +18,8 @@ class PaySwitchData;
 
 class PayClientLogic final : public PlayerLogicPublicSingleton<PayClientLogic>, public IPayClientLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.Pay.PayClientLogic repeat s_singleton error!";
+
     static constexpr Guid logicGuid{"1F7E7935-CD8C-44BD-9852-18F5770C2963"};
 
     bool IsOpenPay() const override;

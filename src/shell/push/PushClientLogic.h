@@ -13,6 +13,8 @@ namespace game::push {
 /// topics that it names.
 class PushClientLogic final : public PlayerLogicPublicSingleton<PushClientLogic>, public IPushClientLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.Push.PushClientLogic repeat s_singleton error!";
+
     static constexpr Guid logicGuid{"1EAC6690-BBA4-4902-98B2-4AC9706ACAE3"};
 
     Ref<push_s_ITEM> GetPushMessage_s(int id) const override;

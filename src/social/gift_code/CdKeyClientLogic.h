@@ -8,6 +8,8 @@ namespace game::gift_code {
 /// Whether the server lets this player redeem gift codes. It changes only by the server's push, and is not saved.
 class CdKeyClientLogic final : public PlayerLogicPublicSingleton<CdKeyClientLogic>, public ICdKeyClientLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.CdKey.CdKeyClientLogic repeat s_singleton error!";
+
     bool GetCdkState() const override { return isOpen; }
 
 private:

@@ -32,12 +32,6 @@ int64_t RemainOf(DateTime last, int coolDownSeconds) {
 
 } // namespace
 
-UnionClientLogic::UnionClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.Union.UnionClientLogic repeat s_singleton error!");
-    lastMade = this;
-}
-
 void UnionClientLogic::BindPushes(PushTable& pushes) {
     pushes.On<&UnionClientLogic::SetInitUnionData>(IUnionClient::SetInitUnionData);
     pushes.On<&UnionClientLogic::NotifyUnionDataChange>(IUnionClient::NotifyUnionDataChange);

@@ -42,11 +42,11 @@ namespace game::guild {
 
 class UnionPersonBattleUIData;
 
-class UnionClientLogic final : public Singleton<UnionClientLogic, UnionPublicClientLogic, OnRepeat::Accept>,
+class UnionClientLogic final : public Singleton<UnionClientLogic, UnionPublicClientLogic>,
                                public IUnionClientLogic,
                                public shop::IShopPublic {
 public:
-    UnionClientLogic();
+    static constexpr std::string_view repeatError = "Game.Union.UnionClientLogic repeat s_singleton error!";
 
     // Queries
     Ref<IUnionPublic> GetUnion() const override { return selfUnion; }
@@ -106,7 +106,6 @@ public:
     Weak<replay::IBattleClientLogic> battleClientLogic;
 
 private:
-    static inline Weak<UnionClientLogic> lastMade;
     void BindPushes(PushTable& pushes) override;
     void Load() override;
     void OnStart() override;

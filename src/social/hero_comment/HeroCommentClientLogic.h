@@ -17,6 +17,8 @@ public:
 class HeroCommentClientLogic final : public PlayerLogicPublicSingleton<HeroCommentClientLogic, HeroCommentPublicLogic>,
                                      public IHeroCommentClientLogic {
 public:
+    static constexpr std::string_view repeatError = "Game.HeroComment.HeroCommentClientLogic repeat s_singleton error!";
+
     /// Another hero first empties the tab, then brings that hero's comments.
     Task<> Refresh(int heroId) override;
 

@@ -18,12 +18,6 @@ constexpr int ParallelOrder = 3;
 
 } // namespace
 
-OffLineReportClientLogic::OffLineReportClientLogic() {
-    if (lastMade.Lock())
-        MyLog::LogError("Game.OffLineReport.OffLineReportClientLogic repeat s_singleton error!");
-    lastMade = this;
-}
-
 void OffLineReportClientLogic::BindPushes(PushTable& pushes) {
     pushes.On<&OffLineReportClientLogic::InitOffLineReport>(IOffLineReportClient::InitOffLineReport);
 }

@@ -20,10 +20,11 @@ namespace game::offline_report {
 
 constexpr Guid OffLineReportLogicId{"630E32AB-0247-478C-B2A2-34BA8E42F519"};
 
-class OffLineReportClientLogic final : public Singleton<OffLineReportClientLogic, PlayerLogicPublic, OnRepeat::Accept>,
+class OffLineReportClientLogic final : public Singleton<OffLineReportClientLogic, PlayerLogicPublic>,
                                        public IOffLineReportClientLogic {
 public:
-    OffLineReportClientLogic();
+    static constexpr std::string_view repeatError =
+        "Game.OffLineReport.OffLineReportClientLogic repeat s_singleton error!";
 
     void ShowBackPackIcon() override;
     void CloseBackPackIcon() override;
@@ -47,8 +48,6 @@ private:
     void BecomeTop();
     void OpenOffLineReportUI(const Ref<OffLineReportData>& data);
     void PlayerLevelUp(int curLevel, int oldLevel);
-
-    static inline Weak<OffLineReportClientLogic> lastMade;
 };
 
 } // namespace game::offline_report

@@ -50,6 +50,9 @@ class PlotPlayBackClientLogic final
     : public PlayerLogicPublicSingleton<PlotPlayBackClientLogic, PlotPlayBackPublicLogic>,
       public IPlotPlayBackClientLogic {
 public:
+    static constexpr std::string_view repeatError =
+        "Game.PlotPlayBack.PlotPlayBackClientLogic repeat s_singleton error!";
+
     /// The first entry with both values, walking the groups in key order; null when there is none.
     Ref<PlayBackItemUIData> GetPlayBackItem(int onhookID, int state) const;
     void LookPlotOver(int onHookID, int state) override;

@@ -26,6 +26,8 @@ class PlayerUserMenu;
 
 class PlayerUserClientPlugin final : public Singleton<PlayerUserClientPlugin, PlayerUserPublicPlugin> {
 public:
+    static constexpr std::string_view repeatError = "Game.PlayerUser.PlayerUserClientPlugin repeat s_singleton error!";
+
     static void DeclareClasses();
 
     // Name plates. Callbacks are set on the result.

@@ -7,7 +7,11 @@ namespace game::statistics {
 
 /// Feeds what happens in other features into the statistics: chat messages and shares are reported to the server, and
 /// the growth of heroes drops the cached values that it may change.
-class StatisticsWrapperClientLogic final : public PlayerLogicPublic {
+class StatisticsWrapperClientLogic final : public PlayerLogicPublicSingleton<StatisticsWrapperClientLogic> {
+public:
+    static constexpr std::string_view repeatError =
+        "Game.StatisticsWrapper.StatisticsWrapperClientLogic repeat s_singleton error!";
+
 private:
     void Load() override;
 
