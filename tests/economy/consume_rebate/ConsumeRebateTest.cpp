@@ -56,6 +56,17 @@ protected:
         StepUntil([] { return IsShown("UIActivity/ComsumeRewardUI"); });
         Step(3);
     }
+    /// Taps the first step's claim, which the server refuses or leaves unanswered: it is asked once, and no reward
+    /// pop-up opens.
+    void ClaimTheFirstStepInVain() {
+        OpenPage();
+        WaitOutClickBlock();
+        TapAt(*autopilot::TapPoint(Rows()[0]->hasReachObj));
+        Settle();
+        Step(3);
+        EXPECT_EQ(gate.CountOf(IConumeRewardServer::GetConsumeReward), 1);
+        EXPECT_FALSE(IsOpen("RewardUI"));
+    }
     static List<Ref<ConsumeRewardItem>> Rows() {
         return NodeAt("UIActivity/ComsumeRewardUI")->GetAllBelow<ConsumeRewardItem>();
     }
@@ -224,13 +235,7 @@ TEST_F(ConsumeRebateTest, AFailedClaimChangesNothing) {
     EnterGame();
     StepToHome();
     Ledger ledger(*this);
-    OpenPage();
-    WaitOutClickBlock();
-    TapAt(*autopilot::TapPoint(Rows()[0]->hasReachObj));
-    Settle();
-    Step(3);
-    EXPECT_EQ(gate.CountOf(IConumeRewardServer::GetConsumeReward), 1);
-    EXPECT_FALSE(IsOpen("RewardUI"));
+    ClaimTheFirstStepInVain();
     EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
     EXPECT_FALSE(logic()->ConsumeRebateIsGetReward(rebate->guid, 1));
     EXPECT_EQ(Badge(1), 1);
@@ -254,13 +259,7 @@ TEST_P(ConsumeRebateUnbookedTest, IsRefusedAndStaysClaimable) {
     EnterGame();
     StepToHome();
     Ledger ledger(*this);
-    OpenPage();
-    WaitOutClickBlock();
-    TapAt(*autopilot::TapPoint(Rows()[0]->hasReachObj));
-    Settle();
-    Step(3);
-    EXPECT_EQ(gate.CountOf(IConumeRewardServer::GetConsumeReward), 1);
-    EXPECT_FALSE(IsOpen("RewardUI"));
+    ClaimTheFirstStepInVain();
     EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
     ledger.ExpectChanged();
