@@ -110,11 +110,20 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         const auto drop = New<RewardSet>();
         // Only a seat held now drops, and only into its own room's rewards.
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
-        if (!Holding() || held->roomGuid != room || held->endTime <= Now())
+        const int now = Now();
+        if (!Holding() || held->roomGuid != room || held->endTime <= now)
+            return drop;
+        // A monster drops once its time has come since the last drop, and a request before then gets nothing: asking
+        // again and again collects no more.
+        if (!DropDue(held->lastDropRewardTime->dropTime, now))
             return drop;
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
         rewards->Combine(*drop, rewards->RewardsOf(IncomeOf(held->fractureID, "Dropid2")));
         Wait(drop->rewards);
+        held->lastDropRewardTime->dropTime = now;
+        if (selected)
+            gate.Push(IShiKongLieXiClient::SyncToDayPrivilegeTime, db->toDayPrivilegeTime, db->privilegeStartTime,
+                      held->lastDropRewardTime);
         return drop;
     });
     gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {

@@ -37,7 +37,8 @@ namespace game::standin {
 /// A held seat earns by the hour, as the room shows it: the income row that its kind names (`IncomeId`) gives two
 /// incomes, `rewardID` and `Dropid1`, each paid for every whole hour held, up to the hold's end, at the count that the
 /// room shows for that reward (its kind's `show_reward_min` to `show_reward_max`, drawn evenly, both included, for each
-/// thing that the reward gives), and `Dropid2`, the drop of a won seat and of each boss that falls in the room. An
+/// thing that the reward gives), and `Dropid2`, the drop of a won seat and of each boss that falls in the room, once a
+/// minute at most (rift::DropSeconds after the last, or after the seat was taken). An
 /// income that the room does not show pays its reward as its row stands. What is earned waits for the room's panel,
 /// and the seat's record, pushed at each hour, holds the whole hold's.
 class RiftAnswers final : public Answers {

@@ -4,6 +4,7 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/Values.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/api/Windows.h"
 #include "modes/rift/ui/ShiKongLieXiRewardPanel.h"
 #include "social/guide/api/GuideManager.h"
@@ -127,7 +128,7 @@ bool ShiKongLieXiLogic::HasAwaitReward() const {
     if (!times)
         return false;
     const int now = Now();
-    return now - times->rewardTime > 1799 || now - times->dropTime > 59 || now - times->dropTime2 > 3599;
+    return now - times->rewardTime > 1799 || DropDue(times->dropTime, now) || now - times->dropTime2 > 3599;
 }
 
 void ShiKongLieXiLogic::ShiKongLieXiHookEnd() {

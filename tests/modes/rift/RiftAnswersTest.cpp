@@ -1,4 +1,5 @@
 #include "framework/time/TimeMgr.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/api/ValueRows.h"
 #include "records/rift/Remote.h"
 #include "shell/player/Player.h"
@@ -220,6 +221,9 @@ TEST_P(RiftAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         ledger.ExpectChanged(c.granted ? Ledger::Changes{{"ShiKongLieXiTimeCard", -2}} : Ledger::Changes{});
         return;
     }
+    // The drop's time has come; when it comes is the room's test.
+    if (c.holding)
+        answers->db->rewardItem->lastDropRewardTime->dropTime -= DropSeconds;
     const Ref<RewardSet> drop =
         Await<Ref<RewardSet>>(Player::Me()->SendR(IShiKongLieXiServer::GetDropReward, Room(c.dropRoom)));
     ASSERT_TRUE(drop);

@@ -13,11 +13,13 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/rift/Values.h"
+#include "modes/rift/api/RiftRules.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "records/hero/DBHero.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/SampleTable.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -265,6 +267,7 @@ TEST_F(RiftRoomTest, TimeCardsAreCheckedAndTheMissingOnesOfferedForDiamonds) {
 
 TEST_F(RiftRoomTest, AFallenMonstersDropFliesToTheRewardsAndThePanelCollectsThem) {
     WinSeatWithoutBattle();
+    SetClock(clock.LocalNow().AddSeconds(DropSeconds));
     UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->PlayRewardAni();
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::GetDropReward) == 1; });
     StepSeconds(4);
@@ -277,6 +280,68 @@ TEST_F(RiftRoomTest, AFallenMonstersDropFliesToTheRewardsAndThePanelCollectsThem
     Tap("ShiKongLieXiRoomUI/Collect");
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::FetchAwaitReward) == 1; });
     EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/rewards"));
+}
+
+// A fallen monster drops once a minute, however often the room asks: the first a minute after the seat was taken, none
+// asked again at once, and the next a minute after the last. A drop waits for the panel and is paid as it shows; the
+// time of the last drop is the seat's and stands over a relogin.
+TEST_F(RiftRoomTest, AMonsterDropsOnceAMinuteHoweverOftenItIsAsked) {
+    WinSeatWithoutBattle();
+    Ledger ledger(*this);
+    const int taken = answers->db->rewardItem->startTime;
+    const standin::SampleTable& kinds = server.Table("fracture");
+    const standin::SampleTable& incomes = server.Table("income");
+    const auto row = New<RewardSet>();
+    row->AddRewardList(server.Get<standin::RewardAnswers>()->RewardsOf(
+        incomes.Int(kinds.Int(answers->db->rewardItem->fractureID, "IncomeId"), "Dropid2")));
+    const Ledger::Changes oneDrop = Ledger::Of(*row);
+    ASSERT_FALSE(oneDrop.empty());
+    // The drop that the room's falling monster asks for at that second after the seat was taken.
+    const auto fallsAt = [&](int second) {
+        SetClock(TimeInfo::FromSecond(taken + second).Now);
+        Settle();
+        const Ref<RewardSet> drop = Await(Logic()->GetBossDieDropReward());
+        Settle();
+        return drop ? Ledger::Of(*drop) : Ledger::Changes{};
+    };
+    // What waits: the victory's, and then two drops.
+    const auto waits = New<RewardSet>();
+    waits->AddRewardList(server.Get<standin::RewardAnswers>()->RewardsOf(3701));
+    waits->AddRewardSet(row);
+    waits->AddRewardSet(row);
+    const Ledger::Changes twoDrops = Ledger::Of(*waits);
+
+    EXPECT_TRUE(fallsAt(0).empty()) << "as the seat is taken";
+    EXPECT_TRUE(fallsAt(DropSeconds - 1).empty()) << "a second before its time";
+    EXPECT_EQ(fallsAt(DropSeconds), oneDrop);
+    EXPECT_EQ(Logic()->dbData->rewardItem->lastDropRewardTime->dropTime, taken + DropSeconds) << "the drop pushed";
+    EXPECT_TRUE(fallsAt(DropSeconds).empty()) << "asked again at once";
+    EXPECT_TRUE(fallsAt(2 * DropSeconds - 1).empty());
+    EXPECT_EQ(fallsAt(2 * DropSeconds), oneDrop);
+    EXPECT_EQ(Ledger::Of(*answers->waiting), twoDrops);
+    ledger.ExpectChanged();
+
+    Tap("ShiKongLieXiRoomUI/RewardBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
+    Settle();
+    Tap("ShiKongLieXiRoomUI/Collect");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), twoDrops);
+    ledger.ExpectChanged(twoDrops);
+    StepUntil([] { return CanTap("RewardUI/Close"); });
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+    log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
+    ASSERT_TRUE(Logic()->IsOnHook());
+    EXPECT_EQ(Logic()->dbData->rewardItem->lastDropRewardTime->dropTime, taken + 2 * DropSeconds);
+    EXPECT_TRUE(Await(Logic()->GetBossDieDropReward())->rewards.IsEmpty()) << "after the relogin, at once";
+    Settle();
+    // A clock set back behind the last drop brings none, until it has passed that drop's time again.
+    EXPECT_TRUE(fallsAt(DropSeconds + 1).empty());
+    EXPECT_TRUE(fallsAt(3 * DropSeconds - 1).empty());
+    EXPECT_EQ(fallsAt(3 * DropSeconds), oneDrop);
+    ledger.ExpectChanged();
 }
 
 TEST_F(RiftRoomTest, TheEndOfAHoldShowsItsRewardsAndThenTheSettlement) {
@@ -354,6 +419,8 @@ TEST_F(RiftRoomTest, ADropThatCannotBeBookedKeepsWaitingAndTheHoursEarningsAreCo
     StepUntil([] { return IsOpen("BattleVictoryUI"); });
     StepSeconds(2);
     LeaveTheBattle();
+    SetClock(TimeInfo::FromSecond(answers->db->rewardItem->startTime + DropSeconds).Now);
+    Settle();
     UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->PlayRewardAni();
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::GetDropReward) == 1; });
     StepSeconds(4);

@@ -15,6 +15,7 @@
 #include "base/Guid.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game::rift {
 
@@ -32,6 +33,18 @@ inline int CountedSafeTime(int safeTime, int startTime, int endTime, int now) {
     if (safeTime >= now)
         return safeTime;
     return startTime + (std::min(endTime, now) - startTime + HourSeconds - 1) / HourSeconds * HourSeconds;
+}
+
+// The drops of a held seat.
+
+/// Seconds from a held seat's monster drop to the next one: a fallen monster drops once that much has passed since the
+/// last drop (or since the seat was taken), and nothing before.
+inline constexpr int DropSeconds = 60;
+
+/// Whether a held seat's next monster drop has fallen due, its last at `lastDrop`. A last drop later than now (a clock
+/// set back) brings none until the clock passes it again.
+inline bool DropDue(int lastDrop, int now) {
+    return int64_t{now} - lastDrop >= DropSeconds;
 }
 
 // The maps.
