@@ -258,6 +258,18 @@ List<WaveSetup> BattleAnswers::StageWaves(int stageID, int seed) const {
 
 List<Reward> BattleAnswers::RollDrops(int stageID, int seed) const {
     const SampleTable& stages = server.Table("stage");
+    List<int> dropIDs;
+    if (stages.HasRow(stageID))
+        for (int column = 1; stages.HasColumn(Format("DropID{0}", column)); ++column)
+            dropIDs.Add(stages.Int(stageID, Format("DropID{0}", column)));
+    return RollDropRows(dropIDs, seed);
+}
+
+List<Reward> BattleAnswers::RollDrop(int dropID, int seed) const {
+    return RollDropRows({dropID}, seed);
+}
+
+List<Reward> BattleAnswers::RollDropRows(const List<int>& dropIDs, int seed) const {
     const SampleTable& drops = server.Table("drop");
     const SampleTable& templates = server.Table("droptemple");
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
@@ -338,10 +350,7 @@ List<Reward> BattleAnswers::RollDrops(int stageID, int seed) const {
                 wins(templates.Int(row, Format("chance{0}", line)), templates.Int(row, "chanceall")))
                 yield(row, line);
     };
-    if (!stages.HasRow(stageID))
-        return won;
-    for (int column = 1; stages.HasColumn(Format("DropID{0}", column)); ++column) {
-        const int dropID = stages.Int(stageID, Format("DropID{0}", column));
+    for (const int dropID : dropIDs) {
         if (!drops.HasRow(dropID))
             continue;
         // "template|weight#template|weight"

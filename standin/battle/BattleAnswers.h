@@ -100,6 +100,9 @@ public:
     void ScaleMonsters(List<WaveSetup>& waves, int stageID, const battle::BattleMonsterProChangeData& scale) const;
     /// Rolls the stage's drop sets (its dropIDs) with `seed`.
     List<Reward> RollDrops(int stageID, int seed) const;
+    /// Rolls one row of the drop table with `seed`, as a stage's drop sets are rolled: by weight or each template by
+    /// its own chance, as the row's type says; nothing for an id that names no row.
+    List<Reward> RollDrop(int dropID, int seed) const;
 
     /// Computes a fight of the player's; its seed is set to the next one unless it has one. A victory counts as a
     /// battle won.
@@ -126,6 +129,8 @@ public:
 private:
     /// Computes a fight, as Fight does, without counting it.
     Ref<battle::PlaceFightData> Compute(FightSetup setup);
+    /// Rolls those rows of the drop table in order, with one draw of numbers from `seed`.
+    List<Reward> RollDropRows(const List<int>& dropIDs, int seed) const;
 
     mutable FightRules rules;                               // made ready on first use
     Dict<int, Ref<battle::PlaceFightData>> records;         // by stage

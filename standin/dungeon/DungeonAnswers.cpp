@@ -41,11 +41,17 @@ Guid RoomGuid(int roomId) {
     return Guid::Parse(Format("00000044-0000-4000-b000-{0:D12}", roomId));
 }
 
-/// A drop of a won wave or boss: the fight stands, and a drop that would not be booked whole is not booked and shows
-/// none.
-Ref<RewardSet> BookWhole(RewardAnswers& grants, int rewardId) {
-    const List<Reward> drop = grants.RewardsOf(rewardId);
-    return grants.Fits(drop) ? grants.Book(drop) : New<RewardSet>();
+/// A drop of a won wave or boss, a row of the drop table rolled as the battles roll a stage's drops: the fight stands,
+/// and a drop that would not be booked whole is not booked and shows none. Its numbers follow the battles' seed, the
+/// stage, the wave and whether it is the boss's, so that a scripted play rolls the same again.
+Ref<RewardSet> BookWhole(GameServer& server, int dropId, int stage, int wave, bool boss) {
+    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    if (!grants || !battles)
+        return New<RewardSet>();
+    const int seed = battles->nextSeed ^ (stage * 7919 + (wave + 1) * 131 + (boss ? 1 : 0));
+    const List<Reward> drop = battles->RollDrop(dropId, seed);
+    return grants->Fits(drop) ? grants->Book(drop) : New<RewardSet>();
 }
 
 } // namespace
@@ -339,11 +345,9 @@ Ref<OffLineRewardData> DungeonAnswers::FetchOfflineRewards(Guid roomGuid) {
         return reply;
     const SampleTable& stages = server.Table("offstage");
     const std::string drop = Format("normal_drop{0}", index + 1);
-    const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
-    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+    const int dropId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
     reply->rewards = New<RewardGroupSet>();
-    if (grants)
-        reply->rewards->AddRewardSet(eRewardGroupType::Default, BookWhole(*grants, rewardId));
+    reply->rewards->AddRewardSet(eRewardGroupType::Default, BookWhole(server, dropId, room->tid, index, false));
     reply->fetchState = true;
     room->wave->state = eChallengeState::ChallengeBoss;
     return reply;
@@ -479,10 +483,9 @@ Ref<BossFightData> DungeonAnswers::FightBoss(Guid roomGuid) {
         return reply;
     reply->fightState = DiXiaChengBossBattleState::Victory;
     const std::string drop = Format("boss_drop{0}", index + 1);
-    const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
+    const int dropId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
     reply->rewards = New<RewardGroupSet>();
-    if (const Ref<RewardAnswers> grants = server.Get<RewardAnswers>())
-        reply->rewards->AddRewardSet(eRewardGroupType::Default, BookWhole(*grants, rewardId));
+    reply->rewards->AddRewardSet(eRewardGroupType::Default, BookWhole(server, dropId, room->tid, index, true));
     bossTries.Set(roomGuid, 0);
     if (!stages.HasColumn(Format("Time{0}", index + 2)) || WaveTime(*room, index + 1) <= 0) {
         reply->stageOver = New<StageOver>();

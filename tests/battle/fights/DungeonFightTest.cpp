@@ -1,12 +1,17 @@
 // The dungeon's boss fights, as the stand-in computes them for the room's seats.
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "records/dungeon/Remote.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/SampleTable.h"
 #include "tests/battle/fights/FightTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace game::dungeon {
 namespace {
@@ -46,10 +51,19 @@ protected:
 
 TEST_F(DungeonFightTest, TheRoomsSeatsFightTheWavesBossAndAVictoryMovesOn) {
     EnterRoom({"Oren", "Guard Bot"}, {1001, 1002, 1007});
-    const List<Reward> pays =
-        server.Get<standin::RewardAnswers>()->RewardsOf(server.Table("offstage").Int(OldMine, "boss_drop1"));
-    ASSERT_FALSE(pays.IsEmpty());
-    const auto before = Holdings(pays);
+    // The boss's drop is a row of the drop table: what its templates' lines can give.
+    List<Reward> canGive;
+    const standin::SampleTable& templates = server.Table("droptemple");
+    const int drop = server.Table("offstage").Int(OldMine, "boss_drop1");
+    for (const std::string& entry : Split(server.Table("drop").Text(drop, "dropStr"), '#'))
+        for (int line = 1; line <= 5; ++line) {
+            const int row = std::atoi(entry.c_str());
+            if (templates.HasRow(row) && templates.Int(row, Format("itemtype{0}", line)) > 0)
+                canGive.Add(server.Get<standin::RewardAnswers>()->MakeReward(
+                    templates.Int(row, Format("itemtype{0}", line)), templates.Int(row, Format("item{0}", line)), 0));
+        }
+    ASSERT_FALSE(canGive.IsEmpty());
+    const auto before = Holdings(canGive);
     FightBoss();
     ASSERT_TRUE(Received());
     EXPECT_EQ(CardsOf(Received()->roles, 1), Seats());
@@ -58,16 +72,15 @@ TEST_F(DungeonFightTest, TheRoomsSeatsFightTheWavesBossAndAVictoryMovesOn) {
     EXPECT_TRUE(Logic()->isBossBattleVictory);
     // The first boss's drop arrives, and the band shows it.
     ASSERT_TRUE(Logic()->rewardsTemp);
-    RewardSet paid;
-    for (const Reward& reward : pays)
-        paid.Add(reward);
     RewardSet told;
     for (const auto& group : Logic()->rewardsTemp->groups)
         for (const Reward& reward : group->rewards->rewards)
             told.Add(reward);
-    EXPECT_EQ(Sums(told), Sums(paid));
-    ExpectArrived(paid, before);
-    EXPECT_EQ(BandShows(), Sums(paid));
+    ASSERT_FALSE(told.rewards.IsEmpty());
+    for (const auto& [kind, count] : Sums(told))
+        EXPECT_TRUE(before.contains(kind)) << "not of the drop row: " << kind.first << " " << kind.second;
+    ExpectArrived(told, before);
+    EXPECT_EQ(BandShows(), Sums(told));
 }
 
 TEST_F(DungeonFightTest, APlayerAloneWithAFreshHeroLosesTheBoss) {

@@ -170,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The main line boss drops gold 250, iron ore x2 and timber x1; its gold becomes currency 7.
         UnbookedDrop{"AMainLineBossesDrops", Road::MainLineBoss, "droptemple", {{106, {{"item1", "7"}}}}},
-        UnbookedDrop{"ADungeonWavesDrop", Road::DungeonWave, "reward", {{1, {{"r1_p1", "7"}}}}},
-        UnbookedDrop{"ADungeonBossesDrop", Road::DungeonBoss, "reward", {{2, {{"r1_p1", "7"}}}}},
+        // The dungeon's first wave and boss drop rows (1 and 2) always give template 101's gold; it becomes
+        // currency 7.
+        UnbookedDrop{"ADungeonWavesDrop", Road::DungeonWave, "droptemple", {{101, {{"item1", "7"}}}}},
+        UnbookedDrop{"ADungeonBossesDrop", Road::DungeonBoss, "droptemple", {{101, {{"item1", "7"}}}}},
         // The second stage gives rewards 351 and 352; 352's moonpetals reach the largest int.
         UnbookedDrop{"AnEventStagesRewards", Road::EventStage, "reward", {{352, {{"r2_p2", "2147483647"}}}}}),
     [](const testing::TestParamInfo<UnbookedDrop>& info) { return std::string(info.param.name); });

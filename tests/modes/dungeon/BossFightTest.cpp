@@ -27,6 +27,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
@@ -386,6 +387,14 @@ TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWa
         for (const Reward& reward : *group->rewards)
             counts.push_back(std::to_string(reward.count));
     ASSERT_FALSE(counts.empty());
+    // The boss's drop is a row of the drop table, whose first template gives 200 to 300 gold (the reward row of the
+    // same id would pay 2000).
+    Ledger::Changes won;
+    for (const Ref<RewardGroup>& group : *Logic()->rewardsTemp)
+        won = won + Ledger::Of(*group->rewards);
+    ASSERT_TRUE(won.contains("Gold")) << won.ToString();
+    EXPECT_GE(won.at("Gold"), 200);
+    EXPECT_LE(won.at("Gold"), 300);
     StepSeconds(2);
     EXPECT_THAT(TextsOf("BattleVictoryUI/items"), testing::IsSupersetOf(counts));
     Screenshot("DiXiaChengBossWon");

@@ -278,6 +278,12 @@ TEST_F(OnHookTest, TheWavesBoxPaysWhatTheRoomKeepsForItsReport) {
     for (const Ref<RewardGroup>& group : *Held()->rewardGroupSet)
         kept = kept + Ledger::Of(*group->rewards);
     ASSERT_FALSE(kept.empty());
+    // The wave's drop is a row of the drop table: its first template always, 200 to 300 gold (the reward row of the
+    // same id would pay 500), and of its second template at most two kinds of material.
+    ASSERT_TRUE(kept.contains("Gold")) << kept.ToString();
+    EXPECT_GE(kept.at("Gold"), 200);
+    EXPECT_LE(kept.at("Gold"), 300);
+    EXPECT_LE(kept.size(), 3) << kept.ToString();
     ledger.ExpectChanged(kept);
     ledger.ExpectSameAfterRelogin();
 }
