@@ -81,10 +81,14 @@ TEST_F(ActivityPicturesTest, NoneOpensDuringAGuide) {
     StepUntil(ActivityClientLogic::IsGuideRunning);
     EXPECT_FALSE(PopUpOnReturnToTheHub());
     EXPECT_EQ(logic()->BigWindowCount(), 2);
-    // Opened all the same, the window gives way at once.
+    // Opened all the same, the window stays up over the guide: only a press on the picture or an empty queue
+    // closes it.
     UIMgr::singleton()->OpenAsync(ActivityBigImageUIName);
-    Step(3);
-    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
+    StepSeconds(2);
+    ASSERT_TRUE(ActivityClientLogic::IsGuideRunning());
+    EXPECT_TRUE(IsOpen(ActivityBigImageUIName));
+    EXPECT_EQ(Shown(), pictures[1]->guid);
+    EXPECT_EQ(logic()->BigWindowCount(), 1);
 }
 
 TEST_F(ActivityPicturesTest, AnImageWidgetShowsWhatItsKeyFiled) {

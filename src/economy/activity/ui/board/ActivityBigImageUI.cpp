@@ -14,11 +14,6 @@ void ActivityBigImageUI::Describe(Class<ActivityBigImageUI>& c) {
     c.Method<&ActivityBigImageUI::OnClickImage>();
 }
 
-void ActivityBigImageUI::OnUpdate() {
-    if (IActivityClientLogic::IsGuideRunning())
-        Close();
-}
-
 bool ActivityBigImageUI::TryCreateBigImage() {
     const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     const Ref<ActivityBigImageUIData> head = logic->CurBigImageUIData();

@@ -28,8 +28,6 @@ public:
 private:
     void CreateImp() override { TryCreateBigImage(); }
     void CreateImp(const Value&) override { CreateImp(); }
-    // Gives way to a guide that starts, which needs the hub; what is left shows later.
-    void OnUpdate() override;
 };
 
 } // namespace game::activity
