@@ -60,6 +60,12 @@ protected:
         StepUntil([] { return IsShown("ExploreMainUI/chapters/chapter1"); });
         Step(10);
     }
+    /// The list comes up scrolled to the last open chapter: drag it back to the first, and tap that.
+    void TapFirstChapter() {
+        Drag("ExploreMainUI/chapterScroll", {0, -400});
+        StepSeconds(1);
+        Tap("ExploreMainUI/chapters/chapter1");
+    }
     /// The last camera that draws the node's layer, which draws it over the others; null for none.
     static Ref<Camera> CameraDrawing(const Node& node) {
         Ref<Camera> drawing;
@@ -96,7 +102,7 @@ TEST_F(ExploreTest, TheExplorerStandsOnItsPlaceAndTheMapFollowsItsWalk) {
     for (const char* chapter : {"3", "1"}) {
         SCOPED_TRACE(chapter);
         if (chapter == std::string("1")) {
-            Tap("ExploreMainUI/chapters/chapter1");
+            TapFirstChapter();
             StepUntil([] { return IsShown("ExploreMainUI/middle"); });
         }
         const std::string place = std::string("ExploreMainUI/explore") + chapter;
@@ -117,7 +123,7 @@ TEST_F(ExploreTest, ThePanelsLieClearOfTheMapAndOfEachOther) {
     ASSERT_TRUE(drawing);
     for (const char* chapter : {"3", "1"}) {
         if (chapter == std::string("1")) {
-            Tap("ExploreMainUI/chapters/chapter1");
+            TapFirstChapter();
             StepUntil([] { return IsShown("ExploreMainUI/middle"); });
         }
         for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
@@ -243,7 +249,7 @@ TEST_F(ExploreMidnightTest, SpentProvisionsComeBackAtTheirRefreshUpToTheirLimit)
     OpenMain();
     SetPoints(Currency::ExplorePoint, 85);
     const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
-    Tap("ExploreMainUI/chapters/chapter1");
+    TapFirstChapter();
     Ledger ledger(*this);
     Tap("ExploreMainUI/Once");
     StepUntil([&] { return window->exploreIng; });
@@ -267,6 +273,20 @@ TEST_F(ExploreMidnightTest, SpentProvisionsComeBackAtTheirRefreshUpToTheirLimit)
     ledger.ExpectSameAfterRelogin();
 }
 
+// The refill counts down as hours, minutes and seconds, a whole day as well.
+TEST_F(ExploreMidnightTest, TheRefillCountsDownInHoursMinutesAndSeconds) {
+    OpenMain();
+    SetPoints(Currency::ExplorePoint, 5);
+    const Ref<ChallengePointItem> point = NodeAt("ExploreMainUI/points/point300")->Get<ChallengePointItem>();
+    const DateTime midnight = clock.LocalNow().date().AddDays(1);
+    for (const auto& [at, shown] : {std::pair(midnight.AddSeconds(-61), "00:01:01"), std::pair(midnight, "24:00:00"),
+                                    std::pair(midnight.AddSeconds(1), "23:59:59")}) {
+        SetClock(at);
+        point->UpdateTime();
+        EXPECT_EQ(TextOf("ExploreMainUI/points/point300/refillTime"), shown);
+    }
+}
+
 // A result shows every cell of its rows: one whose gold is below 0 would show a loss that never comes, and nothing
 // but the price taken, so the server refuses the exploration before it is paid, as it does one whose rows would not
 // be booked whole (a currency that the purse keeps no amount of, a stack past the largest int). The client tips the
@@ -285,7 +305,7 @@ TEST_P(ExploreUnbookedTest, IsRefusedBeforeItIsPaid) {
     OpenMain();
     SetPoints(Currency::ExplorePoint, 5);
     const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
-    Tap("ExploreMainUI/chapters/chapter1");
+    TapFirstChapter();
     const int group = Logic()->publicData->curGroup;
     Ledger ledger(*this);
     Tap(Format("ExploreMainUI/{0}", GetParam().button));
@@ -341,17 +361,25 @@ TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
     EXPECT_FALSE(IsShown("ExploreMainUI/chapters/chapter5"));
     EXPECT_TRUE(IsShown("ExploreMainUI/chapters/chapter3/chosen"));
     EXPECT_EQ(UIMgr::singleton()->FindView<ExploreMainUI>()->curChapter, 3);
-    // The four rows fit in the list's frame, so it is not scrolled to the chosen one: they begin at its top, on a 16:9
-    // and a 4:3 screen.
+    // The list is scrolled by two rows, so that the chosen one comes first, on a 16:9 and a 4:3 screen; a drag brings
+    // the rows above it back.
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(2);
         SCOPED_TRACE(size.x);
         const Ref<Node> rows = NodeAt("ExploreMainUI/chapters");
-        const Rect frame = ScreenRectOf(*rows->parent()), first = ScreenRectOf(*rows->children()[0]);
+        EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 2 * (120 + 10));
+        const Rect frame = ScreenRectOf(*rows->parent());
         const Rect chosen = ScreenRectOf(*NodeAt("ExploreMainUI/chapters/chapter3"));
+        EXPECT_NEAR(chosen.y + chosen.height, frame.y + frame.height, 12);
+    }
+    Screenshot("ExploreMainScrolled");
+    Drag("ExploreMainUI/chapterScroll", {0, -400});
+    StepSeconds(2);
+    {
+        const Ref<Node> rows = NodeAt("ExploreMainUI/chapters");
+        const Rect frame = ScreenRectOf(*rows->parent()), first = ScreenRectOf(*rows->children()[0]);
         EXPECT_NEAR(first.y + first.height, frame.y + frame.height, 12);
-        EXPECT_GE(chosen.y, frame.y);
     }
     EXPECT_THAT(TextOf("ExploreMainUI/chapters/chapter4/level"), "<color=#F57C57>Player level 45</color>");
     // Currencies from the highest type down; only the first counts down, below its limit.
@@ -373,6 +401,23 @@ TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
     Screenshot("ExploreMain");
 }
 
+// From an item's source list the chapter asked for is chosen, though a later one is open, and comes first.
+TEST_F(ExploreTest, ASourceListChoosesItsChapterAndScrollsToIt) {
+    EnterGame();
+    const auto source = New<goods_source::SourceTemplate>();
+    source->sourceType = goods_source::SourceType::Explore;
+    source->sourceID = 2;
+    source->itemData = New<goods_source::GoodSourceItemData>();
+    source->itemData->item_Type = 2;
+    source->itemData->item_Id = 2001;
+    source->itemData->needAmount = 20;
+    Logic()->GoToGetGoodsTemplate(source);
+    StepUntil([] { return IsShown("ExploreMainUI/chapters/chapter2/chosen"); });
+    EXPECT_FALSE(IsShown("ExploreMainUI/chapters/chapter3/chosen"));
+    EXPECT_EQ(UIMgr::singleton()->FindView<ExploreMainUI>()->curChapter, 2);
+    EXPECT_FLOAT_EQ(NodeAt("ExploreMainUI/chapters")->anchoredPosition().y, 120 + 10);
+}
+
 TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
     OpenMain();
     SetPoints(Currency::ExplorePoint2, 5);
@@ -383,7 +428,7 @@ TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
     EXPECT_TRUE(window->exploreIng);
     EXPECT_EQ(NodeAt("ExploreMainUI/resultList")->childCount(), 5);
     // Another chapter cannot be chosen while the results are walked to.
-    Tap("ExploreMainUI/chapters/chapter1");
+    TapFirstChapter();
     EXPECT_THAT(Tips(), Contains("The exploration cannot go on now."));
     StepUntil([&] { return !window->exploreIng; });
     EXPECT_TRUE(IsShown("ExploreMainUI/resultList/result5"));

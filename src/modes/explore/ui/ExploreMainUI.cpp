@@ -196,14 +196,10 @@ void ExploreMainUI::RefreshList(int chooseId) {
         if (mapUI)
             RefPos(mapUI->GetPostByName(beginTarget));
     }
-    // The list scrolls so that the chosen row comes first, as far as its rows reach below its frame: rows that all fit
-    // begin at the frame's top on any screen.
+    // The list scrolls so that the chosen row comes first; its scroll view brings the rows above it back.
     const Ref<GridLayout> grid = content->Get<GridLayout>();
     const float step = grid ? grid->cellSize().y + grid->spacing().y : 0;
-    const float rows = content->childCount() * step - (grid ? grid->spacing().y : 0);
-    const float frame = content->parent() ? content->parent()->rect().height : rows;
-    const float scroll = std::clamp(n < 1 ? 0 : (n - 1) * step, 0.0f, std::max(0.0f, rows - frame));
-    content->SetAnchoredPosition({content->anchoredPosition().x, scroll});
+    content->SetAnchoredPosition({content->anchoredPosition().x, n < 1 ? 0 : (n - 1) * step});
     if (const Ref<UINodeChildsTween> tween = content->Get<UINodeChildsTween>())
         tween->RunTween();
 
@@ -612,7 +608,7 @@ void ChallengePointItem::UpdateTime() {
     }
     const int64_t now = TimeMgr::singleton()->curTime().totalSecondL;
     const int64_t left = cycle->m_LoopTime - ((now - cycle->m_BeginTime) % cycle->m_LoopTime);
-    SetText(replyTime, TransTimeUtils::TransTimeSecondIntToString(left));
+    SetText(replyTime, TimeTool::SwitchLeftSecondToHMS(static_cast<int>(left)));
 }
 
 void ChallengePointItem::MoneyLogic_ChangeMoneyAction(const Ref<Object>& obj) {
