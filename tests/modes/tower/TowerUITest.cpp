@@ -127,6 +127,19 @@ TEST_F(TowerUITest, AFightWithAFallenHeroAsksFirstAndAVictoryClimbsToTheNextFloo
     Screenshot("BabelClimbed");
 }
 
+// Without an answer to whether the warning is due today, nothing follows: neither the warning nor the battle.
+TEST_F(TowerUITest, AFailedAskForTheFallenHeroWarningDoesNothingFurther) {
+    gate.AnswerWithoutValue(IBabelServer::IsShowTipToday);
+    OpenPastJump();
+    Tap("BabelUI/Fight");
+    FightFromPreview();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IBabelServer::IsShowTipToday), 1);
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(TowerTeamStateTiShiName));
+    EXPECT_EQ(gate.CountOf(IBabelServer::StartBattle), 0);
+}
+
 // A won floor climbs and scores at once, and pays at collection: floor 7's chest gives what its pop-up shows, 240
 // diamonds and 120 medals, and only once.
 TEST_F(TowerUITest, AWonFloorPaysItsChestWhenItIsCollected) {

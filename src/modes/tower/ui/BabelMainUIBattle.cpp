@@ -96,9 +96,11 @@ void BabelMainUI::StartBattle() {
 
 Task<> BabelMainUI::AskDeadHeroTip() {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    // Without an answer nobody knows that the warning was put off for today, so it is shown.
+    // A call that fails does nothing further.
     const std::optional<bool> warn = co_await Player::Me()->SendR(IBabelServer::IsShowTipToday).Reply();
-    if (warn.value_or(true))
+    if (!warn)
+        co_return;
+    if (*warn)
         UIMgr::singleton()->OpenAsync(TowerTeamStateTiShiName);
     else
         logic->EnterBattle();
