@@ -49,7 +49,7 @@ Task<> BabelClientPlugin::ReadyResources() {
 
 Task<> BabelClientPlugin::Create() {
     RegTemplate<BabelLogic>(BabelLogicId);
-    RegUI<BableMainWindow>(UIConfig(BabelName, "UI/Babel/BabelUI").MakeFullScreen());
+    RegUI<BableMainWindow>(UIConfig(BabelName, "UI/Babel/BabelUI"));
     RegUI(UIConfig(TowerScoutName, "UI/Babel/TowerScoutUI"));
     RegUI(UIConfig(TowerTeamEditorName, "UI/Babel/TowerTeamEditorUI"));
     RegUI(UIConfig(BabelCureHerosName, "UI/Babel/BabelCureHerosUI"));
