@@ -61,7 +61,7 @@ TEST_F(GuildDayTest, FoundingInsideTheExitCoolDownIsRefusedAndCostsNothing) {
 }
 
 // The server refuses founding, applying and accepting for as long as the values' cool-down runs, which it takes at
-// ten years at most.
+// the most days whose seconds an int holds.
 TEST_F(GuildDayTest, TheServerRefusesEveryJoinInsideTheExitCoolDown) {
     EnterGame();
     SetDiamonds(1000);
@@ -81,7 +81,10 @@ TEST_F(GuildDayTest, TheServerRefusesEveryJoinInsideTheExitCoolDown) {
 
     SetTable("value", SampleWith("value", {{rows::exitUnionCoolDownTime, {{"value", "3651"}}}}));
     answers->db->lastExitUnionTime = now.AddDays(-3650).AddSeconds(-1);
-    EXPECT_EQ(Found("Lanterns")->state, ECheckCreateUnion::Success) << "ten years are the longest cool-down";
+    EXPECT_EQ(Found("Lanterns")->state, ECheckCreateUnion::Error_AlreadyInCD) << "ten years are no bound";
+    SetTable("value", SampleWith("value", {{rows::exitUnionCoolDownTime, {{"value", "30000"}}}}));
+    answers->db->lastExitUnionTime = now.AddDays(-24855).AddSeconds(-1);
+    EXPECT_EQ(Found("Lanterns")->state, ECheckCreateUnion::Success) << "24,855 days are the longest cool-down";
 }
 
 // A member is in a guild already: the server lets him join no second one, by an application or an invitation.

@@ -108,16 +108,20 @@ TEST_F(GuildModelTest, GuildWideChecksReadThePositionRows) {
     EXPECT_EQ(Values::Get().GetPositionMemNum(static_cast<P>(5)), -1);
 }
 
-// The cool-downs and time limits that the values give in days are taken between none and ten years: past that they
-// would no longer fit their seconds.
-TEST_F(GuildModelTest, DaysOfTheValuesAreTakenUpToTenYears) {
+// The cool-downs and time limits that the values give in days are taken between none and the most days whose seconds
+// an int holds: past that they would no longer fit their seconds.
+TEST_F(GuildModelTest, DaysOfTheValuesAreTakenUpToTheIntsBound) {
     const auto set = [](int key, const char* days) {
         TableMgr::singleton()->values->GetItemByID(key)->value = days;
         Values::Init();
     };
-    const int tenYears = 3650 * 86400;
-    for (const auto& [days, seconds] : std::vector<std::pair<const char*, int>>{
-             {"2", 172800}, {"3650", tenYears}, {"3651", tenYears}, {"30000", tenYears}, {"-1", 0}}) {
+    const int most = 24855 * 86400;
+    for (const auto& [days, seconds] : std::vector<std::pair<const char*, int>>{{"2", 172800},
+                                                                                {"3651", 3651 * 86400},
+                                                                                {"24855", most},
+                                                                                {"24856", most},
+                                                                                {"2147483647", most},
+                                                                                {"-1", 0}}) {
         set(rows::exitUnionCoolDownTime, days);
         set(4312, days);
         set(4330, days);

@@ -174,9 +174,9 @@ inline EMemberPosition PositionAfter(EUnionOperMemberPermission permission, EMem
 // The exit cool-down, and the guild boss's damage levels and day's star, which the client shows and the server pays by.
 
 inline constexpr int SecondsPerDay = 86400;
-/// The longest span that the values may give in days (a cool-down, a time limit): ten years, so that its seconds stay
-/// a time.
-inline constexpr int MostDaysOfAValue = 3650;
+/// The longest span that the values may give in days (a cool-down, a time limit): the most whole days whose seconds an
+/// int still holds (24,855 days, some 68 years).
+inline constexpr int MostDaysOfAValue = INT32_MAX / SecondsPerDay;
 
 /// The seconds of a span that the values give in days, between none and the longest.
 inline int SecondsOfDays(int days) {
