@@ -1,5 +1,6 @@
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 
+#include "base/Numeric.h"
 #include "framework/time/Clock.h"
 #include "records/consume_rebate/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
@@ -22,7 +23,7 @@ ConsumeRebateAnswers::ConsumeRebateAnswers(GameServer& server)
             [this](Guid activity, int orderId) { return Claim(activity, orderId); });
     server.Get<MoneyAnswers>()->onSpent.Add(this, [this](MoneyAnswers::Currency type, int64_t count) {
         if (type == MoneyAnswers::Currency::SystemYB || type == MoneyAnswers::Currency::RechargeYB)
-            Consumed(static_cast<int>(count));
+            Consumed(count);
     });
 }
 
@@ -37,12 +38,13 @@ int ConsumeRebateAnswers::Total(Guid activity) const {
     return total ? *total : spent;
 }
 
-void ConsumeRebateAnswers::Consumed(int diamonds) {
+// The total that the record carries is an int: a spend that would pass it stops the total at its bound, never wraps.
+void ConsumeRebateAnswers::Consumed(int64_t diamonds) {
     const DateTime now = Clock::Current().LocalNow();
     for (const Ref<activity::BaseActivity>& activity : server.Get<ActivityAnswers>()->activities)
         if (activity->type == activity::ActivityEnum::ConsumeRebate &&
             ActivityAnswers::StateAt(*activity, now) == activity::ActivityState::Processing)
-            Spend(activity->guid, Total(activity->guid) + diamonds);
+            Spend(activity->guid, ClampToInt(int64_t{Total(activity->guid)} + diamonds));
 }
 
 void ConsumeRebateAnswers::Spend(Guid activity, int total) {

@@ -3,6 +3,8 @@
 #include "records/consume_rebate/ConumeRewardData.h"
 #include "standin/server/Answers.h"
 
+#include <cstdint>
+
 namespace game::standin {
 
 /// The consume rebate: every rebate activity of the list has `spent` diamonds behind it at the selection, and the
@@ -22,7 +24,7 @@ public:
 private:
     /// What the activity counts so far.
     int Total(Guid activity) const;
-    void Consumed(int diamonds);
+    void Consumed(int64_t diamonds);
     bool Claim(Guid activity, int orderId);
 };
 

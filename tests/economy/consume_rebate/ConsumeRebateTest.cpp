@@ -8,6 +8,7 @@
 #include "records/consume_rebate/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -242,6 +243,28 @@ TEST_F(ConsumeRebateTest, AFailedClaimChangesNothing) {
     ledger.ExpectChanged();
     EXPECT_FALSE(answers->db->consumeRewardGetList.ContainsKey(rebate->guid));
     ledger.ExpectSameAfterRelogin();
+}
+
+// The total is an int on the wire and in the record: a spend past it stops the total at the int's bound, on the page
+// and after a relogin, and a spend after that keeps it there.
+TEST_F(ConsumeRebateTest, ASpendPastTheIntStopsTheTotalAtItsBound) {
+    EnterGame();
+    StepToHome();
+    const auto money = server.Get<standin::MoneyAnswers>();
+    using Currency = standin::MoneyAnswers::Currency;
+    money->Add(Currency::SystemYB, 5'000'000'000 - money->Record(Currency::SystemYB)->count);
+    for (const int64_t spend : {int64_t{3'000'000'000}, int64_t{1}}) {
+        SCOPED_TRACE(spend);
+        ASSERT_TRUE(money->Spend(Currency::SystemYB, spend));
+        Settle();
+        EXPECT_EQ(logic()->GetConsumeProcess(rebate->guid), INT32_MAX);
+    }
+    Relogin();
+    EnterGame();
+    StepToHome();
+    EXPECT_EQ(logic()->GetConsumeProcess(rebate->guid), INT32_MAX);
+    OpenPage();
+    EXPECT_EQ(Rows()[0]->progress->text(), "2147483647/100");
 }
 
 // A step whose rewards cannot be booked whole is refused before it is marked: nothing is paid, and the step stays
