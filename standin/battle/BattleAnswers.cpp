@@ -19,6 +19,7 @@
 #include "standin/team/TeamAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/rewards/droptemple_ITEM.h"
 #include "tables/rows/stages/npcgroup_ITEM.h"
 #include "tables/rows/stages/stage_ITEM.h"
 
@@ -320,15 +321,19 @@ List<Reward> BattleAnswers::RollDropRows(const List<int>& dropIDs, int seed) con
                 won.Add(rewards->MakeReward(kind, matching[roll(matching.Count())], 1));
         }
     };
+    // A line's count and whether it takes part are the client's row rules, drawn here by the fight's seed.
     const auto yield = [&](int row, int line) {
         const int type = templates.Int(row, Format("itemtype{0}", line));
-        const int fewest = templates.Int(row, Format("Min{0}", line));
-        const int most = std::max(fewest, templates.Int(row, Format("Max{0}", line)));
+        const int count = DropTemplateItem::CountOf(templates.Int(row, Format("Min{0}", line)),
+                                                    templates.Int(row, Format("Max{0}", line)), roll);
         const int item = templates.Int(row, Format("item{0}", line));
-        if (type == SpecialLine && item > 0)
-            randomItems(item, fewest < 1 || most < 1 ? 1 : fewest + roll(most - fewest + 1));
+        if (type == SpecialLine)
+            randomItems(item, count);
         else if (type > 0)
-            won.Add(rewards->MakeReward(type, item, fewest + roll(most - fewest + 1)));
+            won.Add(rewards->MakeReward(type, item, count));
+    };
+    const auto takesPart = [&](int row, int line) {
+        return DropTemplateItem::NamesAnItem(templates.Int(row, Format("item{0}", line)));
     };
     const auto rollTemplate = [&](int row) {
         if (!templates.HasRow(row))
@@ -336,9 +341,12 @@ List<Reward> BattleAnswers::RollDropRows(const List<int>& dropIDs, int seed) con
         if (templates.Int(row, "type") == WeightedPick) {
             int sum = 0;
             for (int line = 1; line <= TemplateLines; ++line)
-                sum += std::max(0, templates.Int(row, Format("chance{0}", line)));
+                if (takesPart(row, line))
+                    sum += std::max(0, templates.Int(row, Format("chance{0}", line)));
             int pick = roll(sum);
             for (int line = 1; line <= TemplateLines; ++line) {
+                if (!takesPart(row, line))
+                    continue;
                 pick -= std::max(0, templates.Int(row, Format("chance{0}", line)));
                 if (pick < 0)
                     return yield(row, line);
@@ -346,7 +354,7 @@ List<Reward> BattleAnswers::RollDropRows(const List<int>& dropIDs, int seed) con
             return;
         }
         for (int line = 1; line <= TemplateLines; ++line)
-            if (templates.Int(row, Format("itemtype{0}", line)) != 0 &&
+            if (takesPart(row, line) &&
                 wins(templates.Int(row, Format("chance{0}", line)), templates.Int(row, "chanceall")))
                 yield(row, line);
     };

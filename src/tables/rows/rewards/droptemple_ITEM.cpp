@@ -17,7 +17,7 @@ void DropTemplateItem::Describe(Class<DropTemplateItem>& c) {
 }
 
 int DropTemplateItem::GetCount() const {
-    return min < 1 || max < 1 ? 1 : min + BaseRandom::Next(std::max(max - min, 0) + 1);
+    return CountOf(min, max, [](int n) { return BaseRandom::Next(n); });
 }
 
 void droptemple_ITEM::Describe(Class<droptemple_ITEM>& c) {
@@ -44,7 +44,7 @@ void droptemple_ITEM::CollectCustomFields(Columns& c) {
 
 void droptemple_ITEM::Init(TableInitType initType) {
     TableItem::Init(initType);
-    templateItems.RemoveAll([](const auto& line) { return line->itemID < 1; });
+    templateItems.RemoveAll([](const auto& line) { return !DropTemplateItem::NamesAnItem(line->itemID); });
     if (type != WeightedPick)
         return;
     for (const auto& line : templateItems) {

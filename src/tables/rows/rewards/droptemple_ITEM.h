@@ -2,6 +2,8 @@
 
 #include "tables/Table.h"
 
+#include <algorithm>
+
 namespace game {
 
 /// One line of a drop template.
@@ -10,6 +12,15 @@ struct DropTemplateItem : Object {
 
     /// A random count from `min` to `max`, or 1 when either is below 1. A `max` below `min` gives `min`.
     int GetCount() const;
+    /// The same count, drawn by `next`, which gives a number in [0, n) for its n: the rule of every drop roll, the
+    /// client's and the server's, whatever their random source.
+    template <class Next>
+    static int CountOf(int min, int max, Next&& next) {
+        return min < 1 || max < 1 ? 1 : min + next(std::max(max - min, 0) + 1);
+    }
+    /// Whether a line takes part in its template's rolls: a line that names no item (an empty or a 0 item column) is
+    /// left out before the weights are laid out.
+    static bool NamesAnItem(int itemID) { return itemID >= 1; }
 
     int itemType = 0; // -1: itemID names a special drop
     int itemID = 0;
