@@ -290,11 +290,14 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             (type != 1 && type != 2))
             return false;
         const auto money = this->server.Get<MoneyAnswers>();
-        if (!money || !money->Spend(static_cast<MoneyAnswers::Currency>(ContributionValue(type, 0)),
-                                    std::max(ContributionValue(type, 1), 0)))
+        // The reward is weighed before the price is taken: one that the purse could not book takes nothing.
+        const auto rewardType = static_cast<MoneyAnswers::Currency>(ContributionValue(type, 3));
+        const int reward = std::max(ContributionValue(type, 4), 0);
+        if (!money || !money->Fits(rewardType, reward) ||
+            !money->Spend(static_cast<MoneyAnswers::Currency>(ContributionValue(type, 0)),
+                          std::max(ContributionValue(type, 1), 0)))
             return false;
-        money->Add(static_cast<MoneyAnswers::Currency>(ContributionValue(type, 3)),
-                   std::max(ContributionValue(type, 4), 0));
+        money->Add(rewardType, reward);
         Contribute(*own, *self, type);
         return true;
     });

@@ -25,6 +25,11 @@ bool RewardAnswers::AnyBelowNothing(const List<Reward>& rewards) {
     return rewards.Exists([](const Reward& reward) { return reward.count < 0; });
 }
 
+bool RewardAnswers::AnyUnkept(const List<Reward>& rewards) const {
+    return rewards.Exists(
+        [this](const Reward& reward) { return reward.count > 0 && !bookkeepers.ContainsKey(reward.mainType); });
+}
+
 Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayType kind) {
     const auto shown = New<RewardData>();
     shown->rewards = Book(rewards);

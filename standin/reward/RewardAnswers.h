@@ -55,8 +55,12 @@ public:
     bool Fits(const List<Reward>& rewards) const;
     bool Fits(int rewardId) const { return Fits(RewardsOf(rewardId)); }
     /// The same, for a road that is paid for the rewards (a purchase, a box, a day filled): one below 0 refuses it too,
-    /// since it would give nothing for what was paid.
-    bool FitsPaid(const List<Reward>& rewards) const { return !AnyBelowNothing(rewards) && Fits(rewards); }
+    /// and so does one of a type that no feature keeps books of, since either would give nothing for what was paid.
+    bool FitsPaid(const List<Reward>& rewards) const {
+        return !AnyBelowNothing(rewards) && !AnyUnkept(rewards) && Fits(rewards);
+    }
+    /// Whether any reward above 0 is of a type that no feature keeps books of.
+    bool AnyUnkept(const List<Reward>& rewards) const;
     /// Whether any of the rewards is below 0.
     static bool AnyBelowNothing(const List<Reward>& rewards);
 

@@ -200,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "1"}, {"r1_p2", "1"}})},
                               {"privilege", {{1, {{"duration", "2147483647"}}}}}}},
+        // A paid road refuses a reward of a type that nothing keeps, which would give nothing for the price.
+        Unbookable{.name = "ADiamondRewardThatNothingKeeps",
+                   .road = Road::CrateUse,
+                   .tables = {{"reward", CrateOf({{"r1", "53"}, {"r1_p1", "3"}, {"r1_p2", "12"}})}}},
         Unbookable{.name = "ARuneThatTheTableLacks",
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "9"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}},

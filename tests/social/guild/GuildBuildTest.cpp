@@ -138,6 +138,24 @@ TEST_F(GuildBuildTest, AContributionCostsItsOffersPriceAndGivesWhatItsClosingWin
     ledger.ExpectSameAfterRelogin();
 }
 
+// A contribution whose reward is of a currency that the purse keeps none of is refused before its price is taken: the
+// diamonds stay, the day's contribution is still the player's, and a relogin agrees.
+TEST_F(GuildBuildTest, AContributionWhoseRewardCannotBeBookedTakesNothing) {
+    SetTable("value", SampleWith("value", {{guild::rows::FirstContribution + 3, {{"value", "77"}}}}));
+    FoundAndOpenBuild(100);
+    Ledger ledger(*this);
+    Tap("diamonds/Contribute");
+    Settle();
+    Step(3);
+    EXPECT_THAT(gate.CallsOf(IUnionServer::contribute), ElementsAre(std::tuple{1}));
+    EXPECT_FALSE(IsOpen(UnionBuildClosingUIName));
+    ledger.ExpectChanged();
+    EXPECT_EQ(Logic()->selfUnion->UnionFund, 0);
+    ledger.ExpectSameAfterRelogin();
+    SetTable("value", SampleWith("value", {}));
+    EXPECT_TRUE(Await(Player::Me()->SendR(IUnionServer::contribute, 1).task())) << "the day's contribution is left";
+}
+
 TEST_F(GuildBuildTest, AnOfferNeedsItsPrice) {
     FoundAndOpenBuild(99);
     Tap("diamonds/Contribute");
