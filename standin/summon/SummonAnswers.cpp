@@ -25,11 +25,9 @@ namespace {
 constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
 constexpr int NormalKind = 1;       // a row's mType
 constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
-constexpr int TopRarity = 5;
 
-/// The pity counter after a card: back to 0 with one of the top rarity.
 int AfterCard(int counter, const ChipData& card) {
-    return card.rarity == TopRarity ? 0 : counter + 1;
+    return PityAfterCard(counter, card.rarity);
 }
 
 int Now() {
@@ -125,7 +123,7 @@ Ref<getCard_ITEM> SummonAnswers::RowOf(const GetCardDataItem& banner) const {
 List<Ref<ChipData>> SummonAnswers::Roll(const GetCardDataItem& banner, int count) {
     List<Ref<ChipData>> cards;
     const Ref<getCard_ITEM> row = RowOf(banner);
-    if (!row)
+    if (!row || !Dealable(row->blueChance, row->purpleChance, row->orangeChance))
         return cards;
     const int lowNum = server.Value(rows::lowNum, rows::LowNumOtherwise);
     const bool normal = row->getCardType == GetType::Normal;

@@ -17,7 +17,7 @@ namespace game::summon {
 namespace {
 
 /// 3, 4 or 5 from a roll in the three bands.
-int RarityOf(int r, int blue, int purple) {
+int RarityOf(int64_t r, int64_t blue, int64_t purple) {
     if (r < blue)
         return 3;
     return r < blue + purple ? 4 : 5;
@@ -62,17 +62,25 @@ List<std::string> Pieces(const NullableString& text) {
 } // namespace
 
 RandomSource SharedRandom() {
-    return [](int max) { return max > 0 ? BaseRandom::Next(max) : 0; };
+    return [](int64_t max) -> int64_t {
+        if (max <= 0)
+            return 0;
+        if (max <= std::numeric_limits<int>::max())
+            return BaseRandom::Next(static_cast<int>(max));
+        // Two draws of 31 bits each cover any total that three int weights and a pity weight can reach.
+        const int64_t wide = (int64_t{BaseRandom::Next()} << 31) | BaseRandom::Next();
+        return wide % max;
+    };
 }
 
 int WeightedPick(const List<int>& weights, const RandomSource& random) {
-    int total = 0;
+    int64_t total = 0;
     for (const int weight : weights)
         total += weight > 0 ? weight : 0;
     if (total <= 0)
         return -1;
-    const int r = random(total);
-    int start = 0;
+    const int64_t r = random(total);
+    int64_t start = 0;
     for (int i = 0; i < weights.Count(); ++i) {
         const int weight = weights[i] > 0 ? weights[i] : 0;
         if (r >= start && r < start + weight)
@@ -164,8 +172,8 @@ int getCard_ITEM::HeroWeight(int heroID, int column) const {
 
 int getCard_ITEM::GetRandomHeroID(ChipData& chipData, int pos, int addOrangeChance, int forceRarity, bool ignoreOrange,
                                   int ignoreHeroID, const RandomSource& random) {
-    const int total = addOrangeChance + blueChance + purpleChance + orangeChance;
-    const int r = random(total);
+    const int64_t total = int64_t{addOrangeChance} + blueChance + purpleChance + orangeChance;
+    const int64_t r = random(total);
     int rarity = RarityOf(r, blueChance, purpleChance);
     if (forceRarity >= 1)
         rarity = forceRarity;
@@ -225,12 +233,12 @@ int getCard_ITEM::GetRandomHeroID(ChipData& chipData, int pos, int addOrangeChan
 int getCard_ITEM::GetHeroPieceRarity(const RandomSource& random) const {
     if (random(100) >= piece_chance)
         return 0;
-    const int b = random(blue_piece_Chance + purple_piece_Chance + orange_piece_Chance);
+    const int64_t b = random(int64_t{blue_piece_Chance} + purple_piece_Chance + orange_piece_Chance);
     return RarityOf(b, blue_piece_Chance, purple_piece_Chance);
 }
 
 List<int> getCard_ITEM::GetAllRandomHeroID(const RandomSource& random) const {
-    const int rarity = RarityOf(random(blueChance + purpleChance + orangeChance), blueChance, purpleChance);
+    const int rarity = RarityOf(random(int64_t{blueChance} + purpleChance + orangeChance), blueChance, purpleChance);
     List<int> ids;
     for (const Ref<hero_ITEM>& hero : HerosOfRarity(rarity))
         if (getCardHeroChance_Table::Find(hero->id) && HeroWeight(hero->id, chanceType) > 0)

@@ -6,6 +6,7 @@
 #include "tables/SingletonTable.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,8 +14,9 @@ namespace game::summon {
 
 enum class GetType { Normal = 1, Ten = 2, ChooseTen = 3 };
 
-/// Gives a number in [0, max), or 0 for a max of 0. The rolls take one so that they can be replayed.
-using RandomSource = std::function<int(int max)>;
+/// Gives a number in [0, max), or 0 for a max of 0. The rolls take one so that they can be replayed. Weights are summed
+/// in 64 bits, so a total may pass what an int holds.
+using RandomSource = std::function<int64_t(int64_t max)>;
 RandomSource SharedRandom();
 
 /// The index of the first weight whose range holds a roll in [0, total), or -1 when nothing weighs.

@@ -17,6 +17,7 @@
 #include "ui/windows/UIMgr.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -254,6 +255,61 @@ INSTANTIATE_TEST_SUITE_P(Weights, SummonRollWeighingTest,
                                          Weighing{.name = "NoHeroAtAll", //
                                                   .weights = {{3, 0}, {4, 0}, {5, 0}}}),
                          [](const testing::TestParamInfo<Weighing>& info) { return std::string(info.param.name); });
+
+// A row whose rarity weights cannot deal a card (none at all, or one below 0) refuses every kind of draw before it
+// takes anything; weights that sum past an int are summed in 64 bits and deal each rarity by its share.
+struct RowWeights {
+    const char* name;
+    int blue, purple, orange;
+    bool deals;
+};
+
+class SummonRowWeightsTest : public SummonRollTest, public testing::WithParamInterface<RowWeights> {
+protected:
+    SummonRowWeightsTest() {
+        const RowWeights& c = GetParam();
+        std::map<std::string, std::string> weights{{"blueChance", std::to_string(c.blue)},
+                                                   {"purpleChance", std::to_string(c.purple)},
+                                                   {"orangeChance", std::to_string(c.orange)}};
+        SetTable("getCard", SampleWith("getCard", {{1, weights}, {2, weights}, {3, weights}}));
+        purse()->Record(Currency::SystemYB)->count = 2800;
+    }
+};
+
+TEST_P(SummonRowWeightsTest, ARowThatCannotDealIsRefusedBeforeItIsPaid) {
+    const RowWeights& c = GetParam();
+    EnterGame();
+    Ledger ledger(*this);
+    Draw(SummonAnswers::TenBanner, 0);
+    Draw(SummonAnswers::NormalBanner, 0);
+    Draw(SummonAnswers::ChooseTenBanner, -1);
+    List<Ref<ChipData>> cards = Held(SummonAnswers::TenBanner)->chipHeroIDs;
+    cards.AddRange(Held(SummonAnswers::NormalBanner)->chipHeroIDs);
+    const Ref<GetCardDataItem> choose = Held(SummonAnswers::ChooseTenBanner);
+    ASSERT_EQ(choose->chipHeroIDPools.Count(), c.deals ? 1 : 0);
+    if (c.deals)
+        cards.AddRange(choose->chipHeroIDPools[0]->list);
+    ASSERT_EQ(cards.Count(), c.deals ? 25 : 0);
+    std::set<int> rarities;
+    for (const Ref<ChipData>& card : cards) {
+        ExpectAHero(*card);
+        rarities.insert(card->rarity);
+    }
+    if (c.deals)
+        EXPECT_EQ(rarities, (std::set<int>{3, 4, 5})) << "equal weights past an int deal every rarity";
+    ledger.ExpectChanged(c.deals ? Gathered() + Ledger::Changes{{"SystemYB", -2800}, {"summon draws left", -10}}
+                                 : Ledger::Changes{});
+    ledger.ExpectSameAfterRelogin();
+}
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(Rows, SummonRowWeightsTest,
+                         testing::Values(RowWeights{"NoWeight", 0, 0, 0, false},
+                                         RowWeights{"ANegativeWeight", 100, -1, 100, false},
+                                         RowWeights{"ANegativeWeightThatLeavesAPositiveSum", -50, 0, 100, false},
+                                         RowWeights{"WeightsPastAnInt", IntMax, IntMax, IntMax, true}),
+                         [](const testing::TestParamInfo<RowWeights>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::summon

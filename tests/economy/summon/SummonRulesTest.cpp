@@ -64,10 +64,30 @@ TEST_F(SummonRulesTest, TheRarityBandsFollowTheWeightsAndThePityWidensTheTopOne)
         row->GetRandomHeroID(card, 0, c.add, 0, false, 0, Rolls({c.r, 0}));
         EXPECT_EQ(card.rarity, c.rarity) << "roll " << c.r;
     }
+    // Weights that sum past an int keep their bands: the roll is drawn over their 64-bit total.
+    constexpr int max = std::numeric_limits<int>::max();
+    const Ref<getCard_ITEM> wide = Row(max, max, max);
+    for (const auto& [r, rarity] : {std::pair<int64_t, int>{max - 1, 3}, {max, 4}, {2 * int64_t{max}, 5}}) {
+        ChipData card;
+        wide->GetRandomHeroID(card, 0, 0, 0, false, 0, [r](int64_t) { return r; });
+        EXPECT_EQ(card.rarity, rarity) << "roll " << r;
+    }
     ChipData forced;
     const int hero = row->GetRandomHeroID(forced, 0, 0, 5, true, 0, Rolls({0, 0}));
     EXPECT_EQ(forced.rarity, 4) << "the forced top rarity is held back";
     EXPECT_EQ(HeroTable::Find(hero)->rarity, 4);
+}
+
+TEST(SummonRules, ThePityCounterStopsAtAnIntAndAnEmptyRowDealsNothing) {
+    constexpr int max = std::numeric_limits<int>::max();
+    EXPECT_EQ(PityAfterCard(7, 5), 0);
+    EXPECT_EQ(PityAfterCard(7, 4), 8);
+    EXPECT_EQ(PityAfterCard(max - 1, 3), max);
+    EXPECT_EQ(PityAfterCard(max, 3), max);
+    EXPECT_TRUE(Dealable(0, 0, 1));
+    EXPECT_TRUE(Dealable(max, max, max));
+    EXPECT_FALSE(Dealable(0, 0, 0));
+    EXPECT_FALSE(Dealable(-1, 50, 50));
 }
 
 TEST_F(SummonRulesTest, TheSourceRollFallsBackToSourceOneAndIgnoredHeroesArePickedAHundredTimes) {

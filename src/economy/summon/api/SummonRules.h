@@ -15,6 +15,7 @@
 #include "records/money/Enums.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace game::summon {
@@ -149,6 +150,24 @@ inline TakeRefusal RefusalOf(const PoolTake& t) {
     if (t.taken > t.buyNum)
         return TakeRefusal::NoMoreTakes;
     return TakeRefusal::None;
+}
+
+// The roll of a card.
+
+/// Whether a banner's rarity weights can deal a card: none of them below 0 and some weight in all, summed in 64 bits.
+/// A row of no weight would deal every card at the top rarity, and one with a negative weight bands that the rates
+/// window cannot show; the server refuses a draw of such a row before it takes anything.
+inline bool Dealable(int blueChance, int purpleChance, int orangeChance) {
+    return blueChance >= 0 && purpleChance >= 0 && orangeChance >= 0 &&
+           int64_t{blueChance} + purpleChance + orangeChance > 0;
+}
+
+/// The pity counter after a card: back to 0 with one of the top rarity, else one more, no further than an int holds.
+inline int PityAfterCard(int counter, int rarity) {
+    constexpr int TopRarity = 5;
+    if (rarity == TopRarity)
+        return 0;
+    return counter < std::numeric_limits<int>::max() ? counter + 1 : counter;
 }
 
 } // namespace game::summon
