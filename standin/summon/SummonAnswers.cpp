@@ -25,6 +25,7 @@ namespace {
 constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
 constexpr int NormalKind = 1;       // a row's mType
 constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
+constexpr int TopRarity = 5;
 
 int AfterCard(int counter, const ChipData& card) {
     return PityAfterCard(counter, card.rarity);
@@ -129,13 +130,15 @@ List<Ref<ChipData>> SummonAnswers::Roll(const GetCardDataItem& banner, int count
     const bool normal = row->getCardType == GetType::Normal;
     const bool counts = row->getCardType == GetType::Ten;
     int counter = banner.orangeNoGetNum;
+    int top = 0;
     const BaseRandom::Seeded seeded(static_cast<uint32_t>(nextSeed++));
     for (int position = 1; position <= count; ++position) {
         Ref<ChipData> card;
+        const bool holdBack = counts && count == 10 && HoldsBackTopRarity(top, row->forceTenNumSSR);
         for (int roll = 0; roll < RollsPerCard && !card; ++roll) {
             const Ref<ChipData> rolled = New<ChipData>();
             const int heroID = row->GetRandomHeroID(*rolled, normal ? position : 0, row->PityWeight(counter, lowNum), 0,
-                                                    false, 0, SharedRandom());
+                                                    holdBack, 0, SharedRandom());
             if (heroID < 1)
                 continue;
             rolled->heroID = heroID;
@@ -146,6 +149,7 @@ List<Ref<ChipData>> SummonAnswers::Roll(const GetCardDataItem& banner, int count
             return {};
         if (counts)
             counter = AfterCard(counter, *card);
+        top += card->rarity == TopRarity ? 1 : 0;
         cards.Add(card);
     }
     return cards;

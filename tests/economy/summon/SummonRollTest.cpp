@@ -100,6 +100,36 @@ TEST_F(SummonRollTest, ATenDrawBannersTopRarityComesAtItsRatesWithThePity) {
         EXPECT_EQ(again->chipHeroIDs[i]->heroID, last[i]->heroID);
 }
 
+// The ten-draw banner's rates text promises one hero of the top rarity in ten draws at most, and its row's
+// forceTenNumSSR keeps it: with weights that make nearly every card one of the top rarity, a ten draw deals one, and
+// the others are held to the rarity below; without the cap most of the ten are of the top rarity.
+class SummonTenCapTest : public SummonRollTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SummonTenCapTest, ATenDrawDealsNoMoreOfTheTopRarityThanItsRowAllows) {
+    const int cap = GetParam();
+    SetTable("getCard", SampleWith("getCard", {{TenRow,
+                                                {{"forceTenNumSSR", std::to_string(cap)},
+                                                 {"blueChance", "1"},
+                                                 {"purpleChance", "1"},
+                                                 {"orangeChance", "1000"}}}}));
+    purse()->Record(Currency::TenGetCard)->count = 1;
+    EnterGame();
+    Ledger ledger(*this);
+    Draw(SummonAnswers::TenBanner, 0);
+    std::map<int, int> rarities;
+    for (const Ref<ChipData>& card : Held(SummonAnswers::TenBanner)->chipHeroIDs) {
+        ExpectAHero(*card);
+        ++rarities[card->rarity];
+    }
+    if (cap == 1)
+        EXPECT_EQ(rarities, (std::map<int, int>{{4, 9}, {5, 1}}));
+    else
+        EXPECT_GT(rarities[TopRarity], 5);
+    ledger.ExpectChanged(Gathered() + Ledger::Changes{{"TenGetCard", -1}, {"summon draws left", -10}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, SummonTenCapTest, testing::Values(1, 0));
+
 // The rates window of the ten-draw banner at a counter of 60, and a thousand single cards drawn at that counter:
 // each rarity comes within four standard deviations of what the window shows, and the heroes dealt are those it lists.
 TEST_F(SummonRollTest, TheRatesWindowShowsWhatIsDealt) {

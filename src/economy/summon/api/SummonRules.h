@@ -162,6 +162,13 @@ inline bool Dealable(int blueChance, int purpleChance, int orangeChance) {
            int64_t{blueChance} + purpleChance + orangeChance > 0;
 }
 
+/// Whether the next card of a ten-card draw is held below the top rarity: once `topDealt` cards of it have come in the
+/// draw, as many as the row's `forceTenNumSSR` allows (0 or less for no cap). The server's rule, which the banner's
+/// rates text states; the held card rolls as the forced top rarity held back does, as one of the rarity below.
+inline bool HoldsBackTopRarity(int topDealt, int forceTenNumSSR) {
+    return forceTenNumSSR >= 1 && topDealt >= forceTenNumSSR;
+}
+
 /// The pity counter after a card: back to 0 with one of the top rarity, else one more, no further than an int holds.
 inline int PityAfterCard(int counter, int rarity) {
     constexpr int TopRarity = 5;
