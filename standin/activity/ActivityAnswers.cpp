@@ -150,12 +150,14 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     risks->data = "23";
 
     // A week of eight rounds on the ten-draw banner ("getCard" row 2): the first at the full price with a crate of
-    // gold, then cheaper by the round, each but the last with its bonus.
+    // gold, then cheaper by the round, each but the last with its bonus. Each bonus is a reward row of one reward, the
+    // one icon and count that the rounds window shows of it.
     const auto tenDraws =
         Make<summon::GetCardTenActivity>(18, ActivityEnum::GetCardTen, "", yesterday, inAWeek, closing);
     tenDraws->templateID = 2;
-    for (const auto& [cutOff, rewardID] : {std::pair{-1, 1}, std::pair{90, 2}, std::pair{90, 3}, std::pair{80, 5},
-                                           std::pair{80, 1}, std::pair{70, 2}, std::pair{60, 3}, std::pair{50, -1}}) {
+    for (const auto& [cutOff, rewardID] :
+         {std::pair{-1, 41}, std::pair{90, 42}, std::pair{90, 43}, std::pair{80, 44}, std::pair{80, 45},
+          std::pair{70, 46}, std::pair{60, 47}, std::pair{50, -1}}) {
         const auto round = tenDraws->roundUnitList.Add(New<summon::GetCardTenRoundUnit>());
         round->roundIndex = tenDraws->roundUnitList.Count();
         round->cutOff = cutOff;

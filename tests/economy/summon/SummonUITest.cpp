@@ -838,18 +838,26 @@ TEST_F(SummonUITest, TheStandInsTenDrawActivityPricesEachRoundAndGivesItsBonus) 
     ASSERT_TRUE(IsOpen(GetCardActivityUIName));
     EXPECT_THAT(TextsOf("GetCardActivityItem/m_textNow"), ElementsAre("Now 2800", "Now 2520", "Now 2520", "Now 2240",
                                                                       "Now 2240", "Now 1960", "Now 1680", "Now 1400"));
+    // Each round shows its bonus whole, one icon and its count; the last has none.
+    EXPECT_THAT(TextsOf("GetCardActivityItem/m_itemName"),
+                ElementsAre("x500", "x20", "x5", "x50", "x3000", "x3", "x100"));
     Screenshot("GetCardActivityUI.Rounds");
     UIMgr::singleton()->Close(GetCardActivityUIName);
     StepSeconds(0.5);
 
     const int64_t diamonds = purse()->Record(Currency::SystemYB)->count;
-    const int64_t gold = purse()->Record(Currency::Gold)->count;
+    Ledger ledger(*this);
     Tap("DrawMain");
     Settle();
     Tap("MessageBox/OK");
     Settle();
+    // The draw's price, its cards and the first round's crate of 500 gold, which is all that its round showed.
+    const Ref<RewardSet> gathered = GetCardLogic::singleton()->gatheredRewards();
+    ASSERT_TRUE(gathered);
+    const Ledger::Changes given = Ledger::Of(*gathered);
+    ledger.ExpectChanged(given + Ledger::Changes{{"SystemYB", -2800}, {"summon draws left", -10}});
+    EXPECT_EQ(given.contains("Gold") ? given.at("Gold") : 0, 500) << "the first round's crate";
     EXPECT_EQ(purse()->Record(Currency::SystemYB)->count, diamonds - 2800);
-    EXPECT_EQ(purse()->Record(Currency::Gold)->count, gold + 500) << "the first round's crate";
     Reveal(ten);
     ten->RewardBack();
     Settle();
