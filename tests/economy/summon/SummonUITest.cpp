@@ -285,6 +285,30 @@ TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {
         << "a draw below the false-effect rate shows the other animation, and no tap is needed";
 }
 
+// The orb's Skip comes once the wait passes its time while the draw-again buttons are not on screen: on the second
+// ten draw of a visit too, when the first result's buttons, closed with their parent, still hold their own flag.
+TEST_F(SummonUITest, TheOrbOffersItsSkipOnEveryTenDrawOfAVisit) {
+    purse()->Record(Currency::TenGetCard)->count = 2;
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    for (int draw = 1; draw <= 2; ++draw) {
+        ten->GetClip(0);
+        Settle();
+        ASSERT_TRUE(Active(ten->m_step2)) << "draw " << draw;
+        EXPECT_FALSE(Active(ten->m_oneSkipObj)) << "draw " << draw;
+        StepSeconds(ten->m_oneSkipTime + 0.2f);
+        EXPECT_TRUE(Active(ten->m_oneSkipObj)) << "draw " << draw;
+        ten->Step2OnClick(ten->m_step2);
+        StepSeconds(1.5);
+        FinishReveal(ten);
+        ASSERT_TRUE(Active(ten->m_tenAgainObj));
+        ten->RewardBack();
+        Settle();
+        UIMgr::singleton()->Close(reward::RewardUIName);
+        StepSeconds(0.5);
+    }
+}
+
 TEST_F(SummonUITest, ClosingASingleDrawShowsNoPopUp) {
     purse()->Record(Currency::TenGetCard)->count = 0;
     EnterSummon();

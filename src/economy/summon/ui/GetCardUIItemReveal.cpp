@@ -340,7 +340,7 @@ void GetCardUIItem::UpdateStage(float seconds) {
     nowShowIdleTime += seconds;
     SetActive(m_step2DownRoot, nowShowIdleTime > m_showIdleTime);
     if (IsKind(GetType::Ten))
-        SetActive(m_oneSkipObj, nowShowIdleTime > m_oneSkipTime && !(m_tenAgainObj && m_tenAgainObj->active()));
+        SetActive(m_oneSkipObj, nowShowIdleTime > m_oneSkipTime && !(m_tenAgainObj && m_tenAgainObj->activeInTree()));
 }
 
 } // namespace game::summon
