@@ -8,6 +8,7 @@
 #include "records/appointment/Remote.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "social/dispatch/api/FinishNowPrice.h"
+#include "social/dispatch/api/MissionRewardRules.h"
 #include "social/dispatch/api/QuestLevelRules.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
@@ -16,6 +17,7 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include <cmath>
+#include <random>
 
 namespace game::standin {
 namespace {
@@ -205,10 +207,7 @@ void AppointMissionAnswers::Finish(Guid guid) {
         return;
     }
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    // The level scales the currencies of the base reward, as the mission's tip shows them; items stay as they are.
-    const auto base = New<RewardSet>();
-    rewards->Combine(*base, rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1"))));
-    const List<Reward> given = (*base * Cell("questlv", mission->level, "normalCount"))->rewards;
+    const List<Reward> given = Earned(*mission);
     // A reward that would not be booked whole leaves the mission running, to be fetched later.
     if (!rewards->Fits(given)) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionFetchedError);
@@ -232,6 +231,65 @@ void AppointMissionAnswers::Finish(Guid guid) {
     gate.Push(IAppointMissionClient::NotifyMissionFinished, finished);
     if (db->questLvID != level || db->questLvExp != experience || db->questUseLvID != inUse)
         gate.Push(IAppointMissionClient::NotifyMissionLevel, db->questLvID, db->questLvExp, db->questUseLvID);
+}
+
+List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    // The level scales a reward row as the mission's tip shows it; a row below 1 shows and gives nothing.
+    const auto scaled = [&](const char* rewardColumn, const char* factorColumn) {
+        const int rewardId = static_cast<int>(Cell("quest", mission.cardId, rewardColumn));
+        const auto row = New<RewardSet>();
+        if (rewardId >= 1)
+            rewards->Combine(*row, rewards->RewardsOf(rewardId));
+        return (*row * Cell("questlv", mission.level, factorColumn))->rewards;
+    };
+    List<Reward> earned = scaled("reward1", "normalCount");
+    const List<dispatch::HeroTraits> sent = SentTraits(mission);
+    // A quest without a request row is met by no one.
+    const std::optional<dispatch::SpecialRequest> request =
+        RequestOf(static_cast<int>(Cell("quest", mission.cardId, "request")));
+    if (request && dispatch::RequestMet(*request, sent))
+        earned.AddRange(scaled("reward2", "specialCount"));
+    const bool oneFits =
+        request && sent.Exists([&](const dispatch::HeroTraits& hero) { return FitsRequest(*request, hero); });
+    const int chance = dispatch::FragmentChance(
+        server.Value(dispatch::rows::RewardProbability, dispatch::rows::FragmentChanceOtherwise), sent.Count(),
+        server.Value(dispatch::rows::SpProbability, dispatch::rows::FragmentBonusOtherwise), oneFits);
+    if (dispatch::FragmentWon(chance, std::uniform_int_distribution(0, 99)(random)))
+        earned.AddRange(rewards->RewardsOf(dispatch::HeroFragmentRewardID));
+    return earned;
+}
+
+std::optional<dispatch::SpecialRequest> AppointMissionAnswers::RequestOf(int requestId) const {
+    const SampleTable& rows = server.Table("request");
+    if (requestId == -1 || !rows.HasRow(requestId))
+        return std::nullopt;
+    return dispatch::SpecialRequest{.players = rows.Int(requestId, "players"),
+                                    .heroId = rows.Int(requestId, "hero_id"),
+                                    .sex = rows.Int(requestId, "sex"),
+                                    .power = rows.Int(requestId, "power"),
+                                    .from = rows.Int(requestId, "from"),
+                                    .species = rows.Int(requestId, "species_name"),
+                                    .country = rows.Int(requestId, "country_name")};
+}
+
+List<dispatch::HeroTraits> AppointMissionAnswers::SentTraits(const DBAppointMission& mission) const {
+    const SampleTable& heroRows = server.Table("hero");
+    List<dispatch::HeroTraits> sent;
+    for (const Guid guid : mission.heroLst) {
+        const Ref<hero::DBHeroData>* owned = server.Get<HeroAnswers>()->heroes->allHeroData.Find(guid);
+        if (!owned || !*owned)
+            continue;
+        const int card = (*owned)->dbhero->cardId;
+        const auto trait = [&](const char* column) { return heroRows.HasRow(card) ? heroRows.Int(card, column) : 0; };
+        sent.Add({.card = card,
+                  .gender = trait("gender"),
+                  .job = trait("job"),
+                  .from = trait("from"),
+                  .species = trait("species"),
+                  .country = trait("country")});
+    }
+    return sent;
 }
 
 void AppointMissionAnswers::GainExperience(const DBAppointMission& mission) {

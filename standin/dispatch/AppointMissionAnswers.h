@@ -1,7 +1,11 @@
 #pragma once
 
 #include "records/appointment/AppointMissionData.h"
+#include "social/dispatch/api/MissionRewardRules.h"
 #include "standin/server/Answers.h"
+
+#include <optional>
+#include <random>
 
 namespace game::standin {
 
@@ -55,9 +59,17 @@ private:
     /// Adds a fetched mission's experience, and tells the client where the level has gone.
     void GainExperience(const appointment::DBAppointMission& mission);
     Ref<appointment::ImmediatelyFinishMissionData> FinishNow(Guid guid);
+    /// What a fetch pays: the base reward, the special one where the heroes sent meet the request, and the hero
+    /// fragment where its chance wins, by the rules that the mission's windows show them by.
+    List<Reward> Earned(const appointment::DBAppointMission& mission);
+    /// The request row of that id; none where the quest names none, or the table lacks it.
+    std::optional<dispatch::SpecialRequest> RequestOf(int requestId) const;
+    /// The heroes sent on the mission that the player owns, as the special request reads them.
+    List<dispatch::HeroTraits> SentTraits(const appointment::DBAppointMission& mission) const;
     Ref<appointment::DBAppointMission> SwapForElite(Guid guid);
 
     int drawn = 0;
+    std::mt19937 random{1041}; // the fragment's rolls, the same from one start to the next
 };
 
 } // namespace game::standin

@@ -12,6 +12,7 @@
 #include "shell/player/PlayerLogicPublic.h"
 #include "shell/push/IPushInterface.h"
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
+#include "social/dispatch/api/MissionRewardRules.h"
 
 #include <optional>
 
@@ -111,6 +112,8 @@ private:
     Task<> GiveUp(Guid id);
     void OnHeroAdded(const Ref<hero::IHero>& hero);
     Ref<hero::IHero> OwnedHero(Guid id) const;
+    /// The traits of those of the heroes that the player owns, in order.
+    List<HeroTraits> OwnedTraits(const List<Guid>& heroGuiIdLst) const;
     HeroList OwnedHeroes() const;
     static void SortStrongestFirst(HeroList& heroes);
 

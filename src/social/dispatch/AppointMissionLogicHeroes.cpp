@@ -60,9 +60,7 @@ HeroList AppointMissionLogic::GetSpeciaHeros(int request_id) const {
         return {};
     HeroList fitting;
     for (const Ref<hero::IHero>& hero : OwnedHeroes()) {
-        const bool fits =
-            row->hero_id != -1 ? hero->resID() == row->hero_id : CommonUtil::CheckSpecialHeroPropertys(*row, *hero);
-        if (fits)
+        if (FitsRequest(CommonUtil::RequestOf(*row), CommonUtil::TraitsOf(*hero)))
             fitting.Add(hero);
     }
     return fitting;
@@ -103,25 +101,23 @@ bool AppointMissionLogic::CheckSpecial(const List<Guid>& heroGuiIdLst, const Ref
                               : CheckHeroCardId(heroGuiIdLst, row->hero_id, row->players);
 }
 
+List<HeroTraits> AppointMissionLogic::OwnedTraits(const List<Guid>& heroGuiIdLst) const {
+    List<HeroTraits> owned;
+    for (const Guid id : heroGuiIdLst)
+        if (const Ref<hero::IHero> hero = OwnedHero(id))
+            owned.Add(CommonUtil::TraitsOf(*hero));
+    return owned;
+}
+
 bool AppointMissionLogic::CheckHeroCardId(const List<Guid>& heroGuiIdLst, int heroCardId, int num) const {
-    int found = 0;
-    for (const Guid id : heroGuiIdLst) {
-        const Ref<hero::IHero> hero = OwnedHero(id);
-        // One match is needed even when the row asks for none.
-        if (hero && hero->resID() == heroCardId && ++found >= num)
-            return true;
-    }
-    return false;
+    // One match is needed even when the row asks for none.
+    return RequestMet({.players = num, .heroId = heroCardId}, OwnedTraits(heroGuiIdLst));
 }
 
 bool AppointMissionLogic::CheckSpecialHero(const List<Guid>& heroGuiIdLst, const request_ITEM& rqITEM) const {
-    int found = 0;
-    for (const Guid id : heroGuiIdLst) {
-        const Ref<hero::IHero> hero = OwnedHero(id);
-        if (hero && CommonUtil::CheckSpecialHeroPropertys(rqITEM, *hero) && ++found >= rqITEM.players)
-            return true;
-    }
-    return false;
+    SpecialRequest request = CommonUtil::RequestOf(rqITEM);
+    request.heroId = -1; // by the traits alone
+    return RequestMet(request, OwnedTraits(heroGuiIdLst));
 }
 
 int64_t AppointMissionLogic::GetSumHeroBattle() const {

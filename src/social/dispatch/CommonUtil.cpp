@@ -5,6 +5,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "social/dispatch/Tables.h"
+#include "social/dispatch/api/MissionRewardRules.h"
 #include "ui/core/Countdown.h"
 
 namespace game::dispatch {
@@ -27,12 +28,26 @@ int CommonUtil::GetMissionTime(int questID, int questLvID) {
 }
 
 bool CommonUtil::CheckSpecialHeroPropertys(const request_ITEM& rqITEM, hero::IHeroPublic& ihero) {
-    const bool sex = CheckSpecialHeroProperty(rqITEM.sex, ihero.gender());
-    const bool job = CheckSpecialHeroProperty(rqITEM.power, ihero.job());
-    const bool from = CheckSpecialHeroProperty(rqITEM.from, ihero.from());
-    const bool species = CheckSpecialHeroProperty(rqITEM.species_name, ihero.species());
-    const bool country = CheckSpecialHeroProperty(rqITEM.country_name, ihero.country());
-    return sex && job && from && species && country;
+    return HasTraits(RequestOf(rqITEM), TraitsOf(ihero));
+}
+
+SpecialRequest CommonUtil::RequestOf(const request_ITEM& rqITEM) {
+    return {.players = rqITEM.players,
+            .heroId = rqITEM.hero_id,
+            .sex = rqITEM.sex,
+            .power = rqITEM.power,
+            .from = rqITEM.from,
+            .species = rqITEM.species_name,
+            .country = rqITEM.country_name};
+}
+
+HeroTraits CommonUtil::TraitsOf(hero::IHeroPublic& ihero) {
+    return {.card = ihero.resID(),
+            .gender = ihero.gender(),
+            .job = ihero.job(),
+            .from = ihero.from(),
+            .species = ihero.species(),
+            .country = ihero.country()};
 }
 
 int CommonUtil::CompareBattle(hero::IHeroPublic& iHero1, hero::IHeroPublic& iHero2) {

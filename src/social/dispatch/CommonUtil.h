@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "social/dispatch/api/MissionRewardRules.h"
 
 #include <string>
 
@@ -22,7 +23,10 @@ public:
     /// The hero has all five attributes that the request asks for.
     static bool CheckSpecialHeroPropertys(const request_ITEM& rqITEM, hero::IHeroPublic& ihero);
     /// A cell of -1 takes any value.
-    static bool CheckSpecialHeroProperty(int table_item, int item) { return table_item == -1 || table_item == item; }
+    static bool CheckSpecialHeroProperty(int table_item, int item) { return TraitFits(table_item, item); }
+    /// The request row and the hero as the special request's rules read them.
+    static SpecialRequest RequestOf(const request_ITEM& rqITEM);
+    static HeroTraits TraitsOf(hero::IHeroPublic& ihero);
     /// -1 when the first hero's battle value is higher, 1 when it is lower, 0 when they are equal.
     static int CompareBattle(hero::IHeroPublic& iHero1, hero::IHeroPublic& iHero2);
     /// The clock of a day that many seconds after midnight, "HH:mm:ss": 90,000 seconds read "01:00:00".

@@ -3,6 +3,7 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "records/appointment/Enums.h"
+#include "social/dispatch/api/MissionRewardRules.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "tables/values/TuningValues.h"
 
@@ -20,8 +21,8 @@ struct Values : TuningValues<Values> {
     float ImmediatelyFinishAppointMissionMoney = Float(
         rows::ImmediatelyFinishAppointMissionMoney, rows::MinutesPerDiamondOtherwise, rows::MinutesPerDiamondOtherwise);
     /// Percent chance of a hero fragment per sent hero, and the extra when the special request is met.
-    int RewardProbability = Int(1063, 20, 0);
-    int SpProbability = Int(1055, 20, 20);
+    int RewardProbability = Int(rows::RewardProbability, rows::FragmentChanceOtherwise, 0);
+    int SpProbability = Int(rows::SpProbability, rows::FragmentBonusOtherwise, rows::FragmentBonusOtherwise);
     /// The hub control that the guide bubble points at.
     std::string AppointMissionBubble = String(1064, "", "");
     int RefreshLowMissionProbability = Int(1065, 35, 35);
@@ -33,7 +34,7 @@ struct Values : TuningValues<Values> {
     int ChangeHightQuestCost =
         Int(rows::ChangeHightQuestCost, rows::EliteSwapCostOtherwise, rows::EliteSwapCostOtherwise);
     /// The reward row shown as the hero-fragment reward.
-    int HeroFragmentRewardID = 9901006;
+    int HeroFragmentRewardID = dispatch::HeroFragmentRewardID;
     Dict<appointment::AppointMissionEnum::Type, int> qualityStringIDDic{
         {appointment::AppointMissionEnum::Type::Normal, 74},
         {appointment::AppointMissionEnum::Type::Elite, 75},

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "economy/reward/ui/RewardGrid.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
@@ -15,6 +16,7 @@
 #include "social/dispatch/ui/AppointOptionUI.h"
 #include "social/dispatch/ui/AppointTipUI.h"
 #include "standin/money/MoneyAnswers.h"
+#include "tables/rows/rewards/reward_ITEM.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
@@ -22,6 +24,8 @@
 #include "ui/windows/UIMgr.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace game::dispatch {
 namespace {
@@ -289,8 +293,11 @@ struct FinishNowPrice {
 
 class DispatchFinishNowTest : public DispatchUITest, public testing::WithParamInterface<FinishNowPrice> {};
 
-TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewards) {
-    SetTable("value", SampleWith("value", {{1062, {{"value", GetParam().minutesADiamond}}}}));
+TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsRewards) {
+    // No fragment chance, so that the fetch pays the rewards that it must.
+    SetTable("value", SampleWith("value", {{1062, {{"value", GetParam().minutesADiamond}}},
+                                           {rows::RewardProbability, {{"value", "0"}}},
+                                           {rows::SpProbability, {{"value", "0"}}}}));
     ClearMissions();
     const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 1376);
     EnterGame();
@@ -298,9 +305,10 @@ TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsS
     TapNode(Row(toll)->node());
     StepUntil([] { return IsOpen(AppointTipUIName); });
     Ledger ledger(*this);
-    // The base reward is sure; the special one and a fragment are chances, which the stand-in does not roll.
-    const Ledger::Changes sure = Ledger::Shown(UIMgr::singleton()->FindView<AppointTipUI>()->baseGridNode);
-    ASSERT_FALSE(sure.empty());
+    // The base reward, and the special one, since Lyra (1002) meets the toll's request.
+    const Ref<AppointTipUI> tip = UIMgr::singleton()->FindView<AppointTipUI>();
+    const Ledger::Changes sure = Ledger::Shown(tip->baseGridNode) + Ledger::Shown(tip->specialGridNode);
+    ASSERT_FALSE(Ledger::Shown(tip->specialGridNode).empty());
     Tap("AppointTipUI/FinishNow");
     EXPECT_EQ(TextOf("MessageBox/mMsg"), Format("Finish this mission at once for {0} diamonds?", GetParam().price));
     Tap("MessageBox/OK");
@@ -319,6 +327,59 @@ TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsS
 
 INSTANTIATE_TEST_SUITE_P(Prices, DispatchFinishNowTest,
                          testing::Values(FinishNowPrice{"5", 4}, FinishNowPrice{"1", 17}, FinishNowPrice{"none", 4}));
+
+// A fetch pays what the mission's tip window shows: the base reward, the special reward where the heroes sent meet the
+// request, and the hero fragment where its chance wins. The fragment's chance is set here to 0 for each hero and 100
+// for the bonus, so that the window's "+100%" wins it and "+0%" does not. Of the sample, the river toll (102) asks for
+// one woman, and the old watchtower (103) for any one hero, and gives only its special reward.
+struct MissionFetch {
+    const char* name;
+    int kind;
+    std::vector<int> heroes;
+    bool met;
+};
+
+class DispatchFetchTest : public DispatchUITest, public testing::WithParamInterface<MissionFetch> {};
+
+TEST_P(DispatchFetchTest, PaysWhatTheTipShowsForWhatTheHeroesMeet) {
+    const MissionFetch& c = GetParam();
+    SetTable("value", SampleWith("value", {{rows::RewardProbability, {{"value", "0"}}},
+                                           {rows::SpProbability, {{"value", "100"}}}}));
+    ClearMissions();
+    game::List<int> heroes;
+    for (const int hero : c.heroes)
+        heroes.Add(hero);
+    const Ref<DBAppointMission> mission = Mission(c.kind, heroes, 100000);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(mission)->node());
+    StepUntil([] { return IsOpen(AppointTipUIName); });
+    Step(2);
+    Screenshot(std::string("AppointTipUI.") + c.name);
+    const Ref<AppointTipUI> tip = UIMgr::singleton()->FindView<AppointTipUI>();
+    EXPECT_EQ(tip->heroFragmentName->text(), c.met ? "+100%" : "+0%");
+    const Ledger::Changes base = Ledger::Shown(tip->baseGridNode), special = Ledger::Shown(tip->specialGridNode);
+    ASSERT_FALSE(special.empty());
+    // The fragment shows as the box of its reward row, which the fetch opens.
+    const Ref<reward::RewardGrid> box = tip->heroFragmentNode->GetBelow<reward::RewardGrid>();
+    ASSERT_TRUE(box && box->GetData());
+    const Ledger::Changes fragment = Ledger::Of(*box->GetData()->rewards);
+    EXPECT_EQ(base.empty(), c.kind == 103) << "the watchtower has no base reward";
+    Ledger ledger(*this);
+    Tap("AppointTipUI/Fetch");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes paid = c.met ? base + special + fragment : base;
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), paid);
+    ledger.ExpectChanged(paid);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, DispatchFetchTest,
+                         testing::Values(MissionFetch{"ATollWithAWoman", 102, {1001, 1002}, true},
+                                         MissionFetch{"ATollWithoutOne", 102, {1001, 1004}, false},
+                                         MissionFetch{
+                                             "AWatchtowerOfOnlyASpecialReward", 103, {1001, 1004, 1006}, true}),
+                         [](const testing::TestParamInfo<MissionFetch>& info) { return std::string(info.param.name); });
 
 // A row of no time for a diamond, or less, has no count of blocks to give: the box asks the lowest int, as a
 // personality's quick unlock does, and the server refuses the price below 0 that it is, taking nothing and finishing

@@ -17,5 +17,10 @@ inline constexpr int RestTimesLimit = 1016;
 inline constexpr int ResetsOtherwise = 3;
 inline constexpr int FirstMaxCount = 1030;
 inline constexpr int MaxCountOtherwise = 5;
+/// The hero fragment's chance in percent for each hero sent, and the bonus when one of them fits the special request.
+inline constexpr int RewardProbability = 1063;
+inline constexpr int FragmentChanceOtherwise = 20;
+inline constexpr int SpProbability = 1055;
+inline constexpr int FragmentBonusOtherwise = 20;
 
 } // namespace game::dispatch::rows

@@ -456,8 +456,8 @@ void AppointOptionUI::RefreshHasSp() {
 
 void AppointOptionUI::RefreshRewardProbability(bool hasSp) {
     const Values& values = Values::Get();
-    const int chance = values.RewardProbability * mission->optionheroLst.Count() + (hasSp ? values.SpProbability : 0);
-    SetText(heroFragmentName, Format("+{0}%", chance));
+    SetText(heroFragmentName, Format("+{0}%", FragmentChance(values.RewardProbability, mission->optionheroLst.Count(),
+                                                             values.SpProbability, hasSp)));
 }
 
 void AppointOptionUI::CheckSpecialGrid(const Ref<quest_ITEM>& quest) {

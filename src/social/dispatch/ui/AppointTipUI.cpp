@@ -119,8 +119,8 @@ void AppointTipUI::RefreshAppointedHeroData() {
     SetColor(heroFragmentName, hasSp ? equipSpCor : unequipSpCor);
     SetActive(spProbabilityTxt, hasSp);
     const Values& values = Values::Get();
-    SetText(heroFragmentName, Format("+{0}%", values.RewardProbability * cardData->db->heroLst.Count() +
-                                                  (hasSp ? values.SpProbability : 0)));
+    SetText(heroFragmentName, Format("+{0}%", FragmentChance(values.RewardProbability, cardData->db->heroLst.Count(),
+                                                             values.SpProbability, hasSp)));
 }
 
 bool AppointTipUI::CardShowSpecial(const Ref<IHeroHeadCard>& card) {
