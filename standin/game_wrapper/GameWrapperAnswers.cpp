@@ -1,5 +1,8 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 
+#include "base/Numeric.h"
+#include "heroes/keepsake/Tables.h"
+#include "heroes/keepsake/api/KeepsakeRules.h"
 #include "records/battle/Remote.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
@@ -10,6 +13,8 @@
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/keepsake/KeepsakeAnswers.h"
+#include "standin/mission/MissionAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "tables/CellLists.h"
@@ -69,12 +74,36 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::SummaryOf(Guid guid) const {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
     known->heroCount =
         guid == server.player->baseInfo->guid && heroes ? heroes->heroes->allHeroData.Count() : shown.Count();
+    // What he has collected, counted as the player's own card counts it: his achievement points, and his keepsake
+    // parts as a share of all the parts of the keepsake table.
+    const OtherPlayers::Collection collection =
+        guid == server.player->baseInfo->guid ? OwnCollection() : server.Get<OtherPlayers>()->CollectionOf(guid);
+    known->achivementPoint = collection.achievements;
+    const Ref<keepsake::Keepsake_Table> keepsakes = keepsake::Keepsake_Table::singleton();
+    const int parts = keepsakes ? keepsakes->SumComponetCount : 0;
+    known->tokenCollect = keepsake::CollectRate(std::min(collection.keepsakes, parts), parts);
     known->arenaRank = 0;
     if (const Ref<ArenaAnswers> arena = server.Get<ArenaAnswers>())
         for (int place = 1; place <= arena->ranking.Count(); ++place)
             if (const Ref<PlayerInfo>& ranked = arena->ranking[place - 1].info; ranked && ranked->guid == guid)
                 known->arenaRank = place;
     return known;
+}
+
+OtherPlayers::Collection GameWrapperAnswers::OwnCollection() const {
+    // The points of the achievements finished, by their rows, and the keepsake parts collected.
+    OtherPlayers::Collection own;
+    const SampleTable& achievements = server.Table("Achievement");
+    if (const Ref<mission::MissionData>* done =
+            server.Get<MissionAnswers>()->db->missionDatas.Find(mission::MissionEnum::eMissionMainType::AchieveMent))
+        for (const int id : (*done)->finished)
+            if (achievements.HasRow(id))
+                own.achievements = SaturatingAdd(own.achievements, achievements.Int(id, "active_point"));
+    for (const auto& [id, keepsake] : server.Get<KeepsakeAnswers>()->state->CollectKeepsakesDic)
+        if (keepsake)
+            for (const auto& [index, collected] : keepsake->CollectStateDic)
+                own.keepsakes += collected ? 1 : 0;
+    return own;
 }
 
 void GameWrapperAnswers::SetGM(bool gm) {
@@ -120,8 +149,6 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::Sample() {
     data->battleValue = 12345;
     data->arenaRank = 0;
     data->heroCount = data->heroBattleData.Count();
-    data->achivementPoint = 3;
-    data->tokenCollect = 0.5f;
     data->isOnline = false;
     return data;
 }

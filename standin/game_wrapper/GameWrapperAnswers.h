@@ -2,6 +2,7 @@
 
 #include "records/login/ClientLogData.h"
 #include "records/profile/OtherPlayers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
@@ -10,15 +11,15 @@ namespace game::standin {
 /// gets two commands, which the server refuses, and test fights; anyone else gets no command and no fight. A player
 /// whom the answers name (and the player himself) is summed up with the battle value, arena rank and online state of
 /// its record, its team (or else `summary`'s heroes), the count of the heroes it owns (another player owns those of
-/// its card) and `summary`'s other counts; a stranger gets `summary` as it is.
+/// its card), what it has collected (the player's own achievements and keepsakes, or the roster's record of another's)
+/// and `summary`'s other counts; a stranger gets `summary` as it is.
 class GameWrapperAnswers final : public Answers {
 public:
     explicit GameWrapperAnswers(GameServer& server);
 
     /// Makes the player a GM, or not, from the next selection on.
     void SetGM(bool gm);
-    /// The summary of another player: battle value 12345, unranked, its 3 heroes, 3 points, half the keepsakes,
-    /// offline.
+    /// The summary of a stranger: battle value 12345, unranked, its 3 heroes, nothing collected, offline.
     static Ref<profile::PlayerUserDefaultData> Sample();
 
     List<std::string> gmCodes{"showTop,Top window", "autoGuide,Auto guide,guide id"};
@@ -27,6 +28,8 @@ public:
     List<List<Ref<ClientLogData>>> uploads;
 
 private:
+    /// What the player has collected, as his own card counts it.
+    standin::OtherPlayers::Collection OwnCollection() const;
     bool IsGM() const;
     /// Successful when the player may show that hero as the model, or why not.
     ModelCheckError ModelRefusal(int model) const;

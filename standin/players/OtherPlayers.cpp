@@ -137,6 +137,11 @@ Ref<PlayerInfo> OtherPlayers::Named(const std::string& name, const Figures& firs
     return made;
 }
 
+OtherPlayers::Collection OtherPlayers::CollectionOf(Guid guid) const {
+    const Collection* collection = collections.Find(guid);
+    return collection ? *collection : Collection{};
+}
+
 Ref<PlayerInfo> OtherPlayers::Placed(Guid guid, const std::string& name, const Figures& first) {
     if (const Ref<PlayerInfo> known = Find(guid))
         return known;
@@ -160,6 +165,8 @@ Ref<PlayerInfo> OtherPlayers::Make(Guid guid, const std::string& name, const Fig
     player->createTime = Clock::Current().LocalNow().date().AddDays(-(30 + n * 37 % 380));
     players.Add(guid, player);
     online.Set(guid, first.online);
+    collections.Set(guid, {.achievements = first.achievements.value_or(AchievementsOfLevel(first.level)),
+                           .keepsakes = first.keepsakes.value_or(KeepsakesOfLevel(first.level))});
     if (first.heroes.count > 0) {
         MakeTeam(*player, first.heroes);
         // Valued at once where the rules are ready, so that the answer that names it sends its battle value.

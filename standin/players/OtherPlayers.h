@@ -3,7 +3,9 @@
 #include "records/player/PlayerInfo.h"
 #include "standin/server/Answers.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace game::hero {
@@ -47,7 +49,19 @@ public:
         int display = 0;
         /// With heroes, the battle value is theirs.
         Heroes heroes;
+        /// The achievement points and the keepsake parts collected; where unset, as the level gives them
+        /// (AchievementsOfLevel, KeepsakesOfLevel).
+        std::optional<int> achievements;
+        std::optional<int> keepsakes;
     };
+    /// What a player has collected, which his card counts.
+    struct Collection {
+        int achievements = 0;
+        int keepsakes = 0;
+    };
+    /// A player who was given no collection has two achievement points a level and a keepsake part every six levels.
+    static int AchievementsOfLevel(int level) { return std::max(level, 0) * 2; }
+    static int KeepsakesOfLevel(int level) { return std::max(level, 0) / 6; }
 
     /// The players of the player's server in the roster, and those of the neighbouring server.
     static constexpr int RosterSize = 301;
@@ -91,6 +105,8 @@ public:
     /// How many times teams were given their battle values: it grows whenever a player's battle value changes.
     int Valuations() const { return valuations; }
     void SetOnline(Guid guid, bool online) { this->online.Set(guid, online); }
+    /// A named player's collection; none for a stranger.
+    Collection CollectionOf(Guid guid) const;
 
 private:
     Ref<PlayerInfo> Make(Guid guid, const std::string& name, const Figures& first);
@@ -103,6 +119,7 @@ private:
     Dict<Guid, Ref<PlayerInfo>> players;
     Dict<std::string, Guid> byName;
     Dict<Guid, bool> online;
+    Dict<Guid, Collection> collections;
     Dict<Guid, List<Ref<hero::HeroBattleDataExt>>> teams;
     List<Guid> unvalued;
     /// The least battle value of each team that has one.

@@ -1,5 +1,6 @@
 #include "heroes/keepsake/KeepSakeLogic.h"
 
+#include "heroes/keepsake/api/KeepsakeRules.h"
 #include "heroes/keepsake/api/KeepsakeShare.h"
 #include "records/keepsake/Remote.h"
 #include "social/city_walk/api/ICityWalkPublicLogic.h"
@@ -115,9 +116,7 @@ void KeepSakeLogic::SetAllInitData(Ref<KeepsakeInitData> pushed) {
 
 float KeepSakeLogic::GetCollectRate() const {
     const Ref<Keepsake_Table> table = Keepsake_Table::singleton();
-    return table && table->SumComponetCount > 0
-               ? static_cast<float>(CollectedCount()) / static_cast<float>(table->SumComponetCount)
-               : 0;
+    return table ? CollectRate(CollectedCount(), table->SumComponetCount) : 0;
 }
 
 int KeepSakeLogic::GetCollectCountByKeepsakeID(int keepsakeID) const {

@@ -205,6 +205,8 @@ TEST_F(ProfileUITest, FiguresReadAsPercentagesWithAtMostTwoDecimals) {
 
 TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     answers->summary->heroBattleData[1] = nullptr; // 1001, none, 1003
+    answers->summary->achivementPoint = 3;
+    answers->summary->tokenCollect = 0.5f;
     EnterGame();
     ShowTeamOf(Stranger());
     StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
@@ -266,6 +268,33 @@ TEST_F(ProfileUITest, AListedPlayersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBa
     }
 }
 
+// Another player's card counts what he has collected as the player's own card counts it: his achievement points, and
+// his keepsake parts as a share of all the 19 parts of the table, so that two parts read 10.53% on either card. More
+// parts than the table holds are all of them; a roster player given none has those of his level (60 at rank 1: two
+// points a level, a part every six levels).
+TEST_F(ProfileUITest, AnotherPlayersCardCountsHisCollectionAsTheOwnCardDoes) {
+    EnterGame();
+    const Ref<standin::OtherPlayers> others = server.Get<standin::OtherPlayers>();
+    struct Case {
+        Ref<PlayerInfo> player;
+        const char* points;
+        const char* keepsakes;
+    };
+    for (const Case& c :
+         {Case{others->Named("Corwen", {.level = 30, .heroes = {.count = 3}, .achievements = 25, .keepsakes = 2}),
+               "Achievement points=25", "Keepsakes collected=10.53%"},
+          Case{others->Named("Hoard", {.level = 30, .heroes = {.count = 3}, .achievements = 0, .keepsakes = 40}),
+               "Achievement points=0", "Keepsakes collected=100%"},
+          Case{others->Ranked(1), "Achievement points=120", "Keepsakes collected=52.63%"}}) {
+        SCOPED_TRACE(c.player->name.str());
+        ShowTeamOf(c.player);
+        StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+        EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(c.points));
+        EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(c.keepsakes));
+        Tap("PlayerUserTeamInfoUI/Close");
+    }
+}
+
 TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {
     EnterGame();
     ShowTeamOf(server.player->baseInfo); // the own card: the stand-in knows the player who asks is online
@@ -273,6 +302,9 @@ TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {
     EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Online now");
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"),
                 Contains(Format("Heroes={0}", server.Get<standin::HeroAnswers>()->heroes->allHeroData.Count())));
+    // What the player's own profile shows of his collection.
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Achievement points=30"));
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Keepsakes collected=10.53%"));
     Tap("PlayerUserTeamInfoUI/Close");
 
     const Ref<PlayerInfo> never = Stranger();
