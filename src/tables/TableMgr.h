@@ -58,6 +58,8 @@ class TableMgr : public BaseTableMgr {
 public:
     /// For texts whose line breaks are written as escapes.
     static constexpr bool ReplaceEnter = true;
+    /// For cells that name a path of the language's folder, whose "zh_ch" stands for the language's code.
+    static constexpr bool ReplaceLanguage = true;
 
     explicit TableMgr(Ref<AssertContont> context = nullptr, TableInitType side = TableInitType::Client);
 
@@ -73,15 +75,15 @@ public:
 
     // Make a table and queue it, for a file of the common folder or of the language folder.
     template <class T>
-    Ref<T> WillLoadPublic(const std::string& file, bool needReplaceEnter = false) {
+    Ref<T> WillLoadPublic(const std::string& file, bool needReplaceEnter = false, bool replaceLanguage = false) {
         const Ref<T> table = New<T>();
-        WillLoad(publicTablePath() + file, table, needReplaceEnter);
+        WillLoad(publicTablePath() + file, table, needReplaceEnter, replaceLanguage);
         return table;
     }
     template <class T>
-    Ref<T> WillLoadLocalized(const std::string& file, bool needReplaceEnter = false) {
+    Ref<T> WillLoadLocalized(const std::string& file, bool needReplaceEnter = false, bool replaceLanguage = false) {
         const Ref<T> table = New<T>();
-        WillLoad(public_zh_ch_path() + file, table, needReplaceEnter);
+        WillLoad(public_zh_ch_path() + file, table, needReplaceEnter, replaceLanguage);
         return table;
     }
 

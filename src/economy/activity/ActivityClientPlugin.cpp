@@ -26,9 +26,9 @@ void ActivityClientPlugin::DeclareClasses() {
 }
 
 Task<> ActivityClientPlugin::ReadyResources() {
-    WillLoadPublic<Activity_Table>("Activity");
-    RegUI<Window, ActivityWindowData>(UIConfig(UIActivity::UIName, "UI/Activity/UIActivity").MakeFullScreen());
-    RegUI(UIConfig(GMActivityUI::UIName, "UI/Activity/UIActivityEx").MakeFullScreen());
+    WillLoadPublic<Activity_Table>("Activity", false, TableMgr::ReplaceLanguage);
+    RegUI<Window, ActivityWindowData>(UIConfig(UIActivity::UIName, "UI/Activity/UIActivity"));
+    RegUI(UIConfig(GMActivityUI::UIName, "UI/Activity/UIActivityEx"));
     RegUI<Window, ActivityBigImageUIData>(UIConfig(ActivityBigImageUI::UIName, "UI/Activity/UIActivityWindow"));
     return {};
 }

@@ -21,10 +21,10 @@ void ActivityStageClientPlugin::DeclareClasses() {
 Task<> ActivityStageClientPlugin::ReadyResources() {
     Values::Init();
     refresh_id = Values::Get().refresh_id;
-    WillLoadPublic<activitystage_Table>("activitystage");
-    WillLoadLocalized<activitystage_s_Table>("activitystage_s");
-    WillLoadPublic<activitystagecondition_Table>("stagecondition");
-    WillLoadLocalized<activitystagecondition_s_Table>("stagecondition_s");
+    WillLoadPublic<activitystage_Table>("activitystage", false, TableMgr::ReplaceLanguage);
+    WillLoadLocalized<activitystage_s_Table>("activitystage_s", false, TableMgr::ReplaceLanguage);
+    WillLoadPublic<activitystagecondition_Table>("stagecondition", false, TableMgr::ReplaceLanguage);
+    WillLoadLocalized<activitystagecondition_s_Table>("stagecondition_s", false, TableMgr::ReplaceLanguage);
     RegUI<Window, ActivityStageUIData>(UIConfig(ActivityStageUIName, "UI/ActivityStage/ActivityStageUI"));
     RegUI(UIConfig(ActivityStageRewardUIName, "UI/ActivityStage/ActivityStageRewardUI"));
     return {};

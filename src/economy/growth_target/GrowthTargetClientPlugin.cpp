@@ -21,7 +21,7 @@ Task<> GrowthTargetClientPlugin::ReadyResources() {
 
 Task<> GrowthTargetClientPlugin::Create() {
     RegTemplate<GrowthTargetClientLogic>(GrowthTargetLogicId);
-    RegUI(UIConfig(GrowthTargetUI::UIName, GrowthTargetUI::Path).MakeFullScreen());
+    RegUI(UIConfig(GrowthTargetUI::UIName, GrowthTargetUI::Path));
     return {};
 }
 

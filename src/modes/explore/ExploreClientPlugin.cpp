@@ -8,10 +8,10 @@
 namespace game::explore {
 
 Task<> ExplorePublicPlugin::ReadyResources() {
-    WillLoadPublic<explore_Table>("explore");
-    WillLoadLocalized<explore_s_Table>("explore_s");
-    WillLoadPublic<storehouse_Table>("storehouse");
-    WillLoadPublic<storehousegroup_Table>("storehousegroup");
+    WillLoadPublic<explore_Table>("explore", false, TableMgr::ReplaceLanguage);
+    WillLoadLocalized<explore_s_Table>("explore_s", false, TableMgr::ReplaceLanguage);
+    WillLoadPublic<storehouse_Table>("storehouse", false, TableMgr::ReplaceLanguage);
+    WillLoadPublic<storehousegroup_Table>("storehousegroup", false, TableMgr::ReplaceLanguage);
     Values::Init();
     co_return;
 }

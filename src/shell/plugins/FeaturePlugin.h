@@ -43,13 +43,14 @@ protected:
     // For ReadyResources: a table of the common folder, or of the language's.
 
     template <class T>
-    static Ref<T> WillLoadPublic(const std::string& file, bool needReplaceEnter = false) {
-        return TableMgr::singleton()->WillLoadPublic<T>(file, needReplaceEnter);
+    static Ref<T> WillLoadPublic(const std::string& file, bool needReplaceEnter = false, bool replaceLanguage = false) {
+        return TableMgr::singleton()->WillLoadPublic<T>(file, needReplaceEnter, replaceLanguage);
     }
 
     template <class T>
-    static Ref<T> WillLoadLocalized(const std::string& file, bool needReplaceEnter = false) {
-        return TableMgr::singleton()->WillLoadLocalized<T>(file, needReplaceEnter);
+    static Ref<T> WillLoadLocalized(const std::string& file, bool needReplaceEnter = false,
+                                    bool replaceLanguage = false) {
+        return TableMgr::singleton()->WillLoadLocalized<T>(file, needReplaceEnter, replaceLanguage);
     }
 
     // For Create.

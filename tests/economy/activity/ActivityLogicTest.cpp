@@ -2,7 +2,9 @@
 #include "records/pay_shop/PayShopData.h"
 #include "records/seven_day_mission/Activities.h"
 #include "records/shop/TimeLimitShopActivity.h"
+#include "tables/TableMgr.h"
 #include "tests/economy/activity/ActivityTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::activity {
 namespace {
@@ -279,6 +281,21 @@ TEST(ActivityRecords, AWelfarePictureListIsCopiedOnlyFromAnother) {
     }
     target.Clone(*New<WelfareSetImageActivity>());
     EXPECT_TRUE(target.menus.IsEmpty());
+}
+
+} // namespace
+} // namespace game::activity
+
+namespace game::activity {
+namespace {
+
+// A path in the activity table that names the language's folder reads with the language's code.
+TEST_F(ActivityTest, APathOfTheLanguagesFolderReadsWithItsCode) {
+    SetTable("Activity", SampleWith("Activity", {{1, {{"ActSide", "UI/Activity/zh_ch/Stage"}}}}));
+    EnterGame();
+    const std::string language = TableMgr::singleton()->Language();
+    ASSERT_FALSE(language.empty());
+    EXPECT_EQ(Activity_Table::Find(1)->I_actSideImg(), "UI/Activity/" + language + "/Stage");
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "records/activity_stage/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/activity_stage/ActivityStageAnswers.h"
+#include "tables/TableMgr.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +54,15 @@ TEST_F(ActivityStageLogicTest, TheChapterRowHasItsStagesInOrderAndLeavesOutANega
     const Ref<activitystagecondition_ITEM> team = activitystagecondition_Table::Find(row->stageUnits[1]->condition);
     ASSERT_TRUE(team);
     EXPECT_EQ(ActivityConditionEnum{team->enumeration}, ActivityConditionEnum::HeroCount);
+}
+
+// A path in the chapter table that names the language's folder reads with the language's code.
+TEST_F(ActivityStageLogicTest, APathOfTheLanguagesFolderReadsWithItsCode) {
+    SetTable("activitystage", SampleWith("activitystage", {{Moon, {{"BOSSimg1", "Texture/zh_ch/Boss1"}}}}));
+    EnterGame();
+    const std::string language = TableMgr::singleton()->Language();
+    ASSERT_FALSE(language.empty());
+    EXPECT_EQ(activitystage_Table::Find(Moon)->stageUnits[0]->bossImage, "Texture/" + language + "/Boss1");
 }
 
 TEST_F(ActivityStageLogicTest, TheOpenPushBindsTheChapterOnceAndTheClosePushEndsIt) {

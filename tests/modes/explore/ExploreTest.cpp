@@ -20,6 +20,7 @@
 #include "standin/explore/ExploreAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "tables/TableMgr.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -164,7 +165,12 @@ TEST_F(ExploreTest, ThePanelsLieClearOfTheMapAndOfEachOther) {
 }
 
 TEST_F(ExploreTest, TheTablesParseTheirListsAndCurrencies) {
+    // A cell that names the language's folder reads with the language's code.
+    SetTable("explore", SampleWith("explore", {{2, {{"mapimg", "zh_ch/RiftScene2"}}}}));
     EnterGame();
+    const std::string language = TableMgr::singleton()->Language();
+    ASSERT_FALSE(language.empty());
+    EXPECT_EQ(explore_Table::Find(2)->mapimg, language + "/RiftScene2");
     const Ref<explore_ITEM> first = explore_Table::Find(1);
     ASSERT_TRUE(first);
     EXPECT_THAT(first->ShowRewards, ElementsAre(3701, 3702));
