@@ -71,9 +71,9 @@ TEST_F(DiXiaChengMainUITest, TheUnlockLinesNameTheCampaignStageAndTheRankAndAreG
     Screenshot("DiXiaChengMain_UnlockLines");
 }
 
-// The figure starts on the first open stage, the mine, and not on the locked vault in the map's middle; once it has
-// gone to a stage, it starts there when the hub opens again. The main line's own place is none of the map's.
-TEST_F(DiXiaChengMainUITest, TheFigureStartsOnTheStageItWentToLastOrElseTheFirstOpenOne) {
+// The figure stands where the map puts it unless the place it went to last names one of the dungeon's stages: the
+// main line's own place is none of them, and the window chooses no stage in its stead.
+TEST_F(DiXiaChengMainUITest, TheFigureStartsOnTheStageItWentToLastOrElseWhereTheMapPutsIt) {
     const auto figureOn = [this] {
         const Ref<map::MapUI> map = As<map::MapUI>(main->Map());
         if (map && map->player)
@@ -90,8 +90,9 @@ TEST_F(DiXiaChengMainUITest, TheFigureStartsOnTheStageItWentToLastOrElseTheFirst
         main = OpenHub();
         ASSERT_TRUE(main);
         Step(2);
-        EXPECT_EQ(Logic()->BeginTarget(), "Mine");
-        EXPECT_EQ(figureOn(), "Mine");
+        EXPECT_EQ(Logic()->BeginTarget(), handedOver);
+        EXPECT_EQ(figureOn(), "none");
+        EXPECT_LT(Distance(As<map::MapUI>(main->Map())->player->node()->localPosition(), Vector3{}), 1);
     }
     UIMgr::singleton()->Close(DiXiaChengMainName);
     Step(2);

@@ -253,9 +253,16 @@ TEST_F(RoomEditorUITest, ApplyingWithTwoHeroesAsksForThreeAndWithThreeTheRoomGoe
     ledger.ExpectChanged({{"DiXiaChengChallengeCount", -1}});
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
     EXPECT_TRUE(Logic()->isStageOnHook(1));
-    // Back on the stages: the Old Mine's card is marked, and one of two teams is on hook.
+    // Back on the stages one of two teams is on hook. The Old Mine's card is marked once a stage's room list has been
+    // left for the stages, not as the window opens.
     const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
     ASSERT_TRUE(main);
+    for (const Ref<StageUI>& stage : main->Stages())
+        EXPECT_FALSE(stage->StageState->active()) << stage->StageID();
+    main->EnterStage(3);
+    Settle();
+    main->RoomToChaterWithoutApply();
+    Settle();
     for (const Ref<StageUI>& stage : main->Stages())
         EXPECT_EQ(stage->StageState->active(), stage->StageID() == 1) << stage->StageID();
     EXPECT_EQ(main->CanChallengeTeamCount->text(), "1/2");

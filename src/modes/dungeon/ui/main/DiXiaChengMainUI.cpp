@@ -103,9 +103,6 @@ void DiXiaChengMainUI::Init() {
     SetActive(roomsRootUI, false);
     SetActive(InstanceZonesUIRoot, true);
     ShowStage();
-    PlaceTheFigure();
-    // A room that went on hook while the window was closed (its apply ends in the room editor) is marked as well.
-    ShowStagesOnHook();
     ShowChallengeRoomState();
     ShowPrivilegeLabel();
     ShowTeamLabel();
@@ -214,24 +211,6 @@ void DiXiaChengMainUI::ShowStage() {
         }
         StageList.Add(stage);
     }
-}
-
-void DiXiaChengMainUI::PlaceTheFigure() {
-    // The main line hands over its own place, which this map has not; the figure would stand in the map's middle then,
-    // on whatever stage lies there, a locked one too.
-    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
-    std::string firstOpen;
-    for (const Ref<StageUI>& stage : StageList) {
-        const Ref<offstage_s_ITEM> text = stage ? OffStage_sTable::Find(stage->StageID()) : nullptr;
-        if (!text)
-            continue;
-        if (text->name == logic->BeginTarget())
-            return;
-        if (firstOpen.empty() && !stage->locked())
-            firstOpen = text->name;
-    }
-    if (!firstOpen.empty())
-        logic->SetBeginTarget(firstOpen);
 }
 
 void DiXiaChengMainUI::OnStageClick(const Ref<offstage_ITEM>& row) {

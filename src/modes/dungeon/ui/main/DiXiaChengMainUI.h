@@ -63,8 +63,6 @@ public:
     void RoomToChaterWithApply() { RoomToChater(true); }
     void RoomToChaterWithoutApply() { RoomToChater(false); }
     void ShowStage();
-    /// Has the map's figure start on a stage of this list: the one it went to last, else the first that is open.
-    void PlaceTheFigure();
     void ShowWatchRooms(const List<Ref<RoomData>>& rooms);
     void ShowLevelMsg();
     Task<> ReturmAdvanture();
