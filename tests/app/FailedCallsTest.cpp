@@ -1079,12 +1079,12 @@ void ToThePreview(T& t) {
     t.StepUntil([] { return T::IsOpen("BattlePreview"); });
     t.Step(10);
 }
-/// No fight starts unwarned: the warning asks first.
-std::function<std::function<void()>(T&)> AsksFirst() {
+/// Without the answer nothing follows: neither a fight nor the warning, whose Continue would start one.
+std::function<std::function<void()>(T&)> GoesNoFurther() {
     return [](T& t) -> std::function<void()> {
         return [&t, before = t.gate.CountOf(IBabelServer::StartBattle)] {
             EXPECT_EQ(t.gate.CountOf(IBabelServer::StartBattle), before) << "a fight started";
-            EXPECT_TRUE(T::IsOpen(TowerTeamStateTiShiName));
+            EXPECT_FALSE(T::IsOpen(TowerTeamStateTiShiName));
         };
     };
 }
@@ -1133,7 +1133,7 @@ std::vector<FailedCall> TowerRows() {
                  t.Tap("PreviewWarUI/FightBtn");
                  t.Tap("MessageBox/Cancel"); // fights with the heroes there are
              },
-         .keeps = AsksFirst()},
+         .keeps = GoesNoFurther()},
     };
 }
 INSTANTIATE_TEST_SUITE_P(Tower, FailedCallsTest, testing::ValuesIn(TowerRows()), FailedCall::Name);
