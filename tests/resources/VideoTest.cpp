@@ -5,6 +5,7 @@
 #include "resources/video/VideoItem.h"
 #include "resources/video/VideoManager.h"
 #include "resources/video/VideoPlayer.h"
+#include "tests/paths/Paths.h"
 #include "tests/resources/support/ResourceTest.h"
 
 namespace game {
@@ -16,7 +17,7 @@ using VideoTest = ResourceTest;
 TEST_F(VideoTest, AControlIsFoundByItsIdAndReportsTheEndOfAShippedVideo) {
     Device::Current().contentFolder = Device::Current().dataFolder();
     const std::string file = Device::Current().shippedFolder() + "/Video/Intro.mp4";
-    File::WriteText(file, "frames");
+    File::WriteBytes(file, File::ReadBytes(ContentDir() + "/StreamingAssets/Video/en/BattleOrder.mp4"));
     const auto screen =
         Template::Parse(R"(<Node><VideoSurface/><VideoData m_id="intro"/><VideoItem m_mediaPlayer="."/></Node>)");
     const Ref<Node> older = screen->Instantiate();
@@ -31,6 +32,8 @@ TEST_F(VideoTest, AControlIsFoundByItsIdAndReportsTheEndOfAShippedVideo) {
     VideoPlayer::PlayVideo(control, "Video/Intro.mp4");
     Step(5);
     EXPECT_EQ(newer->Get<VideoSurface>()->url, file);
+    EXPECT_EQ(finished, 0);
+    Step(125); // its two seconds
     EXPECT_EQ(finished, 1);
 
     newer->DestroyNow();

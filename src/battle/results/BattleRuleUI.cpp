@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "resources/video/VideoItem.h"
+#include "resources/video/VideoPlayer.h"
 #include "ui/core/Setters.h"
 #include "ui/messages/MessageRows.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -34,10 +35,11 @@ void BattleRuleItem::SetData(const Ref<battle::GuideBattle_ITEM>& row) {
 }
 
 void BattleRuleItem::OnStart() {
-    if (!battleItem)
+    // A row that names no film plays none.
+    if (!battleItem || battleItem->mp4Name.empty())
         return;
     if (const Ref<VideoItem> video = node()->GetBelow<VideoItem>(Search::All))
-        video->Play(battleItem->mp4Name);
+        VideoPlayer::PlayVideo(video, battleItem->mp4Name);
 }
 
 void BattleRuleUI::Describe(Class<BattleRuleUI>& c) {

@@ -1,12 +1,25 @@
 #include "engine/render/VideoSurface.h"
 
 #include "base/Class.h"
-#include "base/File.h"
+#include "base/Error.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/assets/Texture.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/render/VideoDecoder.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::string_view FileScheme = "file://";
+// A picture stamped at a frame's time is due in that frame, whatever the rounding of the clock.
+constexpr double Slack = 1e-6;
+
+} // namespace
 
 void VideoSurface::Describe(Class<VideoSurface>& c) {
     c.Base<Component>();
@@ -14,21 +27,58 @@ void VideoSurface::Describe(Class<VideoSurface>& c) {
     c.Field<&VideoSurface::playOnEnable>();
 }
 
-void VideoSurface::Play() {
-    if (state == State::Stopped)
-        shownFrames = 0;
-    state = State::Playing;
-    playFrame = GameTime::frame();
+VideoSurface::VideoSurface() = default;
+
+VideoSurface::~VideoSurface() = default;
+
+double VideoSurface::length() const {
+    return filmLength;
 }
 
-void VideoSurface::StepForward() {
-    if (isPaused())
-        ++shownFrames;
+Ref<Texture> VideoSurface::MakeTarget(int width, int height) {
+    target = New<Texture>(std::max(width, 1), std::max(height, 1));
+    // With pixels from the start it is a picture, never a camera's target, so that the back end uploads each one.
+    target->pixels.assign(static_cast<size_t>(target->width) * target->height * 4, 0);
+    return target;
+}
+
+void VideoSurface::Play() {
+    if (state == State::Paused) {
+        state = State::Playing;
+        if (begun)
+            PlaySound();
+        return;
+    }
+    if (state == State::Playing)
+        return;
+    Open();
+    state = State::Playing;
+    playFrame = GameTime::frame();
+    begun = false;
 }
 
 void VideoSurface::Pause() {
-    if (isPlaying())
-        state = State::Paused;
+    if (!isPlaying())
+        return;
+    state = State::Paused;
+    StopSound();
+}
+
+void VideoSurface::Stop() {
+    state = State::Stopped;
+    StopSound();
+    film.reset();
+}
+
+void VideoSurface::StepForward() {
+    if (!isPaused() || !film || !picturesLeft)
+        return;
+    try {
+        ShowPicture();
+        playhead = lastPicture;
+    } catch (const Error& error) {
+        Fail(error.message());
+    }
 }
 
 void VideoSurface::OnEnable() {
@@ -36,17 +86,123 @@ void VideoSurface::OnEnable() {
         Play();
 }
 
+void VideoSurface::OnDestroy() {
+    StopSound();
+    film.reset();
+}
+
+void VideoSurface::Open() {
+    StopSound();
+    film.reset();
+    failure.clear();
+    filmLength = playhead = lastPicture = soundLength = 0;
+    picturesLeft = false;
+    shownFrames = 0;
+
+    std::string path = url;
+    if (path.starts_with(FileScheme))
+        path.erase(0, FileScheme.size());
+    else if (Contains(path, "://")) {
+        // Only files are played: a stream from elsewhere would need bounds in size and time of its own.
+        failure = "cannot play an address: " + url;
+        return;
+    }
+    try {
+        film = std::make_unique<VideoDecoder>(path);
+        picturesLeft = film->Next();
+    } catch (const Error& error) {
+        film.reset();
+        failure = error.message();
+        return;
+    }
+    filmLength = film->length();
+    const Samples& sound = film->sound();
+    if (sound.rate > 0 && sound.channels > 0)
+        soundLength = static_cast<double>(sound.values.size()) / sound.channels / sound.rate;
+}
+
+void VideoSurface::Begin() {
+    begun = true;
+    if (!film) {
+        Fail(failure);
+        return;
+    }
+    RunGuarded("VideoSurface", [this] { onStarted.Raise(); });
+    // A handler may have stopped or paused it.
+    if (!isPlaying())
+        return;
+    PlaySound();
+    ShowDue();
+}
+
+void VideoSurface::Fail(const std::string& reason) {
+    state = State::Stopped;
+    StopSound();
+    film.reset();
+    RunGuarded("VideoSurface", [this, &reason] { onFailed.Raise(reason); });
+    onFinished.Raise();
+}
+
 void VideoSurface::OnUpdate() {
-    if (!isPlaying() || GameTime::frame() == playFrame)
+    if (!isPlaying())
+        return;
+    if (!begun) {
+        if (GameTime::frame() != playFrame)
+            Begin();
+        return;
+    }
+    playhead += GameTime::unscaledDelta();
+    try {
+        ShowDue();
+    } catch (const Error& error) {
+        Fail(error.message());
+        return;
+    }
+    if (picturesLeft || playhead + Slack < end())
         return;
     state = State::Stopped;
-    game::RunGuarded("VideoSurface", [this] {
-        if (url.find("://") != std::string::npos || File::Exists(url))
-            onStarted.Raise();
-        else
-            onFailed.Raise("no such video: " + url);
-    });
+    film.reset();
     onFinished.Raise();
+}
+
+void VideoSurface::ShowDue() {
+    while (picturesLeft && film->time() <= playhead + Slack)
+        ShowPicture();
+}
+
+void VideoSurface::ShowPicture() {
+    if (target) {
+        film->Draw(target->pixels, target->width, target->height);
+        ++target->version;
+    }
+    ++shownFrames;
+    lastPicture = film->time();
+    picturesLeft = film->Next();
+}
+
+double VideoSurface::end() const {
+    const double rate = film ? film->frameRate() : 0;
+    return std::max(shownFrames > 0 && rate > 0 ? lastPicture + 1 / rate : lastPicture, soundLength);
+}
+
+void VideoSurface::PlaySound() {
+    const Ref<SoundSource> source = node()->Get<SoundSource>();
+    if (!source || !film || playhead + Slack >= soundLength)
+        return;
+    sound = New<Sound>();
+    sound->encoded = WaveFile(film->sound(), playhead);
+    sound->length = static_cast<float>(soundLength - playhead);
+    source->sound = sound;
+    source->loop = false;
+    source->Play();
+}
+
+void VideoSurface::StopSound() {
+    if (!sound)
+        return;
+    if (const Ref<SoundSource> source = node()->Get<SoundSource>(); source && source->sound == sound)
+        source->Stop();
+    sound = nullptr;
 }
 
 } // namespace game

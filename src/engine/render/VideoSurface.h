@@ -1,34 +1,48 @@
 #pragma once
 
-// Plays a video into a texture. It decodes nothing yet: a video starts and ends on the frame after Play, and the
-// texture stays as it is.
+// Plays a film into a texture. Play opens the file at once, so that its length is known; the next frame says whether
+// it started or failed, and shows its first picture. From then on each picture is shown when it is due on the engine's
+// unscaled clock, as the sound is heard, and the film finishes once its last picture and its sound have had their
+// time. Its sound plays through the SoundSource on the same node, when there is one; without one the film is silent.
+//
+// The pictures are decoded and counted with or without a screen; they are drawn into `target` when there is one, at
+// the target's size.
 
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace game {
 
+class Sound;
 class Texture;
+class VideoDecoder;
 
 class VideoSurface final : public Component {
 public:
     static void Describe(Class<VideoSurface>& c);
 
-    /// Plays `url`, or goes on after Pause.
+    VideoSurface();
+    ~VideoSurface() override;
+
+    /// Plays `url` from its start, or goes on after Pause.
     void Play();
     void Pause();
     /// Ends without `onFinished`.
-    void Stop() { state = State::Stopped; }
+    void Stop();
     bool isPlaying() const { return state == State::Playing; }
     bool isPaused() const { return state == State::Paused; }
-    /// Shows the next frame of a paused video, which stays paused; otherwise nothing.
+    /// Shows the next picture of a paused film, which stays paused; otherwise nothing.
     void StepForward();
-    /// The frames shown since Play began.
+    /// The pictures shown since Play began.
     int frameIndex() const { return shownFrames; }
-    /// In seconds.
-    double length() const { return 0; }
+    /// In seconds, as the film states it, from Play on; 0 before and for a film that cannot be played.
+    double length() const;
+    /// Makes `target` a picture of that size, transparent until the film's first picture is drawn into it.
+    Ref<Texture> MakeTarget(int width, int height);
 
-    std::string url; // a file, or an address with a scheme
+    std::string url; // a file, also as a "file://" address
     Ref<Texture> target;
     bool playOnEnable = false;
 
@@ -43,9 +57,31 @@ private:
 
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDestroy() override;
+
+    void Open();
+    void Begin();
+    void Fail(const std::string& reason);
+    /// Shows every picture that is due by `playhead`.
+    void ShowDue();
+    void ShowPicture();
+    void PlaySound();
+    void StopSound();
+    double end() const;
 
     State state = State::Stopped;
+    std::unique_ptr<VideoDecoder> film;
+    /// Why the film cannot be played, said at the next frame.
+    std::string failure;
+    Ref<Sound> sound;
+    double filmLength = 0;
+    bool begun = false;
     int playFrame = 0;
+    /// Seconds of the film that have been played.
+    double playhead = 0;
+    bool picturesLeft = false;
+    double lastPicture = 0;
+    double soundLength = 0;
     int shownFrames = 0;
 };
 

@@ -1,16 +1,20 @@
 #include "resources/video/VideoItem.h"
 
 #include "base/File.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/device/Device.h"
 #include "engine/render/VideoSurface.h"
 #include "engine/scene/Node.h"
 #include "resources/video/VideoManager.h"
+
+#include <cmath>
 
 namespace game {
 
 void VideoItem::Describe(Class<VideoItem>& c) {
     c.Base<Component>();
     c.Field<&VideoItem::m_mediaPlayer>();
+    c.Field<&VideoItem::movieImg>();
 }
 
 void VideoItem::OnStart() {
@@ -43,8 +47,18 @@ void VideoItem::PlayStreamingVideo(const std::string& url) {
 
 void VideoItem::Play() {
     ListenToPlayer();
+    ShowInImage();
     if (m_mediaPlayer)
         m_mediaPlayer->Play();
+}
+
+void VideoItem::ShowInImage() {
+    // By the time a film plays the layout has given the image its size.
+    if (!movieImg || !m_mediaPlayer || m_mediaPlayer->target)
+        return;
+    const Vector2 size = movieImg->node()->size();
+    movieImg->SetTexture(
+        m_mediaPlayer->MakeTarget(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))));
 }
 
 void VideoItem::Pause() {

@@ -5,9 +5,11 @@
 
 namespace game {
 
+class RawImage;
 class VideoSurface;
 
 /// Controls a video surface; without one it does nothing. Beside a VideoData it can be found through the VideoManager.
+/// Where the surface draws into no picture of its own yet, the film is shown in `movieImg`, at that image's size.
 class VideoItem final : public Component, public IVideoControl {
 public:
     static void Describe(Class<VideoItem>& c);
@@ -21,11 +23,13 @@ public:
     void PlayStreamingVideo(const std::string& url) override;
 
     Ref<VideoSurface> m_mediaPlayer;
+    Ref<RawImage> movieImg;
 
 private:
     void OnStart() override;
     void OnDestroy() override;
     void ListenToPlayer();
+    void ShowInImage();
     void OnFinished() { FinishedPlayingCallBack.Raise(); }
 
     std::string registeredId;

@@ -7,6 +7,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/device/Device.h"
+#include "engine/render/VideoSurface.h"
 #include "records/battle/record/FightStatsData.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/battle/record/PlaceRoleData.h"
@@ -169,6 +171,28 @@ TEST_F(StaticsTest, TheRuleWindowJumpsToATipsPageAlone) {
         EXPECT_FALSE(button->interactable());
     EXPECT_EQ(TextsOf("BattleRuleUI/text")[1], battle::GuideBattle_s_Table::Find(rows[1]->id)->des);
     Screenshot("rules");
+}
+
+TEST_F(StaticsTest, ARulePagePlaysTheFilmThatItsRowNames) {
+    EnterGame();
+    const auto window = As<BattleRuleUI>(UIMgr::singleton()->Open(replay::BattleRuleUIName));
+    ASSERT_TRUE(window);
+    const auto& rows = battle::GuideBattle_Table::singleton()->sortItems;
+    ASSERT_EQ(rows[0]->mp4Name, "Video/en/BattleOrder.mp4") << "the row's language folder is the configured one";
+    window->JumpItem(rows[0]);
+    const Ref<VideoSurface> film = window->node()->GetBelow<VideoSurface>(Search::All);
+    ASSERT_TRUE(film);
+    StepUntil([&] { return film->frameIndex() > 0; });
+    EXPECT_EQ(film->url, Device::Current().shippedFolder() + "/Video/en/BattleOrder.mp4");
+    EXPECT_NEAR(film->length(), 2.0, 0.01);
+    StepSeconds(1.45);
+    EXPECT_EQ(film->frameIndex(), 18) << "twelve pictures a second";
+    Screenshot("rule-film");
+
+    // The second row names no film.
+    const List<Ref<VideoSurface>> films = window->node()->GetAllBelow<VideoSurface>(Search::All);
+    ASSERT_EQ(films.Count(), 2);
+    EXPECT_TRUE(films[1]->url.empty());
 }
 
 } // namespace game::results

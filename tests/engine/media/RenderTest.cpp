@@ -7,7 +7,6 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/VideoSurface.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/paths/Paths.h"
 
@@ -250,41 +249,6 @@ TEST_F(RenderTest, AParticleSystemSizesItsPictureForTheLargestParticleItMayHave)
             EXPECT_LE(Distance(geometry.vertices[quad].position, geometry.vertices[quad + 3].position), width + 1e-4f)
                 << attributes;
     }
-}
-
-TEST_F(RenderTest, AVideoAlwaysFinishesOnTheNextFrame) {
-    const Ref<VideoSurface> video = Node::Create()->Add<VideoSurface>();
-    std::string events;
-    video->onStarted.Add(video.get(), [&] { events += "started "; });
-    video->onFailed.Add(video.get(), [&] { events += "failed "; });
-    video->onFinished.Add(video.get(), [&] { events += "finished "; });
-    for (const char* url : {"https://a.test/op.mp4", "/missing.mp4"}) {
-        video->url = url;
-        video->Play();
-        Step();
-    }
-    video->Play();
-    video->Stop();
-    Step();
-    EXPECT_EQ(events, "started finished failed finished ");
-}
-
-TEST_F(RenderTest, OnlyAPausedVideoStepsAFrame) {
-    const Ref<VideoSurface> video = Node::Create()->Add<VideoSurface>();
-    video->url = "https://a.test/op.mp4";
-    video->StepForward();
-    EXPECT_EQ(video->frameIndex(), 0);
-    video->Play();
-    video->StepForward();
-    EXPECT_EQ(video->frameIndex(), 0);
-    video->Pause();
-    video->StepForward();
-    video->StepForward();
-    EXPECT_EQ(video->frameIndex(), 2);
-    EXPECT_TRUE(video->isPaused());
-    video->Stop();
-    video->Play();
-    EXPECT_EQ(video->frameIndex(), 0) << "a new start counts from the beginning";
 }
 
 } // namespace

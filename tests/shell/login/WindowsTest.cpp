@@ -1,5 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/device/Device.h"
+#include "engine/render/VideoSurface.h"
+#include "engine/scene/GameTime.h"
 #include "shell/login/api/NoticeWindowData.h"
 #include "shell/login/opening/OpVideo.h"
 #include "shell/login/windows/Login1UI.h"
@@ -155,14 +158,25 @@ TEST_F(LoginWindowsTest, TheSideWindowsOpenAndClose) {
     EXPECT_EQ(Preferences::Current().GetInt("_permission"), 1);
 }
 
-TEST_F(LoginWindowsTest, AFilmThatIsMissingDoesNotHoldUpTheFirstStart) {
+TEST_F(LoginWindowsTest, TheOpeningFilmPlaysOnTheFirstStartWithItsOwnSound) {
     Preferences::Current().Remove("videoPlay");
     StepUntil([] { return IsShown("OpUI"); });
     EXPECT_FALSE(GameMain::singleton()->uiAudioSource()->enabled());
+    const Ref<VideoSurface> film = NodeAt("OpUI/videoRoot")->Get<VideoSurface>();
+    StepUntil([&] { return film->frameIndex() > 0; });
+    const double started = GameTime::unscaledNow();
+    EXPECT_EQ(film->url, Device::Current().shippedFolder() + "/Video/GameOP.mp4");
+    EXPECT_NEAR(film->length(), 3.0, 0.01);
+    EXPECT_TRUE(NodeAt("OpUI/videoRoot")->Get<SoundSource>()->isPlaying());
+    StepSeconds(1.5);
+    Screenshot("OpUI");
+    EXPECT_TRUE(IsOpen("OpUI"));
+
     StepTo(LoginState::GameLogin);
-    EXPECT_TRUE(log.Saw("no such video"));
+    EXPECT_GE(GameTime::unscaledNow() - started, 2.9) << "the login waits for the film";
     EXPECT_TRUE(GameMain::singleton()->uiAudioSource()->enabled());
     EXPECT_FALSE(IsOpen("OpUI"));
+    EXPECT_EQ(Preferences::Current().GetInt("videoPlay"), 1);
 }
 
 TEST_F(LoginWindowsTest, ATapFadesAVideoOut) {

@@ -2,10 +2,14 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/device/Device.h"
 #include "engine/input/HitTest.h"
 #include "engine/render/VideoSurface.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameTime.h"
+#include "resources/config/GameConfig.h"
 #include "shell/main/GameMain.h"
+#include "social/talk/ui/CGVideo.h"
 #include "social/talk/ui/TalkOptionUI.h"
 #include "social/talk/ui/TalkSceneUI.h"
 #include "social/talk/ui/TalkSelectCommonUI.h"
@@ -122,19 +126,40 @@ TEST_F(TalkWindowsTest, AnOptionShowsItsMarksAndItsPrice) {
     EXPECT_EQ(second->FindBelow("costCount")->Get<Label>()->color(), Color::Red);
 }
 
-TEST_F(TalkWindowsTest, TheFilmMutesTheGameUntilItEndsAndThenRunsItsAction) {
+TEST_F(TalkWindowsTest, TheLanguagesFilmPlaysWithItsOwnSoundAndEndsWithItsAction) {
     EnterGame();
     int ended = 0;
     const Ref<View> film = UIMgr::singleton()->Open(TalkSceneUIName, Action<>([&] { ++ended; }));
     ASSERT_TRUE(film);
+    const double opened = GameTime::unscaledNow();
     Step();
     EXPECT_EQ(film->window()->res()->fixDepth, 10002);
     EXPECT_THAT(SoundsOn(), ElementsAre(false, false, false));
+    StepSeconds(1.5);
+    const Ref<Node> root = NodeAt("TalkSceneUI/videoRoot");
+    const Ref<VideoSurface> surface = root->Get<VideoSurface>();
+    EXPECT_EQ(surface->url, Device::Current().shippedFolder() + "/en/CG.mp4");
+    EXPECT_TRUE(surface->isPlaying());
+    EXPECT_NEAR(root->Get<CGVideo>()->VideoLen(), 3.0, 0.01);
+    EXPECT_TRUE(root->Get<SoundSource>()->isPlaying()) << "its own sound, while the game's is off";
+    Screenshot("TalkSceneUI");
+    EXPECT_EQ(ended, 0);
+
     StepUntil([] { return !IsOpen(TalkSceneUIName); });
-    EXPECT_TRUE(log.Saw("TalkSceneUI cannot play")) << "the content has no film";
     EXPECT_EQ(ended, 1);
+    EXPECT_NEAR(GameTime::unscaledNow() - opened, 3.05, 0.05) << "the film's three seconds and the frames to start it";
     Step();
     EXPECT_THAT(SoundsOn(), ElementsAre(true, true, true));
+}
+
+TEST_F(TalkWindowsTest, AFilmThatIsMissingStillEndsTheWindow) {
+    EnterGame();
+    GameConfig::singleton()->config.language = "xx";
+    int ended = 0;
+    UIMgr::singleton()->Open(TalkSceneUIName, Action<>([&] { ++ended; }));
+    StepUntil([] { return !IsOpen(TalkSceneUIName); });
+    EXPECT_TRUE(log.Saw("TalkSceneUI cannot play xx/CG.mp4"));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(TalkWindowsTest, ClosingTheFilmByItselfSkipsTheAction) {
@@ -158,11 +183,13 @@ TEST_F(TalkWindowsTest, ClosingTheFilmByItselfSkipsTheAction) {
 TEST_F(TalkWindowsTest, APausedFilmStepsAFrameEachFrame) {
     EnterGame();
     UIMgr::singleton()->Open(TalkSceneUIName);
-    Step();
     const Ref<VideoSurface> surface = NodeAt("TalkSceneUI/videoRoot")->Get<VideoSurface>();
+    StepUntil([&] { return surface->frameIndex() > 0; });
     surface->Pause();
+    const int paused = surface->frameIndex();
     Step(3);
-    EXPECT_EQ(surface->frameIndex(), 3);
+    EXPECT_EQ(surface->frameIndex(), paused + 3);
+    EXPECT_TRUE(surface->isPaused());
     EXPECT_TRUE(IsOpen(TalkSceneUIName));
     As<TalkSceneUI>(UIMgr::singleton()->FindView<View>(TalkSceneUIName))->CloseAsync();
     Step();
@@ -171,7 +198,7 @@ TEST_F(TalkWindowsTest, APausedFilmStepsAFrameEachFrame) {
 TEST_F(TalkWindowsTest, ANewPlayerSeesTheFilmAndReachesTheHub) {
     server.Get<standin::GuideAnswers>()->guideId = 0;
     EnterGame();
-    EXPECT_TRUE(log.Saw("TalkSceneUI cannot play"));
+    EXPECT_TRUE(IsOpen(TalkSceneUIName));
     StepUntil([] { return !IsOpen(TalkSceneUIName); });
     EXPECT_TRUE(IsOpen(UIMgr::MainSceneName));
     EXPECT_THAT(SoundsOn(), ElementsAre(true, true, true));

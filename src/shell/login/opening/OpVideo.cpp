@@ -3,7 +3,6 @@
 #include "base/Class.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/VideoSurface.h"
 #include "ui/pointer/EventTriggerListener.h"
 #include "ui/tweens/UITween.h"
@@ -26,8 +25,7 @@ void OpVideo::Describe(Class<OpVideo>& c) {
 }
 
 void OpVideo::OnCreate() {
-    videoPlayer->target = New<RenderTexture>(PictureWidth, PictureHeight);
-    movieImg->SetTexture(videoPlayer->target);
+    movieImg->SetTexture(videoPlayer->MakeTarget(PictureWidth, PictureHeight));
     videoPlayer->onStarted.Add(this, [this] { movieImg->SetColor(Color::White); });
     EventTriggerListener::Get(movieImg->node())->onClick = Bind<&OpVideo::Click>(this);
     uINodeFadeTween->endCallback = Bind(this, [this] { Invoke(closeCallBack); });

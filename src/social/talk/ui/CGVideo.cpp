@@ -1,9 +1,9 @@
 #include "social/talk/ui/CGVideo.h"
 
 #include "base/Class.h"
+#include "engine/assets/Texture.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/VideoSurface.h"
 #include "engine/scene/Node.h"
 #include "framework/time/TimeMgr.h"
@@ -26,11 +26,9 @@ void CGVideo::Describe(Class<CGVideo>& c) {
 }
 
 void CGVideo::OnCreate() {
-    screen = New<RenderTexture>(FilmWidth, FilmHeight);
-    if (videoPlayer) {
-        videoPlayer->target = screen;
+    screen = videoPlayer ? videoPlayer->MakeTarget(FilmWidth, FilmHeight) : New<Texture>(FilmWidth, FilmHeight);
+    if (videoPlayer)
         videoPlayer->onStarted.Add<&CGVideo::OnStarted>(this);
-    }
     if (movieImg)
         movieImg->SetTexture(screen);
 }

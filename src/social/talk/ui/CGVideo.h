@@ -5,8 +5,8 @@
 
 namespace game {
 class RawImage;
-class RenderTexture;
 class SoundSource;
+class Texture;
 class VideoSurface;
 } // namespace game
 
@@ -33,7 +33,7 @@ private:
     void OnLateUpdate() override;
     void OnStarted();
 
-    Ref<RenderTexture> screen;
+    Ref<Texture> screen;
 };
 
 } // namespace game::talk

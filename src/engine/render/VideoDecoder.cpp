@@ -1,0 +1,305 @@
+#include "engine/render/VideoDecoder.h"
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/Format.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdio>
+#include <cstring>
+
+namespace game {
+
+namespace {
+
+constexpr int ReadBufferBytes = 64 * 1024;
+constexpr int HighestSoundRate = 192000;
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+    Throw(ErrorKind::Format, path + ": " + reason);
+}
+
+std::string Reason(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE]{};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+struct FileSource {
+    std::FILE* file = nullptr;
+    int64_t bytes = 0;
+};
+
+int ReadFile(void* opaque, uint8_t* buffer, int size) {
+    const size_t read = std::fread(buffer, 1, static_cast<size_t>(size), static_cast<FileSource*>(opaque)->file);
+    return read > 0 ? static_cast<int>(read) : AVERROR_EOF;
+}
+
+int64_t SeekFile(void* opaque, int64_t offset, int whence) {
+    FileSource& source = *static_cast<FileSource*>(opaque);
+    if (whence == AVSEEK_SIZE)
+        return source.bytes;
+    if (fseeko(source.file, offset, whence & ~AVSEEK_FORCE) != 0)
+        return AVERROR(EIO);
+    return ftello(source.file);
+}
+
+struct CodecDeleter {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct ResamplerDeleter {
+    void operator()(SwrContext* context) const { swr_free(&context); }
+};
+
+} // namespace
+
+struct VideoDecoder::Library {
+    ~Library() {
+        sws_freeContext(scaler);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avformat_close_input(&format);
+        if (io)
+            av_freep(&io->buffer);
+        avio_context_free(&io);
+        if (source.file)
+            std::fclose(source.file);
+    }
+
+    std::string path;
+    FileSource source;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    std::unique_ptr<AVCodecContext, CodecDeleter> video;
+    int videoStream = -1;
+    double timeBase = 0;
+    double start = 0;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SwsContext* scaler = nullptr;
+    bool endSent = false;
+};
+
+VideoDecoder::VideoDecoder(const std::string& path) : library(std::make_unique<Library>()) {
+    // What it says of a bad film is in the reason that this throws.
+    av_log_set_level(AV_LOG_QUIET);
+    Library& l = *library;
+    l.path = path;
+    if (!File::Exists(path))
+        Refuse(path, "no such video");
+    l.source.bytes = File::Size(path);
+    if (l.source.bytes > MaxFileBytes)
+        Refuse(path, Format("{0} bytes, more than the {1} that a film may have", l.source.bytes, MaxFileBytes));
+    l.source.file = std::fopen(path.c_str(), "rb");
+    if (!l.source.file)
+        Refuse(path, "cannot be read");
+
+    auto* buffer = static_cast<unsigned char*>(av_malloc(ReadBufferBytes));
+    l.io = avio_alloc_context(buffer, ReadBufferBytes, 0, &l.source, ReadFile, nullptr, SeekFile);
+    l.format = avformat_alloc_context();
+    if (!l.io || !l.format || !l.packet || !l.frame)
+        Throw(ErrorKind::General, "no memory for a film");
+    l.format->pb = l.io;
+    l.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // MP4 alone: other formats may name further files or addresses to read.
+    if (const int code = avformat_open_input(&l.format, nullptr, av_find_input_format("mp4"), nullptr); code < 0)
+        Refuse(path, "no film: " + Reason(code));
+    if (const int code = avformat_find_stream_info(l.format, nullptr); code < 0)
+        Refuse(path, "no film: " + Reason(code));
+    OpenVideo();
+    ReadSound();
+    Rewind();
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+int VideoDecoder::width() const {
+    return library->video->width;
+}
+
+int VideoDecoder::height() const {
+    return library->video->height;
+}
+
+void VideoDecoder::OpenVideo() {
+    Library& l = *library;
+    const AVCodec* codec = nullptr;
+    l.videoStream = av_find_best_stream(l.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (l.videoStream < 0 || !codec)
+        Refuse(l.path, "no pictures that can be decoded");
+    const AVStream& stream = *l.format->streams[l.videoStream];
+    const AVCodecParameters& picture = *stream.codecpar;
+    if (picture.width < 1 || picture.height < 1 || picture.width > MaxSide || picture.height > MaxSide)
+        Refuse(l.path, Format("a picture of {0} by {1} pixels, where a side has at most {2}", picture.width,
+                              picture.height, MaxSide));
+    l.video.reset(avcodec_alloc_context3(codec));
+    if (!l.video || avcodec_parameters_to_context(l.video.get(), &picture) < 0)
+        Refuse(l.path, "its pictures cannot be decoded");
+    // The engine decides how many threads work; a film is decoded on the thread that shows it.
+    l.video->thread_count = 1;
+    if (const int code = avcodec_open2(l.video.get(), codec, nullptr); code < 0)
+        Refuse(l.path, "its pictures cannot be decoded: " + Reason(code));
+
+    l.timeBase = av_q2d(stream.time_base);
+    l.start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time * l.timeBase : 0;
+    const AVRational guessed = av_guess_frame_rate(l.format, const_cast<AVStream*>(&stream), nullptr);
+    rate = guessed.num > 0 && guessed.den > 0 ? av_q2d(guessed) : 0;
+    if (l.format->duration > 0)
+        duration = static_cast<double>(l.format->duration) / AV_TIME_BASE;
+    else if (stream.duration > 0)
+        duration = static_cast<double>(stream.duration) * l.timeBase;
+}
+
+void VideoDecoder::ReadSound() {
+    Library& l = *library;
+    const AVCodec* codec = nullptr;
+    const int soundStream = av_find_best_stream(l.format, AVMEDIA_TYPE_AUDIO, -1, l.videoStream, &codec, 0);
+    if (soundStream < 0 || !codec)
+        return;
+    const std::unique_ptr<AVCodecContext, CodecDeleter> sound(avcodec_alloc_context3(codec));
+    if (!sound || avcodec_parameters_to_context(sound.get(), l.format->streams[soundStream]->codecpar) < 0)
+        Refuse(l.path, "its sound cannot be decoded");
+    sound->thread_count = 1;
+    if (const int code = avcodec_open2(sound.get(), codec, nullptr); code < 0)
+        Refuse(l.path, "its sound cannot be decoded: " + Reason(code));
+    const int hertz = sound->sample_rate;
+    if (hertz < 1 || hertz > HighestSoundRate || sound->ch_layout.nb_channels < 1)
+        Refuse(l.path, Format("a sound of {0} channels at {1} Hz", sound->ch_layout.nb_channels, hertz));
+
+    AVChannelLayout out{};
+    av_channel_layout_default(&out, sound->ch_layout.nb_channels >= 2 ? 2 : 1);
+    SwrContext* made = nullptr;
+    if (swr_alloc_set_opts2(&made, &out, AV_SAMPLE_FMT_S16, hertz, &sound->ch_layout, sound->sample_fmt, hertz, 0,
+                            nullptr) < 0 ||
+        swr_init(made) < 0) {
+        swr_free(&made);
+        Refuse(l.path, "its sound cannot be converted");
+    }
+    const std::unique_ptr<SwrContext, ResamplerDeleter> resampler(made);
+    soundTrack.channels = out.nb_channels;
+    soundTrack.rate = hertz;
+    std::vector<int16_t>& values = soundTrack.values;
+    const auto most = static_cast<size_t>(MaxSoundSeconds * hertz) * soundTrack.channels;
+
+    // A null frame drains what the resampler holds.
+    const auto take = [&](const AVFrame* frame) {
+        const int inCount = frame ? frame->nb_samples : 0;
+        const int room = swr_get_out_samples(resampler.get(), inCount);
+        if (room <= 0)
+            return;
+        const size_t at = values.size();
+        values.resize(at + static_cast<size_t>(room) * soundTrack.channels);
+        auto* target = reinterpret_cast<uint8_t*>(values.data() + at);
+        const int made = swr_convert(resampler.get(), &target, room,
+                                     frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inCount);
+        values.resize(at + static_cast<size_t>(std::max(made, 0)) * soundTrack.channels);
+        if (values.size() > most)
+            Refuse(l.path, Format("a sound track longer than {0} seconds", MaxSoundSeconds));
+    };
+    const auto receive = [&] {
+        while (avcodec_receive_frame(sound.get(), l.frame) >= 0)
+            take(l.frame);
+    };
+    while (av_read_frame(l.format, l.packet) >= 0) {
+        // A packet that cannot be decoded is a moment of silence.
+        if (l.packet->stream_index == soundStream && avcodec_send_packet(sound.get(), l.packet) >= 0)
+            receive();
+        av_packet_unref(l.packet);
+    }
+    avcodec_send_packet(sound.get(), nullptr);
+    receive();
+    take(nullptr);
+}
+
+void VideoDecoder::Rewind() {
+    Library& l = *library;
+    const int64_t start = l.format->streams[l.videoStream]->start_time;
+    if (const int code =
+            av_seek_frame(l.format, l.videoStream, start != AV_NOPTS_VALUE ? start : 0, AVSEEK_FLAG_BACKWARD);
+        code < 0)
+        Refuse(l.path, "cannot go back to its start: " + Reason(code));
+    avcodec_flush_buffers(l.video.get());
+    l.endSent = false;
+}
+
+bool VideoDecoder::Next() {
+    Library& l = *library;
+    for (;;) {
+        const int received = avcodec_receive_frame(l.video.get(), l.frame);
+        if (received >= 0)
+            break;
+        // Another error ends the pictures: the decoder has nothing more to give.
+        if (received != AVERROR(EAGAIN) || l.endSent)
+            return false;
+        if (av_read_frame(l.format, l.packet) < 0) {
+            avcodec_send_packet(l.video.get(), nullptr);
+            l.endSent = true;
+            continue;
+        }
+        if (l.packet->stream_index == l.videoStream)
+            avcodec_send_packet(l.video.get(), l.packet); // a packet that is refused is skipped
+        av_packet_unref(l.packet);
+    }
+    if (l.frame->width > MaxSide || l.frame->height > MaxSide)
+        Refuse(l.path, Format("a picture of {0} by {1} pixels, where a side has at most {2}", l.frame->width,
+                              l.frame->height, MaxSide));
+    const int64_t stamp = l.frame->best_effort_timestamp;
+    frameTime = stamp != AV_NOPTS_VALUE ? static_cast<double>(stamp) * l.timeBase - l.start
+                                        : frameTime + (rate > 0 ? 1 / rate : 0);
+    return true;
+}
+
+void VideoDecoder::Draw(Bytes& pixels, int width, int height) {
+    Library& l = *library;
+    const AVFrame& frame = *l.frame;
+    if (width < 1 || height < 1 || frame.width < 1 || frame.height < 1)
+        return;
+    l.scaler = sws_getCachedContext(l.scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                    width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!l.scaler)
+        Refuse(l.path, "its pictures cannot be converted");
+    pixels.resize(static_cast<size_t>(width) * height * 4);
+    uint8_t* const rows[4] = {pixels.data(), nullptr, nullptr, nullptr};
+    const int strides[4] = {width * 4, 0, 0, 0};
+    sws_scale(l.scaler, frame.data, frame.linesize, 0, frame.height, rows, strides);
+}
+
+Bytes WaveFile(const Samples& samples, double fromSeconds) {
+    const size_t channels = static_cast<size_t>(std::max(samples.channels, 1));
+    const size_t skipped =
+        std::min(samples.values.size(), static_cast<size_t>(std::max(fromSeconds, 0.0) * samples.rate) * channels);
+    const auto dataBytes = static_cast<uint32_t>((samples.values.size() - skipped) * sizeof(int16_t));
+    Bytes file;
+    file.reserve(44 + dataBytes);
+    const auto text = [&](const char* four) { file.insert(file.end(), four, four + 4); };
+    const auto number = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto rate = static_cast<uint32_t>(samples.rate);
+    text("RIFF");
+    number(36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    number(16, 4);
+    number(1, 2); // whole numbers
+    number(static_cast<uint32_t>(channels), 2);
+    number(rate, 4);
+    number(rate * static_cast<uint32_t>(channels) * 2, 4);
+    number(static_cast<uint32_t>(channels) * 2, 2);
+    number(16, 2);
+    text("data");
+    number(dataBytes, 4);
+    for (size_t i = skipped; i < samples.values.size(); ++i)
+        number(static_cast<uint16_t>(samples.values[i]), 2);
+    return file;
+}
+
+} // namespace game

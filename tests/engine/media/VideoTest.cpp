@@ -1,0 +1,171 @@
+#include "base/File.h"
+#include "engine/assets/Texture.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Samples.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/device/Device.h"
+#include "engine/render/VideoDecoder.h"
+#include "engine/render/VideoSurface.h"
+#include "tests/engine/support/EngineTest.h"
+#include "tests/paths/Paths.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace game {
+namespace {
+
+/// Three seconds of twelve pictures a second, 320 by 180, with a sound track.
+std::string OpeningFilm() {
+    return ContentDir() + "/StreamingAssets/Video/GameOP.mp4";
+}
+
+std::string Fixture(const char* name) {
+    return SourceDir() + "/tests/engine/media/films/" + name;
+}
+
+class VideoTest : public EngineTest {
+protected:
+    VideoTest() {
+        RegisterAudio();
+        video->onStarted.Add(video.get(), [this] { events += "started "; });
+        video->onFailed.Add(video.get(), [this](const std::string& why) {
+            events += "failed ";
+            reason = why;
+        });
+        video->onFinished.Add(video.get(), [this] { events += "finished "; });
+    }
+
+    /// Plays `url` and takes the frame in which it starts.
+    void Start(const std::string& url) {
+        video->url = url;
+        video->Play();
+        Step();
+    }
+
+    Ref<Node> screen = Node::Create();
+    Ref<SoundSource> speaker = screen->Add<SoundSource>();
+    Ref<VideoSurface> video = screen->Add<VideoSurface>();
+    std::string events;
+    std::string reason;
+};
+
+TEST_F(VideoTest, AFilmShowsItsPicturesAtItsOwnRateAndItsSoundWithThem) {
+    const Ref<Texture> picture = New<Texture>(32, 18);
+    video->target = picture;
+    Start(OpeningFilm());
+    EXPECT_EQ(events, "started ");
+    EXPECT_NEAR(video->length(), 3.0, 0.01);
+    EXPECT_EQ(video->frameIndex(), 1) << "the first picture shows as it starts";
+    ASSERT_EQ(picture->pixels.size(), 32u * 18 * 4);
+    EXPECT_EQ(picture->pixels[3], 255) << "opaque";
+    const uint32_t drawn = picture->version;
+    EXPECT_GT(drawn, 0u);
+    ASSERT_TRUE(speaker->isPlaying());
+    EXPECT_NEAR(speaker->sound->length, 3.0, 0.05);
+    EXPECT_EQ(DecodeSound(speaker->sound->encoded).rate, 22050);
+
+    // Pictures fall due at 0, 1/12, 2/12...: by 0.45 s five more have.
+    StepSeconds(0.45);
+    EXPECT_EQ(video->frameIndex(), 6);
+    EXPECT_EQ(picture->version, drawn + 5);
+    StepSeconds(1.0);
+    EXPECT_EQ(video->frameIndex(), 18);
+}
+
+TEST_F(VideoTest, APausedFilmStandsStillAndStepsOnePictureAtATime) {
+    Start(OpeningFilm());
+    StepSeconds(0.45);
+    video->Pause();
+    EXPECT_FALSE(speaker->isPlaying());
+    StepSeconds(1);
+    EXPECT_EQ(video->frameIndex(), 6);
+    video->StepForward();
+    video->StepForward();
+    EXPECT_EQ(video->frameIndex(), 8);
+    EXPECT_TRUE(video->isPaused());
+
+    video->Play();
+    EXPECT_TRUE(speaker->isPlaying());
+    EXPECT_NEAR(speaker->sound->length, 3.0 - 7.0 / 12, 0.05) << "the sound goes on from the picture shown";
+    StepSeconds(0.2);
+    EXPECT_EQ(video->frameIndex(), 10) << "from the stepped picture on, at 8/12 and 9/12 s";
+    video->Stop();
+    video->Play();
+    EXPECT_EQ(video->frameIndex(), 0) << "a new start counts from the beginning";
+    EXPECT_EQ(events, "started ");
+}
+
+TEST_F(VideoTest, AFilmFinishesOnceAtItsEnd) {
+    Start(OpeningFilm());
+    StepSeconds(2.9);
+    EXPECT_EQ(events, "started ");
+    EXPECT_TRUE(video->isPlaying());
+    StepSeconds(0.2);
+    EXPECT_EQ(events, "started finished ");
+    EXPECT_EQ(video->frameIndex(), 36);
+    EXPECT_FALSE(video->isPlaying());
+    StepSeconds(1);
+    EXPECT_EQ(events, "started finished ");
+
+    video->Play();
+    video->Stop();
+    StepSeconds(1);
+    EXPECT_EQ(events, "started finished ") << "stopped, it does not finish";
+}
+
+TEST_F(VideoTest, AFilmThatCannotBePlayedFailsAndFinishesOnTheNextFrame) {
+    const std::string folder = Device::Current().dataFolder();
+    File::WriteText(folder + "/garbage.mp4", std::string(4096, 'x'));
+    // Past the bound on a file's size, without writing that much.
+    const std::string large = folder + "/large.mp4";
+    File::WriteBytes(large, File::ReadBytes(OpeningFilm()));
+    std::filesystem::resize_file(large, VideoDecoder::MaxFileBytes + 1);
+
+    const struct {
+        std::string url;
+        const char* reason;
+    } cases[] = {
+        {folder + "/missing.mp4", "no such video"},
+        {folder + "/garbage.mp4", "no film"},
+        {ContentDir() + "/Sound/click.wav", "no film"},
+        {"https://a.test/op.mp4", "cannot play an address"},
+        {large, "268435457 bytes, more than the 268435456"},
+        {Fixture("too-wide.mp4"), "4098 by 2 pixels, where a side has at most 4096"},
+        {Fixture("too-long-sound.mp4"), "a sound track longer than 600 seconds"},
+    };
+    for (const auto& [url, expected] : cases) {
+        events.clear();
+        video->url = url;
+        video->Play();
+        EXPECT_EQ(video->length(), 0) << url;
+        EXPECT_EQ(events, "") << url;
+        Step();
+        EXPECT_EQ(events, "failed finished ") << url;
+        EXPECT_THAT(reason, testing::HasSubstr(expected)) << url;
+        EXPECT_FALSE(video->isPlaying());
+    }
+}
+
+TEST_F(VideoTest, AFileAddressIsAFile) {
+    Start("file://" + OpeningFilm());
+    EXPECT_EQ(events, "started ");
+}
+
+TEST_F(VideoTest, AWaveFileCarriesTheSamplesFromAMoment) {
+    const Samples samples{2, 10, {1, -1, 2, -2, 3, -3, 4, -4}};
+    const Bytes tail = WaveFile(samples, 0.2);
+    const Samples read = DecodeSound(tail);
+    EXPECT_EQ(read.channels, 2);
+    EXPECT_EQ(read.rate, 10);
+    EXPECT_EQ(read.values.size(), 4u);
+    ASSERT_EQ(tail.size(), 44u + 4 * 2);
+    std::vector<int16_t> values(4);
+    std::memcpy(values.data(), tail.data() + 44, 8);
+    EXPECT_EQ(values, (std::vector<int16_t>{3, -3, 4, -4}));
+    EXPECT_EQ(WaveFile(samples, 9).size(), 44u) << "past the end, no samples";
+}
+
+} // namespace
+} // namespace game
