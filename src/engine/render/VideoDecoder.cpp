@@ -64,6 +64,7 @@ struct VideoDecoder::Library {
     ~Library() {
         sws_freeContext(scaler);
         av_frame_free(&frame);
+        av_frame_free(&kept);
         av_packet_free(&packet);
         avformat_close_input(&format);
         if (io)
@@ -83,6 +84,7 @@ struct VideoDecoder::Library {
     double start = 0;
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
+    AVFrame* kept = av_frame_alloc();
     SwsContext* scaler = nullptr;
     bool endSent = false;
 };
@@ -104,7 +106,7 @@ VideoDecoder::VideoDecoder(const std::string& path) : library(std::make_unique<L
     auto* buffer = static_cast<unsigned char*>(av_malloc(ReadBufferBytes));
     l.io = avio_alloc_context(buffer, ReadBufferBytes, 0, &l.source, ReadFile, nullptr, SeekFile);
     l.format = avformat_alloc_context();
-    if (!l.io || !l.format || !l.packet || !l.frame)
+    if (!l.io || !l.format || !l.packet || !l.frame || !l.kept)
         Throw(ErrorKind::General, "no memory for a film");
     l.format->pb = l.io;
     l.format->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -256,9 +258,15 @@ bool VideoDecoder::Next() {
     return true;
 }
 
+void VideoDecoder::Keep() {
+    Library& l = *library;
+    av_frame_unref(l.kept);
+    av_frame_move_ref(l.kept, l.frame);
+}
+
 void VideoDecoder::Draw(Bytes& pixels, int width, int height) {
     Library& l = *library;
-    const AVFrame& frame = *l.frame;
+    const AVFrame& frame = *l.kept;
     if (width < 1 || height < 1 || frame.width < 1 || frame.height < 1)
         return;
     l.scaler = sws_getCachedContext(l.scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),

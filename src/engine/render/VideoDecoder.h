@@ -38,7 +38,11 @@ public:
     bool Next();
     /// When the picture that Next decoded is due, in seconds from the start.
     double time() const { return frameTime; }
-    /// Writes that picture, stretched to `width` by `height`, into `pixels` as RGBA, top row first.
+    /// Makes the picture that Next decoded the one that Draw draws, so that of several pictures due at once only the
+    /// last is drawn.
+    void Keep();
+    /// Writes the kept picture, stretched to `width` by `height`, into `pixels` as RGBA, top row first; nothing
+    /// before one is kept.
     void Draw(Bytes& pixels, int width, int height);
 
     /// Two channels at most; none where the film is silent.

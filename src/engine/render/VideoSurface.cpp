@@ -74,7 +74,8 @@ void VideoSurface::StepForward() {
     if (!isPaused() || !film || !picturesLeft)
         return;
     try {
-        ShowPicture();
+        TakePicture();
+        DrawPicture();
         playhead = lastPicture;
     } catch (const Error& error) {
         Fail(error.message());
@@ -166,18 +167,27 @@ void VideoSurface::OnUpdate() {
 }
 
 void VideoSurface::ShowDue() {
-    while (picturesLeft && film->time() <= playhead + Slack)
-        ShowPicture();
+    bool due = false;
+    while (picturesLeft && film->time() <= playhead + Slack) {
+        TakePicture();
+        due = true;
+    }
+    if (due)
+        DrawPicture();
 }
 
-void VideoSurface::ShowPicture() {
-    if (target) {
-        film->Draw(target->pixels, target->width, target->height);
-        ++target->version;
-    }
+void VideoSurface::TakePicture() {
     ++shownFrames;
     lastPicture = film->time();
+    film->Keep();
     picturesLeft = film->Next();
+}
+
+void VideoSurface::DrawPicture() {
+    if (!target)
+        return;
+    film->Draw(target->pixels, target->width, target->height);
+    ++target->version;
 }
 
 double VideoSurface::end() const {

@@ -62,9 +62,10 @@ private:
     void Open();
     void Begin();
     void Fail(const std::string& reason);
-    /// Shows every picture that is due by `playhead`.
+    /// Shows every picture that is due by `playhead`, and draws the last of them.
     void ShowDue();
-    void ShowPicture();
+    void TakePicture();
+    void DrawPicture();
     void PlaySound();
     void StopSound();
     double end() const;

@@ -60,6 +60,7 @@ TEST_F(VideoTest, AFilmShowsItsPicturesAtItsOwnRateAndItsSoundWithThem) {
     EXPECT_EQ(video->frameIndex(), 1) << "the first picture shows as it starts";
     ASSERT_EQ(picture->pixels.size(), 32u * 18 * 4);
     EXPECT_EQ(picture->pixels[3], 255) << "opaque";
+    EXPECT_GT(picture->pixels[0], picture->pixels[2] + 10) << "the hall's brown wall, red before blue";
     const uint32_t drawn = picture->version;
     EXPECT_GT(drawn, 0u);
     ASSERT_TRUE(speaker->isPlaying());
@@ -72,6 +73,12 @@ TEST_F(VideoTest, AFilmShowsItsPicturesAtItsOwnRateAndItsSoundWithThem) {
     EXPECT_EQ(picture->version, drawn + 5);
     StepSeconds(1.0);
     EXPECT_EQ(video->frameIndex(), 18);
+
+    const uint32_t before = picture->version;
+    backend.frameSeconds = 0.25;
+    Step();
+    EXPECT_EQ(video->frameIndex(), 21) << "at 18/12, 19/12 and 20/12 s";
+    EXPECT_EQ(picture->version, before + 1) << "of the pictures due at once only the last is drawn";
 }
 
 TEST_F(VideoTest, APausedFilmStandsStillAndStepsOnePictureAtATime) {
