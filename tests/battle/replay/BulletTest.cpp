@@ -17,7 +17,7 @@ namespace {
 
 constexpr int BoltEffect = 3, BeamEffect = 4;
 // Looks that only the hits below put on: one on the attacker per hit, one on the target it hits.
-constexpr int StartLook = 5, HitLook = 1027;
+constexpr int StartLook = 1021, HitLook = 1027;
 
 /// A hero and a monster face each other; the field shoots what a skill would.
 class BulletTest : public ReplayTest {

@@ -2,6 +2,8 @@
 #include "records/reward/RewardSet.h"
 #include "tests/battle/replay/ReplayTest.h"
 
+#include <vector>
+
 namespace game::replay {
 namespace {
 
@@ -21,6 +23,7 @@ void PrintTo(const Ending& ending, std::ostream* out) {
 class EndTest : public ReplayTest, public testing::WithParamInterface<Ending> {
 protected:
     static constexpr int Keys[] = {1, 10, 11, 12};
+    static constexpr const char* BrannCheer = "open"; // at the first frame of his model's "win"
 
     void SetUp() override {
         const auto record = Record(GetParam().result);
@@ -58,8 +61,12 @@ TEST_P(EndTest, TheRecordedOutcomeCheersItsWinnersFellsTheOthersAndPlaysItsSound
             EXPECT_EQ(At(key)->motion().action, was.first) << key;
         EXPECT_EQ(At(key)->GetProValue(ProType::HP_Current), Falls(key) ? 0 : was.second) << key;
     }
-    StepUntil([] { return !EffectSounds().IsEmpty(); });
-    EXPECT_THAT(EffectSounds(), ElementsAre(ending.sound));
+    // A winning Brann cheers with the sound his model binds to "win", beside the outcome's own.
+    std::vector<std::string> heard{ending.sound};
+    if (ending.heroesWin)
+        heard.push_back(BrannCheer);
+    StepUntil([&] { return EffectSounds().Count() >= static_cast<int>(heard.size()); });
+    EXPECT_THAT(EffectSounds(), testing::UnorderedElementsAreArray(heard));
 
     // Played through, the cheer loops, a hero lies in its loop and a monster holds its last pose.
     StepSeconds(At(1)->motion().ActionLength("win") + 0.1);

@@ -1,5 +1,8 @@
 #include "battle/rules/fighter/NewSkillData.h"
 #include "battle/rules/fighter/RoleSkill.h"
+#include "battle/stage/api/RoleEditorAction.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "engine/scene/Node.h"
@@ -15,6 +18,7 @@ namespace game::replay {
 namespace {
 
 constexpr int OwnPassive = 8;
+constexpr int BrannsAura = 5; // the effect his model stands in
 
 /// Brann, who has a passive skill of his own, against Isolt.
 class SwapTest : public ReplayTest {
@@ -78,6 +82,11 @@ TEST_F(SwapTest, AFormChangeShowsAnotherModelAndKeepsTheSkills) {
     hero->changeModel(form, false);
     EXPECT_EQ(Shown(), "Brann");
     EXPECT_EQ(hero->model->modelItem->id, Brann);
+    // His own model again, finished as a new fighter's is: it stands in his aura and knows his "win".
+    EXPECT_TRUE(hero->model->editorAction->actionDatas.ContainsKey("win"));
+    EXPECT_TRUE(stage::EffectManager::singleton()->Running().Exists([&](const Ref<stage::EffectController>& effect) {
+        return effect->tmpID == BrannsAura && effect->owner.Lock() == hero->model;
+    }));
 }
 
 TEST_F(SwapTest, ASwapWhereNoFighterStandsBuildsNothing) {

@@ -248,8 +248,14 @@ Ref<PlaceRoleAIData> PlaceFightManager::CreatPlayer(int id, const Ref<hero_ITEM>
     }
     const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Player, rData, item, nullptr, pos, direct,
                                               PlaceAIManager::singleton()->nowRound());
-    fighter->SetModel(PopModel(*fighter, item->model, "CreatPlayer "));
-    return Enter(fighter, rData, isAdd);
+    const Ref<stage::Role> role = PopModel(*fighter, item->model, "CreatPlayer ");
+    if (!role)
+        return nullptr;
+    fighter->SetModel(role);
+    const Ref<PlaceRoleAIData> entered = Enter(fighter, rData, isAdd);
+    // Finished once it has its row, which binds the model's own effects and sounds to its actions.
+    role->Create();
+    return entered;
 }
 
 Ref<PlaceRoleAIData> PlaceFightManager::CreatMonster(int id, const Ref<monster_ITEM>& item, Vector3 pos, Vector3 direct,
@@ -264,11 +270,15 @@ Ref<PlaceRoleAIData> PlaceFightManager::CreatMonster(int id, const Ref<monster_I
     }
     const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Monster, rData, nullptr, item, pos, direct,
                                               PlaceAIManager::singleton()->nowRound());
-    fighter->SetModel(PopModel(*fighter, item->model, "CreatMonster "));
+    const Ref<stage::Role> role = PopModel(*fighter, item->model, "CreatMonster ");
+    if (!role)
+        return nullptr;
+    fighter->SetModel(role);
     const Ref<PlaceRoleAIData> entered = Enter(fighter, rData, isAdd);
     // Dark monsters darken, and outside the idle fields the monster waits as a speck for its entrance.
-    if (const auto monster = As<stage::MonsterRole>(fighter->model))
+    if (const auto monster = As<stage::MonsterRole>(role))
         monster->InitShowTime();
+    role->Create();
     return entered;
 }
 
@@ -279,15 +289,15 @@ Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, int
 Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, const Ref<model_ITEM>& row,
                                              const char* kind) {
     const Ref<stage::RoleManager> models = stage::RoleManager::singleton();
-    if (!models || !row)
+    if (!row)
         return nullptr;
     const Vector3 direct = fighter.motion().direction;
     const Quaternion rotation = Quaternion::FromAngles(0, std::atan2(direct.x, direct.z) * 57.29578f, 0);
     Ref<stage::Role> role;
     try {
-        if (fighter.roleType() == battle::RoleType::Player)
+        if (models && fighter.roleType() == battle::RoleType::Player)
             role = models->PopPlayer(row->prefabName, fighter.motion().position, rotation, List<std::string>{});
-        else
+        else if (models)
             role = models->PopMonster(row->prefabName, fighter.motion().position, rotation, List<std::string>{});
     } catch (const std::exception& error) {
         MyLog::LogWarning("{0}", error.what());
@@ -346,6 +356,7 @@ Ref<PlaceRoleAIData> PlaceFightManager::SwapModel(int id, const Ref<hero_ITEM>& 
     rData->SetModel(role, row);
     _roles.Set(id, rData);
     EnterTable(id, rData);
+    role->Create();
     return rData;
 }
 

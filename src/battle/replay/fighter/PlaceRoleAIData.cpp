@@ -7,6 +7,7 @@
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/overlay/PlaceFightUI.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Node.h"
 #include "framework/time/TimeMgr.h"
@@ -19,6 +20,7 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterAITable.h"
 #include "tables/rows/battle/monster_ITEM.h"
+#include "tables/rows/heroes/HeroTexts.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tables/rows/heroes/model_ITEM.h"
 
@@ -53,6 +55,18 @@ std::function<float(const std::string&)> ClipLengths(const Ref<PlaceFightManager
     };
 }
 
+std::string HeroName(int id) {
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    const Ref<Hero_s_Item> texts = tables && tables->_Heros ? tables->_Heros->GetItemByID(id) : nullptr;
+    return texts ? texts->name : std::string();
+}
+
+std::string MonsterName(int id) {
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    const Ref<monster_s_item> texts = tables && tables->_Monsters ? tables->_Monsters->GetItemByID(id) : nullptr;
+    return texts ? texts->name : std::string();
+}
+
 int Bit(StateType state) {
     return static_cast<int>(state);
 }
@@ -63,7 +77,7 @@ PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int object
                                  const Ref<battle::PlaceRoleData>& rData, const Ref<hero_ITEM>& hero,
                                  const Ref<monster_ITEM>& monster, Vector3 position, Vector3 direction, int startRound)
     : field(field), _objectId(objectId), _roleType(roleType) {
-    attackSpeed = Values::Get().attackSpeed;
+    attackSpeed = Values::Get().helpAttackSpeed;
     backSpeed = Values::Get().backSpeed;
     _motion.position = position;
     _motion.direction = direction;
@@ -81,9 +95,11 @@ PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int object
     if (roleType == battle::RoleType::Player && hero) {
         _startCardId = hero->id;
         SetHeroSkill(*hero, true);
+        _roleName = HeroName(hero->id);
     } else if (roleType == battle::RoleType::Monster && monster) {
         _startCardId = monster->id;
         SetMonsterSkill(*monster);
+        _roleName = MonsterName(monster->id);
     }
     _skillsReach = roleSkill->SkillsReach();
     for (const StateType state :
@@ -211,7 +227,12 @@ void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role, const Ref<model_ITE
             monster->SetMonsterItem(_monsterItem);
         if (shown)
             role->modelItem = shown;
+        role->roleName = _roleName;
     }
+    // The debug plate goes over the fighter's first model; a later model of a form change goes without.
+    if (role && !std::exchange(_plated, true))
+        if (const Ref<stage::PlaceFightUI> overlay = stage::PlaceFightUI::singleton())
+            overlay->AddRoleUpUI(role);
     // A model that had loaded before it came here has readied its clips, not what the fight keeps of them.
     if (role)
         ReadyMotions(role->MotionNames());

@@ -316,6 +316,8 @@ private:
     const battle::RoleType _roleType;
     int _camp = 0;
     int _startCardId = 0;
+    std::string _roleName; // of its row's texts, which its models show
+    bool _plated = false;  // its debug plate is made
     Ref<battle::PlaceRoleData> _roleData;
     Ref<hero_ITEM> _heroItem;
     Ref<monster_ITEM> _monsterItem;

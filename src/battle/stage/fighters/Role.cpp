@@ -121,10 +121,11 @@ void Role::LoadAsync(const std::string& id) {
     const std::string path = PrefabFolder + id;
     if (Engine::Current().sceneName() == "BattleScene") {
         const Ref<Node> model = resources()->AddGameInstanceAsSubObject(path, myTransform());
-        // Loaded before it is attached, so that attaching finishes the model as an awaited load does. A model that
-        // is missing still counts as loaded: the fighter goes on without it and reports it in `SetDataOver`.
-        _loadOver = true;
+        // Attached before it counts as loaded: the steps of attaching leave setting up and finishing to the role
+        // manager and the field, which call them once the fighter has its row. A model that is missing still counts
+        // as loaded: the fighter goes on without it and reports it in `SetDataOver`.
         Attach(model);
+        _loadOver = true;
         return;
     }
     resources()->AddGameInstanceAsSubObjectAsync(path, myTransform(), [self = Ref<Role>(this)](const Ref<Node>& model) {
