@@ -73,6 +73,44 @@ TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBos
     GameTime::SetScale(1);
 }
 
+/// Brann against a moss wolf, and a boar in a second wave that comes in where it stands.
+TEST_F(ReplayTest, ABeatenWaveFadesOutOverASecondAndTheNextEntersForASecond) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    const auto first = New<battle::FightMonsterData>(), second = New<battle::FightMonsterData>();
+    first->monsters.Add(Fighter(1, 2, MossWolf));
+    second->monsters.Add(Fighter(2, 2, TheOldBoar));
+    record->monsters = {first, second};
+    for (int id = 0; id <= 9; ++id)
+        record->fightDatas.Add(id, {});
+    Enter(record);
+    PastOpening();
+    const Ref<stage::Role> wolf = At(10)->model;
+    ASSERT_FLOAT_EQ(wolf->GetAlpha(), 1);
+
+    ASSERT_TRUE(field()->CreateMonsters(false));
+    StepSeconds(0.5);
+    EXPECT_NEAR(wolf->GetAlpha(), 0.5f, 0.05f);
+    EXPECT_TRUE(field()->roles().ContainsKey(10));
+    StepSeconds(0.45);
+    EXPECT_LT(wolf->GetAlpha(), 0.1f);
+    StepUntil([] { return static_cast<bool>(field()->FindFighter(11)); });
+    EXPECT_TRUE(!wolf->node() || wolf->node()->IsDestroyed());
+
+    // The boar's entrance lasts its second, longer than its "born_up".
+    const auto boar = As<stage::MonsterRole>(At(11)->model);
+    ASSERT_TRUE(boar);
+    ASSERT_LT(At(11)->motion().ActionLength("born_up"), 0.85f);
+    EXPECT_TRUE(field()->allMonsterShowTime());
+    EXPECT_TRUE(boar->showTime());
+    EXPECT_FLOAT_EQ(boar->fScale(), 1);
+    StepSeconds(0.9);
+    EXPECT_TRUE(field()->allMonsterShowTime());
+    StepSeconds(0.15);
+    EXPECT_FALSE(boar->showTime());
+    EXPECT_FALSE(field()->allMonsterShowTime());
+}
+
 } // namespace
 } // namespace game::replay
 

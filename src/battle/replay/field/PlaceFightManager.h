@@ -119,6 +119,9 @@ public:
     void AllRoleShowTime(Action<> end);
     /// A monster's model, shrunk since its creation outside the idle fields, stands at full size for its entrance.
     static void ShowMonster(const PlaceRoleAIData& fighter);
+    /// A monster's entrance on its model, which stands at full size, plays "born_up" and ends its show after a second;
+    /// `end` follows.
+    void EnterMonster(PlaceRoleAIData& fighter, Action<> end);
     void CreatBullet(const battle::BulletClientData& data, int nodeID);
     int GetNextUseID();
     /// Requests, in the background, what an ultimate of the hero with that painting shows: the cut-in with the first

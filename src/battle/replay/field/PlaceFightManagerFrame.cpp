@@ -37,6 +37,7 @@ namespace {
 constexpr int BossWave = 2;
 constexpr int AdvancingWave = 2;
 constexpr float WaveFadeSeconds = 1;
+constexpr float MonsterShowSeconds = 1; // a monster's entrance
 constexpr float MapLength = 66;
 
 Vector3 FacingOf(int camp) {
@@ -143,6 +144,10 @@ bool PlaceFightManager::CreateMonsters(bool first) {
 void PlaceFightManager::WaveEnd(bool first) {
     if (first)
         return GoOnCreateMonsters(true);
+    // The beaten wave fades out over the second before it is removed.
+    for (const auto& [id, fighter] : _roles)
+        if (fighter->camp() == 2 && fighter->model)
+            fighter->model->AlphaFade(1, true, {});
     PlaceAIManager::singleton()->WaveEnd();
     waveFirst = false;
     if (waveEndTime)
@@ -271,8 +276,8 @@ void PlaceFightManager::AllMonsterShowTime(bool first) {
     bool boss = false;
     for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
         if (fighter->roleType() == battle::RoleType::Monster) {
-            ShowMonster(*fighter);
             fighter->motion().SetOneceLoopAction("born_up", "stand");
+            EnterMonster(*fighter, Bind<&PlaceFightManager::CheckAllMonsterShowTime>(this));
             boss = boss || fighter->GetIsBoss();
         }
     PlaceAIManager::singleton()->waveStartFlage = boss ? BossWave : 1;
@@ -284,11 +289,20 @@ void PlaceFightManager::AllMonsterShowTime(bool first) {
 }
 
 void PlaceFightManager::CheckAllMonsterShowTime() {
-    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
-        if (fighter->roleType() == battle::RoleType::Monster && fighter->motion().action == "born_up")
+    for (const auto& [id, fighter] : _roles)
+        if (const auto monster = As<stage::MonsterRole>(fighter->model); monster && monster->showTime())
             return;
     _allMonsterShowTime = false;
     PlaceAIManager::singleton()->OneRoundEffectOver();
+}
+
+void PlaceFightManager::EnterMonster(PlaceRoleAIData& fighter, Action<> end) {
+    const auto monster = As<stage::MonsterRole>(fighter.model);
+    if (!monster)
+        return;
+    // The model takes up the motion's "born_up" now, so that the entrance plays it rather than the next sync.
+    fighter.SyncModel();
+    monster->StartRoutine(monster->DoShowTime(MonsterShowSeconds, std::move(end)));
 }
 
 void PlaceFightManager::ShowMonster(const PlaceRoleAIData& fighter) {
@@ -307,10 +321,11 @@ void PlaceFightManager::DoBossAudio() {
 void PlaceFightManager::AllRoleShowTime(Action<> end) {
     float longest = 0;
     for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles)) {
-        ShowMonster(*fighter);
         fighter->motion().SetOneceLoopAction("born_up", "stand");
         if (fighter->roleType() != battle::RoleType::Monster)
             longest = std::max(longest, fighter->motion().ActionLength("born_up"));
+        else
+            EnterMonster(*fighter, {});
     }
     const Ref<PlaceFightManager> self = this;
     TimeMgr::singleton()->AddOnceEvent(longest, Bind(this, [this, end = std::move(end)] {
