@@ -132,10 +132,17 @@ TEST_F(CopyTest, ACopyComesInThroughTheClipShaderAndGoesWhenTheCopierComesBack) 
     const auto impact = New<battle::ImpactCopyRole>();
     impact->m_Round = 2;
 
+    const float shown = copier->model->fScale();
     field()->CopyRole(impact, true, 10, copier->RoleSkill());
     const Ref<PlaceRoleAIData> copy = At(1);
     ASSERT_NE(copy, copier);
     EXPECT_EQ(copy->heroItem()->id, Isolt);
+    // The copier is hidden at once, and stays so under its copy.
+    EXPECT_FLOAT_EQ(copier->model->GetAlpha(), 0);
+    EXPECT_FLOAT_EQ(copier->model->fScale(), 0);
+    Step(3);
+    EXPECT_FLOAT_EQ(copier->model->GetAlpha(), 0);
+    EXPECT_FLOAT_EQ(copier->model->fScale(), 0);
     EXPECT_TRUE(copy->GetShowLock());
     StepSeconds(1.2);
     EXPECT_FALSE(copy->GetShowLock());
@@ -143,9 +150,46 @@ TEST_F(CopyTest, ACopyComesInThroughTheClipShaderAndGoesWhenTheCopierComesBack) 
     field()->CopyRole(impact, false, 10, copier->RoleSkill());
     EXPECT_EQ(At(1), copier);
     EXPECT_EQ(copier->motion().scale, 1);
+    EXPECT_FLOAT_EQ(copier->model->GetAlpha(), 1);
+    EXPECT_FLOAT_EQ(copier->model->fScale(), shown);
     const Ref<Node> body = copy->model->node();
     Step();
     EXPECT_TRUE(!body || body->IsDestroyed());
+}
+
+TEST_F(CopyTest, ACopyStartsWithTheHealthAndManaItsSettingsName) {
+    Enter(Duel());
+    PastOpening();
+    const Ref<PlaceRoleAIData> copier = At(1), source = At(10);
+    copier->SetProValue(ProType::HP_Current, 100);
+    source->SetProValue(ProType::HP_Current, 300);
+    copier->SetProValue(ProType::MP_Current, 10);
+    source->SetProValue(ProType::MP_Current, 30);
+    copier->SetProValue(ProType::HP_Max, 200);
+    source->SetProValue(ProType::HP_Max, 400);
+    copier->SetProValue(ProType::MP_Max, 20);
+    source->SetProValue(ProType::MP_Max, 40);
+    struct Case {
+        int way;
+        double hp, mp;
+    };
+    // The copier's value and maximum, the source's maximum, and the source's value for every other setting.
+    for (const Case& c : {Case{0, 100, 10}, {1, 200, 20}, {2, 300, 30}, {3, 400, 40}, {4, 300, 30}, {-1, 300, 30}}) {
+        const auto impact = New<battle::ImpactCopyRole>();
+        impact->m_Round = 2;
+        impact->m_CopyRoleHp = c.way;
+        impact->m_CopyRoleMp = c.way;
+        field()->CopyRole(impact, true, 10, copier->RoleSkill());
+        const Ref<PlaceRoleAIData> copy = At(1);
+        ASSERT_NE(copy, copier) << c.way;
+        EXPECT_EQ(copy->GetProValue(ProType::HP_Current), c.hp) << c.way;
+        EXPECT_EQ(copy->GetProValue(ProType::MP_Current), c.mp) << c.way;
+        impact->m_ReturnRoleHp = 0;
+        impact->m_ReturnRoleMp = 0;
+        field()->CopyRole(impact, false, 10, copier->RoleSkill());
+        ASSERT_EQ(At(1), copier);
+        Step();
+    }
 }
 
 } // namespace

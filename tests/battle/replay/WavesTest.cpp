@@ -149,5 +149,24 @@ TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFra
     EXPECT_EQ(rounds()->Living(2, 2), summon);
 }
 
+TEST_F(SummonTest, ASummonIntoAnOccupiedSlotTakesItAndTheOldBodyGoes) {
+    Enter(Duel());
+    const Ref<PlaceRoleAIData> standing = At(10);
+    const Ref<Node> old = standing->model->node();
+    const auto impact = New<battle::ImpactSummon>();
+    impact->m_SType = 1;
+    impact->m_NpcID = MossWolf;
+    EXPECT_EQ(field()->SummonRole(standing, impact, 1), 10);
+    const Ref<PlaceRoleAIData> summon = At(10);
+    ASSERT_NE(summon, standing);
+    Step(2);
+    EXPECT_TRUE(old->IsDestroyed());
+    EXPECT_EQ(field()->FindFighter(10), summon);
+    EXPECT_EQ(field()->roles().Get(10), summon);
+    ASSERT_TRUE(summon->model);
+    EXPECT_FALSE(summon->model->node()->IsDestroyed());
+    EXPECT_EQ(rounds()->Living(1, 2), summon);
+}
+
 } // namespace
 } // namespace game::replay

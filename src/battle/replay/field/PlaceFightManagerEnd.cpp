@@ -68,6 +68,21 @@ double Choose(int way, double ownNow, double ownMax, double otherNow, double oth
     }
 }
 
+/// What a copy starts with: the copier's own value or maximum, the source's maximum, and the source's value for any
+/// other setting.
+double ChooseCopy(int way, double copierNow, double copierMax, double sourceNow, double sourceMax) {
+    switch (way) {
+    case 0:
+        return copierNow;
+    case 1:
+        return copierMax;
+    case 3:
+        return sourceMax;
+    default:
+        return sourceNow;
+    }
+}
+
 } // namespace
 
 int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& roleFight, const Ref<battle::ImpactSummon>& impact,
@@ -78,8 +93,9 @@ int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& roleFight, const R
         MyLog::LogError("SummonRole outside the field, id:{0} camp:{1}", id, c);
         return 0;
     }
-    if (const Ref<PlaceRoleAIData> standing = FindFighter(k))
-        ReadyRemove(k);
+    // The body standing there goes at the next frame; the slot's id is the summon's from now on.
+    if (const Ref<PlaceRoleAIData> standing = FindFighter(k); standing && standing->model)
+        ReadyRemoveObj(standing->model->node());
     Ref<PlaceRoleAIData> made;
     const Ref<battle::PlaceRoleData> entry = roleFight->roleData()->Clone();
     entry->id = id;
@@ -122,6 +138,11 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
         const Ref<PlaceRoleAIData> source = FindFighter(copyID);
         if (!source)
             return;
+        // Hidden at once: the copy takes its place in the walk of the frame, so nothing syncs its model any more.
+        if (copier->model) {
+            copier->model->CreateAlpha(0, true);
+            copier->model->ScaleModle(0, 0);
+        }
         copier->motion().scale = 0;
         copier->RoleSkill()->ActionEnd();
         noChangeRoles.Set(key, copier);
@@ -137,14 +158,17 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
         ShowMonster(*copy);
         copy->isSummon = true;
         copy->RoleSkill()->copySummon = true;
-        copy->SetProValue(ProType::HP_Current,
-                          Choose(impact->m_CopyRoleHp, copier->GetProValue(ProType::HP_Current),
-                                 copier->GetProValue(ProType::HP_Max), source->GetProValue(ProType::HP_Current),
-                                 source->GetProValue(ProType::HP_Max), true));
-        copy->SetProValue(ProType::MP_Current,
-                          Choose(impact->m_CopyRoleMp, copier->GetProValue(ProType::MP_Current),
-                                 copier->GetProValue(ProType::MP_Max), source->GetProValue(ProType::MP_Current),
-                                 source->GetProValue(ProType::MP_Max), true));
+        const double hp = ChooseCopy(impact->m_CopyRoleHp, copier->GetProValue(ProType::HP_Current),
+                                     copier->GetProValue(ProType::HP_Max), source->GetProValue(ProType::HP_Current),
+                                     source->GetProValue(ProType::HP_Max));
+        const double mp = ChooseCopy(impact->m_CopyRoleMp, copier->GetProValue(ProType::MP_Current),
+                                     copier->GetProValue(ProType::MP_Max), source->GetProValue(ProType::MP_Current),
+                                     source->GetProValue(ProType::MP_Max));
+        copy->SetProValue(ProType::HP_Current, hp);
+        copy->SetProValue(ProType::MP_Current, mp);
+        // Its entry starts with them too, or the start below would put the source's starting values back.
+        entry->pros.Set(ProType::HP_Current, copy->GetProValue(ProType::HP_Current));
+        entry->pros.Set(ProType::MP_Current, copy->GetProValue(ProType::MP_Current));
         copy->RoleSkill()->roleSkillImpact.SetCopy(impact);
         // The copy fades in through the clip shader, and makes its recorded attack once it stands.
         copy->AddShader(stage::RoleShaders::ClipShader(), 1, [weak = Weak<PlaceRoleAIData>(copy)](int) {
@@ -200,6 +224,10 @@ void PlaceFightManager::AddRoleFight(const Ref<PlaceRoleAIData>& aiData) {
     aiData->motion().Place(home);
     aiData->startPos = home;
     aiData->motion().scale = 1;
+    if (aiData->model) {
+        aiData->model->CreateAlpha(1, true);
+        aiData->model->ScaleModle(1, 0);
+    }
     _roles.Set(aiData->objectId(), aiData);
     EnterTable(aiData->objectId(), aiData);
     PlaceAIManager::singleton()->AddRoleAi(aiData);
