@@ -80,6 +80,60 @@ TEST_F(PlaybackTest, AMarkedTipSwallowsTheNextStatusTipOfItsFrame) {
 /// One side's front fighters strike in turn, slot 1 at slot 1 and slot 2 at slot 8: heroes in camp 1's half-round 0,
 /// moss wolves in camp 2's half-round 1. The pause before each attack step is 3 s for the striking camp and 0.5 s for
 /// the other.
+/// Isolt in slot 2 strikes Wren in slot 8 with one kind of record after another, each at the speeds of its kind.
+class ApproachTest : public ReplayTest {
+protected:
+    void SetUp() override {
+        SetColumn("value", "value", {{1004, "4"}, {1005, "5"}, {1007, "8"}, {1008, "2"}, {1010, "16"}});
+        const auto record = Record(FightResult::Victory);
+        record->roles.Add(Fighter(2, 1, Isolt));
+        record->roles.Add(Fighter(8, 2, Wren));
+        for (int id = 0; id < 30; ++id)
+            record->fightDatas.Add(id, {});
+        Enter(record);
+        PastOpening();
+    }
+
+    /// Units a second over the run of `action` that ends when `arrived` holds.
+    float Speed(const Ref<PlaceRoleAIData>& striker, const char* action, const std::function<bool()>& arrived) {
+        StepUntil([&] { return striker->motion().action == action; });
+        const Vector3 from = striker->motion().position;
+        int frames = 0;
+        while (!arrived()) {
+            Step();
+            ++frames;
+        }
+        return (striker->motion().position - from).Length() / (frames / 60.0f);
+    }
+};
+
+TEST_F(ApproachTest, EachKindOfRecordRunsAtItsOwnSpeedsWhateverTheLastOneRanAt) {
+    using Type = battle::PlaceRoleFightType;
+    struct Kind {
+        Type type;
+        float there, back;
+    };
+    const Ref<PlaceRoleAIData> isolt = At(2);
+    for (const Kind& kind : {Kind{Type::Attack, 4, 5},
+                             {Type::AttackHelp, 8, 2},
+                             {Type::ComboSkill, 16, 16},
+                             {Type::Nomal, 4, 5},
+                             {Type::BackAttack, 16, 16}}) {
+        const auto record = New<battle::PlaceFightRoundData>();
+        record->attackId = 2;
+        record->attackCamp = 1;
+        record->targetId = 8;
+        record->targetCamp = 2;
+        record->attackType = kind.type;
+        record->skillData->skillID = Strike;
+        isolt->Start(record);
+        EXPECT_NEAR(Speed(isolt, "run", [&] { return isolt->Step() >= 3; }), kind.there, kind.there * 0.15f)
+            << static_cast<int>(kind.type);
+        EXPECT_NEAR(Speed(isolt, "run_back", [&] { return isolt->Step() == 0; }), kind.back, kind.back * 0.15f)
+            << static_cast<int>(kind.type);
+    }
+}
+
 class RunUpTest : public ReplayTest, public testing::WithParamInterface<int> {
 protected:
     static int Camp() { return GetParam(); }
@@ -189,6 +243,34 @@ TEST_F(FightBackTest, ADefenderFightsBackAtEachOfItsAttackersInTurnAndTheBattleE
     EXPECT_EQ(At(1)->GetProValue(ProType::HP_Current), 990);
     EXPECT_EQ(At(2)->GetProValue(ProType::HP_Current), 990);
     EXPECT_EQ(At(11)->GetProValue(ProType::HP_Current), 980);
+}
+
+/// Camp 1's half-rounds 0 and 2 alike: Brann strikes Wren, who fights back at the end. In half-round 2 an extra attack
+/// of Brann's comes first, already taken when the end sequence meets it: the pass that drops it is a pass, so the
+/// fight-back waits for the next, five idle frames later.
+TEST_F(FightBackTest, APassThatOnlyEmptiesTheExtraAttacksStopsThere) {
+    using Kind = battle::PlaceRoleFightType;
+    const auto record = Record(FightResult::None);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Wren));
+    record->fightDatas.Add(0, {Hit(Kind::Attack, 1, 1, 1), Hit(Kind::BackAttack, 1, 2, 1)});
+    record->fightDatas.Add(1, {});
+    record->fightDatas.Add(
+        2, {Hit(Kind::Attack, 1, 1, 1), Hit(Kind::AgainAttack, 1, 1, 1), Hit(Kind::BackAttack, 1, 2, 1)});
+    record->fightDatas.Add(3, {});
+    Enter(record);
+    field()->record()->fightDatas[2][1]->doing = true;
+    const Ref<PlaceRoleAIData> wren = At(10);
+    const auto framesToFightBack = [&](int round) {
+        StepUntil([&] { return rounds()->roundId() == round + 1; });
+        int frames = 0;
+        for (; wren->Step() == 0; ++frames)
+            Step();
+        return frames;
+    };
+    const int plain = framesToFightBack(0);
+    EXPECT_EQ(framesToFightBack(2), plain + 5);
+    log.TakeWarnings();
 }
 
 /// The record names a fighter that fell by the place it stood in when it fell; one that the replay has meanwhile

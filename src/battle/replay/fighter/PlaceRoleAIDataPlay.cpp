@@ -86,13 +86,21 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
     const Ref<PlaceAIManager> rounds = sequencer();
     const Ref<PlaceRoleAIData> aim = rounds ? rounds->Living(record->targetId, record->targetCamp) : nullptr;
     _target = aim;
+    // Each kind of record runs at its own speeds, whatever the fighter's last record ran at.
+    const Values& speeds = Values::Get();
     switch (record->attackType) {
     case Type::Nomal:
     case Type::Attack:
-        attackSpeed = Values::Get().attackSpeed;
-        backSpeed = Values::Get().backSpeed;
+        attackSpeed = speeds.attackSpeed;
+        backSpeed = speeds.backSpeed;
+        break;
+    case Type::AttackHelp:
+        attackSpeed = speeds.helpAttackSpeed;
+        backSpeed = speeds.helpBackSpeed;
         break;
     default:
+        attackSpeed = speeds.otherSpeed;
+        backSpeed = speeds.otherSpeed;
         break;
     }
     if (!aim) {
