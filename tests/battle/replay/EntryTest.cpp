@@ -5,11 +5,13 @@
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/plugin/PluginMgr.h"
 #include "records/codec/Serializer.h"
 #include "records/reward/RewardSet.h"
 #include "tests/battle/replay/ReplayTest.h"
+#include "tests/engine/shots/Shot.h"
 #include "ui/effects/screen/WaterWaveEffect.h"
 
 namespace game::replay {
@@ -97,6 +99,25 @@ TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
     // Without another display the stage's numbers show what the fighters report.
     EXPECT_EQ(IHurtDisplay::singleton().get(), static_cast<IHurtDisplay*>(stage::HurtManager::singleton().get()));
     StepUntil([] { return !field()->aiDoing(); });
+    log.TakeWarnings();
+}
+
+TEST_F(EntryTest, TheDebugPanelsGreenCaptureHidesTheMapAndClearsToGreenUntilItEnds) {
+    Enter(Duel());
+    PastOpening();
+    const Ref<Camera> camera = field()->mainCamera()->myCamera;
+    const Color sky = camera->background;
+    ASSERT_NE(sky, Color::Green);
+    ASSERT_FALSE(field()->maps().IsEmpty());
+    const Ref<Node> map = field()->maps()[0];
+    battle()->HideGMUI_GreenBg();
+    EXPECT_FALSE(map->activeInTree());
+    EXPECT_EQ(camera->clearMode, ClearMode::Color);
+    EXPECT_EQ(camera->background, Color::Green);
+    SaveShot("GreenCapture");
+    battle()->ShowGMUIEvent();
+    EXPECT_TRUE(map->activeInTree());
+    EXPECT_EQ(camera->background, sky);
     log.TakeWarnings();
 }
 

@@ -234,6 +234,18 @@ void PlaceFightManager::SetGreenVisible(bool b) {
     if (!mapRoot || !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene))
         return;
     mapRoot->SetActive(!b);
+    const Ref<Camera> camera = fightCamera ? fightCamera->myCamera : nullptr;
+    if (!camera)
+        return;
+    // The camera's clear colour is the sky behind the map, so the capture keeps it to give back.
+    if (b && !greenCapture) {
+        greenCapture = true;
+        skyBackground = camera->background;
+    } else if (!b && greenCapture) {
+        greenCapture = false;
+    }
+    camera->clearMode = ClearMode::Color;
+    camera->background = b ? Color::Green : skyBackground;
 }
 
 Ref<PlaceRoleAIData> PlaceFightManager::CreatPlayer(int id, const Ref<hero_ITEM>& item, Vector3 pos, Vector3 direct,

@@ -12,6 +12,7 @@
 
 #include "battle/replay/api/IBattleField.h"
 #include "battle/rules/fighter/RoleSkillDelegate.h"
+#include "engine/math/Color.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "social/guide/api/GuideEnum.h"
 #include "ui/core/UIItemWidget.h"
@@ -80,6 +81,7 @@ public:
     void PlaceFightData(const Ref<battle::PlaceFightData>& data);
     void StartFrame(int frame);
     void LoadMap(int stageID);
+    /// A capture on green: the map hidden and the camera clearing to green while `b`, its sky again after.
     void SetGreenVisible(bool b);
     void SetSceneType(battle::PlaceSceneType type) { m_sceneType = type; }
     const Ref<battle::PlaceFightData>& record() const { return placeFightData; }
@@ -245,6 +247,8 @@ private:
     bool waveFirst = false;
     Dict<int, Ref<PlaceRoleAIData>> noChangeRoles;
     bool isClear = false;
+    bool greenCapture = false; // the field shows on green
+    Color skyBackground;       // the camera's clear colour before the capture
     Ref<stage::EffectController> guideEffect;
     Dict<PlaceTweenType, List<Ref<Tween>>> typeTweens;
     List<Weak<Camera>> hiddenWindowCameras;

@@ -511,10 +511,13 @@ void PlaceAIManager::CheckNoAction() {
 }
 
 bool PlaceAIManager::DoAgainAttacks() {
+    if (againAttackDatas.IsEmpty())
+        return false;
+    // A pass that only drops records already taken is a pass all the same: the fight-backs wait for the next.
     while (!againAttackDatas.IsEmpty() && againAttackDatas[0]->doing)
         againAttackDatas.RemoveAt(0);
     if (againAttackDatas.IsEmpty())
-        return false;
+        return true;
     const Ref<battle::PlaceFightRoundData> record = againAttackDatas[0];
     const Ref<PlaceRoleAIData> attacker = ControllerOf(*record);
     if (attacker && !attacker->GetStatus(battle::FightConst::S_DEAD)) {
@@ -568,10 +571,12 @@ bool PlaceAIManager::DoFightBacks() {
 }
 
 bool PlaceAIManager::DoEndAttacks() {
+    if (endAttackDatas.IsEmpty())
+        return false;
     while (!endAttackDatas.IsEmpty() && endAttackDatas[0]->doing)
         endAttackDatas.RemoveAt(0);
     if (endAttackDatas.IsEmpty())
-        return false;
+        return true;
     const Ref<battle::PlaceFightRoundData> record = endAttackDatas[0];
     const Ref<PlaceRoleAIData> attacker = ControllerOf(*record);
     if (attacker && !attacker->GetStatus(battle::FightConst::S_DEAD)) {
