@@ -12,6 +12,7 @@
 #include "records/battle/impact/InstantImpacts.h"
 #include "records/battle/skill/SkillData.h"
 #include "tests/battle/replay/ReplayTest.h"
+#include "tests/engine/shots/Shot.h"
 
 namespace game::replay {
 namespace {
@@ -48,11 +49,13 @@ TEST_F(FighterModelTest, AReplayedFighterPlaysWhatItsModelBindsToItsActions) {
     EXPECT_EQ(Looks(Aura, brann), 1);
     PastOpening();
     EXPECT_EQ(Looks(Aura, brann), 1); // his entrance keeps it
+    SaveShot("BrannInHisAura");
 
     StepUntil([] { return !field()->aiDoing(); });
     StepUntil([&] { return Looks(Slash, brann) == 1; });
     EXPECT_EQ(brann->ActionName(), "win");
     EXPECT_EQ(Looks(Aura, brann), 0);
+    SaveShot("BrannsWinSlash");
     log.TakeWarnings();
 }
 
