@@ -193,6 +193,7 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
     mission->state = AppointMissionEnum::State::ON;
     mission->heroLst = request->heroGuiIdLst;
     mission->lastAppointTime = Now();
+    earned.Remove(mission->guid);
     return db;
 }
 
@@ -214,7 +215,53 @@ void AppointMissionAnswers::Finish(Guid guid) {
         return;
     }
     rewards->Grant(given);
+    Fetched(mission);
+}
 
+List<Guid> AppointMissionAnswers::EndedBetween(int from, int to) const {
+    List<Guid> ended;
+    for (const Ref<DBAppointMission>& mission : db->allAppointMission.Values()) {
+        const int end = mission->lastAppointTime + Duration(*mission);
+        if (mission->state == AppointMissionEnum::State::ON && end > from && end <= to)
+            ended.Add(mission->guid);
+    }
+    return ended;
+}
+
+List<Reward> AppointMissionAnswers::EarnedBy(Guid guid) {
+    const Ref<DBAppointMission> mission = Find(guid);
+    return mission && mission->state == AppointMissionEnum::State::ON ? Earned(*mission) : List<Reward>{};
+}
+
+bool AppointMissionAnswers::FetchBooked(Guid guid) {
+    const Ref<DBAppointMission> mission = Find(guid);
+    if (!mission || mission->state != AppointMissionEnum::State::ON ||
+        Now() - mission->lastAppointTime < Duration(*mission))
+        return false;
+    server.Get<RewardAnswers>()->Book(Earned(*mission));
+    Fetched(mission);
+    return true;
+}
+
+void AppointMissionAnswers::SendAt(int cardId, const List<int>& heroes, int second) {
+    // The offered mission of that kind, or else a new one.
+    Ref<DBAppointMission> mission;
+    for (const Ref<DBAppointMission>& offered : db->allAppointMission.Values())
+        if (!mission && offered->cardId == cardId && offered->state == AppointMissionEnum::State::NoStarted)
+            mission = offered;
+    if (!mission) {
+        mission = Offer(cardId);
+        db->allAppointMission.Add(mission->guid, mission);
+    }
+    mission->state = AppointMissionEnum::State::ON;
+    for (const int hero : heroes)
+        mission->heroLst.Add(server.Get<HeroAnswers>()->Find(hero)->dbhero->guid);
+    mission->lastAppointTime = second;
+}
+
+void AppointMissionAnswers::Fetched(const Ref<DBAppointMission>& mission) {
+    const Guid guid = mission->guid;
+    earned.Remove(guid);
     db->allAppointMission.Remove(guid);
     const int level = db->questLvID, experience = db->questLvExp, inUse = db->questUseLvID;
     // Before the replacement, which a rise offers at the new level in use.
@@ -234,6 +281,10 @@ void AppointMissionAnswers::Finish(Guid guid) {
 }
 
 List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
+    // Worked out once for each mission, so that whatever shows it before the fetch (the offline report) shows what the
+    // fetch then pays.
+    if (const List<Reward>* known = earned.Find(mission.guid))
+        return *known;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     // The level scales a reward row as the mission's tip shows it; a row below 1 shows and gives nothing.
     const auto scaled = [&](const char* rewardColumn, const char* factorColumn) {
@@ -243,21 +294,22 @@ List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
             rewards->Combine(*row, rewards->RewardsOf(rewardId));
         return (*row * Cell("questlv", mission.level, factorColumn))->rewards;
     };
-    List<Reward> earned = scaled("reward1", "normalCount");
+    List<Reward> earnedNow = scaled("reward1", "normalCount");
     const List<dispatch::HeroTraits> sent = SentTraits(mission);
     // A quest without a request row is met by no one.
     const std::optional<dispatch::SpecialRequest> request =
         RequestOf(static_cast<int>(Cell("quest", mission.cardId, "request")));
     if (request && dispatch::RequestMet(*request, sent))
-        earned.AddRange(scaled("reward2", "specialCount"));
+        earnedNow.AddRange(scaled("reward2", "specialCount"));
     const bool oneFits =
         request && sent.Exists([&](const dispatch::HeroTraits& hero) { return FitsRequest(*request, hero); });
     const int chance = dispatch::FragmentChance(
         server.Value(dispatch::rows::RewardProbability, dispatch::rows::FragmentChanceOtherwise), sent.Count(),
         server.Value(dispatch::rows::SpProbability, dispatch::rows::FragmentBonusOtherwise), oneFits);
     if (dispatch::FragmentWon(chance, std::uniform_int_distribution(0, 99)(random)))
-        earned.AddRange(rewards->RewardsOf(dispatch::HeroFragmentRewardID));
-    return earned;
+        earnedNow.AddRange(rewards->RewardsOf(dispatch::HeroFragmentRewardID));
+    earned.Set(mission.guid, earnedNow);
+    return earnedNow;
 }
 
 std::optional<dispatch::SpecialRequest> AppointMissionAnswers::RequestOf(int requestId) const {

@@ -33,6 +33,16 @@ class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);
 
+    /// The missions under way whose time ran out after the clock second `from` and by `to`.
+    List<Guid> EndedBetween(int from, int to) const;
+    /// What the fetch of a mission under way pays; nothing for another.
+    List<Reward> EarnedBy(Guid guid);
+    /// Fetches a mission whose time has run out, as the fetch does, its rewards only booked, for an answer that shows
+    /// them in its own way; false for a mission that is not one to fetch. The caller weighs them first.
+    bool FetchBooked(Guid guid);
+    /// Before the selection: sends the offered mission of that quest kind (or a new one) with those heroes at that
+    /// clock second.
+    void SendAt(int cardId, const List<int>& heroes, int second);
     /// A new offered mission of that quest kind at the level in use.
     Ref<appointment::DBAppointMission> Offer(int cardId);
     /// Replaces the offered missions with one of each ordinary kind, by position, up to five in all; the missions under
@@ -59,6 +69,9 @@ private:
     /// Adds a fetched mission's experience, and tells the client where the level has gone.
     void GainExperience(const appointment::DBAppointMission& mission);
     Ref<appointment::ImmediatelyFinishMissionData> FinishNow(Guid guid);
+    /// A fetched mission leaves the list: the level gains its experience, the allowance is taken, a replacement is
+    /// offered and the client is told.
+    void Fetched(const Ref<appointment::DBAppointMission>& mission);
     /// What a fetch pays: the base reward, the special one where the heroes sent meet the request, and the hero
     /// fragment where its chance wins, by the rules that the mission's windows show them by.
     List<Reward> Earned(const appointment::DBAppointMission& mission);
@@ -69,6 +82,8 @@ private:
     Ref<appointment::DBAppointMission> SwapForElite(Guid guid);
 
     int drawn = 0;
+    /// What each mission under way pays, once worked out.
+    Dict<Guid, List<Reward>> earned;
     std::mt19937 random{1041}; // the fragment's rolls, the same from one start to the next
 };
 

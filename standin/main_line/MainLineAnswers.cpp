@@ -69,28 +69,16 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             waitingItems = New<RewardSet>();
             gate.Push(IPublicClient::RedPointData, RedPointEnum::PointType::MainLine_ZLP_BTN, 0);
         } else if (rows.HasRow(levelID)) {
-            // What lies beyond the longest time that earns is lost; gold and experience each come by whole ticks of
-            // their own, and what is left of a tick counts towards the next fetch.
-            const int goldTick = TickSeconds(main_line::rows::AddMoneySpeedTime);
-            const int expTick = TickSeconds(main_line::rows::AddExpSpeedTime);
-            goldFetch = static_cast<int>(std::max<int64_t>(goldFetch, Now() - EarningSeconds()));
-            lastFetch = static_cast<int>(std::max<int64_t>(lastFetch, Now() - EarningSeconds()));
-            // A clock set back earns nothing and moves no fetch back, so that the time it comes to again, which has
-            // been paid, is not paid twice.
-            const int goldTicks = std::max(0, (Now() - goldFetch) / goldTick);
-            const int expTicks = std::max(0, (Now() - lastFetch) / expTick);
-            back->goldCount = WithBonus(
-                Earned(int64_t{goldTicks} * goldTick, main_line::rows::AddMoneySpeedTime, rows.Int(levelID, "gold")));
-            back->expCount = WithBonus(
-                Earned(int64_t{expTicks} * expTick, main_line::rows::AddExpSpeedTime, rows.Int(levelID, "exp")));
+            const Idle idle = IdleEarnings();
             // Weighed before their time counts as paid: earnings that would not be booked are not collected, and
             // their time waits for a later collection.
-            if (!this->server.Get<RewardAnswers>()->Fits(WithEarnings({}, back->goldCount, back->expCount)))
+            if (!this->server.Get<RewardAnswers>()->Fits(IdleRewards(idle)))
                 return New<FetchRewardsBackData>();
             back->status = true;
-            goldFetch += goldTicks * goldTick;
-            lastFetch += expTicks * expTick;
-            gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
+            back->goldCount = idle.gold;
+            back->expCount = idle.exp;
+            CollectIdle(idle);
+            return back;
         }
         Credit(back->goldCount, back->expCount);
         return back;
@@ -162,6 +150,49 @@ bool MainLineAnswers::PayForFastBattle() {
     ++held->buyNum;
     gate.Push(money::IMoneyClient::ChangeMoney, held);
     return true;
+}
+
+MainLineAnswers::Idle MainLineAnswers::IdleEarnings() const {
+    const SampleTable& rows = server.Table("onhook");
+    Idle idle{.goldFrom = goldFetch, .expFrom = lastFetch};
+    if (!rows.HasRow(levelID))
+        return idle;
+    // What lies beyond the longest time that earns is lost; gold and experience each come by whole ticks of their own,
+    // and what is left of a tick counts towards the next collection.
+    const int goldTick = TickSeconds(main_line::rows::AddMoneySpeedTime);
+    const int expTick = TickSeconds(main_line::rows::AddExpSpeedTime);
+    const int goldFrom = static_cast<int>(std::max<int64_t>(goldFetch, Now() - EarningSeconds()));
+    const int expFrom = static_cast<int>(std::max<int64_t>(lastFetch, Now() - EarningSeconds()));
+    // A clock set back earns nothing and moves no collection back, so that the time it comes to again, which has been
+    // paid, is not paid twice.
+    const int goldTicks = std::max(0, (Now() - goldFrom) / goldTick);
+    const int expTicks = std::max(0, (Now() - expFrom) / expTick);
+    idle.goldUpTo = goldFrom + goldTicks * goldTick;
+    idle.expUpTo = expFrom + expTicks * expTick;
+    idle.gold =
+        WithBonus(Earned(int64_t{goldTicks} * goldTick, main_line::rows::AddMoneySpeedTime, rows.Int(levelID, "gold")));
+    idle.exp =
+        WithBonus(Earned(int64_t{expTicks} * expTick, main_line::rows::AddExpSpeedTime, rows.Int(levelID, "exp")));
+    return idle;
+}
+
+List<Reward> MainLineAnswers::IdleRewards(const Idle& idle) {
+    return WithEarnings({}, idle.gold, idle.exp);
+}
+
+bool MainLineAnswers::Uncollected(const Idle& idle) const {
+    return goldFetch == idle.goldFrom && lastFetch == idle.expFrom;
+}
+
+void MainLineAnswers::CollectIdle(const Idle& idle) {
+    goldFetch = idle.goldUpTo;
+    lastFetch = idle.expUpTo;
+    gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
+    Credit(idle.gold, idle.exp);
+}
+
+void MainLineAnswers::IdleSince(int second) {
+    idleSince = second;
 }
 
 int64_t MainLineAnswers::EarningSeconds() const {
@@ -237,7 +268,7 @@ void MainLineAnswers::PushOnSelection() {
         levelID = FirstStage;
     // Idle time counts from the first login on, through the time that the player is away.
     if (!started)
-        lastFetch = goldFetch = Now();
+        lastFetch = goldFetch = idleSince.value_or(Now());
     started = true;
     bossSecond = Now() + (opening ? 0 : bossDelay);
     auto data = New<main_line::InitPushData>();

@@ -3,6 +3,8 @@
 #include "records/reward/RewardSet.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// The main line: the player sits on 1002 with the boss due 30 s after the selection, and 600 gold, 300 experience
@@ -20,6 +22,25 @@ public:
     /// Whether the player has passed that stage: it comes before the one the player stands on along that chain, and
     /// none does while the player stands off it.
     bool Passed(int stage) const;
+
+    /// What a collection of the idle gold and experience would pay now: so many whole ticks of each, counted from
+    /// where the last collection left off (`goldFrom`, `expFrom`) up to where this one would leave it.
+    struct Idle {
+        int gold = 0;
+        int exp = 0;
+        int goldFrom = 0;
+        int expFrom = 0;
+        int goldUpTo = 0;
+        int expUpTo = 0;
+    };
+    Idle IdleEarnings() const;
+    static List<Reward> IdleRewards(const Idle& idle);
+    /// Whether no collection has been made since that one was worked out.
+    bool Uncollected(const Idle& idle) const;
+    /// Pays that collection, and counts its time as paid.
+    void CollectIdle(const Idle& idle);
+    /// Before the first selection: idle time counts from that clock second, as for a player who has been away since.
+    void IdleSince(int second);
 
     int levelID = 1002;
     int bossDelay = 30;
@@ -49,6 +70,7 @@ private:
     int lastFetch = 0;
     int goldFetch = 0;
     bool started = false;
+    std::optional<int> idleSince;
 };
 
 } // namespace game::standin

@@ -1,52 +1,98 @@
 #include "standin/offline_report/OffLineReportAnswers.h"
 
+#include "framework/time/Clock.h"
+#include "framework/time/TimeInfo.h"
 #include "records/offline_report/Remote.h"
+#include "records/reward/StateReward.h"
+#include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+
+#include <cmath>
 
 namespace game::standin {
 
 using namespace offline_report;
 
+namespace {
+
+int Now() {
+    return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+}
+
+Ref<StateReward> Entry(const List<Reward>& rewards) {
+    const auto earned = New<StateReward>();
+    earned->reward = New<RewardSet>();
+    earned->reward->rewards = rewards;
+    return earned;
+}
+
+// The river toll, which takes two heroes for half an hour or so, and the two who went.
+constexpr int SentAsTheyLeft = 102;
+constexpr int Brann = 1001, Lyra = 1002;
+
+} // namespace
+
 OffLineReportAnswers::OffLineReportAnswers(GameServer& server) : Answers(server) {
     gate.On(IOffLineReportServer::FetchOfflineReportRewards, [this] {
         if (!report)
             return;
-        List<Reward> all;
-        for (const auto& [system, entries] : report->AllRewards)
-            for (const Ref<StateReward>& entry : entries)
-                if (entry && entry->reward)
-                    all.AddRange(entry->reward->rewards);
         // The report's window shows what was earned; the pop-up is not wanted. What would not be booked whole is not
-        // fetched: the report is kept, to be fetched again.
-        if (!this->server.Get<RewardAnswers>()->Fits(all))
+        // collected: the report is kept, to be claimed again.
+        if (!this->server.Get<RewardAnswers>()->Fits(Collectable()))
             return;
-        this->server.Get<RewardAnswers>()->Book(all);
+        const auto mainLine = this->server.Get<MainLineAnswers>();
+        if (idle && mainLine->Uncollected(*idle))
+            mainLine->CollectIdle(*idle);
+        for (const Guid mission : missions)
+            this->server.Get<AppointMissionAnswers>()->FetchBooked(mission);
         report = nullptr;
+        idle.reset();
+        missions.Clear();
     });
 }
 
+void OffLineReportAnswers::AwayFor(double seconds) {
+    away = std::max(seconds, 0.0);
+    awaySetAt = Now();
+    leftAt = awaySetAt - static_cast<int>(std::ceil(away));
+    server.Get<MainLineAnswers>()->IdleSince(*leftAt);
+    server.Get<AppointMissionAnswers>()->SendAt(SentAsTheyLeft, {Brann, Lyra}, *leftAt);
+}
+
 void OffLineReportAnswers::PushOnSelection() {
+    if (!made && leftAt)
+        Make();
+    made = true;
     if (report)
         gate.Push(IOffLineReportClient::InitOffLineReport, report);
 }
 
-Ref<OffLineReportData> OffLineReportAnswers::Sample() {
-    const auto entry = [](List<Reward> rewards) {
-        const auto earned = New<StateReward>();
-        earned->reward = New<RewardSet>();
-        earned->reward->rewards = std::move(rewards); // each of another kind
-        return earned;
-    };
-    const auto report = New<OffLineReportData>();
-    report->time = 3725.9;
-    report->AllRewards.Add(OffLineReprotSystem::MainLine,
-                           {entry({Reward{.mainType = eRewardType::Money, .id = 1, .count = 1234567},
-                                   Reward{.mainType = eRewardType::PlayerProperty, .id = 1, .count = 500},
-                                   Reward{.mainType = eRewardType::BackPack, .subType = 2, .id = 2001, .count = 3}})});
-    report->AllRewards.Add(OffLineReprotSystem::AppointMission,
-                           {entry({Reward{.mainType = eRewardType::Money, .id = 1, .count = 800}}),
-                            entry({Reward{.mainType = eRewardType::Money, .id = 3, .count = 10}})});
-    return report;
+void OffLineReportAnswers::Make() {
+    report = New<OffLineReportData>();
+    // Away until this selection: the time before AwayFor and the time since.
+    report->time = away + (Now() - awaySetAt);
+    const MainLineAnswers::Idle earned = server.Get<MainLineAnswers>()->IdleEarnings();
+    if (earned.gold > 0 || earned.exp > 0) {
+        idle = earned;
+        report->AllRewards.Add(OffLineReprotSystem::MainLine, {Entry(MainLineAnswers::IdleRewards(earned))});
+    }
+    const auto dispatch = server.Get<AppointMissionAnswers>();
+    missions = dispatch->EndedBetween(*leftAt, Now());
+    List<Ref<StateReward>> fetched;
+    for (const Guid mission : missions)
+        fetched.Add(Entry(dispatch->EarnedBy(mission)));
+    if (!fetched.IsEmpty())
+        report->AllRewards.Add(OffLineReprotSystem::AppointMission, fetched);
+}
+
+List<Reward> OffLineReportAnswers::Collectable() const {
+    List<Reward> all;
+    const auto mainLine = server.Get<MainLineAnswers>();
+    if (idle && mainLine->Uncollected(*idle))
+        all.AddRange(MainLineAnswers::IdleRewards(*idle));
+    for (const Guid mission : missions)
+        all.AddRange(server.Get<AppointMissionAnswers>()->EarnedBy(mission));
+    return all;
 }
 
 } // namespace game::standin

@@ -100,7 +100,7 @@ void Serve(const Options& options) {
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
     if (options.offlineReport)
-        server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+        server.Get<standin::OffLineReportAnswers>()->AwayFor(3725.9);
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     if (options.newPlayer)
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;

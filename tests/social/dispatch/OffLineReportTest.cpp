@@ -1,12 +1,17 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/Windows.h"
+#include "economy/reward/api/RewardPublicPlugin.h"
+#include "records/main_line/Remote.h"
 #include "records/offline_report/Remote.h"
+#include "records/reward/StateReward.h"
+#include "social/dispatch/api/ValueRows.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/offline_report/OffLineReportClientLogic.h"
 #include "social/offline_report/api/Windows.h"
 #include "social/offline_report/ui/OffLineReportUI.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -17,6 +22,27 @@ namespace {
 using dispatch::DispatchTest;
 using testing::ElementsAre;
 
+/// A report that a test sends as the server would, for the window: an hour away, the main line's gold, experience and
+/// an item, and the rewards of two missions.
+Ref<OffLineReportData> ReportOfAnHour() {
+    const auto entry = [](List<Reward> rewards) {
+        const auto earned = New<StateReward>();
+        earned->reward = New<RewardSet>();
+        earned->reward->rewards = std::move(rewards); // each of another kind
+        return earned;
+    };
+    const auto report = New<OffLineReportData>();
+    report->time = 3725.9;
+    report->AllRewards.Add(OffLineReprotSystem::MainLine,
+                           {entry({Reward{.mainType = eRewardType::Money, .id = 1, .count = 1234567},
+                                   Reward{.mainType = eRewardType::PlayerProperty, .id = 1, .count = 500},
+                                   Reward{.mainType = eRewardType::BackPack, .subType = 2, .id = 2001, .count = 3}})});
+    report->AllRewards.Add(OffLineReprotSystem::AppointMission,
+                           {entry({Reward{.mainType = eRewardType::Money, .id = 1, .count = 800}}),
+                            entry({Reward{.mainType = eRewardType::Money, .id = 3, .count = 10}})});
+    return report;
+}
+
 class OffLineReportTest : public DispatchTest {
 protected:
     static int Flying(const std::string& root) { return NodeAt("OffLineReportUI/" + root)->children().Count(); }
@@ -25,6 +51,20 @@ protected:
         Open("Mail");
         UIMgr::singleton()->Close("Mail");
         Step(3);
+    }
+    /// No chance of a hero fragment, so that a mission pays what it must; and a stage that earns no experience, so
+    /// that an hour's earnings raise no level, which the ledger would count.
+    void NoFragmentNorLevelUp() {
+        SetTable("value", SampleWith("value", {{dispatch::rows::RewardProbability, {{"value", "0"}}},
+                                               {dispatch::rows::SpProbability, {{"value", "0"}}}}));
+        SetTable("onhook", SampleWith("onhook", {{1002, {{"exp", "0"}}}}));
+    }
+    /// The river toll that the player sent as he left.
+    Ref<dispatch::DBAppointMission> SentToll() const {
+        for (const Ref<dispatch::DBAppointMission>& mission : answers->db->allAppointMission.Values())
+            if (mission->cardId == 102 && mission->state == dispatch::State::ON)
+                return mission;
+        return nullptr;
     }
     void PushReport(const Ref<OffLineReportData>& report) {
         gate.Push(IOffLineReportClient::InitOffLineReport, report);
@@ -38,7 +78,7 @@ TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
         Mission(kind, {}, 100000, dispatch::State::ON)->level = level;
     Mission(104, {}, 10, dispatch::State::ON);
     EnterGame();
-    PushReport(standin::OffLineReportAnswers::Sample());
+    PushReport(ReportOfAnHour());
     Step(3);
     EXPECT_FALSE(IsOpen(OffLineReportUIName));
 
@@ -79,35 +119,88 @@ TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
     EXPECT_FALSE(IsShown("MainUI/moreRoot")) << "the flight over, the more panel stays closed";
 
     // Once only, whatever comes later.
-    PushReport(standin::OffLineReportAnswers::Sample());
+    PushReport(ReportOfAnHour());
     CoverTheHub();
     Step(5);
     EXPECT_FALSE(IsOpen(OffLineReportUIName));
 }
 
-TEST_F(OffLineReportTest, TheClaimPaysTheGoldTheExperienceAndTheCellsThatTheReportShows) {
-    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+// A player away for an hour: the report tells what the main line's idle rows earned in that time (stage 1002 pays 20
+// gold a tick of five seconds, and here no experience), and the river toll that he sent as he left, which came back
+// meanwhile, as its fetch pays it. The claim pays what the report shows and collects it where it waited: the idle box
+// has only the time since to pay, and the toll is fetched, its replacement offered.
+TEST_F(OffLineReportTest, TheClaimPaysWhatTheModesEarnedMeanwhileOnceAndCollectsIt) {
+    NoFragmentNorLevelUp();
+    const auto reports = server.Get<standin::OffLineReportAnswers>();
+    reports->AwayFor(3725.9);
+    const Ref<dispatch::DBAppointMission> toll = SentToll();
+    ASSERT_TRUE(toll);
     EnterGame();
     CoverTheHub();
     StepUntil([] { return IsOpen(OffLineReportUIName); });
+    Screenshot("OffLineReportUI.earned");
+    ASSERT_TRUE(reports->report);
+    const int ticks = 3725 / 5; // whole ticks of the time away, at least
+    const List<Reward> line = reports->report->AllRewards.Get(OffLineReprotSystem::MainLine)[0]->reward->rewards;
+    ASSERT_EQ(line.Count(), 2);
+    EXPECT_GE(line[0].count, ticks * 20);
+    EXPECT_EQ(line[1].count, 0);
+    EXPECT_EQ(TextOf("OffLineReportUI/exp"), ClientText(322, game::ToString(line[1].count)));
+    ASSERT_EQ(reports->report->AllRewards.Get(OffLineReprotSystem::AppointMission).Count(), 1);
+    // The toll's base reward at its level's 1.5, and its special one at 1.2, since Lyra went.
+    const Ledger::Changes tollPays = Ledger::Of(*(*reward::RewardPublicPlugin::GetRewardsByID(9901002) * 1.5f)) +
+                                     Ledger::Of(*(*reward::RewardPublicPlugin::GetRewardsByID(9901003) * 1.2f));
+    EXPECT_EQ(Ledger::Shown("OffLineReportUI/missionRewards"), tollPays);
+    EXPECT_EQ(NodeAt("OffLineReportUI/mainRewards")->children().Count(), 0) << "the idle rows find no items";
+
     Ledger ledger(*this);
-    // The gold and the experience of the main line read as abbreviated figures, "123.5K": these are theirs.
-    EXPECT_EQ(TextOf("OffLineReportUI/gold"), ClientText(322, ClientText(2, "123.5")));
-    EXPECT_EQ(TextOf("OffLineReportUI/exp"), ClientText(322, "500"));
-    const Ledger::Changes shown = Ledger::Changes{{"Gold", 1234567}, {"player exp", 500}} +
-                                  Ledger::Shown("OffLineReportUI/mainRewards") +
-                                  Ledger::Shown("OffLineReportUI/missionRewards");
     Tap("OffLineReportUI/Claim");
     StepUntil([] { return !IsOpen(OffLineReportUIName); });
-    ledger.ExpectChanged(shown);
+    ledger.ExpectChanged(Ledger::Changes{{"Gold", line[0].count}, {"player exp", line[1].count}} + tollPays);
+    EXPECT_FALSE(reports->report);
+    EXPECT_FALSE(Logic()->data.ContainsKey(toll->guid)) << "fetched";
+    EXPECT_FALSE(answers->db->allAppointMission.ContainsKey(toll->guid));
+
+    // Collected: the idle box pays no tick of the time away again, and the toll is no longer to fetch.
+    const auto idle = Await(Player::Me()->SendR(main_line::IMainLineServer::FetchReward, true).task());
+    ASSERT_TRUE(idle);
+    EXPECT_LT(idle->goldCount, 20 * 60) << "the ticks since the claim, not the hour's";
+    ledger.ExpectChanged(Ledger::Changes{{"Gold", idle->goldCount}, {"player exp", idle->expCount}});
+    ledger.ExpectSameAfterRelogin();
+    CoverTheHub();
+    Step(5);
+    EXPECT_FALSE(IsOpen(OffLineReportUIName)) << "claimed once";
+}
+
+// The idle box emptied before the claim: the claim pays only what still waits, the mission, and the idle gold once.
+TEST_F(OffLineReportTest, AGainCollectedBeforeTheClaimIsNotPaidAgain) {
+    NoFragmentNorLevelUp();
+    server.Get<standin::OffLineReportAnswers>()->AwayFor(3725.9);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    const auto idle = Await(Player::Me()->SendR(main_line::IMainLineServer::FetchReward, true).task());
+    ASSERT_TRUE(idle && idle->goldCount >= 3725 / 5 * 20);
+    Logic()->SendFinishMission(SentToll()->guid);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes fetched = Ledger::Shown("RewardUI/GridTarget");
+    Tap("RewardUI/Close");
+    ledger.ExpectChanged(Ledger::Changes{{"Gold", idle->goldCount}, {"player exp", idle->expCount}} + fetched);
+    CoverTheHub();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    Tap("OffLineReportUI/Claim");
+    StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    Settle();
+    ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(OffLineReportTest, AClaimWithoutItemsKeepsTheHubAndAnEarlyCloseGivesItBack) {
     const auto report = New<OffLineReportData>();
     report->time = 90061;
-    server.Get<standin::OffLineReportAnswers>()->report = report;
     EnterGame();
+    PushReport(report);
+    CoverTheHub();
     StepUntil([] { return IsOpen(OffLineReportUIName); });
     EXPECT_TRUE(IsShown("OffLineReportUI/days") && !IsShown("OffLineReportUI/time"));
     EXPECT_EQ(TextOf("OffLineReportUI/dayCount"), "1");
@@ -155,7 +248,7 @@ TEST_F(OffLineReportTest, TheTimeAwayReadsAsAClockUnderADayAndInDaysAndHoursFrom
 }
 
 TEST_F(OffLineReportTest, AGuideStepClosesTheReportUnclaimedAndItIsNeverOfferedAgain) {
-    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+    server.Get<standin::OffLineReportAnswers>()->AwayFor(3725.9);
     EnterGame();
     StepUntil([] { return IsOpen(OffLineReportUIName); });
     const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
@@ -169,7 +262,7 @@ TEST_F(OffLineReportTest, AGuideStepClosesTheReportUnclaimedAndItIsNeverOfferedA
     guides->EndGuide();
     ASSERT_NE(guides->GetGuideNoUIStatus(), guide::GuideEnum::Status::Doing);
     CoverTheHub();
-    PushReport(standin::OffLineReportAnswers::Sample());
+    PushReport(ReportOfAnHour());
     CoverTheHub();
     Step(5);
     EXPECT_FALSE(IsOpen(OffLineReportUIName));
@@ -177,7 +270,7 @@ TEST_F(OffLineReportTest, AGuideStepClosesTheReportUnclaimedAndItIsNeverOfferedA
 }
 
 TEST_F(OffLineReportTest, ClosedMidFlightTheHubGetsItsButtonsBack) {
-    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+    server.Get<standin::OffLineReportAnswers>()->AwayFor(3725.9);
     EnterGame();
     StepUntil([] { return IsOpen(OffLineReportUIName); });
     int closed = 0;

@@ -16,8 +16,9 @@ namespace {
 
 // A fetch whose rewards cannot be booked whole (a currency that the purse keeps no amount of, a stack past the largest
 // int) gives nothing and is kept: the dispatch mission runs on, its error logged and no tip shown, and the offline
-// report, whose claim has no answer, comes again at the next login. Of the sample, the river toll's reward (9901002)
-// gives gold 1500, scaled by the level, and timber x2; the bag holds 21 moonpetals.
+// report that shows it, whose claim has no answer, comes again at the next login, with the mission still to fetch. Of
+// the sample, the river toll's reward (9901002) gives gold 1500, scaled by the level, and timber x2; the bag holds 21
+// moonpetals.
 enum class Fetched { Mission, OfflineReport };
 
 struct UnbookedFetch {
@@ -50,16 +51,12 @@ TEST_P(UnbookedFetchTest, GivesNothingAndIsKept) {
                                                {"r1_p1", std::to_string(bad.id)},
                                                {"r1_p2", std::to_string(bad.count)}}}}));
     ClearMissions();
-    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    // The report's toll is the one that the player sent as he left, and which came back while he was away.
+    if (c.fetched == Fetched::OfflineReport)
+        reports->AwayFor(3725.9);
+    const Ref<DBAppointMission> toll = c.fetched == Fetched::Mission ? Mission(102, {1001, 1002}, 100000)
+                                                                     : answers->db->allAppointMission.Values().Last();
     const int allowance = answers->db->leftCount;
-    if (c.fetched == Fetched::OfflineReport) {
-        const auto earned = New<StateReward>();
-        earned->reward = New<RewardSet>();
-        earned->reward->Add(bad);
-        reports->report = New<offline_report::OffLineReportData>();
-        reports->report->time = 600;
-        reports->report->AllRewards.Add(offline_report::OffLineReprotSystem::AppointMission, {earned});
-    }
     EnterGame();
     StepToHome();
     Ledger ledger(*this);
