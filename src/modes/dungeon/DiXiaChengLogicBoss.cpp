@@ -318,12 +318,12 @@ Task<> DiXiaChengLogic::C_StartChallengeBoss(bool isFirstClick) {
         co_return;
     }
     if (!ret->fightData) {
-        // A refusal without a fight is still the player's to see. A challenge again, whose preview has no way back,
-        // leaves it for the lost fight's window, where the boss can still be given up.
-        if (ret->fightState == DiXiaChengBossBattleState::NotAllow ||
-            ret->fightState == DiXiaChengBossBattleState::DataError) {
+        // A challenge again after a lost boss is refused in its preview, which has no way back: the refusal is the
+        // player's to see, and the preview gives way to the lost fight's window, where the boss can still be given up.
+        if (!isFirstClick && (ret->fightState == DiXiaChengBossBattleState::NotAllow ||
+                              ret->fightState == DiXiaChengBossBattleState::DataError)) {
             ShowTip(NotAllowTip);
-            if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && !isFirstClick) {
+            if (const Ref<UIMgr> ui = UIMgr::singleton()) {
                 ui->Close(team::BattlePreviewName);
                 self->ReleaseRoomPanel();
             }

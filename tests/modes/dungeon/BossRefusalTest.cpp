@@ -40,12 +40,14 @@ TEST_F(BossRefusalTest, ARefusedBossSaysSoAndStillPlaysTheFightItSent) {
     EXPECT_EQ(held->wave->wave_index, 0);
 }
 
-TEST_F(BossRefusalTest, ARefusalWithoutAFightSaysSoAndPlaysNothing) {
+// A first click whose answer brings no fight logs it and goes no further, with no tip.
+TEST_F(BossRefusalTest, AFirstClickAnsweredWithoutAFightLogsItAndPlaysNothing) {
     const auto battle = Logic()->FindPlayerLogic<replay::IBattleClientLogic>();
     Logic()->EditRoomID = RoomGuid();
     Await(Logic()->C_StartChallengeBoss(true));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::StartChallengeBoss), 1);
-    EXPECT_THAT(Tips(), testing::Contains("The boss cannot be fought now."));
+    log.ExpectError(Format("DiXiaChengPlugin,StartChallengeBoss,fightData is null;roomID:{0}", RoomGuid()));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_FALSE(battle->placeFightData());
     EXPECT_FALSE(Logic()->isBossBattleVictory);
 }
