@@ -11,8 +11,8 @@ namespace {
 
 using RoomSeatTest = DungeonTest;
 
-// The player plate's name line is wider than a seat of the room editor: a long name shrinks, and is cut, until it ends
-// inside its seat instead of running into the next one.
+// A long name keeps to its seat: the plate's name line runs onto a second line inside the seat rather than into the
+// next one, and the name is the server's, whole.
 TEST_F(RoomSeatTest, ALongNameEndsInsideItsSeat) {
     answers->Player("Oren")->name = "Oren of the Deep Mine";
     EnterGame();
@@ -24,12 +24,13 @@ TEST_F(RoomSeatTest, ALongNameEndsInsideItsSeat) {
     ASSERT_TRUE(seat && line);
     const Ref<Label> name = line->Get<Label>();
     ASSERT_TRUE(name);
-    EXPECT_THAT(name->text(), testing::StartsWith("Oren of"));
-    EXPECT_THAT(name->text(), testing::EndsWith("..."));
-    EXPECT_LT(name->fontSize(), 22);
-    const Rect lineRect = ScreenRectOf(*line);
-    const float textEnd = lineRect.x + name->preferredWidth() * lineRect.width / line->rect().width;
-    EXPECT_LE(textEnd, ScreenRectOf(*seat).right());
+    EXPECT_EQ(name->text(), "Oren of the Deep Mine");
+    const Rect seatRect = ScreenRectOf(*seat), lineRect = ScreenRectOf(*line);
+    EXPECT_LE(lineRect.right(), seatRect.right());
+    EXPECT_GE(lineRect.y, seatRect.y);
+    EXPECT_LE(lineRect.y + lineRect.height, seatRect.y + seatRect.height);
+    for (const Rect& glyph : name->BoxesOf(0, static_cast<int>(name->text().size())))
+        EXPECT_LE(glyph.right(), line->rect().width / 2 + 1) << "a glyph past the line's end";
     Screenshot("RoomSeats");
 }
 
@@ -50,9 +51,7 @@ TEST_F(RoomSeatTest, EverySeatedNameShowsInOneSizeThatFits) {
         const Ref<Label> label = line->Get<Label>();
         ASSERT_TRUE(label);
         sizes.push_back(label->fontSize());
-        const Rect lineRect = ScreenRectOf(*line);
-        EXPECT_LE(lineRect.x + label->preferredWidth() * lineRect.width / line->rect().width,
-                  ScreenRectOf(*seat).right());
+        EXPECT_LE(ScreenRectOf(*line).right(), ScreenRectOf(*seat).right());
     }
     ASSERT_GE(sizes.size(), 2u);
     EXPECT_THAT(sizes, testing::Each(sizes.front()));

@@ -32,9 +32,6 @@ public:
     Ref<Node> deleteMark;
     Ref<profile::IPlayerUserUI> playerUserUI;
 
-    /// Sets every seated name of the seats under `row` in one size, the largest at which each ends inside its seat.
-    static void FitNames(const Node& row);
-
 private:
     void OnStart() override;
     void Confirm(Guid room, Guid ply);
@@ -42,9 +39,6 @@ private:
     void SomeOneExitRoom(Guid room, int pos, Guid ply);
 
     Guid plyGuid;
-    /// The seated player's name as the server gave it, and the size its plate first showed it in (0 until then).
-    std::string fullName;
-    int nameSize = 0;
 };
 
 } // namespace game::dungeon

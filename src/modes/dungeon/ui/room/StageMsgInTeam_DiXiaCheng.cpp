@@ -138,7 +138,7 @@ void TeamEditRoomInfoUI::Init(Guid challengeRoomID) {
             static_cast<profile::PlayerUserUIFlag>(profile::PlayerUserUIFlag_Icon | profile::PlayerUserUIFlag_Name));
         if (!ui)
             continue;
-        ui->SetIconWH(playerHeadRoots[i]->size());
+        ui->SetWH(playerHeadRoots[i]->size());
         if (!player->isRealPlayer())
             ui->SetRobot(true, RobotTip);
     }
