@@ -1,10 +1,12 @@
 #include "standin/rift/RiftAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "framework/BaseRandom.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "modes/rift/api/IShiKongLieXiLogic.h"
+#include "modes/rift/api/PrivilegeHours.h"
 #include "modes/rift/api/RiftRules.h"
 #include "modes/rift/api/ValueRows.h"
 #include "records/battle/record/PlaceFightData.h"
@@ -18,6 +20,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
+#include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Calendar.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -184,9 +187,18 @@ void RiftAnswers::OnRefresh(int refreshId) {
     // over it charges the new day only with its time from now on.
     dayBegan = static_cast<int>(TimeInfo(server.Telling()).totalSecondL);
     db->alreadyUseTime = 0;
+    // The day's privilege seconds start again; a seat held over it keeps what it carries.
+    db->toDayPrivilegeTime = 0;
     db->helpData = New<HelpData>();
     helpsGiven.Clear();
     gate.Push(IShiKongLieXiClient::OnRefreshData);
+    if (selected) {
+        gate.Push(IShiKongLieXiClient::SyncToDayPrivilegeTime, 0, db->privilegeStartTime, Ref<DropRewardTime>());
+        // The client takes a fall of the day's privilege time off the held seat's: the seat's record says what it
+        // carries.
+        if (Holding())
+            gate.Push(IShiKongLieXiClient::SyncRewardItem, db->rewardItem);
+    }
 }
 
 void RiftAnswers::PushOnSelection() {
@@ -475,6 +487,10 @@ Ref<ShiKongLieXiRewardItem> RiftAnswers::TakeSeat(int map, Room& room, int pos) 
     item->lastDropRewardTime->dropTime = now;
     item->lastDropRewardTime->dropTime2 = now;
     item->allRewardSet = New<RewardSet>();
+    // The privilege seconds left today go with the seat.
+    item->remainPrivilegeTime =
+        PrivilegeSecondsForASeat(PrivilegeRate() > 0, PrivilegeSecondsADay(), db->toDayPrivilegeTime);
+    db->privilegeStartTime = now;
     db->rewardItem = item;
     db->IsFirstChallenge = false;
     hookEndPushed = false;
@@ -550,7 +566,15 @@ int RiftAnswers::IncomeOf(int kind, const char* column) const {
     return incomes.HasRow(income) ? incomes.Int(income, column) : 0;
 }
 
-List<Reward> RiftAnswers::HourOfIncome(int kind) const {
+float RiftAnswers::PrivilegeRate() const {
+    return server.Get<PrivilegeAnswers>()->Addition(privilege::PrivilegeEnum::ShiKongLieXiReward, 1.0f);
+}
+
+int RiftAnswers::PrivilegeSecondsADay() const {
+    return std::max(server.Value(rows::privilegeAddTime, rows::PrivilegeMinutesOtherwise), 0) * 60;
+}
+
+List<Reward> RiftAnswers::HourOfIncome(int kind, float shareRate) const {
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     const SampleTable& kinds = server.Table("fracture");
     List<Reward> hour;
@@ -569,6 +593,10 @@ List<Reward> RiftAnswers::HourOfIncome(int kind) const {
                 each.count = std::max(
                     BaseRandom::Next(shown->first, shown->second == INT32_MAX ? shown->second : shown->second + 1), 0);
             hour.Add(each);
+            // The privilege's share of an income that the room shows, as it shows it.
+            if (Reward share = each;
+                shown && shareRate > 0 && (share.count = PrivilegeShareOf(shareRate, each.count)) > 0)
+                hour.Add(share);
         }
     }
     return hour;
@@ -585,16 +613,25 @@ void RiftAnswers::Earn() {
     if (hours <= 0)
         return;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const float rate = PrivilegeRate();
+    const int privilegeBefore = db->toDayPrivilegeTime;
     for (int i = 0; i < hours; ++i) {
         const int hourEnds = paidUntil + (i + 1) * HourSeconds;
+        // Each hour uses the privilege seconds that fall in it, and pays the share where they cover it.
+        const PrivilegeHour privileged = HourUnderPrivilege(held->remainPrivilegeTime);
+        held->remainPrivilegeTime -= privileged.secondsUsed;
+        db->toDayPrivilegeTime = SaturatingAdd(db->toDayPrivilegeTime, privileged.secondsUsed);
         // Each hour's counts are drawn from the hold and the hour, so that a hold comes out the same again.
         const BaseRandom::Seeded seeded(static_cast<uint64_t>(held->startTime) * 7919 + hourEnds);
-        const List<Reward> hour = HourOfIncome(held->fractureID);
+        const List<Reward> hour = HourOfIncome(held->fractureID, privileged.paysShare ? rate : 0);
         Wait(hour);
         rewards->Combine(*held->allRewardSet, hour);
     }
     held->lastDropRewardTime->rewardTime = paidUntil + hours * HourSeconds;
     // Before the selection the saved record carries it.
+    if (selected && db->toDayPrivilegeTime != privilegeBefore)
+        gate.Push(IShiKongLieXiClient::SyncToDayPrivilegeTime, db->toDayPrivilegeTime, db->privilegeStartTime,
+                  held->lastDropRewardTime);
     if (selected)
         gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
 }

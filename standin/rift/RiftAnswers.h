@@ -119,8 +119,12 @@ private:
     bool Alive(const std::optional<Holder>& holder) const { return holder && holder->endTime > Now(); }
     /// That column of the income row that the room kind names; 0 where the tables lack either.
     int IncomeOf(int kind, const char* column) const;
-    /// One hour's income of a seat of that kind, its counts drawn from this thread's numbers.
-    List<Reward> HourOfIncome(int kind) const;
+    /// One hour's income of a seat of that kind, its counts drawn from this thread's numbers, with the privilege's
+    /// share at that rate of each income that the room shows.
+    List<Reward> HourOfIncome(int kind, float shareRate = 0) const;
+    /// The rate of the rift privilege that the player holds; 0 without one.
+    float PrivilegeRate() const;
+    int PrivilegeSecondsADay() const;
     /// Books the whole hours that the held seat has earned since the last, into what waits and the hold's rewards, and
     /// pushes the seat's record.
     void Earn();

@@ -37,7 +37,7 @@ struct Values : TuningValues<Values> {
     /// The element at which the rift's hint bubble points.
     std::string ShiKongLieXiBubble = String(rows::ShiKongLieXiBubble, "");
     /// Privilege seconds a day; the table gives minutes.
-    int privilegeAddTime = Int(rows::privilegeAddTime, 120) * 60;
+    int privilegeAddTime = Int(rows::privilegeAddTime, rows::PrivilegeMinutesOtherwise) * 60;
     /// The rift's tutorial.
     int ShiKongLieXiGuide = 18;
 };

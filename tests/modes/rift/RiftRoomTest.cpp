@@ -14,10 +14,12 @@
 #include "modes/main_line/api/Windows.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/api/RiftRules.h"
+#include "modes/rift/api/ValueRows.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "records/hero/DBHero.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/SampleTable.h"
 #include "tests/modes/rift/RiftTest.h"
@@ -523,6 +525,70 @@ TEST_F(RiftRoomTest, AHeldSeatEarnsTheIncomeThatTheRoomShowsByTheHour) {
     earned(Ledger::Shown("ShiKongLieXiRewardPanel"), 3);
     log.TakeWarnings();
     ledger.ExpectSameAfterRelogin();
+}
+
+// A player who holds the rift privilege (row 1: a fifth more) sees its share beside the hourly incomes, "+4/H" of the
+// 20 gold and "+0-1/H" of the 3 to 5 diamonds, and a seat that he takes pays it for each hour that the privilege covers
+// whole. Here the privilege lasts 90 minutes a day: the first hour pays the share, the second, covered for half an
+// hour, pays none and uses the rest of the day's privilege, the third pays none.
+TEST_F(RiftRoomTest, AHeldSeatPaysThePrivilegesShareForEachHourThatItCoversWhole) {
+    SetTable("value", SampleWith("value", {{rows::privilegeAddTime, {{"value", "90"}}}}));
+    server.Get<standin::PrivilegeAnswers>()->Give(1);
+    EnterRoomAt(1);
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourBonus0"), "+4/H");
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourBonus1"), "+0-1/H");
+    Screenshot("ShiKongLieXiRoomUI.privilege");
+    const std::string gold = Ledger::Shown("ShiKongLieXiRoomUI/hourIcon0").begin()->first;
+    const std::string diamonds = Ledger::Shown("ShiKongLieXiRoomUI/hourIcon1").begin()->first;
+
+    Ledger ledger(*this);
+    // What fills up of itself over the hours, and the privilege's week, which runs down with the clock.
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint", "privilege 1"})
+        ledger.Ignore(count);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
+    StepSeconds(2);
+    LeaveTheBattle();
+    const int taken = answers->db->rewardItem->startTime;
+    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, 90 * 60);
+
+    SetClock(TimeInfo::FromSecond(taken + 3600).Now);
+    Settle();
+    ReenterTheRoom();
+    Tap("ShiKongLieXiRoomUI/RewardBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
+    Settle();
+    const Ledger::Changes first = Ledger::Shown("ShiKongLieXiRoomUI/rewards");
+    EXPECT_EQ(first.at(gold), 24) << first.ToString();
+    EXPECT_TRUE(first.at(diamonds) >= 3 && first.at(diamonds) <= 6) << first.ToString();
+    EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, 3600);
+    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, 30 * 60);
+    Tap("ShiKongLieXiRoomUI/Collect");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(first);
+    StepUntil([] { return CanTap("RewardUI/Close"); });
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+
+    // The two hours left pay the incomes without the share, and the day's privilege is used up.
+    SetClock(TimeInfo::FromSecond(taken + 10 * 3600).Now);
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::FetchLeftReward) == 1; });
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes rest = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(rest.at(gold), 40) << rest.ToString();
+    EXPECT_TRUE(rest.at(diamonds) >= 6 && rest.at(diamonds) <= 10) << rest.ToString();
+    ledger.ExpectChanged(rest);
+    EXPECT_EQ(answers->db->toDayPrivilegeTime, 90 * 60);
+    for (int i = 0; i < 5 && IsOpen("RewardUI"); ++i) {
+        StepUntil([] { return CanTap("RewardUI/Close") || !IsOpen("RewardUI"); });
+        if (IsOpen("RewardUI"))
+            Tap("RewardUI/Close");
+        Settle();
+    }
+    log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, 90 * 60) << "kept";
+    EXPECT_FALSE(Logic()->HavePrivilege()) << "the day's privilege is used";
 }
 
 TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLoading) {

@@ -43,5 +43,6 @@ inline constexpr int DayRefreshOtherwise = 25;
 inline constexpr int ShiKongLieXiBubble = 1520;
 /// Privilege minutes a day.
 inline constexpr int privilegeAddTime = 1521;
+inline constexpr int PrivilegeMinutesOtherwise = 120;
 
 } // namespace game::rift::rows

@@ -7,6 +7,7 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/api/IShiKongLieXiClientLogic.h"
+#include "modes/rift/api/PrivilegeHours.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "shell/player/Player.h"
 
@@ -35,8 +36,8 @@ void RoomHourlyRewards::Refresh() {
                     if (const auto box = As<reward::IRewardGrid>(grid))
                         box->SetPreviewEnable(false);
                 }
-        const int low = static_cast<int>(std::floor(rate * hourly.rewardCountMin));
-        const int high = static_cast<int>(std::floor(rate * hourly.rewardCountMax));
+        const int low = PrivilegeShareOf(rate, hourly.rewardCountMin);
+        const int high = PrivilegeShareOf(rate, hourly.rewardCountMax);
         const Ref<Label> bonus = ui->privilegeTexts.HasIndex(i) ? ui->privilegeTexts[i] : nullptr;
         if (hourly.rewardCountMin == hourly.rewardCountMax) {
             if (counts.HasIndex(i))
