@@ -180,6 +180,8 @@ void FriendAnswers::FollowClock() {
     if (!selectedLogin || *selectedLogin != gate.logins())
         return;
     const TimeSpan now = Steady();
+    if (!dueAt || now < *dueAt)
+        return;
     AnswerRequests(now);
     SendPoints(now);
     if (nextAsk && now >= *nextAsk) {
@@ -187,6 +189,17 @@ void FriendAnswers::FollowClock() {
         nextAsk = now + AskEvery;
         AskPlayer();
     }
+    // What waits still, as it now stands.
+    dueAt = nextAsk;
+    for (const auto& [guid, at] : asked)
+        Due(at + AnswerAfter);
+    for (const auto& [guid, at] : pointsDue)
+        Due(at);
+}
+
+void FriendAnswers::Due(TimeSpan at) {
+    if (!dueAt || at < *dueAt)
+        dueAt = at;
 }
 
 void FriendAnswers::AnswerRequests(TimeSpan now) {
@@ -239,6 +252,7 @@ void FriendAnswers::ExpectPoint(Guid guid) {
     if (sentToday.Contains(guid) || pointsDue.ContainsKey(guid) || !StateOf(guid).isOnLine)
         return;
     pointsDue.Set(guid, Steady() + PointAfter);
+    Due(Steady() + PointAfter);
 }
 
 bool FriendAnswers::IsFriend(Guid guid) const {
@@ -272,6 +286,7 @@ void FriendAnswers::PushOnSelection() {
     selectedLogin = gate.logins();
     if (!nextAsk)
         nextAsk = Steady() + FirstAskAfter;
+    Due(*nextAsk);
 }
 
 Ref<PlayerInfo> FriendAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
@@ -317,6 +332,7 @@ ERequestFriendState FriendAnswers::Ask(ObjectNetGuid player) {
     if (asked.ContainsKey(player.guid))
         return ERequestFriendState::Fail_Already_In_Target_Request_List;
     asked.Add(player.guid, Steady());
+    Due(Steady() + AnswerAfter);
     return ERequestFriendState::Success_Send_Request;
 }
 

@@ -64,6 +64,8 @@ private:
     void SendPoints(TimeSpan now);
     /// The friend's day's point falls due a minute from now, if he is online and has not sent it.
     void ExpectPoint(Guid guid);
+    /// Something falls due then: an answer, a point or a request.
+    void Due(TimeSpan at);
     /// The answer to a friend request of that player, which it sends or settles.
     friends::ERequestFriendState Ask(ObjectNetGuid player);
     /// The answer to accepting that player's request, which makes them friends.
@@ -83,6 +85,9 @@ private:
     Set<Guid> sentToday;
     /// The players of the roster who have asked the player, once each.
     Set<Guid> rosterAsked;
+    /// The earliest time at which an answer, a point or a request may fall due; before it a poll looks at nothing.
+    /// None while nothing waits.
+    std::optional<TimeSpan> dueAt;
     /// The login whose player was selected last.
     std::optional<int> selectedLogin;
 };

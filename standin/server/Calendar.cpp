@@ -1,5 +1,7 @@
 #include "standin/server/Calendar.h"
 
+#include "base/Format.h"
+#include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/player/PlayerAsyncData.h"
 #include "standin/server/GameServer.h"
@@ -17,6 +19,7 @@ bool PeriodSchedule::ReadChain(GameServer& server, int periodId, Each each) {
             return false;
         const auto field = [&](const char* column) { return periods.Int(periodId, column); };
         Row row;
+        row.id = periodId;
         row.y = field("y");
         row.m = field("m");
         row.d = field("d");
@@ -50,14 +53,46 @@ bool PeriodSchedule::ReadChain(GameServer& server, int periodId, Each each) {
 std::optional<PeriodSchedule> PeriodSchedule::Of(GameServer& server, int periodId) {
     if (!server.Table("period").HasRow(periodId))
         return std::nullopt;
+    const DateTime now = Clock::Current().LocalNow();
     PeriodSchedule schedule(server);
     schedule.closed = !ReadChain(server, periodId, [&](Row row) {
+        // A row that names no time is left out, as the client's table leaves it without a timer; a row that depends on
+        // it depends on a row that is not there.
+        if (RowFault(row, now))
+            return false;
         if (row.kind == Kind::Week)
             row.firstWeek = row.week.CalculateBeginTime(TimeInfo(), row.keep).totalSecondL;
         schedule.chain.Add(row);
         return true;
     });
+    if (schedule.chain.IsEmpty())
+        return std::nullopt;
     return schedule;
+}
+
+std::optional<std::string> PeriodSchedule::Fault(GameServer& server, int periodId, DateTime at) {
+    std::optional<std::string> fault;
+    ReadChain(server, periodId, [&](const Row& row) {
+        fault = RowFault(row, at);
+        return false;
+    });
+    return fault;
+}
+
+std::optional<std::string> PeriodSchedule::RowFault(const Row& row, DateTime at) {
+    if (row.kind != Kind::Date)
+        return std::nullopt;
+    // The client's timer asks the pattern for the points around the time, and a date that no calendar has, or a
+    // pattern that gives no field, throws there. Days past a month's end are clamped, so one time tells for all.
+    try {
+        const t_loop_time_point date = DateOf(row);
+        date.make_priod_time(at, -1);
+        date.make_priod_time(at, 0);
+        date.make_priod_time(at, 1);
+        return std::nullopt;
+    } catch (const Error& error) {
+        return Format("Period table:id:{0},{1}", row.id, error);
+    }
 }
 
 t_loop_time_point PeriodSchedule::DateOf(const Row& row) {
@@ -74,11 +109,7 @@ std::optional<TimeInfo> PeriodSchedule::RowBegan(GameServer& server, const Row& 
         begin = row.week.CalculateBeginTime(at, row.keep);
         break;
     case Kind::OpenServer:
-        begin = TimeInfo(server.player->ServerOpenTime.date()
-                             .AddDays(std::max(row.d, 0))
-                             .AddHours(std::max(row.h, 0))
-                             .AddMinutes(std::max(row.mn, 0))
-                             .AddSeconds(std::max(row.s, 0)));
+        begin = TimeInfo::FromSecond(OpenServerBegin(server, row));
         break;
     case Kind::Other:
         return std::nullopt;
@@ -103,6 +134,115 @@ std::optional<DateTime> PeriodSchedule::Began(DateTime now) const {
     return latest->Now;
 }
 
+int64_t PeriodSchedule::OpenServerBegin(GameServer& server, const Row& row) {
+    return TimeInfo(server.player->ServerOpenTime.date()
+                        .AddDays(std::max(row.d, 0))
+                        .AddHours(std::max(row.h, 0))
+                        .AddMinutes(std::max(row.mn, 0))
+                        .AddSeconds(std::max(row.s, 0)))
+        .totalSecondL;
+}
+
+namespace {
+
+constexpr int64_t SecondsPerWeek = 7 * 24 * 3600;
+
+/// The point of a weekday row in the Sunday-based week of `at`, in whole seconds.
+int64_t WeekPoint(const t_week_point& week, const TimeInfo& at) {
+    const TimeSpan ahead(static_cast<int>(week.dayofweek) - static_cast<int>(at.Now.dayOfWeek()),
+                         week.hour - at.Now.hour(), week.min - at.Now.minute(), week.second - at.Now.second());
+    return at.totalSecondL + ahead.ticks() / TimeSpan::TicksPerSecond;
+}
+
+/// When the cycle after that of `at` begins, for a pattern whose first given field is `first`; none for a pattern of
+/// one date.
+std::optional<DateTime> NextCycle(eTimeType first, DateTime at) {
+    switch (first) {
+    case eTimeType::eMonth:
+        return DateTime(at.year() + 1, 1, 1);
+    case eTimeType::eDay:
+        return DateTime(at.year(), at.month(), 1).AddMonths(1);
+    case eTimeType::eHour:
+        return at.date().AddDays(1);
+    case eTimeType::eMin:
+        return at.date().AddHours(at.hour() + 1);
+    case eTimeType::eSecond:
+        return at.date().AddHours(at.hour()).AddMinutes(at.minute() + 1);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<int64_t> PeriodSchedule::RowLast(GameServer& server, const Row& row, const TimeInfo& at) {
+    switch (row.kind) {
+    case Kind::Date: {
+        const t_loop_time_point date = DateOf(row);
+        const int64_t point = TimeInfo(date.make_priod_time(at.Now, 0)).totalSecondL;
+        if (point <= at.totalSecondL)
+            return point;
+        if (date.iFirstType == eTimeType::eYear)
+            return std::nullopt;
+        return TimeInfo(date.make_priod_time(at.Now, -1)).totalSecondL;
+    }
+    case Kind::Week: {
+        const int64_t point = WeekPoint(row.week, at);
+        return point <= at.totalSecondL ? point : point - SecondsPerWeek;
+    }
+    case Kind::OpenServer: {
+        const int64_t begin = OpenServerBegin(server, row);
+        return begin <= at.totalSecondL ? std::optional(begin) : std::nullopt;
+    }
+    case Kind::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> PeriodSchedule::RowNext(GameServer& server, const Row& row, const TimeInfo& at) {
+    switch (row.kind) {
+    case Kind::Date: {
+        const t_loop_time_point date = DateOf(row);
+        const int64_t point = TimeInfo(date.make_priod_time(at.Now, 0)).totalSecondL;
+        if (point > at.totalSecondL)
+            return point;
+        if (date.iFirstType == eTimeType::eYear)
+            return std::nullopt;
+        return TimeInfo(date.make_priod_time(at.Now, 1)).totalSecondL;
+    }
+    case Kind::Week: {
+        const int64_t point = WeekPoint(row.week, at);
+        return point > at.totalSecondL ? point : point + SecondsPerWeek;
+    }
+    case Kind::OpenServer: {
+        const int64_t begin = OpenServerBegin(server, row);
+        return begin > at.totalSecondL ? std::optional(begin) : std::nullopt;
+    }
+    case Kind::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> PeriodSchedule::RowChange(GameServer& server, const Row& row, const TimeInfo& at) {
+    // A run opens at a point and stays open for its keep from the latest point; a date row kept for ever closes at the
+    // end of its point's cycle, where its point becomes the next cycle's.
+    std::optional<int64_t> change = RowNext(server, row, at);
+    const auto earlier = [&](int64_t second) {
+        if (second > at.totalSecondL && (!change || second < *change))
+            change = second;
+    };
+    if (const std::optional<int64_t> last = RowLast(server, row, at)) {
+        if (row.keep >= 0)
+            earlier(*last + row.keep);
+        else if (row.kind == Kind::Date)
+            if (const std::optional<DateTime> cycle = NextCycle(DateOf(row).iFirstType, at.Now))
+                earlier(TimeInfo(*cycle).totalSecondL);
+    }
+    return change;
+}
+
 int PeriodSchedule::Runs(DateTime at) const {
     if (chain.IsEmpty())
         return 0;
@@ -112,6 +252,32 @@ int PeriodSchedule::Runs(DateTime at) const {
     if (row.kind == Kind::Date)
         return DateOf(row).CalculateCycleCountUsePointTime(TimeInfo(at));
     return IsOpen(at) ? 1 : 0;
+}
+
+std::optional<DateTime> PeriodSchedule::LastBegun(DateTime at) const {
+    if (chain.IsEmpty())
+        return std::nullopt;
+    const std::optional<int64_t> last = RowLast(*server, chain[0], TimeInfo(at));
+    return last ? std::optional(TimeInfo::FromSecond(*last).Now) : std::nullopt;
+}
+
+std::optional<DateTime> PeriodSchedule::NextBegins(DateTime at) const {
+    if (chain.IsEmpty())
+        return std::nullopt;
+    const std::optional<int64_t> next = RowNext(*server, chain[0], TimeInfo(at));
+    return next ? std::optional(TimeInfo::FromSecond(*next).Now) : std::nullopt;
+}
+
+std::optional<DateTime> PeriodSchedule::NextChange(DateTime at) const {
+    if (closed)
+        return std::nullopt;
+    const TimeInfo time(at);
+    std::optional<int64_t> change;
+    for (const Row& row : chain)
+        if (const std::optional<int64_t> second = RowChange(*server, row, time);
+            second && (!change || *second < *change))
+            change = second;
+    return change ? std::optional(TimeInfo::FromSecond(*change).Now) : std::nullopt;
 }
 
 bool IsPeriodOpen(GameServer& server, int periodId, DateTime now) {
@@ -137,8 +303,14 @@ PeriodTurns::Turn PeriodTurns::Follow(const std::optional<PeriodSchedule>& perio
     if (reached && now <= *reached)
         return {};
     const bool first = !reached;
+    // Until the period's next change, it answers as it did.
+    if (!first && (!dueAt || now < *dueAt)) {
+        reached = now;
+        return {};
+    }
     reached = now;
     const std::optional<DateTime> run = period ? period->Began(now) : std::nullopt;
+    dueAt = period ? period->NextChange(now) : std::nullopt;
     if (first || run == began) {
         began = run;
         return {};

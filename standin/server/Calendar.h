@@ -8,6 +8,7 @@
 #include "framework/calendar/TimePoints.h"
 
 #include <optional>
+#include <string>
 
 namespace game::standin {
 
@@ -27,12 +28,28 @@ public:
     std::optional<DateTime> Began(DateTime now) const;
     bool IsOpen(DateTime now) const { return Began(now).has_value(); }
     /// How many runs of the row itself have begun by `at`, as the client's timer counts them; a row that runs once
-    /// counts 1 while it is open.
+    /// counts 1 while it is open. The count of a date row falls at each New Year: compare it only within a year, and
+    /// count turns across one by LastBegun.
     int Runs(DateTime at) const;
+    /// The latest time at or before `at` at which a run of the row itself began, open or over, whatever the rows that
+    /// it depends on do: a measure of its turns that only grows with the time, across a month's or a year's end alike.
+    /// None before its first run.
+    std::optional<DateTime> LastBegun(DateTime at) const;
+    /// The first time after `at` at which a run of the row itself begins; none where none begins any more.
+    std::optional<DateTime> NextBegins(DateTime at) const;
+    /// The first time after `at` at which Began may answer otherwise, a run of the row or of one that it depends on
+    /// beginning or ending; none where nothing changes any more. Before it, Began answers as at `at`.
+    std::optional<DateTime> NextChange(DateTime at) const;
+
+    /// Why the row names no time at `at` (a date that the calendar lacks, or no field given) as the client's timer
+    /// refuses it, in the client's words; none for a row that names one, or that the table lacks. `Of` gives none for
+    /// such a row, and a chain through it is never open.
+    static std::optional<std::string> Fault(GameServer& server, int periodId, DateTime at);
 
 private:
     enum class Kind { Date, Week, OpenServer, Other };
     struct Row {
+        int id = 0;
         Kind kind = Kind::Other;
         int y = 0, m = 0, d = 0, h = 0, mn = 0, s = 0;
         int64_t keep = 0;
@@ -49,7 +66,15 @@ private:
     template <class Each>
     static bool ReadChain(GameServer& server, int periodId, Each each);
     static std::optional<TimeInfo> RowBegan(GameServer& server, const Row& row, const TimeInfo& at);
+    /// The points of the row's own runs: the latest at or before `at`, and the first after it, in whole seconds.
+    static std::optional<int64_t> RowLast(GameServer& server, const Row& row, const TimeInfo& at);
+    static std::optional<int64_t> RowNext(GameServer& server, const Row& row, const TimeInfo& at);
+    /// The first second after `at` at which the row's own open state may change.
+    static std::optional<int64_t> RowChange(GameServer& server, const Row& row, const TimeInfo& at);
+    static int64_t OpenServerBegin(GameServer& server, const Row& row);
     static t_loop_time_point DateOf(const Row& row);
+    /// Why the row names no time at `at`, in the client's words.
+    static std::optional<std::string> RowFault(const Row& row, DateTime at);
 
     friend std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime now);
 
@@ -70,10 +95,15 @@ public:
         bool started = false;
     };
     Turn Follow(const std::optional<PeriodSchedule>& period, DateTime now);
+    /// The time from which a look may tell a turn, after the latest looked at: before it, Follow tells nothing and
+    /// asks the period nothing. None where the period has nothing more to tell.
+    std::optional<DateTime> due() const { return reached ? dueAt : std::optional(DateTime()); }
 
 private:
     /// The latest time looked at.
     std::optional<DateTime> reached;
+    /// When the period's answer next may change, from the latest look; none for never.
+    std::optional<DateTime> dueAt;
     /// When the run that was open then began; none while closed.
     std::optional<DateTime> began;
 };

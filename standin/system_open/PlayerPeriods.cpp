@@ -1,5 +1,6 @@
 #include "standin/system_open/PlayerPeriods.h"
 
+#include "base/Log.h"
 #include "framework/time/Clock.h"
 #include "records/player/Remote.h"
 
@@ -14,10 +15,12 @@ void PlayerPeriods::PushOnSelection() {
     // The client's calendar starts from what runs at its login; the turns after it are pushed.
     selected = true;
     const DateTime now = Clock::Current().LocalNow();
-    for (auto& [id, period] : periods) {
+    due.clear();
+    for (int index = 0; index < periods.Count(); ++index) {
+        Followed& period = periods[index];
         period.turns = {};
-        period.turns.Follow(period.schedule, now);
         period.started = 0;
+        FollowRow(index, now);
     }
 }
 
@@ -31,21 +34,44 @@ void PlayerPeriods::OnTableSet(const std::string& name) {
 
 void PlayerPeriods::WorkOutPeriods() {
     periods.Clear();
-    for (const int id : server.Table("period").ids())
-        periods.Add(id, {.schedule = PeriodSchedule::Of(server, id)});
+    due.clear();
+    const DateTime now = Clock::Current().LocalNow();
+    for (const int id : server.Table("period").ids()) {
+        // A row that names no time has no timer in the client, and none here: told once, it is left out.
+        if (const std::optional<std::string> fault = PeriodSchedule::Fault(server, id, now)) {
+            console::Error(*fault);
+            continue;
+        }
+        periods.Add({.id = id, .schedule = PeriodSchedule::Of(server, id)});
+    }
 }
 
 void PlayerPeriods::Follow() {
-    if (!selected)
+    if (!selected || due.empty())
         return;
     const DateTime now = Clock::Current().LocalNow();
-    for (auto& [id, period] : periods) {
-        const PeriodTurns::Turn turn = period.turns.Follow(period.schedule, now);
-        if (turn.ended)
-            gate.Push(IPlayerClientNet::PeriodEnd, id);
-        if (turn.started)
-            gate.Push(IPlayerClientNet::PeriodStart, id, ++period.started);
+    if (now < due.begin()->first)
+        return;
+    // What fell due by now, told in table order.
+    List<int> asked;
+    while (!due.empty() && due.begin()->first <= now) {
+        asked.Add(due.begin()->second);
+        due.erase(due.begin());
     }
+    asked.Sort([](int a, int b) { return a < b; });
+    for (const int index : asked)
+        FollowRow(index, now);
+}
+
+void PlayerPeriods::FollowRow(int index, DateTime now) {
+    Followed& period = periods[index];
+    const PeriodTurns::Turn turn = period.turns.Follow(period.schedule, now);
+    if (turn.ended)
+        gate.Push(IPlayerClientNet::PeriodEnd, period.id);
+    if (turn.started)
+        gate.Push(IPlayerClientNet::PeriodStart, period.id, ++period.started);
+    if (const std::optional<DateTime> next = period.turns.due())
+        due.emplace(*next, index);
 }
 
 } // namespace game::standin

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "base/Dict.h"
+#include "base/List.h"
 #include "standin/server/Answers.h"
 #include "standin/server/Calendar.h"
+
+#include <map>
 
 namespace game::standin {
 
@@ -21,14 +23,21 @@ private:
     /// Reads every row of the period table once.
     void WorkOutPeriods();
     void Follow();
+    /// Follows the row at that place of the table, and keeps it waiting for its next turn.
+    void FollowRow(int index, DateTime now);
 
     struct Followed {
+        int id = 0;
         std::optional<PeriodSchedule> schedule;
         PeriodTurns turns;
         /// The starts told since the selection.
         int started = 0;
     };
-    Dict<int, Followed> periods;
+    /// In table order.
+    List<Followed> periods;
+    /// The rows by when their next turn may fall: a poll asks only those that are due, so that it costs as little
+    /// with many rows as with few.
+    std::multimap<DateTime, int> due;
     bool selected = false;
 };
 
