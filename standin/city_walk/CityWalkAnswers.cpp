@@ -136,32 +136,50 @@ void CityWalkAnswers::ReadHeroPeriods() {
           std::pair(rows::PeriodID_CityHero_Night, rows::PeriodID_CityHero_NightOtherwise)})
         if (std::optional<PeriodSchedule> period = PeriodSchedule::Of(server, Value(key, otherwise)))
             heroPeriods.Add(std::move(*period));
-    // Periods read anew count their turns from the time reached, drawing none for what they had passed already.
-    if (heroTurns)
-        heroTurns = HeroTurns(server.Reached());
+    // Periods read anew take their turns from the time reached, drawing none for what they had passed already.
+    if (followingTurns)
+        TurnsFrom(server.Reached());
+}
+
+void CityWalkAnswers::TurnsFrom(DateTime at) {
+    followingTurns = true;
+    lastTurn = LatestTurn(at);
+    nextTurn = NextTurn(at);
 }
 
 void CityWalkAnswers::FollowHeroPeriods() {
-    // The turns that the three periods have taken by the latest time that the clock has reached: a clock set back
-    // draws nothing, and one that leaps over several turns draws once, for the last.
-    const int turns = HeroTurns(server.Reached());
-    if (!heroTurns || turns <= *heroTurns) {
-        if (heroTurns)
-            heroTurns = std::max(*heroTurns, turns);
+    // The latest begin of the three periods by the latest time that the clock has reached: a clock set back draws
+    // nothing, and one that leaps over several turns draws once, for the last. Until the next begin nothing can turn.
+    if (!nextTurn)
         return;
-    }
-    heroTurns = turns;
-    DrawHeroes(turns);
+    const DateTime reached = server.Reached();
+    if (reached < *nextTurn)
+        return;
+    const std::optional<DateTime> latest = LatestTurn(reached);
+    nextTurn = NextTurn(reached);
+    if (!latest || (lastTurn && *latest <= *lastTurn))
+        return;
+    lastTurn = latest;
+    DrawHeroes(static_cast<uint64_t>(TimeInfo(*latest).totalSecondL));
 }
 
-int CityWalkAnswers::HeroTurns(DateTime at) const {
-    int turns = 0;
+std::optional<DateTime> CityWalkAnswers::LatestTurn(DateTime at) const {
+    std::optional<DateTime> latest;
     for (const PeriodSchedule& period : heroPeriods)
-        turns += period.Runs(at);
-    return turns;
+        if (const std::optional<DateTime> began = period.LastBegun(at); began && (!latest || *began > *latest))
+            latest = began;
+    return latest;
 }
 
-void CityWalkAnswers::DrawHeroes(int turn) {
+std::optional<DateTime> CityWalkAnswers::NextTurn(DateTime at) const {
+    std::optional<DateTime> next;
+    for (const PeriodSchedule& period : heroPeriods)
+        if (const std::optional<DateTime> begins = period.NextBegins(at); begins && (!next || *begins < *next))
+            next = begins;
+    return next;
+}
+
+void CityWalkAnswers::DrawHeroes(uint64_t turn) {
     // The candidates are the player's heroes for whom the city has its talks (a row of the dialogue table), in the
     // order of that table, and the places those of the city's place table.
     const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
@@ -174,8 +192,8 @@ void CityWalkAnswers::DrawHeroes(int turn) {
                                 .drawnAtPlace =
                                     Value(rows::RefreshMaxHero_AtSameScene, rows::RefreshMaxHero_AtSameSceneOtherwise),
                                 .atPlace = Value(rows::PlaceMaxHeroCount, rows::PlaceMaxHeroCountOtherwise)};
-    // The turn seeds the draw, so that the same turn comes out the same.
-    const BaseRandom::Seeded seeded(static_cast<uint64_t>(turn));
+    // The turn (its begin's second) seeds the draw, so that the same turn comes out the same.
+    const BaseRandom::Seeded seeded(turn);
     const SampleTable& social = server.Table("social");
     List<Ref<CityEventHeroData>> city;
     for (const PlacedHero& drawn : DrawCityHeroes(heroes, places, limits)) {
@@ -229,8 +247,8 @@ void CityWalkAnswers::BeforeSelection() {
     // with the game, nor give it up, so the game ends here, without its gains, and its energy stays spent.
     finger.reset();
     // The first selection fixes the turns already taken: the city drawn at the start stands until the next.
-    if (!heroTurns)
-        heroTurns = HeroTurns(server.Reached());
+    if (!followingTurns)
+        TurnsFrom(server.Reached());
 }
 
 void CityWalkAnswers::PushOnSelection() {

@@ -98,24 +98,31 @@ private:
     /// The finger energy of a new player, and of each new day: the games' worth of the values' energy per game.
     int StartingEnergy() const;
     int Value(int key, int fallback) const;
-    /// The turns that the hero periods have taken by then.
-    int HeroTurns(DateTime at) const;
+    /// The latest begin of a hero period at or before then; none before the first.
+    std::optional<DateTime> LatestTurn(DateTime at) const;
+    /// The first begin of a hero period after then; none where none comes.
+    std::optional<DateTime> NextTurn(DateTime at) const;
+    /// From then on: the turn taken by then has been drawn or passed, and the next is awaited.
+    void TurnsFrom(DateTime at);
     /// Reads the hero periods from the values and the period table.
     void ReadHeroPeriods();
     /// Draws the city at a turn of the hero periods that the clock has reached since the last poll.
     void FollowHeroPeriods();
     /// Draws the city's heroes, their places and their events for a turn, and tells the client.
-    void DrawHeroes(int turn);
+    void DrawHeroes(uint64_t turn);
     /// Draws the hero's hand for the next round of the game under way.
     void DrawHand();
 
     /// The answers of the talk under way: its hero and option row.
     int talkHero = 0;
     int talkOptions = 0;
-    /// The hero periods, and the turns that they had taken by the time that the clock had reached at the last poll;
-    /// none before the first selection, while the clock may still be set anywhere.
+    /// The hero periods. A turn is a begin of one of them, so that the turns are counted alike on every day of the
+    /// year: the latest that the clock had reached, drawn or passed, and when the next one begins, by which time a
+    /// poll asks again. Both none before the first selection, while the clock may still be set anywhere.
     List<PeriodSchedule> heroPeriods;
-    std::optional<int> heroTurns;
+    bool followingTurns = false;
+    std::optional<DateTime> lastTurn;
+    std::optional<DateTime> nextTurn;
     /// Finger games begun, which with the round seed the hero's hands.
     int fingerGames = 0;
     /// The finger game under way: its hero and the hearts that each side has left.

@@ -9,6 +9,7 @@
 #include "tests/social/city_walk/CityWalkUITest.h"
 
 #include <set>
+#include <vector>
 
 namespace game::city_walk {
 namespace {
@@ -194,6 +195,91 @@ TEST_F(CityHeroesTest, ALeapOverTurnsDrawsOnceAndAClockSetBackNone) {
     SetClock({2024, 3, 11, 7, 0});
     Step(3);
     EXPECT_EQ(refreshed, 2);
+}
+
+// The city is drawn at each begin of the hero periods on every day of the year: across the New Year, where the cycle
+// count of a day's period falls back, across a month's end and over the leap day. Each turn comes once, not before its
+// time, and a login shows the last city drawn.
+struct YearTurns {
+    const char* name;
+    DateTime from;
+    std::vector<DateTime> turns;
+};
+
+class CityYearTurnsTest : public CityHeroesTest, public testing::WithParamInterface<YearTurns> {};
+
+TEST_P(CityYearTurnsTest, EachTurnDrawsTheCityOnceAndALoginShowsTheLast) {
+    const YearTurns& c = GetParam();
+    SetClock(c.from);
+    EnterGame();
+    int refreshed = 0;
+    const Ref<Object> hook = New<Object>();
+    Logic()->onHerosRefresh.Add(hook, [&] { ++refreshed; });
+    for (int n = 0; n < static_cast<int>(c.turns.size()); ++n) {
+        const DateTime turn = c.turns[n];
+        SetClock(turn.AddMinutes(-1));
+        Step(3);
+        EXPECT_EQ(refreshed, n) << "before " << turn.ToString();
+        SetClock(turn.AddSeconds(1));
+        Step(3);
+        EXPECT_EQ(refreshed, n + 1) << "at " << turn.ToString();
+        EXPECT_EQ(ClientCity(), ServerCity());
+        EXPECT_FALSE(ClientCity().IsEmpty());
+    }
+    const List<std::pair<int, int>> last = ClientCity();
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(ClientCity(), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CityYearTurnsTest,
+                         testing::Values(YearTurns{"AcrossTheNewYear",
+                                                   {2024, 12, 30, 6, 50},
+                                                   {{2024, 12, 30, 7, 0},
+                                                    {2024, 12, 30, 12, 0},
+                                                    {2024, 12, 30, 18, 0},
+                                                    {2024, 12, 31, 7, 0},
+                                                    {2024, 12, 31, 12, 0},
+                                                    {2024, 12, 31, 18, 0},
+                                                    {2025, 1, 1, 7, 0},
+                                                    {2025, 1, 1, 12, 0},
+                                                    {2025, 1, 1, 18, 0},
+                                                    {2025, 1, 2, 7, 0}}},
+                                         YearTurns{"AcrossAMonthsEnd",
+                                                   {2025, 1, 31, 17, 50},
+                                                   {{2025, 1, 31, 18, 0}, {2025, 2, 1, 7, 0}, {2025, 2, 1, 12, 0}}},
+                                         YearTurns{"OverTheLeapDay",
+                                                   {2024, 2, 28, 17, 50},
+                                                   {{2024, 2, 28, 18, 0},
+                                                    {2024, 2, 29, 7, 0},
+                                                    {2024, 2, 29, 12, 0},
+                                                    {2024, 2, 29, 18, 0},
+                                                    {2024, 3, 1, 7, 0}}}),
+                         [](const testing::TestParamInfo<YearTurns>& info) { return std::string(info.param.name); });
+
+// Over the New Year as on any night: a clock set back into the old year draws nothing, coming again to the turn drawn
+// draws nothing more, and the next turn draws.
+TEST_F(CityHeroesTest, AClockSetBackOverTheNewYearDrawsNothingAndTheNextTurnDraws) {
+    SetClock({2024, 12, 31, 23, 50});
+    EnterGame();
+    int refreshed = 0;
+    const Ref<Object> hook = New<Object>();
+    Logic()->onHerosRefresh.Add(hook, [&] { ++refreshed; });
+    SetClock({2025, 1, 1, 7, 30});
+    Step(3);
+    EXPECT_EQ(refreshed, 1);
+    const List<std::pair<int, int>> morning = ClientCity();
+    for (const DateTime back : {DateTime(2024, 12, 31, 18, 30), DateTime(2024, 12, 31, 23, 59),
+                                DateTime(2025, 1, 1, 7, 0), DateTime(2025, 1, 1, 11, 59)}) {
+        SetClock(back);
+        Step(3);
+        EXPECT_EQ(refreshed, 1) << back.ToString();
+    }
+    EXPECT_EQ(ClientCity(), morning);
+    SetClock({2025, 1, 1, 12, 0, 1});
+    Step(3);
+    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(ClientCity(), ServerCity());
 }
 
 // The rare flags of the values decide, with a row's own mark, which events come with a hero only at some turns: with
