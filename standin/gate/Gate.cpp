@@ -31,7 +31,7 @@ Gate::~Gate() = default;
 void Gate::Poll(int milliseconds) {
     if (milliseconds > 0)
         link.Wait(milliseconds);
-    RunGuarded("stand-in poll", [this] { onPoll.Raise(); });
+    onPoll.Raise();
     while (link.Accept()) {
         decoder.Clear();
         awaitingVerify = !unconfirmed.empty();
@@ -40,8 +40,24 @@ void Gate::Poll(int milliseconds) {
     if (!RunGuarded("stand-in gate", [&] { link.Receive(decode); }))
         link.Cut();
     if (std::exchange(ranCalls, false))
-        RunGuarded("stand-in calls run", [this] { onCallsRun.Raise(); });
+        onCallsRun.Raise();
     link.Flush();
+}
+
+void Gate::ReportOnce(std::string_view where) {
+    // A handler that fails at every poll fails for the same cause: once told, it is not told again, and the others
+    // go on. The causes kept are bounded, and past the bound one line says that no more are told.
+    const int count = reported.Count();
+    if (count > ReportedLimit)
+        return;
+    if (count == ReportedLimit) {
+        reported.Add({});
+        console::Error(Format("{0}: past {1} causes of failure, no more are told", where, ReportedLimit));
+        return;
+    }
+    std::string text = std::string(where) + ": " + ErrorText(std::current_exception());
+    if (reported.Add(text))
+        console::Error(text);
 }
 
 void Gate::SetHandler(const MethodBase& method, CallHandler handler) {

@@ -31,9 +31,39 @@
 #include "standin/gate/GateLink.h"
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace game::standin {
+
+class Gate;
+
+/// An event of the gate whose handlers run each on a guard of its own: one that fails is reported once for each cause,
+/// however often it fails so, and stops none of the others.
+class GuardedEvent {
+public:
+    GuardedEvent(Gate& gate, std::string_view where) : gate(gate), where(where) {}
+
+    template <class Owner, class Function>
+    EventToken Add(Owner* owner, Function function) {
+        return event.Add(owner, Guard(std::move(function)));
+    }
+    template <class Owner, class Function>
+    EventToken Add(const Ref<Owner>& owner, Function function) {
+        return event.Add(owner, Guard(std::move(function)));
+    }
+    bool Remove(EventToken token) { return event.Remove(token); }
+    void Raise() const { event.Raise(); }
+
+private:
+    template <class Function>
+    auto Guard(Function function);
+
+    Gate& gate;
+    std::string_view where;
+    Event<> event;
+};
 
 class Gate : public Object {
 public:
@@ -100,13 +130,25 @@ public:
 
     GateLink link;
     /// At the start of every Poll, for answers that follow the clock.
-    Event<> onPoll;
+    GuardedEvent onPoll{*this, "stand-in poll"};
     /// How many first logins there have been: a new one has a new player, whom nothing may be pushed to before its
     /// selection.
     int logins() const { return session; }
     /// At the end of a Poll that ran calls, before what they pushed is sent: for state that follows from what several
     /// features keep.
-    Event<> onCallsRun;
+    GuardedEvent onCallsRun{*this, "stand-in calls run"};
+    /// Runs `action`, and reports a failure instead of passing it on, each cause once however often it recurs: for
+    /// what runs at every poll. Gives whether it succeeded.
+    template <class Action>
+    bool Guarded(std::string_view where, Action&& action) noexcept {
+        try {
+            std::forward<Action>(action)();
+            return true;
+        } catch (...) {
+            ReportOnce(where);
+            return false;
+        }
+    }
     /// The calls that were run, in order.
     List<ReceivedCall> calls;
     /// Switch it off where the gate runs for long.
@@ -118,6 +160,8 @@ public:
     size_t keptBytesLimit = size_t{4} << 20;
 
 private:
+    /// Reports the exception being handled, unless its cause has been reported already.
+    void ReportOnce(std::string_view where);
     void SetHandler(const MethodBase& method, CallHandler handler);
     void Process(const Ref<IMessage>& msg);
     void Run(const MessageRef<MessageCall>& call, std::optional<int> appId);
@@ -156,6 +200,14 @@ private:
     bool awaitingVerify = false;
     bool duplicateNext = false;
     bool ranCalls = false;
+    /// The causes of failures reported, each once; past the bound nothing more is told.
+    Set<std::string> reported;
+    static constexpr int ReportedLimit = 256;
 };
+
+template <class Function>
+auto GuardedEvent::Guard(Function function) {
+    return [&gate = gate, where = where, function = std::move(function)]() mutable { gate.Guarded(where, function); };
+}
 
 } // namespace game::standin

@@ -1,6 +1,7 @@
 #include "standin/server/GameServer.h"
 
 #include "base/File.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "framework/calendar/RefreshRules.h"
 #include "framework/time/Clock.h"
@@ -132,11 +133,14 @@ void GameServer::CheckClock() {
     passed.Sort([](const Passed& a, const Passed& b) { return a.at < b.at; });
     for (const Passed& moment : passed) {
         telling = moment.at;
+        // Each feature on its own: one that fails leaves the others told.
         for (const Ref<Answers>& feature : features)
-            if (moment.refreshId)
-                feature->OnRefresh(*moment.refreshId);
-            else
-                feature->OnNewDay(today);
+            gate.Guarded("stand-in clock", [&] {
+                if (moment.refreshId)
+                    feature->OnRefresh(*moment.refreshId);
+                else
+                    feature->OnNewDay(today);
+            });
     }
     telling = now;
 }
@@ -205,12 +209,14 @@ float GameServer::FloatValue(int row, float otherwise) {
 
 void GameServer::PushSelection() {
     selected = true;
+    // Each feature on its own: one that fails leaves the others' pushes, and the selection ends, so that the player
+    // comes in without that feature's part.
     for (const Ref<Answers>& feature : features)
-        feature->BeforeSelection();
+        RunGuarded("stand-in selection", [&] { feature->BeforeSelection(); });
     gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());
     gate.Push(IAccountClient::SelectPlayerStart, player);
     for (const Ref<Answers>& feature : features)
-        feature->PushOnSelection();
+        RunGuarded("stand-in selection", [&] { feature->PushOnSelection(); });
     gate.Push(IAccountClient::SelectPlayerEnd);
 }
 
