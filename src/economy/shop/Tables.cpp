@@ -12,6 +12,8 @@
 #include "tables/TableMgr.h"
 #include "tables/binding/Columns.h"
 
+#include <cstdint>
+
 namespace game::shop {
 namespace {
 
@@ -164,10 +166,13 @@ void shopItem_table_item::CreateDiscount(Table<shopDiscount_table_item>& discoun
             MyLog::LogError("商店折扣表id-{0}-不存在", discountId);
             continue;
         }
-        if (row->weight == 0) {
+        // A weight below 0 counts as none, and such a row is left out as one of 0 is: summed, it would take the
+        // others' share and leave a total that no draw can be made from.
+        if (row->weight <= 0) {
             MyLog::LogError("商店折扣表id-{0}-权重不能为0", discountId);
             continue;
         }
+        // Summed in 64 bits, so that weights past an int's range still draw each by its share.
         discountWeightSum += row->weight;
         dicDiscount[discountWeightSum] = row->discount;
     }
@@ -176,7 +181,11 @@ void shopItem_table_item::CreateDiscount(Table<shopDiscount_table_item>& discoun
 float shopItem_table_item::CalculateDiscount() const {
     if (dicDiscount.empty())
         return 0;
-    const int drawn = BaseRandom::Next(0, discountWeightSum);
+    // A total past an int's range draws from two numbers of the generator.
+    const int64_t drawn =
+        discountWeightSum <= INT32_MAX
+            ? BaseRandom::Next(0, static_cast<int>(discountWeightSum))
+            : ((static_cast<int64_t>(BaseRandom::Next()) << 31) | BaseRandom::Next()) % discountWeightSum;
     for (const auto& [weight, discount] : dicDiscount)
         if (weight > drawn)
             return discount;

@@ -11,6 +11,7 @@
 #include "tables/SingletonTable.h"
 #include "tables/rows/rewards/reward_ITEM.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -128,8 +129,8 @@ struct shopItem_table_item : TableItem, IShopTemplate {
 
     Ref<RewardSet> rewardSet = New<RewardSet>();
     Ref<RewardSet> rewardsGiveBack;
-    std::map<int, float> dicDiscount; // by running weight
-    int discountWeightSum = 0;
+    std::map<int64_t, float> dicDiscount; // by running weight
+    int64_t discountWeightSum = 0;
 };
 
 /// "shop_item_s".

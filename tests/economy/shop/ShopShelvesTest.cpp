@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace game::shop {
@@ -139,6 +140,53 @@ TEST_F(ShopShelvesTest, ADiscountOfNoWeightOrNoRowIsLeftOutAndLogged) {
     EXPECT_THAT(ore->dicDiscount, ElementsAre(Pair(70, 50.0f), Pair(100, 80.0f)));
     EXPECT_TRUE(rows.Goods(FreeCrate)->dicDiscount.empty()) << "an empty cell lists none";
 }
+
+// Weights that a draw cannot be made from: one below nothing counts as none, its row left out and logged as one of 0,
+// and weights past an int's range sum whole, each drawing by its share. The player's login, whose selection stocks the
+// shelves, goes on, and the ore is sold at the price shown.
+struct Weights {
+    const char* name;
+    const char* eighty;
+    const char* hundred;
+    std::vector<std::pair<int64_t, float>> keys;
+    std::set<std::string> prices;
+};
+
+class DiscountWeightsTest : public ShopShelvesTest, public testing::WithParamInterface<Weights> {};
+
+TEST_P(DiscountWeightsTest, DrawByTheirSharesAndTheLoginGoesOn) {
+    const Weights& c = GetParam();
+    SetTable("shop_discount", SampleWith("shop_discount", {{1, {{"weight", c.eighty}}}, {2, {{"weight", c.hundred}}}}));
+    StartClient();
+    standin::ShopRows rows(server);
+    EXPECT_THAT(rows.Goods(DiscountedOre)->dicDiscount, ElementsAreArray(c.keys));
+    if (c.keys.size() == 1)
+        log.ExpectError("商店折扣表id-1-权重不能为0");
+    EnterMarket();
+    if (c.keys.size() == 1)
+        log.ExpectError(
+            "商店折扣表id-1-权重不能为0"); // and the stand-in's own rows, as its selection stocks the shelves
+    std::set<std::string> shown;
+    for (int shelf = 0; shelf < 12; ++shelf) {
+        const std::string price = TextOf(Cell(DiscountedOre) + "/textCost");
+        if (shown.insert(price).second)
+            BuyOne(DiscountedOre);
+        NewShelf();
+    }
+    EXPECT_EQ(shown, c.prices);
+    Relogin();
+    EnterGame();
+    EXPECT_TRUE(Kept(DiscountedOre));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DiscountWeightsTest,
+                         testing::Values(Weights{"BelowNothing", "-30", "70", {{70, 100.0f}}, {"100"}},
+                                         Weights{"PastAnInt",
+                                                 "2147483647",
+                                                 "2147483647",
+                                                 {{2147483647, 80.0f}, {int64_t{4294967294}, 100.0f}},
+                                                 {"80", "100"}}),
+                         [](const testing::TestParamInfo<Weights>& info) { return std::string(info.param.name); });
 
 TEST_F(ShopShelvesTest, TheOreComesAtBothItsPricesAndIsSoldAtTheOneShown) {
     EnterMarket();
