@@ -1,6 +1,7 @@
 #include "standin/wheel_war/WheelWarAnswers.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Numeric.h"
 #include "base/Parse.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
@@ -160,13 +161,23 @@ void WheelWarAnswers::CloseWeek() {
     const SampleTable& mails = server.Table("mail");
     const SampleTable& texts = server.Table("en/mail_s");
     const int row = rows::RankingEmailId;
-    const auto text = [&](const char* column, const char* textColumn) {
-        int id = 0;
+    int contentRow = 0;
+    const auto text = [&](const char* column, const char* textColumn, int& id) {
         return mails.HasRow(row) && TryParseInt(mails.Text(row, column), id) && texts.HasRow(id)
                    ? texts.Text(id, textColumn)
                    : std::string();
     };
-    server.Get<MailAnswers>()->Send(text("title", "title"), Format(text("content", "text"), score), earned);
+    int titleRow = 0;
+    const std::string title = text("title", "title", titleRow);
+    std::string content = text("content", "text", contentRow);
+    // A text that does not format is sent as it stands, and the week turns all the same.
+    try {
+        content = Format(content, score);
+    } catch (const Error& error) {
+        console::Error(Format("en/mail_s {0}: the week's mail text does not format ({1}); it is sent as it stands",
+                              contentRow, error));
+    }
+    server.Get<MailAnswers>()->Send(title, content, earned);
 }
 
 void WheelWarAnswers::OwnFullRoster() {

@@ -8,6 +8,7 @@
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +146,34 @@ TEST_F(WheelWarWeekRewardsTest, TheWeeksTurnMailsTheRewardsOfItsBandAndPlaceOnce
     Settle();
     EXPECT_EQ(WeekMails().Count(), 1);
     ledger.ExpectSameAfterRelogin();
+}
+
+// A mail text that does not format, its braces astray, is sent as it stands, with one line naming its row: the week
+// turns all the same, once, and its mail pays what the week earned.
+TEST_F(WheelWarWeekRewardsTest, AMailTextThatDoesNotFormatIsSentAsItStandsAndTheWeekTurns) {
+    const std::string stray = "Week over {1} {0 {} {{ }}";
+    SetTable("en/mail_s", SampleWith("en/mail_s", {{110, {{"text", stray}}}}));
+    EnterGame();
+    Ledger ledger(*this);
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint", "tower chests", "tower score"})
+        ledger.Ignore(count);
+    SetClock(DateTime(2024, 3, 11, 4, 59));
+    Settle();
+    ledger.ExpectChanged({{"wheel war today's best", -200}, {"wheel war week score", +200}});
+    SetClock(DateTime(2024, 3, 11, 5));
+    StepSeconds(1);
+    ledger.ExpectChanged({{"wheel war week score", -2800}});
+    log.ExpectError("en/mail_s 110: the week's mail text does not format");
+    ASSERT_EQ(WeekMails().Count(), 1);
+    const Ref<mail::SendClientMail> mail = WeekMails()[0];
+    EXPECT_EQ(mail->data->content.str(), stray);
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(Await<int>(Player::Me()->SendR(mail::IMailServer::GetEmailReward, mail->guid)), 0);
+    Settle();
+    ledger.ExpectChanged(Ledger::Of(*mail->data->mRewards));
+    SetClock(DateTime(2024, 3, 11, 9));
+    StepSeconds(1);
+    EXPECT_EQ(WeekMails().Count(), 1) << "the week has turned once";
 }
 
 // A best scored on the Monday before five is of the day that the week's turn falls in: the client holds it on into the
