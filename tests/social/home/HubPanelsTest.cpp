@@ -78,7 +78,11 @@ TEST_F(HubPanelsTest, ARunningSystemSaysWhenItEndsAndAClosedOneWhenItOpens) {
         const system_open::WeekRoundTimeData week = systems->GetWeekRoundTimeData(system);
         const bool open = systems->GetOpenState(system);
         EXPECT_EQ(TextOf(label), open ? "Ends" : "Opens") << system;
-        EXPECT_EQ(TextOf(time), (open ? week.endTime : week.StartTime).Now.ToString("yyyy/MM/dd HH:mm:ss")) << system;
+        // The device's general date and time: month first, then day and year.
+        EXPECT_EQ(TextOf(time), (open ? week.endTime : week.StartTime).Now.ToString("MM/dd/yyyy HH:mm:ss")) << system;
+        EXPECT_THAT(TextOf(time),
+                    testing::MatchesRegex("[01][0-9]/[0-3][0-9]/20[0-9][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))
+            << system;
     };
     // Two weeks of the sample rotation.
     for (const DateTime when : {DateTime(2024, 3, 10, 12), DateTime(2024, 3, 12, 12)}) {

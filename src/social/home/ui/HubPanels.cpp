@@ -21,8 +21,8 @@ constexpr int ArenaSystem = 15;
 constexpr int WheelWarSystem = 40;
 constexpr int BoardSystem = 1;
 constexpr int TowerSystem = 2;
-// The same in every language.
-constexpr const char* TimeFormat = "yyyy/MM/dd HH:mm:ss";
+/// The general date and time of the device's culture.
+constexpr const char* TimeFormat = "G";
 constexpr const char* ArenaName = "ArenaMain";
 constexpr const char* TowerName = "Babel";
 constexpr const char* DarkCityName = "DarkCity";
