@@ -227,16 +227,13 @@ TEST_F(HubTest, AWindowOverTheHubSilencesTheModel) {
     EXPECT_FALSE(IsShown("playerRoot/BubbleTip"));
 }
 
-TEST_F(HubTest, TheBackKeyClosesThePanelBeforeItAsksToQuit) {
+// The panel of further entries is part of the hub, not a step of its own: the back key asks to quit at once.
+TEST_F(HubTest, TheBackKeyAsksToQuitWithThePanelOpen) {
     EnterGame();
-    for (int i = 0; i < 2; ++i) {
-        Tap("MainUI/More");
-        PressBack();
-        EXPECT_FALSE(IsShown("MainUI/moreRoot"));
-        EXPECT_FALSE(IsShown("MessageBox_2"));
-    }
+    Tap("MainUI/More");
     PressBack();
     EXPECT_TRUE(IsShown("MessageBox_2"));
+    EXPECT_TRUE(IsShown("MainUI/moreRoot"));
 }
 
 TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {

@@ -16,7 +16,6 @@
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
-#include "ui/core/UIItemReturnInstance.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::home {
@@ -91,15 +90,6 @@ void MainUI::LoseTopView() {
     if (playerModel)
         playerModel->StopTalk();
     HideModelButtons();
-}
-
-void MainUI::OpenMore() {
-    if (!moreRoot)
-        return;
-    moreRoot->SetActive(true);
-    if (!moreRoot->Get<UIItemReturnInstance_ShowHide>())
-        moreRoot->Add<UIItemReturnInstance_ShowHide>();
-    AddReturnInstance(Ref<IUIItemReturnInstance>(moreRoot->Get<UIItemReturnInstance_ShowHide>()));
 }
 
 void MainUI::ShowModel(const Ref<ICardModel>& model) {

@@ -23,8 +23,7 @@ public:
     void LoseTopView() override;
 
     // The panel of further entries
-    /// The back key closes it again.
-    void OpenMore();
+    void OpenMore() { SetActive(moreRoot, true); }
     void CloseMore() { SetActive(moreRoot, false); }
     void InitUI() { CloseMore(); }
     /// Shows the backpack's entry alone, as the target of rewards that fly.
