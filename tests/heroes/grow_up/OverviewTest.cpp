@@ -1,5 +1,6 @@
 #include "tests/heroes/grow_up/GrowUpTest.h"
 #include "tests/paths/Paths.h"
+#include "tests/ui/support/Drawn.h"
 
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/stage/api/DisplayModels.h"
@@ -13,6 +14,8 @@
 #include "heroes/grow_up/ui/tabs/overview/ZonglanDetail.h"
 #include "heroes/grow_up/ui/tabs/overview/ZonglanDetailUI.h"
 #include "heroes/grow_up/ui/tabs/story/HeroStoryDetailUI.h"
+#include "heroes/hero_widgets/api/Windows.h"
+#include "heroes/hero_widgets/ui/HeroSkillGridTip.h"
 #include "heroes/hero_widgets/ui/SkillGrid.h"
 #include "shell/main/GameMain.h"
 #include "ui/effects/stages/UGuiEffect.h"
@@ -65,6 +68,30 @@ TEST_F(OverviewTest, TheOverviewShowsTheHeroAndItsSkillsLockedAboveItsStar) {
         << "the special skill, then the unlocks of stars 3 and 5";
     EXPECT_THAT(overview->playSkillActions(), ElementsAre(1, 4)) << "his normal skill and his own ultimate, Bulwark";
     Screenshot("HeroGrowUp_Overview");
+}
+
+// The tab names points for its skills' tips where they fit on the screen.
+TEST_F(OverviewTest, TheSkillTipsOpenWhereTheTabPlacesThem) {
+    answers->Own(Corvin, 12, 3, 3);
+    const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*OpenOverview(Corvin));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        for (int i = 0; i < 3; ++i) {
+            const std::string where = Format("{0}x{1}, skill {2}", size.x, size.y, i);
+            const Ref<hero_widgets::SkillGrid> grid =
+                overview->SkillContent->children()[i]->Get<hero_widgets::SkillGrid>();
+            grid->ClickFunc();
+            Step(3);
+            const Ref<hero_widgets::HeroSkillGridTip> tip =
+                UIMgr::singleton()->FindView<hero_widgets::HeroSkillGridTip>(hero_widgets::HeroSkillGridTipName);
+            ASSERT_TRUE(tip) << where;
+            EXPECT_THAT(OffTheScreen({{where, *DrawnRectOf(*tip->descObj)}}), testing::IsEmpty());
+            Screenshot(Format("HeroSkillGridTip_Overview{0}_{1}", size.x, i));
+            UIMgr::singleton()->Close(hero_widgets::HeroSkillGridTipName);
+            Step(2);
+        }
+    }
 }
 
 TEST_F(OverviewTest, TheModelTurnsAndATapPlaysOneSkillActionAtATime) {
@@ -160,7 +187,18 @@ TEST_F(OverviewTest, AHeroNotOwnedShowsItsStartingLevelAndPower) {
     const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
     EXPECT_EQ(overview->LevelText->text(), "1");
     EXPECT_EQ(overview->BattleText->text(), std::to_string(heroes()->GetCombatPower(Wren)));
-    EXPECT_THAT(Locks(*overview), ElementsAre(false, true)) << "the special skill, and the passive of five stars";
+    EXPECT_THAT(Locks(*overview), ElementsAre(false, true, true))
+        << "the special skill, the empty entry of three stars, and the passive of five";
+
+    // The empty entry keeps its place with a grid that shows no icon and answers a touch with the note.
+    const Ref<hero_widgets::SkillGrid> empty = overview->SkillContent->children()[1]->Get<hero_widgets::SkillGrid>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->GetData()->I_templateID(), 0);
+    EXPECT_FALSE(empty->icon->node()->active());
+    empty->ClickFunc();
+    Step(2);
+    EXPECT_THAT(TextsOf("FloatingTipsBox"), testing::Contains("This skill has no details yet."));
+    Screenshot("HeroGrowUp_OverviewNotOwned");
 }
 
 TEST_F(OverviewTest, TheProfileShowsWhatTheRelationStageUnlocks) {

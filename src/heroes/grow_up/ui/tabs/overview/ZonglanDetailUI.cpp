@@ -147,11 +147,8 @@ void ZonglanDetailUI::Refresh(int resid) {
     const int shown = std::min(skill.Count(), 2);
     for (int i = 0; i < shown; ++i)
         CreateSkillGrid(skill[i], false, false, SkillContent, i == 0 ? skillGridPosLeft : skillGridPosRight);
-    // An entry of skill 0 is an empty column: no skill to show.
-    List<Ref<UnLockSkillItem>> unlocks;
-    for (const Ref<UnLockSkillItem>& unlock : row->unLockSkillItems)
-        if (unlock->skillID > 0)
-            unlocks.Add(unlock);
+    // Every entry has its grid; one of skill 0 stays empty and answers a touch with the note of a skill unknown.
+    const List<Ref<UnLockSkillItem>>& unlocks = row->unLockSkillItems;
     for (int i = 0; i < unlocks.Count(); ++i) {
         const Ref<UnLockSkillItem>& unlock = unlocks[i];
         const Ref<hero::ISkill> locked = hero::IHeroLogic::GetSkillItem(
