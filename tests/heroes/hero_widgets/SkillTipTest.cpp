@@ -78,8 +78,9 @@ TEST_F(SkillTipTest, ASkillWithoutBattleDataShowsNoIconAndANote) {
     EXPECT_TRUE(strike->lockObj->active());
 }
 
-// A tip grows to the right of and below its skill: near an edge it moves just enough to stay on the screen.
-TEST_F(SkillTipTest, TheTipStaysOnTheScreen) {
+// A tip grows to the right of and below the point its caller names, wherever that point is: one near an edge runs on
+// past it, and the caller names a point where its tip fits.
+TEST_F(SkillTipTest, TheTipStandsAtItsLocateTarget) {
     EnterGame();
     const Ref<SkillGrid> grid = GridOf(EmberWave, SkillType::ComboSkill, 6);
     grid->SetLocateTarget(grid->node());
@@ -87,12 +88,14 @@ TEST_F(SkillTipTest, TheTipStaysOnTheScreen) {
         backend.size = size;
         Step(2);
         const Vector2 half = NodeAt("MainUI")->size() / 2;
-        for (const Vector2 at : {Vector2{0, 0}, Vector2{half.x - 40, 40 - half.y}, Vector2{40 - half.x, 40 - half.y},
-                                 Vector2{half.x - 40, half.y - 40}}) {
+        for (const Vector2 at : {Vector2{0, 0}, Vector2{half.x - 40, 40 - half.y}, Vector2{40 - half.x, half.y - 40}}) {
             grid->node()->SetAnchoredPosition(at);
             const Ref<HeroSkillGridTip> tip = TipOf(*grid);
             const std::string where = Format("{0}x{1} at {2} {3}", size.x, size.y, at.x, at.y);
-            EXPECT_THAT(OffTheScreen({{where, *DrawnRectOf(*tip->descObj)}}), testing::IsEmpty());
+            const Vector2 target = DrawnRectOf(*grid->node())->center();
+            const Rect drawn = *DrawnRectOf(*tip->descObj);
+            EXPECT_NEAR(drawn.x, target.x, 0.5) << where;
+            EXPECT_NEAR(drawn.top(), target.y, 0.5) << where;
             PressBack();
         }
     }

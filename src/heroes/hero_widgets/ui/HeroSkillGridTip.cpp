@@ -164,7 +164,6 @@ void HeroSkillGridTip::Resize() {
     desc->node()->SetSize(1, preferred);
     if (descObj)
         descObj->SetSize(1, height);
-    Place();
 }
 
 void HeroSkillGridTip::SetLocateTarget(const Ref<Canvas>& targetCanvas, const Ref<Node>& target) {
@@ -172,20 +171,8 @@ void HeroSkillGridTip::SetLocateTarget(const Ref<Canvas>& targetCanvas, const Re
         return;
     const Ref<Camera> camera = targetCanvas->camera();
     const Vector2 screen = WorldToScreen(target->position(), camera);
-    targetPoint = ScreenToLocal(*targetCanvas->node(), screen, camera);
-    Place();
-}
-
-// A skill near the lower edge, as those of the hero's overview are, would have its tip run off the screen, which
-// grows downwards from the skill's point.
-void HeroSkillGridTip::Place() {
-    if (!targetPoint || !rect)
-        return;
-    const Vector2 half = RootCanvas() ? RootCanvas()->node()->size() / 2 : Vector2{};
-    const Vector2 size = descObj ? descObj->size() : Vector2{};
-    const float x = std::max(-half.x, std::min(targetPoint->x, half.x - size.x));
-    const float y = std::min(half.y, std::max(targetPoint->y, size.y - half.y));
-    rect->SetAnchoredPosition({x, y});
+    if (const std::optional<Vector2> point = ScreenToLocal(*targetCanvas->node(), screen, camera))
+        rect->SetAnchoredPosition(*point);
 }
 
 void HeroSkillGridTip::OnPointerClick(const PointerEvent&) {

@@ -66,10 +66,6 @@ private:
     void ShowContent(const std::string& text);
     Routine ShowEnergyIcons(std::string text);
     void Resize();
-    /// At the target's point, moved no more than it takes to keep the whole tip on the screen.
-    void Place();
-
-    std::optional<Vector2> targetPoint; // on the tip's canvas, from its middle
 };
 
 } // namespace game::hero_widgets
