@@ -93,11 +93,8 @@ Task<> TuPoSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preStarLevel) {
         showFirst(starContent, total);
         if (startNodeListTween && starContent) {
             startNodeListTween->m_nodes.Clear();
-            for (int index = 0; index < lit && index < starContent->children().Count(); ++index) {
-                const Ref<Node>& star = starContent->children()[index];
-                SetPicture(star->Get<Image>(), Format("UI/Dynamic/HeroPublic/herostar{0}", tier));
-                startNodeListTween->m_nodes.Add(star);
-            }
+            for (int index = 0; index < lit && index < starContent->children().Count(); ++index)
+                startNodeListTween->m_nodes.Add(starContent->children()[index]);
             if (!startNodeListTween->m_effectList.IsEmpty())
                 startNodeListTween->m_effectList[0].path = Format("Effect/ui_xingxing_0{0}", tier);
             startNodeListTween->RunTween();
