@@ -97,9 +97,12 @@ TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
         Step(2);
         Screenshot(Format("JueXingSuccessUI{0}", size.x));
     }
+    const Ref<View> growUp = UIMgr::singleton()->FindView<View>(HeroGrowUpName);
+    EXPECT_FALSE(growUp->Visible()) << "under a pop-up of the whole screen";
     popUp->Close();
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen(JueXingSuccessUIName));
+    EXPECT_TRUE(growUp->Visible());
     EXPECT_EQ(tab->curLastEffectQuality, 4);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/heroes/grow_up/GrowTabsTest.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
@@ -132,20 +133,27 @@ TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt
     EXPECT_TRUE(popUp->guide->active());
     EXPECT_FALSE(popUp->AdvancedEff->active()) << "star 4 keeps the colour of stars 1-5";
     ASSERT_EQ(popUp->startNodeListTween->m_nodes.Count(), 4) << "four lit stars";
-    for (const Ref<Node>& star : popUp->startNodeListTween->m_nodes)
-        EXPECT_EQ(star->Get<Image>()->sprite()->name, "herostar1");
-    EXPECT_EQ(std::count_if(popUp->starContent->children().begin(), popUp->starContent->children().end(),
-                            [](const Ref<Node>& star) { return star->active(); }),
-              5)
+    const List<Ref<Node>>& stars = popUp->starContent->children();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(popUp->startNodeListTween->m_nodes[i], stars[i]) << "revealed in turn, the first ones of the row";
+    EXPECT_EQ(std::count_if(stars.begin(), stars.end(), [](const Ref<Node>& star) { return star->active(); }), 5)
         << "of the five of the colour";
-    EXPECT_EQ(popUp->starContent->children()[4]->Get<Image>()->sprite()->name, "herostar0") << "the fifth is unlit";
+    const auto seen = [](const Ref<Node>& star) { return star->Get<CanvasGroup>()->alpha(); };
+    EXPECT_FLOAT_EQ(seen(stars[3]), 1) << "revealed";
+    EXPECT_FLOAT_EQ(seen(stars[4]), 0) << "the fifth leaves its empty slot";
+    EXPECT_EQ(popUp->starContentBg->children()[4]->Get<Image>()->sprite()->name, "herostar0");
     const std::optional<Rect> art = DrawnRectOf(*popUp->playerRoot);
     ASSERT_TRUE(art);
     EXPECT_THAT(OffTheScreen({{"art", *art}}), testing::IsEmpty()) << "the hero's feet stay on the screen";
     Screenshot("TuPoSuccessUI");
+    // The pop-up covers the whole screen: the window under it is switched off, and shown again it refreshes its tab.
+    const Ref<View> growUp = UIMgr::singleton()->FindView<View>(HeroGrowUpName);
+    EXPECT_FALSE(growUp->Visible());
+    tab->itemCountText->SetText("stale");
     Tap("TuPoSuccessUI/guide");
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen(TuPoSuccessUIName));
+    EXPECT_TRUE(growUp->Visible());
     EXPECT_TRUE(IsShown("BattleChangeUI"));
     EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>0</color>/50") << "the tab shows the next star";
 }

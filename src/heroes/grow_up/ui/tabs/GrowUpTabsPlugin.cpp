@@ -27,8 +27,9 @@ void GrowUpTabsPlugin::DeclareClasses() {
 
 Task<> GrowUpTabsPlugin::Create() {
     RegUI(UIConfig(HeroOneKeyLevelUpUIName, "UI/Hero/HeroOneKeyLevelUpUI"));
-    RegUI<Window, TuPoSuccessWindowData>(UIConfig(TuPoSuccessUIName, "UI/Hero/TuPoSuccessUI"));
-    RegUI<Window, JueXingSuccessWindowData>(UIConfig(JueXingSuccessUIName, "UI/Hero/JueXingSuccessUI"));
+    RegUI<Window, TuPoSuccessWindowData>(UIConfig(TuPoSuccessUIName, "UI/Hero/TuPoSuccessUI").MakeFullScreen());
+    RegUI<Window, JueXingSuccessWindowData>(
+        UIConfig(JueXingSuccessUIName, "UI/Hero/JueXingSuccessUI").MakeFullScreen());
     RegUI(UIConfig(AttributeUpUIName, "UI/Hero/AttributeUpUI"));
     GrowUpTabs::Add(HeroGrowUpMenuType::ShuXing);
     GrowUpTabs::Add(HeroGrowUpMenuType::TuPo);
