@@ -50,9 +50,8 @@ Ref<HeroRelationData> HeroPublicLogic::CaluateHeroRelationData(int heroID) const
         relation->isFill = false;
         relation->relationValueForLevel = favours->SwitchToLevelExp(row->job, value);
         relation->levelLimitValue = favour->favour_exp;
-        // The names are those of the job's rows, as the current level's is.
-        const Ref<favour_ITEM> nextRow = favours->GetFavourItemByLv(row->job, level + 1);
-        const Ref<favour_s_ITEM> next = nextRow ? favour_s_Table::Find(nextRow->id) : nullptr;
+        // The text rows numbered by level name the levels of every job.
+        const Ref<favour_s_ITEM> next = favour_s_Table::Find(level + 1);
         relation->nextLevelRelationLevelStr = next ? next->favour_name : std::string();
     }
     return relation;

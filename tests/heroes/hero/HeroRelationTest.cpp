@@ -51,6 +51,33 @@ TEST_F(HeroRelationTest, RelationPushesRaiseLevelsAndStoreThePopUpOfAChangedBonu
     EXPECT_EQ(heroes()->CalculateWillRelationLevel(Corvin, 50)->expInWillLevel, 50);
 }
 
+// The next level is named by the text row numbered one above the level, whichever job the hero has; the current one
+// by the text row of its favour row.
+TEST_F(HeroRelationTest, EachLevelNamesItselfAndTheNextLevel) {
+    constexpr int Isolt = 1002; // of job 2, whose favour goes to level 4
+    Own(Corvin);
+    EnterGame();
+    struct Case {
+        int hero, gain, level;
+        const char* name;
+        const char* next;
+    };
+    const Case cases[] = {
+        {Corvin, 0, 0, "Stranger", "Acquaintance"}, {Corvin, 150, 1, "Acquaintance", "Friend"},
+        {Corvin, 150, 2, "Friend", "Confidant"},    {Corvin, 300, 3, "Confidant", ""},
+        {Isolt, 600, 3, "Confidant", "Soulmate"},   {Isolt, 400, 4, "Soulmate", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.gain)
+            AddRelation(c.hero, c.gain);
+        const Ref<HeroRelationData> relation = heroes()->GetRelationData(c.hero);
+        ASSERT_TRUE(relation) << c.hero;
+        EXPECT_EQ(relation->relationLevel, c.level) << c.hero;
+        EXPECT_EQ(relation->relationLevelStr, c.name) << c.hero << " at " << c.level;
+        EXPECT_EQ(relation->nextLevelRelationLevelStr, c.next) << c.hero << " at " << c.level;
+    }
+}
+
 // The favour held and the gain are summed in 64 bits and capped at the largest int, where the server stops a hero's
 // favour: a gain past it previews the highest level, a full bar of the level below, as the capped total gives, where
 // an int's sum would wrap to the lowest favour.
