@@ -67,11 +67,11 @@ TEST_F(GodGridUITest, AFreePersonalityGoesOntoAnOfferedSlotOfTheFirstHero) {
     EXPECT_FALSE(window->equipTipObj->active());
     EXPECT_EQ(first->personalitySlotItems[1]->equipedPersonalityID, Steadfast);
 
-    // Worn now, it is moved from its hero: the button says so, and asks first.
+    // Worn now, it keeps its button's label, and asks first whether to move it from its hero.
     const auto label = [] { return NodeAt("PersonalityTip/Equip")->GetBelow<Label>(Search::All)->text(); };
     Tap("GodGridUI/personalities/item1");
     StepSeconds(0.5);
-    EXPECT_EQ(label(), "Move");
+    EXPECT_EQ(label(), "Equip");
     Tap("PersonalityTip/Equip");
     EXPECT_EQ(TextOf("MessageBox/mMsg"), first->heroGridData->hero->name() + " wears this personality. Move it?");
     Tap("MessageBox/Cancel");

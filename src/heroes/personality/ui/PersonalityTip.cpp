@@ -21,7 +21,6 @@
 #include "social/statistics/api/Tables.h"
 #include "ui/ColorUtils.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/messages/MessageRows.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/buttons/AButton.h"
 
@@ -161,13 +160,6 @@ void PersonalityTip::RefreshLockState(int stateValue, const Ref<NewPersonalityDa
         SetText(goldCostText, price->MPrice1);
         SetActive(equipBtn, isEquip);
         SetActive(unequipBtn, !isEquip);
-        // A personality that a hero wears is moved from that hero: the button says so, as the box that it asks.
-        if (const Ref<Label> label = equipBtn ? equipBtn->GetBelow<Label>(Search::All) : nullptr) {
-            if (equipLabel.empty())
-                equipLabel = label->text();
-            const Ref<Msgbox_TableItem> move = record->equipedHeroId > 0 ? MessageRow(MoveBox) : nullptr;
-            label->SetText(move && !move->m_title.empty() ? move->m_title : equipLabel);
-        }
     } else if (state == PersonalityState::Unlocking) {
         countdown = StartRoutine(Countdown(date, personalityItem->unlock_time));
     } else if (state == PersonalityState::Lock && personalityItem->new_statics_id != "-1") {

@@ -71,8 +71,6 @@ private:
     void OnUpgradePersonality(int id);
 
     Ref<RoutineHandle> countdown;
-    /// The equip button's own label, for a personality that no hero wears.
-    std::string equipLabel;
 };
 
 } // namespace game::personality
