@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "heroes/factor/FactorLogic.h"
 #include "heroes/factor/FactorPublic.h"
 #include "heroes/factor/api/Windows.h"
@@ -12,6 +13,7 @@
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +111,17 @@ TEST_F(FactorUITest, ASectionItemShowsWhatItsSectionAdds) {
     ASSERT_TRUE(IsOpen(YinZiListGridTipName));
     Screenshot("YinZiListGridTip");
     EXPECT_EQ(TextOf("YinZiListGridTip/name"), "First Spark");
+    // Each label as wide as its text, and its value just after it.
+    for (const char* row : {"ap", "hp", "ap_a", "hp_a"}) {
+        const Ref<Node> line = NodeAt(std::string("YinZiListGridTip/") + row);
+        const Ref<Label> label = line->Get<Label>();
+        const Ref<Node> value = line->children()[0];
+        ASSERT_TRUE(value->active()) << row;
+        EXPECT_FLOAT_EQ(line->size().x, label->preferredWidth()) << row;
+        EXPECT_FLOAT_EQ(value->anchoredPosition().x, label->preferredWidth()) << row;
+        EXPECT_NEAR(DrawnRectOf(*value)->x - DrawnRectOf(*line)->x, label->preferredWidth(), 0.5) << row;
+        EXPECT_FLOAT_EQ(value->size().x, value->Get<Label>()->preferredWidth()) << row;
+    }
 }
 
 TEST_F(FactorUITest, ARefusedCombineSaysSo) {

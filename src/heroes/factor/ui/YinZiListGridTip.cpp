@@ -99,8 +99,14 @@ void YinZiListGridTip::SetData(const Ref<Node>& row, const std::string& text, Pr
     const Ref<Node> valueNode = row->children()[0];
     const double limit = bChangeVisible ? 0 : -1e-8;
     if (std::abs(v) > limit) {
-        SetText(valueNode->Get<Label>(),
-                ClientText(v >= limit ? GainText : LossText, PlaceFightEnum::GetProValue(proType, std::abs(v))));
+        // The label as wide as its text, and the value right after it, as wide as its own.
+        if (label)
+            row->SetSize(0, label->preferredWidth());
+        const Ref<Label> value = valueNode->Get<Label>();
+        SetText(value, ClientText(v >= limit ? GainText : LossText, PlaceFightEnum::GetProValue(proType, std::abs(v))));
+        if (value)
+            valueNode->SetSize(0, value->preferredWidth());
+        valueNode->SetAnchoredPosition({label ? label->preferredWidth() : 0, 0});
         valueNode->SetActive(true);
     } else {
         valueNode->SetActive(false);
