@@ -72,21 +72,24 @@ protected:
     static constexpr float Outline = 1.5f;
 };
 
-TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsItOrIsCutAtItsEnd) {
+// The card writes the name as it is; its layout is what makes a long one fit.
+TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsByTheCardsLayout) {
+    const std::string name = "Garrick the Bowyer";
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         SCOPED_TRACE(size.x);
         backend.size = size;
         Step(2);
-        Ref<Label> name;
-        for (const Ref<Label>& label :
+        Ref<Label> label;
+        for (const Ref<Label>& shown :
              UIMgr::singleton()->FindView<View>(RoomMainUIName)->node()->GetAllBelow<Label>(Search::All))
-            if (label->text() == "Garrick the Bowyer" && label->node()->activeInTree())
-                name = label;
-        ASSERT_TRUE(name);
-        // Its first letter, with the outline around it, stands inside the cell that cuts it.
-        const Rect first = name->BoxesOf(0, 1)[0];
-        const float cell = name->node()->size().x;
-        EXPECT_GE(first.x - Outline, -cell / 2) << name->preferredWidth() << " in " << cell;
+            if (shown->text() == name && shown->node()->activeInTree())
+                label = shown;
+        ASSERT_TRUE(label);
+        // The whole name, with the outline around it, stands inside the cell that would cut it.
+        const float cell = label->node()->size().x;
+        const Rect whole = label->BoxesOf(0, static_cast<int>(name.size()))[0];
+        EXPECT_GE(whole.x - Outline, -cell / 2) << label->preferredWidth() << " in " << cell;
+        EXPECT_LE(whole.right() + Outline, cell / 2) << label->preferredWidth() << " in " << cell;
         Screenshot(Format("RoomMainUILongName{0}", size.x));
     }
 }

@@ -161,7 +161,7 @@ void HeroHeadImgUI::SetData(const Ref<HeroHeadData>& data) {
         const std::string name = mine->name();
         if (name.empty())
             MyLog::LogError("HeroHeadImgUI-SetData-names为空");
-        ShowNameText(name);
+        SetText(nameTxt, name);
         _hero = mine;
     } else
         _hero = data->hero;
@@ -613,28 +613,7 @@ void HeroHeadImgUI::ShowName() {
         return;
     nameTxt->node()->SetActive(true);
     if (_hero)
-        ShowNameText(_hero->name());
-}
-
-void HeroHeadImgUI::ShowNameText(const std::string& name) {
-    if (!nameTxt)
-        return;
-    if (nameSize < 0) {
-        nameSize = nameTxt->fontSize();
-        nameAlign = nameTxt->align();
-    }
-    nameTxt->SetFontSize(nameSize);
-    nameTxt->SetAlign(nameAlign);
-    SetText(nameTxt, name);
-    // A name wider than its cell, with the outline around it, is set smaller, down to a size still read easily; one
-    // wider still starts at the cell's edge, so that it is cut where it visibly ends rather than at both ends.
-    const float room = nameTxt->node()->size().x - 2 * NameOutline;
-    if (room <= 0)
-        return;
-    while (nameTxt->preferredWidth() > room && nameTxt->fontSize() > LeastNameSize)
-        nameTxt->SetFontSize(nameTxt->fontSize() - 1);
-    if (nameTxt->preferredWidth() > room)
-        nameTxt->SetAlign(Alignment::Left);
+        SetText(nameTxt, _hero->name());
 }
 
 void HeroHeadImgUI::ShowStars() {

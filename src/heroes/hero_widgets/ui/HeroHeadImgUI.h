@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/canvas/Alignment.h"
 #include "engine/input/PointerEvents.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -202,15 +201,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-
-    /// The smallest size to which a long name is set.
-    static constexpr int LeastNameSize = 11;
-    /// What the outline of a name takes on either side.
-    static constexpr float NameOutline = 2;
-    void ShowNameText(const std::string& name);
-    /// The name's size and alignment as the template sets them; -1 before the first name.
-    int nameSize = -1;
-    Alignment nameAlign = Alignment::Center;
 
     void SetRelationShow();
     void ShowRelationName(const hero::HeroRelationData& relation);
