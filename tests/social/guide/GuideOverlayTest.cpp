@@ -58,12 +58,17 @@ TEST_F(GuideOverlayTest, TheHoleAndTheCopyFollowTheTarget) {
     Step();
     EXPECT_THAT("GuideUI/Hole", Covers(1040, 460, 200, 100));
     EXPECT_THAT("GuideUI/A", Covers(1040, 460, 200, 100));
-    EXPECT_THAT("GuideUI/m_upContent", Covers(991, 300, 289, 88)); // held on the screen
+    EXPECT_THAT("GuideUI/m_upContent", Covers(900, 300, 289, 88)); // at the width less both offsets
     EXPECT_TRUE(IsShown("GuideUI/A/Badge"));
 
     At<Label>("Stage1/A")->SetText("Again");
     Step();
     EXPECT_EQ(TextOf("GuideUI/A"), "Again");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("GuideUI{0}", size.x));
+    }
 }
 
 TEST_F(GuideOverlayTest, TheCopyLeavesTheRedPointWithTheTarget) {
@@ -97,6 +102,7 @@ TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {
 
     for (const NodeRow& row : rows) {
         EXPECT_THAT(TextsOf("GuideUI"), ElementsAre("A", Format("Text {0}", row.id)));
+        EXPECT_EQ(IsShown("GuideUI/Hole"), row.type != UIType::Person) << "the frame, but for the figure's look";
         Screenshot(Format("GuideUI-{0}", row.id));
         WaitOutClickBlock();
         TapAt(EmptyCorner);
@@ -105,6 +111,34 @@ TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {
     }
     EXPECT_EQ(Reports().size(), rows.size() + 1);
     EXPECT_EQ(clicks, 3);
+}
+
+// Near the edges the words of an arrow move to the left edge, or to the screen's width less both offsets of the layout
+// (325 and 55): those of the up arrow when its tip is nearer the right edge than the big offset, those of the down
+// arrow than the small one. Elsewhere they stay where the layout has them.
+TEST_F(GuideOverlayTest, TheWordsOfAnArrowMoveOnlyNearTheEdges) {
+    struct Case {
+        Direct direct;
+        float tip, left;
+    };
+    const Case cases[] = {{Direct::Up, 30, 0},      {Direct::Up, 640, 585}, {Direct::Up, 900, 845},
+                          {Direct::Up, 1100, 900},  {Direct::Down, 100, 0}, {Direct::Down, 1100, 775},
+                          {Direct::Down, 1250, 900}};
+    std::vector<NodeRow> rows;
+    std::string targets;
+    for (int id = 10; const Case& c : cases) {
+        const std::string name = Format("A{0}", id);
+        rows.push_back({.id = id, .target = name, .next = id + 1, .direct = c.direct});
+        targets += Target(name, Format("{0} 0", c.tip - 640));
+        ++id;
+    }
+    Begin(rows, targets);
+    for (const Case& c : cases) {
+        const std::string panel = c.direct == Direct::Up ? "GuideUI/m_upContent" : "GuideUI/m_downContent";
+        Step(2);
+        EXPECT_NEAR(ScreenRectOf(*NodeAt(panel)).x, c.left, 0.5) << panel << " at " << c.tip;
+        Tap("GuideUI/Hole");
+    }
 }
 
 TEST_F(GuideOverlayTest, AMarkerMayAskForTheTapFromAnywhere) {
@@ -180,12 +214,19 @@ TEST_F(GuideOverlayTest, TheEndOfTheLineEndsTheEndLock) {
     EXPECT_TRUE(CanTap("Stage1/B"));
 }
 
-TEST_F(GuideOverlayTest, WithoutItsRowThereIsNoEndLockAndNoTip) {
+// Without its tip's row the end lock has no time: it blocks the screen until the next step shows.
+TEST_F(GuideOverlayTest, WithoutItsRowTheEndLockHoldsUntilTheNextStep) {
     Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 77}, {.id = 11, .target = "Later"}}, Target("A"));
     Tap("GuideUI/Hole");
-    EXPECT_FALSE(IsOpen("GuideUI"));
+    StepSeconds(5);
+    EXPECT_TRUE(IsShown("GuideUI/m_guideEndLock"));
+    EXPECT_FALSE(CanTap("Stage1/A"));
     GetPlayerLogic<IGuideClientLogic>()->OpenGuideTipUI(77);
     EXPECT_FALSE(IsOpen("GuideTipUI"));
+
+    OpenStage(Target("Later"));
+    EXPECT_FALSE(IsShown("GuideUI/m_guideEndLock"));
+    EXPECT_TRUE(CanTap("GuideUI/Hole"));
 }
 
 TEST_F(GuideOverlayTest, ATargetCountsOnlyInTheTopWindowAndUnderItsFirstName) {
@@ -241,28 +282,27 @@ TEST_F(GuideOverlayTest, AFeaturesBubbleComesBackWithItsTargetUntilItIsRemoved) 
     EXPECT_EQ(gate.CountOf(IGuideServer::GuideBubblesOver), 0);
 }
 
-// A full-screen window switches off the cameras of those under it, but may leave parts of the screen to cameras of
-// its own that draw below the covered window's depth, as the dungeon's hub does with its idle fight: the bubble of a
-// covered target must not be drawn there.
-TEST_F(GuideOverlayTest, ABubbleIsNotDrawnWhileItsTargetsWindowIsCovered) {
+// A bubble is drawn by a camera of its target's depth, so that a window over the target's is drawn over the bubble
+// too; the bubble shows its frame around the target.
+TEST_F(GuideOverlayTest, ABubbleIsDrawnAtItsTargetsDepth) {
     EnterGame();
-    OpenStage(Target("A"));
+    const Ref<View> stage = OpenStage(Target("A"));
     manager()->AddGuideBubble(BubbleType::Shop, "A", "First", Direct::Up);
     Step(2);
     const Ref<Camera> bubble = UIMgr::singleton()->Find("GuideUI1")->view()->canvas()->camera();
-    const auto drawn = [&] { return Engine::Current().cameras().Contains(bubble); };
-    ASSERT_TRUE(drawn());
+    EXPECT_EQ(bubble->depth(), stage->canvas()->camera()->depth());
+    EXPECT_TRUE(IsShown("GuideUI1/Hole"));
 
     Assets::Get().AddFile("UI/Test/Cover.xml", R"(<Node><Canvas/><View/></Node>)");
     UIMgr::singleton()->RegUI(UIConfig("Cover", "UI/Test/Cover").MakeFullScreen());
     const Ref<View> cover = UIMgr::singleton()->Open("Cover");
     Step(3);
-    EXPECT_TRUE(IsOpen("GuideUI1"));
-    EXPECT_FALSE(drawn());
+    EXPECT_TRUE(Engine::Current().cameras().Contains(bubble)) << "its camera goes on as it is";
+    EXPECT_LT(bubble->depth(), cover->canvas()->camera()->depth());
 
     cover->Close();
     Step(3);
-    EXPECT_TRUE(drawn());
+    EXPECT_EQ(bubble->depth(), stage->canvas()->camera()->depth());
     EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First"));
 }
 

@@ -119,6 +119,7 @@ void GuideUI::SetGuideData(const Ref<GuideNode>& step) {
 
     if (step->guideUIType != UIType::Instant) {
         InitContentPos();
+        ShowLayout();
         guideGameObject = step->FindGuideGameObject();
     }
     if (!guideGameObject) {
@@ -143,14 +144,18 @@ void GuideUI::HideLayouts() {
         part->SetActive(false);
 }
 
-void GuideUI::ShowStep() {
+/// The dark base below the types of figures beside the target, the layout of the type, and the frame around the hole
+/// for every type but the figure's.
+void GuideUI::ShowLayout() {
     const UIType type = guideNode->guideUIType;
     m_base->SetActive(type <= UIType::Person);
-    m_guideImg->SetActive(type != UIType::Person);
     if (const int layout = ToNumber(type) - 1; m_guideObjs.HasIndex(layout))
         m_guideObjs[layout]->SetActive(true);
-    m_effectParent->SetLocalScale(guideGameObject->m_effectScale);
+    m_guideImg->SetActive(type != UIType::Person);
+}
 
+void GuideUI::ShowStep() {
+    m_effectParent->SetLocalScale(guideGameObject->m_effectScale);
     if (guideGameObject->m_uiType == GuideGameObject::MoveTarget)
         raised.Borrow(Target(), m_guideNewParent, GetGuideGameObjectPos());
     else
@@ -158,7 +163,10 @@ void GuideUI::ShowStep() {
 }
 
 void GuideUI::ShowBubble() {
+    m_base->SetActive(false);
+    m_guide1->SetActive(false);
     m_guideBubble->SetActive(true);
+    m_effectParent->SetLocalScale(guideGameObject->m_effectScale);
 
     const auto end = [nodeId = guideNode->m_nodeId](bool over) {
         if (const Ref<GuideManager> manager = GuideManager::singion())
@@ -228,21 +236,20 @@ void GuideUI::Close() {
         return;
 
     const Ref<GuideManager> manager = GuideManager::singion();
-    const bool goesOn = manager && manager->GetGuideNoUIStatus() == GuideEnum::Status::Doing;
-    const Ref<guideNodeTip_ITEM> tip = goesOn ? guideNodeTip_Table::singleton()->GetItemByID(tipId) : nullptr;
-    // The lock is ended by a routine, which a hidden window cannot run.
-    if (tip && running())
-        EnterEndLock(tip->guideLockTime);
-    else
-        NowClose();
+    // A hidden window, of a step without an overlay, could neither block the screen nor end its lock.
+    if (!manager || manager->GetGuideNoUIStatus() != GuideEnum::Status::Doing || !running())
+        return NowClose();
+    EnterEndLock(guideNodeTip_Table::singleton()->GetItemByID(tipId));
 }
 
-void GuideUI::EnterEndLock(int seconds) {
+/// Without its tip's row the lock lasts until the next step shows or the window is closed at once.
+void GuideUI::EnterEndLock(const Ref<guideNodeTip_ITEM>& tip) {
     HideLayouts();
     DestoryNewGuideUI();
     m_guideEndLock->SetActive(true);
     startTipTime = ShowTipTime;
-    StartRoutine(GuideLockEnd(seconds));
+    if (tip)
+        StartRoutine(GuideLockEnd(tip->guideLockTime));
 }
 
 Routine GuideUI::GuideLockEnd(int seconds) {

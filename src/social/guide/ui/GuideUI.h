@@ -29,6 +29,7 @@ namespace game::guide {
 
 class GuideGameObject;
 class GuideNode;
+struct guideNodeTip_ITEM;
 
 class GuideUI final : public View {
 public:
@@ -62,6 +63,7 @@ private:
     void DestroyImp() override;
     void OnDestroy() override;
 
+    void ShowLayout();
     void ShowStep();
     void ShowBubble();
     void HideLayouts();
@@ -74,7 +76,7 @@ private:
     Routine ActiveEndabled();
 
     bool IsEndLocked() const { return m_guideEndLock->active(); }
-    void EnterEndLock(int seconds);
+    void EnterEndLock(const Ref<guideNodeTip_ITEM>& tip);
     void LeaveEndLock();
     Routine GuideLockEnd(int seconds);
     void GuideEndClick();
@@ -90,9 +92,8 @@ private:
     void ShowRect(Rect hole, Vector2 screen);
     /// Puts the arrows' text panels back where the template has them.
     void InitContentPos();
-    void CheckContentPos(float screenWidth);
+    void CheckContentPos();
     void DrawWithTarget();
-    bool TargetCovered() const;
 
     Ref<Node> m_base;
     List<Ref<Node>> m_imgs; // top, left, right, bottom
@@ -120,8 +121,8 @@ private:
     List<Ref<Node>> m_guideBubbleArrows;
     List<Ref<Label>> m_guideBubbleTexts;
 
-    // The text panels of the up and down arrows: children with their origin on the left, that start this far to the
-    // left of the tip, the small offset for the up arrow's panel, the big one for the down arrow's.
+    // The text panels of the up and down arrows, anchored at the top left: near the edges of the screen they move to
+    // the left edge, or to the width less both offsets (see CheckContentPos).
     Ref<Node> m_upContent;
     Ref<Node> m_downContent;
     float m_arrowBigOffset = 234;

@@ -2,10 +2,7 @@
 // corner of the screen, and downwards.
 
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasComponent.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
-#include "engine/canvas/graphics/Graphic.h"
 #include "engine/scene/Camera.h"
 #include "social/guide/api/GuideNode.h"
 #include "social/guide/ui/GuideGameObject.h"
@@ -17,9 +14,6 @@ using GuideEnum::Direct;
 using GuideEnum::UIType;
 
 namespace {
-
-/// Between the camera of a window and the next.
-constexpr float JustAbove = 0.5f;
 
 void Cover(Node& panel, Rect area) {
     panel.SetAnchoredPosition({area.x, -area.y});
@@ -41,27 +35,17 @@ Vector2 TipOf(Direct direct, Rect hole) {
     }
 }
 
-/// Whether something at or below the node, as it is drawn now, would take a tap on the ray: a pop-up's shade or panel.
-bool CatchesTap(const Node& node, const Ray& ray) {
-    const CanvasParts parts = CanvasParts::Of(node);
-    if ((parts.canvas && !parts.canvas->enabled()) || (parts.group && !parts.group->hittable))
-        return false;
-    if (parts.graphic && parts.graphic->hittable)
-        if (const std::optional<Vector2> point = RayToLocal(node, ray);
-            point && node.rect().Contains(*point) && parts.graphic->AcceptsHit(*point))
-            return true;
-    for (const Ref<Node>& child : node.children())
-        if (child->active() && CatchesTap(*child, ray))
-            return true;
-    return false;
-}
-
-/// Puts the panel `reachLeft` to the left of its arrow's tip, or as near to that as keeps the whole panel on the
-/// screen.
-void KeepOnScreen(Node& panel, float reachLeft, float screenWidth) {
-    const float tip = panel.parent()->anchoredPosition().x;
-    const float left = std::max(0.0f, std::min(tip - reachLeft, screenWidth - panel.rect().width));
-    panel.SetAnchoredPosition({left - tip, panel.anchoredPosition().y});
+/// Moves the text panel of an arrow to the left edge when the arrow's tip is nearer to it than `nearLeft`, or to the
+/// screen's width less both offsets when it is nearer to the right edge than `nearRight`; the panel's height stays.
+void HoldBesideEdges(Node& panel, const Node& arrow, float nearLeft, float nearRight, float reach, float screenWidth) {
+    const Ref<Node> home = panel.parent();
+    panel.SetParent(arrow.parent(), Keep::World);
+    const float tip = arrow.anchoredPosition().x;
+    if (tip < nearLeft)
+        panel.SetAnchoredPosition({0, panel.anchoredPosition().y});
+    else if (screenWidth < tip + nearRight)
+        panel.SetAnchoredPosition({screenWidth - reach, panel.anchoredPosition().y});
+    panel.SetParent(home, Keep::World);
 }
 
 } // namespace
@@ -151,7 +135,7 @@ void GuideUI::ShowRect(Rect hole, Vector2 screen) {
         const Vector2 tip = atCorner ? Vector2{hole.x, hole.y} : TipOf(guideNode->m_direct, hole);
         pointer->SetAnchoredPosition(Vector2{tip.x, -tip.y} + guideGameObject->m_offsetPos);
     }
-    CheckContentPos(screen.x);
+    CheckContentPos();
 }
 
 void GuideUI::InitContentPos() {
@@ -161,46 +145,26 @@ void GuideUI::InitContentPos() {
     m_downContent->SetAnchoredPosition(downContentStartPos);
 }
 
-void GuideUI::CheckContentPos(float screenWidth) {
-    KeepOnScreen(*m_upContent, m_arrowSmallOffset, screenWidth);
-    KeepOnScreen(*m_downContent, m_arrowBigOffset, screenWidth);
-}
-
-/// Whether what its own window draws after the target lies over the target's middle and takes its taps there: a panel
-/// that pops up inside the window, with its shade.
-bool GuideUI::TargetCovered() const {
-    const Ref<Canvas> measured = MeasuringCanvas();
-    const Ref<Node> target = Target();
-    const Ray ray =
-        ScreenRay(WorldToScreen(target->TransformPoint(Vector3(target->rect().center())), measured->camera()),
-                  measured->camera());
-    for (Ref<Node> inner = target; inner && inner != measured->node(); inner = inner->parent()) {
-        const Ref<Node> parent = inner->parent();
-        if (!parent)
-            break;
-        bool after = false;
-        for (const Ref<Node>& sibling : parent->children()) {
-            if (sibling == inner)
-                after = true;
-            else if (after && sibling->active() && CatchesTap(*sibling, ray))
-                return true;
-        }
-    }
-    return false;
-}
-
-/// So that whatever covers the target covers its bubble too. A window under a full-screen one has its camera switched
-/// off, and what the cover leaves clear may be drawn by cameras of its own below the covered window's depth (the idle
-/// fight behind the dungeon's hub), so the bubble is drawn only while its target's window is; and a panel that pops up
-/// inside that window is drawn by the window's own camera, so the bubble also waits while such a panel covers its
-/// target.
-void GuideUI::DrawWithTarget() {
-    const Ref<Camera> own = canvas()->camera();
-    if (!own)
+void GuideUI::CheckContentPos() {
+    const Ref<Canvas> own = canvas();
+    if (!m_upContent || !m_downContent || !own)
         return;
-    const Ref<Camera> target = MeasuringCanvas()->camera();
-    own->SetDepth(target->depth() + JustAbove);
-    own->SetEnabled(target->running() && !TargetCovered());
+    const float screenWidth = own->node()->size().x;
+    const float reach = m_arrowBigOffset + m_arrowSmallOffset;
+    const Ref<Node> up = m_guideArrows.HasIndex(0) ? m_guideArrows[0] : nullptr;
+    const Ref<Node> down = m_guideArrows.HasIndex(1) ? m_guideArrows[1] : nullptr;
+    if (up && up->activeInTree())
+        HoldBesideEdges(*m_upContent, *up, m_arrowSmallOffset, m_arrowBigOffset, reach, screenWidth);
+    else if (down && down->activeInTree())
+        HoldBesideEdges(*m_downContent, *down, m_arrowBigOffset, m_arrowSmallOffset, reach, screenWidth);
+}
+
+/// The bubble is drawn with its target's window, by a camera of that window's depth.
+void GuideUI::DrawWithTarget() {
+    const Ref<Camera> own = canvas() ? canvas()->camera() : nullptr;
+    const Ref<Camera> target = canvas1 ? canvas1->camera() : nullptr;
+    if (own && target && own->depth() != target->depth())
+        own->SetDepth(target->depth());
 }
 
 } // namespace game::guide
