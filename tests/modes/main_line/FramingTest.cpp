@@ -55,10 +55,11 @@ protected:
             panels[name] = PanelOf(*NodeAt(std::string("MainLineUI/") + name));
         panels["level"] = PanelOf(*NodeAt("MainLineUI/expRoot")->parent());
         panels["map"] = ScreenRectOf(*NodeAt("MainLineUI/mapWindow")->children()[0]);
-        // The bubbles of the screen's entries; those of the hub wait, undrawn, under it.
+        // The bubbles of the screen's entries; those of the hub are drawn at its depth, under the screen.
+        const float screenDepth = UIMgr::singleton()->FindView<View>("MainLine")->canvas()->camera()->depth();
         for (const Ref<Window>& window : UIMgr::singleton()->Finds("GuideUI1"))
             if (const Ref<View> view = window->view();
-                view && view->node()->activeInTree() && view->RootCanvas()->camera()->enabled())
+                view && view->node()->activeInTree() && view->RootCanvas()->camera()->depth() >= screenDepth)
                 panels["bubble " + view->node()->GetBelow<Label>()->text()] = PanelOf(*view->node());
         return panels;
     }

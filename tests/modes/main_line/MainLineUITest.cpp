@@ -459,25 +459,28 @@ TEST_F(MainLineUITest, TheBubblesStayClearOfTheLevelBarAndTheButtons) {
 }
 
 // A panel that pops up inside the screen covers the bubbles of what lies under it, as it covers the buttons.
-TEST_F(MainLineUITest, ABubbleWaitsWhileAPanelCoversItsTarget) {
+// A bubble is drawn by a camera of its target's window's depth, the same while a panel of that window is open.
+TEST_F(MainLineUITest, ABubbleIsDrawnAtTheDepthOfItsTargetsWindow) {
     EnterGame();
     OpenScreen();
     AddBubbles();
     ASSERT_EQ(Bubbles().Count(), 2);
-    for (const Ref<Window>& bubble : Bubbles())
+    const float depth = UIMgr::singleton()->FindView<View>("MainLine")->canvas()->camera()->depth();
+    for (const Ref<Window>& bubble : Bubbles()) {
         EXPECT_TRUE(Drawn(bubble));
+        EXPECT_EQ(bubble->view()->canvas()->camera()->depth(), depth);
+    }
 
     Tap("MainLineUI/FastBattle");
     Step(2);
-    for (const Ref<Window>& bubble : Bubbles())
-        EXPECT_FALSE(Drawn(bubble));
-    Screenshot("MainLineBubblesUnderAPanel");
-
+    for (const Ref<Window>& bubble : Bubbles()) {
+        EXPECT_TRUE(Drawn(bubble));
+        EXPECT_EQ(bubble->view()->canvas()->camera()->depth(), depth);
+    }
+    Screenshot("MainLineBubblesWithAPanel");
     Tap("MainLineUI/fastBattle/Close");
     Step(2);
-    ASSERT_EQ(Bubbles().Count(), 2) << "they only waited";
-    for (const Ref<Window>& bubble : Bubbles())
-        EXPECT_TRUE(Drawn(bubble));
+    EXPECT_EQ(Bubbles().Count(), 2);
 }
 
 TEST_F(MainLineUITest, AFreeFastBattleBuysAtOnceAPricedOneAsksAndAPoorPlayerIsSentToTheShop) {

@@ -303,6 +303,9 @@ TEST_F(GuideOverlayTest, ABubbleIsDrawnAtItsTargetsDepth) {
     cover->Close();
     Step(3);
     EXPECT_EQ(bubble->depth(), stage->canvas()->camera()->depth());
+    // Of the cameras of one depth, the bubble's is drawn after its target's, which came on again as the cover went.
+    const List<Ref<Camera>>& cameras = Engine::Current().cameras();
+    EXPECT_GT(cameras.IndexOf(bubble), cameras.IndexOf(stage->canvas()->camera()));
     EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First"));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
@@ -165,7 +166,8 @@ TEST_F(HubLayoutTest, APurseOfAMillionShowsItsFigureWhole) {
     }
 }
 
-// A bubble belongs to the hub: a pop-up over the hub dims and covers it as it does the hub's entries.
+// A bubble belongs to the hub: drawn at the hub's depth, after it, so that a pop-up over the hub dims and covers it as
+// it does the hub's entries.
 TEST_F(HubLayoutTest, TheBubblesLieUnderAPopUp) {
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
     EnterGame();
@@ -177,8 +179,12 @@ TEST_F(HubLayoutTest, TheBubblesLieUnderAPopUp) {
     const float popUp = depthOf(UIMgr::singleton()->Find("GameNoticeUI"));
     const List<Ref<Window>> bubbles = UIMgr::singleton()->Finds("GuideUI1");
     EXPECT_EQ(bubbles.Count(), 3);
+    const Ref<Window> hub = UIMgr::singleton()->Find(UIMgr::MainSceneName);
+    const List<Ref<Camera>>& cameras = Engine::Current().cameras();
     for (const Ref<Window>& bubble : bubbles) {
-        EXPECT_GT(depthOf(bubble), depthOf(UIMgr::singleton()->Find(UIMgr::MainSceneName)));
+        EXPECT_EQ(depthOf(bubble), depthOf(hub));
+        EXPECT_GT(cameras.IndexOf(bubble->view()->canvas()->camera()),
+                  cameras.IndexOf(hub->view()->canvas()->camera()));
         EXPECT_LT(depthOf(bubble), popUp);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "social/guide/api/GuideNode.h"
 #include "social/guide/ui/GuideGameObject.h"
 #include "social/guide/ui/GuideUI.h"
@@ -159,12 +160,21 @@ void GuideUI::CheckContentPos() {
         HoldBesideEdges(*m_downContent, *down, m_arrowBigOffset, m_arrowSmallOffset, reach, screenWidth);
 }
 
-/// The bubble is drawn with its target's window, by a camera of that window's depth.
+/// The bubble is drawn with its target's window, by a camera of that window's depth. Of the cameras of one depth the
+/// one that came on last is drawn last, so a target's camera that comes on again after the bubble's (its window shown
+/// again after a cover) would hide the bubble: the bubble's then comes on again after it.
 void GuideUI::DrawWithTarget() {
     const Ref<Camera> own = canvas() ? canvas()->camera() : nullptr;
     const Ref<Camera> target = canvas1 ? canvas1->camera() : nullptr;
-    if (own && target && own->depth() != target->depth())
+    if (!own || !target)
+        return;
+    if (own->depth() != target->depth())
         own->SetDepth(target->depth());
+    const List<Ref<Camera>>& drawn = Engine::Current().cameras();
+    if (own->running() && target->running() && drawn.IndexOf(own) < drawn.IndexOf(target)) {
+        own->SetEnabled(false);
+        own->SetEnabled(true);
+    }
 }
 
 } // namespace game::guide
