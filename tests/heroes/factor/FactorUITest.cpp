@@ -109,7 +109,6 @@ TEST_F(FactorUITest, ASectionItemShowsWhatItsSectionAdds) {
     OpenTab(Isolt);
     Tap("HeroGrowUpUI/sections/Section1");
     ASSERT_TRUE(IsOpen(YinZiListGridTipName));
-    Screenshot("YinZiListGridTip");
     EXPECT_EQ(TextOf("YinZiListGridTip/name"), "First Spark");
     // Each label as wide as its text, and its value just after it.
     for (const char* row : {"ap", "hp", "ap_a", "hp_a"}) {
@@ -121,6 +120,13 @@ TEST_F(FactorUITest, ASectionItemShowsWhatItsSectionAdds) {
         EXPECT_FLOAT_EQ(value->anchoredPosition().x, label->preferredWidth()) << row;
         EXPECT_NEAR(DrawnRectOf(*value)->x - DrawnRectOf(*line)->x, label->preferredWidth(), 0.5) << row;
         EXPECT_FLOAT_EQ(value->size().x, value->Get<Label>()->preferredWidth()) << row;
+    }
+    StepSeconds(0.6); // of its fade
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        EXPECT_THAT(OffTheScreen({{"tip", *DrawnRectOf(*NodeAt("YinZiListGridTip/panel"))}}), testing::IsEmpty());
+        Screenshot(Format("YinZiListGridTip{0}", size.x));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "heroes/factor/ui/YinZiListGridTip.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "heroes/factor/FactorPublic.h"
@@ -58,7 +61,7 @@ void YinZiListGridTip::SetData(const Ref<Node>& target, int factor_links_id) {
         rect = node()->FindBelow("rect");
     if (!mCanvas && target)
         if (const Ref<View> owner = target->GetAbove<View>())
-            mCanvas = owner->node();
+            mCanvas = owner->RootCanvas();
     const Ref<factor_link_ITEM> link = factor_link_Table::Find(factor_links_id);
     if (!link) {
         MyLog::LogError("YinZiListGridTip SetData factor_link_item id:{0} is null", factor_links_id);
@@ -75,13 +78,17 @@ void YinZiListGridTip::SetData(const Ref<Node>& target, int factor_links_id) {
     SetData(ap_a, NameOf(ProType::Attack_Assist), ProType::Attack_Assist, link->ap_a, false);
     SetData(hp_a, NameOf(ProType::HP_Assist), ProType::HP_Assist, link->hp_a, false);
 
-    if (!rect || !target)
+    if (!rect || !target || !mCanvas || !RootCanvas())
         return;
-    // Beside the target, inside this view's canvas.
-    const Vector3 local = node()->InverseTransformPoint(target->position());
-    float x = local.x + target->size().x / 2;
-    float y = local.y + target->size().y / 2;
-    const Vector2 canvas = node()->size();
+    // Beside the target: its point on its own canvas, kept inside this view's.
+    const Ref<Camera> camera = mCanvas->camera();
+    const std::optional<Vector2> point =
+        ScreenToLocal(*mCanvas->node(), WorldToScreen(target->position(), camera), camera);
+    if (!point)
+        return;
+    float x = point->x + target->size().x / 2;
+    float y = point->y + target->size().y / 2;
+    const Vector2 canvas = RootCanvas()->node()->size();
     const Vector2 panel = bg2 ? bg2->size() : rect->size();
     if (x + panel.x > canvas.x / 2)
         x = canvas.x / 2 - panel.x;

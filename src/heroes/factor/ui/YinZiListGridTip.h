@@ -26,7 +26,7 @@ public:
     Ref<Node> rect;
     Ref<Node> bgObj;
     Ref<Node> bg2;
-    Ref<Node> mCanvas;
+    Ref<Canvas> mCanvas;
 
 private:
     void CreateImp() override {}
