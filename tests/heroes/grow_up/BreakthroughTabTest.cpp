@@ -145,7 +145,11 @@ TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt
     const std::optional<Rect> art = DrawnRectOf(*popUp->playerRoot);
     ASSERT_TRUE(art);
     EXPECT_THAT(OffTheScreen({{"art", *art}}), testing::IsEmpty()) << "the hero's feet stay on the screen";
-    Screenshot("TuPoSuccessUI");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("TuPoSuccessUI{0}", size.x));
+    }
     // The pop-up covers the whole screen: the window under it is switched off, and shown again it refreshes its tab.
     const Ref<View> growUp = UIMgr::singleton()->FindView<View>(HeroGrowUpName);
     EXPECT_FALSE(growUp->Visible());

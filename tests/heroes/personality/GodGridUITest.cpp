@@ -72,6 +72,11 @@ TEST_F(GodGridUITest, AFreePersonalityGoesOntoAnOfferedSlotOfTheFirstHero) {
     Tap("GodGridUI/personalities/item1");
     StepSeconds(0.5);
     EXPECT_EQ(label(), "Equip");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("PersonalityTipWorn{0}", size.x));
+    }
     Tap("PersonalityTip/Equip");
     EXPECT_EQ(TextOf("MessageBox/mMsg"), first->heroGridData->hero->name() + " wears this personality. Move it?");
     Tap("MessageBox/Cancel");

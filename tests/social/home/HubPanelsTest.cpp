@@ -90,7 +90,11 @@ TEST_F(HubPanelsTest, ARunningSystemSaysWhenItEndsAndAClosedOneWhenItOpens) {
         StepSeconds(2);
         Open(MainUI_LiLian::UIName);
         StepSeconds(1);
-        Screenshot("Trials");
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            Step(2);
+            Screenshot(Format("Trials{0}_{1}", size.x, when.day()));
+        }
         expect(1, "MainUI_LiLian/RadaDaTimeObj", "MainUI_LiLian/RadaDaTimeTxt");
         expect(2, "MainUI_LiLian/TowerTimeObj", "MainUI_LiLian/TowerTimeTxt");
         Tap("MainUI_LiLian/Back");
