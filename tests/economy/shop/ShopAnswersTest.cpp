@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .tip = "You have bought as many as you may."},
         Purchase{
             .name = "NoneLeft", .goods = SoldOutShard, .canBuyCount = 0, .tip = "You have bought as many as you may."},
-        Purchase{.name = "MoreThanOnePurchaseOffers", .goods = DiscountedOre, .count = 100, .tip = "Sold out."},
+        Purchase{.name = "MoreThanOnePurchaseOffers", .goods = Fragment, .count = 100, .tip = "Sold out."},
         Purchase{.name = "AllThatOnePurchaseOffers", .goods = FreeCrate, .count = 99, .canBuyCount = -1},
         Purchase{.name = "NoneAskedFor", .goods = DiscountedOre, .count = 0, .tip = "Choose at least one."},
         Purchase{.name = "GoodsThatAreNotOnSale", .goods = 0, .tip = "Sold out."},

@@ -76,6 +76,9 @@ struct Road {
     DateTime bought;
     DateTime looked;
     bool soldOut;
+    /// The shop window's kind, for goods outside the market, and whether that shop puts up a new shelf at four.
+    std::optional<Shop_Enum> shop = std::nullopt;
+    bool renews = true;
 };
 
 void PrintTo(const Road& road, std::ostream* out) {
@@ -90,14 +93,23 @@ protected:
 TEST_P(ShopRefreshRoadTest, GoodsBoughtOutAreSoldAgainAtTheirRowsNextTime) {
     const Road& c = GetParam();
     LimitOfOneLeft(c.goods);
-    EnterMarket();
+    // Enough of the goods' currency for two purchases.
+    const int currency = server.Table("shop_item").Int(c.goods, "money_id");
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency{currency})->count = 100000;
+    if (c.shop) {
+        EnterGame();
+        OpenShop(*c.shop);
+        Settle();
+    } else {
+        EnterMarket();
+    }
     BuyTheLast(c.goods);
     const Guid bought = GuidOf(*Kept(c.goods));
     SleepUntil(c.looked);
 
     const int limit = shopItem_table::Find(c.goods)->I_limit();
     const bool four = SecondsToFour(c.bought) <= (c.looked - c.bought).totalSeconds();
-    EXPECT_EQ(GuidOf(*Kept(c.goods)) != bought, four) << "every day at four the market's shelf is new";
+    EXPECT_EQ(GuidOf(*Kept(c.goods)) != bought, four && c.renews) << "every day at four the shop's shelf is new";
     EXPECT_EQ(CanBuyCount(*Kept(c.goods)), c.soldOut ? 0 : limit);
     EXPECT_EQ(IsShown(Cell(c.goods) + "/objBlock"), c.soldOut);
     if (c.soldOut) {
@@ -132,7 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                          .goods = WeeklyPetals,
                          .bought = Next(DayOfWeek::Monday, 4, 30),
                          .looked = Next(DayOfWeek::Monday, 4, 30).date().AddDays(1).AddHours(4).AddSeconds(5),
-                         .soldOut = true}),
+                         .soldOut = true},
+                    // Goods that a player buys again and again: the market's ore by the day, the honour shop's and the
+                    // guild shop's (which never renews its shelf) by the week.
+                    Road{.name = "TheOreBoughtOutBeforeFourAfterIt",
+                         .goods = DiscountedOre,
+                         .bought = Next(DayOfWeek::Wednesday, 3, 55),
+                         .looked = Next(DayOfWeek::Wednesday, 4, 0, 5),
+                         .soldOut = false},
+                    Road{.name = "HonourGoodsBoughtOutOnSundayAfterMondayFour",
+                         .goods = 202,
+                         .bought = Next(DayOfWeek::Sunday, 12, 0),
+                         .looked = Next(DayOfWeek::Sunday, 12, 0).date().AddDays(1).AddHours(4).AddSeconds(5),
+                         .soldOut = false,
+                         .shop = Shop_Enum{2}},
+                    Road{.name = "TheGuildsOreBoughtOutOnSundayAfterMondayFour",
+                         .goods = 702,
+                         .bought = Next(DayOfWeek::Sunday, 12, 0),
+                         .looked = Next(DayOfWeek::Sunday, 12, 0).date().AddDays(1).AddHours(4).AddSeconds(5),
+                         .soldOut = false,
+                         .shop = Shop_Enum{10},
+                         .renews = false}),
     [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 // Of the roads above, the first four is crossed with the market open; after a second it has just begun again.
@@ -326,8 +358,8 @@ TEST_P(ShopRenewalTest, PutsUpNewGoodsOfEveryRow) {
     EXPECT_TRUE(IsShown(Cell(TimedCrystal) + "/objLeftTime"));
     BuyOne(TimedCrystal);
     EXPECT_EQ(CanBuyCount(*Kept(TimedCrystal)), 0);
-    EXPECT_EQ(CanBuyCount(*Kept(DiscountedOre)), 1) << "new goods of a row without a limit sell one";
-    BuyTheLast(DiscountedOre);
+    // The ore has a day's limit of its own: a paid refresh keeps what it had, and four starts it again.
+    EXPECT_EQ(CanBuyCount(*Kept(DiscountedOre)), GetParam().paid ? -1 : 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ShopRenewalTest, testing::Values(Renewal{"Paid", true}, Renewal{"AtFour", false}),

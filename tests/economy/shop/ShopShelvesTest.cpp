@@ -79,7 +79,7 @@ TEST_F(ShopShelvesTest, EachShopSellsTheGoodsOfItsShelvesInTheirOrder) {
             EXPECT_EQ(Sold(shop), OnShelves(shop)) << shop;
     }
     // New goods of their rows, with what the sample player has bought of them.
-    EXPECT_EQ(CanBuyCount(*Kept(DiscountedOre)), 1);
+    EXPECT_EQ(CanBuyCount(*Kept(DiscountedOre)), 5) << "its day's limit";
     EXPECT_EQ(CanBuyCount(*Kept(WeeklyPetals)), 2);
     EXPECT_EQ(BuyCount(*Kept(WeeklyPetals)), 3);
     EXPECT_EQ(CanBuyCount(*Kept(SoldOutShard)), 0);
@@ -110,7 +110,8 @@ TEST_F(ShopShelvesTest, NewGoodsAreMadeByTheirRowAtTheServersTime) {
         int goods, canBuyCount;
         std::set<float> discounts;
     } cases[] = {
-        {DiscountedOre, 1, {80, 100}}, // a row without a limit sells one
+        {DiscountedOre, 5, {80, 100}}, // a row's limit
+        {Fragment, 1, {0}},            // a row without a limit sells one
         {FreeCrate, 1, {0}},
         {WeeklyPetals, 5, {0}},
     };

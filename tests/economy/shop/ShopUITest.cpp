@@ -1,6 +1,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/pay_shop/PayShopClientLogic.h"
 #include "economy/shop/Tables.h"
+#include "economy/shop/ui/UIShop.h"
 #include "economy/shop/ui/buy/GridBuyTips.h"
 #include "economy/shop/ui/buy/ItemGridBuyTip.h"
 #include "engine/canvas/controls/Slider.h"
@@ -14,6 +15,9 @@
 #include "standin/payment/PayAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "ui/red_points/RedPointUI.h"
+#include "ui/widgets/tabs/ITabSimpleBtn.h"
+#include "ui/widgets/tabs/TabList.h"
 #include "ui/windows/UIMgr.h"
 
 #include <limits>
@@ -45,6 +49,21 @@ TEST_F(ShopUITest, TheHubsShopShowsTheMarketWithItsPricesLimitsAndTalk) {
     EXPECT_EQ(TextOf("textNextRefreshTime"), "16:00:00") << "at noon, until the market's refresh at four";
     EXPECT_EQ(mgr()->GetFreeItems(Market), 1) << "the free crate lights the market's dot";
     Screenshot("ShopUI");
+}
+
+// Each group tab carries the dot of its own shops: the market's free crate lights the market's tab and no other, the
+// guild's shop being a group of its own kind.
+TEST_F(ShopUITest, AGroupTabLightsForItsOwnShopsFreeGoodsOnly) {
+    EnterMarket();
+    StepSeconds(1.05);
+    const Ref<UIShop> shop = UIMgr::singleton()->FindView<UIShop>();
+    ASSERT_TRUE(shop);
+    std::vector<std::string> lit;
+    for (const Ref<ITabSimpleBtn>& tab : shop->shopGroupTabList->GetTabBtnObjs()) {
+        const bool badge = !tab->redPointParent->GetAllBelow<RedPointUI>().IsEmpty();
+        lit.push_back(Format("{0}:{1}", tab->DataSource.Get<int>(), badge ? "lit" : "-"));
+    }
+    EXPECT_THAT(lit, ElementsAre("1:lit", "2:-", "3:-", "4:-")) << "market, gifts, top-up, guild";
 }
 
 TEST_F(ShopUITest, GoodsThatAHeroOnATeamCanUseAreMarkedAndTheirTipNamesTheHero) {
@@ -400,7 +419,7 @@ TEST_F(ShopUITest, GoodsThatWouldTakeAStackPastTheLargestIntAreRefusedBeforeThey
 TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
     SetTable("shop_item", SampleWith("shop_item", {{DiamondTimber, {{"r1_p2", "-5"}}}}));
     EnterMarket();
-    EXPECT_THAT(TextsOf("Goods105"), ElementsAre("Timber", "-5", "12"));
+    EXPECT_THAT(TextsOf("Goods105"), ElementsAre("Timber", "-5", "Daily limit 5", "0/5", "12"));
     Ledger ledger(*this);
     Tap("Goods105");
     Settle();
