@@ -400,7 +400,8 @@ Ref<ScoreRankingResult> WheelWarAnswers::Ranking() {
 }
 
 std::optional<int> WheelWarAnswers::PlaceOf(int score) {
-    if (!ranked)
+    // A player with no score has not played the week: he is unplaced, in the ranking and in the week's mail alike.
+    if (!ranked || score <= 0)
         return std::nullopt;
     // The rivals' scores fall from the best by a step each.
     const int count = ChosenRivals().Count();

@@ -76,7 +76,8 @@ private:
     void CloseWeek();
     /// The league's rivals, chosen when the league is first ranked.
     const List<Guid>& ChosenRivals();
-    /// The player's place in the ranking with that week's score, behind the rivals with as much; none while unranked.
+    /// The player's place in the ranking with that week's score, behind the rivals with as much; none while unranked
+    /// or without a score.
     std::optional<int> PlaceOf(int score);
 
     /// The mode's system, as the values name it; its window is followed at every poll.

@@ -455,15 +455,23 @@ TEST_F(WheelWarUITest, TheDayStartsAgainAtTheRefreshRowOfTheValues) {
     EXPECT_EQ(TextOf("WheelWarMainUI/weekScore"), "2800");
 }
 
+// A player the ranking leaves out, and one who has no score this week, reads as not ranked, with no reward.
 TEST_F(WheelWarUITest, AnUnrankedPlayerReadsNotRankedWithoutAReward) {
-    answers->ranked = false;
-    OpenMain();
-    Tap("WheelWarMainUI/Ranking");
-    StepUntil([] { return IsShown("WheelWarScoreRankingUI/mine/placeText"); });
-    Step(5);
-    EXPECT_EQ(TextOf("WheelWarScoreRankingUI/mine/placeText"), "Not ranked");
-    EXPECT_FALSE(IsShown("WheelWarScoreRankingUI/mine/placeImage"));
-    EXPECT_TRUE(NodeAt("WheelWarScoreRankingUI/mine/rewards")->children().IsEmpty());
+    for (const bool scoreless : {false, true}) {
+        answers->ranked = scoreless;
+        if (scoreless) {
+            answers->db->weekScore = 0;
+            answers->db->toDayMaxScore = 0;
+        }
+        OpenMain();
+        Tap("WheelWarMainUI/Ranking");
+        StepUntil([] { return IsShown("WheelWarScoreRankingUI/mine/placeText"); });
+        Step(5);
+        EXPECT_EQ(TextOf("WheelWarScoreRankingUI/mine/placeText"), "Not ranked") << scoreless;
+        EXPECT_FALSE(IsShown("WheelWarScoreRankingUI/mine/placeImage"));
+        EXPECT_TRUE(NodeAt("WheelWarScoreRankingUI/mine/rewards")->children().IsEmpty());
+        Relogin();
+    }
 }
 
 TEST_F(WheelWarUITest, TheRankingShowsPicturesForTheFirstThreeAndTheOwnPlaceApart) {

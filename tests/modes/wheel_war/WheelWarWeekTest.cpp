@@ -202,8 +202,9 @@ TEST_F(WheelWarWeekRewardsTest, ABestOfTheMondayBeforeFiveCountsInTheNewWeekOnly
 }
 
 // What a week earns by the shared rules, as the server pays it: nothing below the lowest band and past the last
-// place, and nothing but the band for a player who is not ranked. A clock that leaps from Sunday over the turn of the
-// day and the week ends the week with the Sunday's best in it, and starts the next from nothing.
+// place, nothing but the band for a player who is not ranked, and no place for a week not played. A clock that leaps
+// from Sunday over the turn of the day and the week ends the week with the Sunday's best in it, and starts the next
+// from nothing.
 struct Week {
     const char* name;
     int earlier;
@@ -222,6 +223,7 @@ const Week Weeks[] = {
     {"BelowTheBandsButRanked", 700, 200, true, {2024, 3, 11, 5}, 0, 101105, 900},
     {"ABandButNotRanked", 2600, 200, false, {2024, 3, 11, 5}, 101104, 0, 2800},
     {"NeitherBandNorPlace", 700, 200, false, {2024, 3, 11, 5}, 0, 0, 900},
+    {"AWeekNotPlayedIsUnplaced", 0, 0, true, {2024, 3, 11, 5}, 0, 0, 0},
     {"ALeapOverTheDayAndTheWeek", 2400, 200, true, {2024, 3, 12, 12}, 101104, 101104, 2600},
 };
 
