@@ -61,6 +61,23 @@ TEST(DivineRulesTest, EverySoManyDrawsTakeTheGuaranteedBracket) {
     EXPECT_EQ(DrawBracket({{1, 1, 100}}, 5, SampleEvery), 0) << "a row of one bracket";
 }
 
+// A guarantee is a floor: a draw that the weights put above its guaranteed bracket keeps what it rolled, so that a
+// third draw (not a fifth) may still reach the top bracket.
+TEST(DivineRulesTest, AGuaranteedDrawKeepsABetterRoll) {
+    const List<PieceRewardData> topOnly{{1, 1, 0}, {5, 5, 0}, {9, 9, 100}};
+    for (const int number : {1, 3, 5, 6})
+        EXPECT_EQ(DrawBracket(topOnly, number, SampleEvery), 2) << number;
+    const List<PieceRewardData> middleOnly{{1, 1, 0}, {5, 5, 100}, {9, 9, 0}};
+    EXPECT_EQ(DrawBracket(middleOnly, 3, SampleEvery), 1);
+    EXPECT_EQ(DrawBracket(middleOnly, 5, SampleEvery), 2) << "raised to the fifth draw's bracket";
+    // Of the sample's brackets, third draws reach the top one about as often as its weight, 5 in 100.
+    const BaseRandom::Seeded seeded(3);
+    int top = 0;
+    for (int i = 0; i < 2000; ++i)
+        top += DrawBracket(Sample, 3, SampleEvery) == 2 ? 1 : 0;
+    EXPECT_NEAR(top, 100, 40);
+}
+
 // Rows that the tables may hold: no weight at all takes the first bracket, a weight below 0 counts as none, bounds the
 // wrong way round are read the right way, and a count below 0 gives nothing; a row without brackets gives nothing.
 TEST(DivineRulesTest, OddRowsStillDrawWithinBounds) {

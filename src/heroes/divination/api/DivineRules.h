@@ -8,8 +8,9 @@
 //     const DivineDraw draw = DrawPieces(row->RewardDatas, drawn + 1, every);
 //
 // The draws for the second and the third reward (value rows 1715 and 1716) are a guarantee: every so many draws of a
-// hero, counted over all its draws, take that bracket, the third's before the second's where both fall; every other
-// draw takes a bracket by the brackets' weights. The window shows the bracket that the count falls in.
+// hero, counted over all its draws, take at least that bracket, the third's before the second's where both fall. It
+// is a floor: every draw takes a bracket by the brackets' weights, and a guaranteed draw that rolls below its bracket
+// takes the bracket. The window shows the bracket that the count falls in.
 
 #include "base/List.h"
 #include "framework/BaseRandom.h"
@@ -32,12 +33,8 @@ struct DivineDraw {
     int count = 0;
 };
 
-/// The bracket of the hero's draw of that number (1 for its first): a guaranteed one that the row has, or one by the
-/// weights, a weight below 0 counting as none; when none weighs, the first.
-inline int DrawBracket(const List<hero::PieceRewardData>& brackets, int number, GuaranteedBrackets every) {
-    for (const auto [bracket, each] : {std::pair{2, every.third}, std::pair{1, every.second}})
-        if (each > 0 && number > 0 && number % each == 0 && bracket < brackets.Count())
-            return bracket;
+/// The bracket that the weights give, a weight below 0 counting as none; when none weighs, the first.
+inline int WeighedBracket(const List<hero::PieceRewardData>& brackets) {
     int64_t total = 0;
     for (const hero::PieceRewardData& b : brackets)
         total += std::max(b.weight, 0);
@@ -51,6 +48,20 @@ inline int DrawBracket(const List<hero::PieceRewardData>& brackets, int number, 
             return i;
     }
     return brackets.Count() - 1;
+}
+
+/// The lowest bracket that the hero's draw of that number (1 for its first) may take: the highest guaranteed one that
+/// falls on it and that the row has, else the first.
+inline int GuaranteedBracket(int brackets, int number, GuaranteedBrackets every) {
+    for (const auto [bracket, each] : {std::pair{2, every.third}, std::pair{1, every.second}})
+        if (each > 0 && number > 0 && number % each == 0 && bracket < brackets)
+            return bracket;
+    return 0;
+}
+
+/// The bracket of the hero's draw of that number: the one by the weights, raised to a guaranteed one.
+inline int DrawBracket(const List<hero::PieceRewardData>& brackets, int number, GuaranteedBrackets every) {
+    return std::max(WeighedBracket(brackets), GuaranteedBracket(brackets.Count(), number, every));
 }
 
 /// A count within the bracket's bounds, both included, the lower first whichever column holds it; never below 0.
