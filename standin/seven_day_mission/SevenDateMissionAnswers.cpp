@@ -83,7 +83,7 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
                         return 0;
                     if (const std::optional<List<Reward>> goods = this->server.Get<ShopAnswers>()->Granted(item, count))
                         paid.AddRange(*goods);
-                    return this->server.Get<RewardAnswers>()->FitsPaid(paid) ? 0 : shop::LimitReachedTip;
+                    return this->server.Get<RewardAnswers>()->FitsPaid(paid) ? 0 : shop::CannotHoldTip;
                 });
     }
 }

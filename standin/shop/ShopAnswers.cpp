@@ -369,7 +369,7 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     // Goods that the player could not hold, or that give below nothing, are refused before anything is paid.
     const std::optional<List<Reward>> rewards = Granted(*item, count);
     if (!rewards)
-        return refuse(LimitReachedTip);
+        return refuse(CannotHoldTip);
     // A price below 0, from the goods' row, goes to the purse too, which refuses it; free goods take nothing.
     const int price = UnitPrice(state);
     if (state.moneyId == RMBMoney ||

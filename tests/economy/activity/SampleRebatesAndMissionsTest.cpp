@@ -411,7 +411,7 @@ TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedRefusesTheClaim
         Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, 1).task());
     Settle();
     EXPECT_FALSE(answer && answer->result);
-    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    EXPECT_THAT(Tips(), ElementsAre("Your bag cannot hold that."));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_FALSE(claimedBefore->isCharge);

@@ -291,7 +291,7 @@ TEST_P(SevenDatePackTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBooked
         Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, c.count).task());
     Settle();
     EXPECT_FALSE(answer && answer->result);
-    EXPECT_THAT(Tips(), testing::ElementsAre("You have bought as many as you may."));
+    EXPECT_THAT(Tips(), testing::ElementsAre("Your bag cannot hold that."));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_FALSE(progress->isCharge);

@@ -401,7 +401,7 @@ TEST_F(ShopUITest, GoodsThatWouldTakeAStackPastTheLargestIntAreRefusedBeforeThey
     };
     buy(3);
     EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 3)));
-    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    EXPECT_THAT(Tips(), ElementsAre("Your bag cannot hold that."));
     Screenshot("ShopUI.GoodsPastTheLargestInt");
     ledger.ExpectChanged();
     EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);
@@ -428,7 +428,7 @@ TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
     Tap("MoneyCostConfirm/Confirm");
     Settle();
     EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 1)));
-    EXPECT_THAT(Tips(), ElementsAre("You have bought as many as you may."));
+    EXPECT_THAT(Tips(), ElementsAre("Your bag cannot hold that."));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);

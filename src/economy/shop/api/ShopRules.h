@@ -29,6 +29,8 @@ inline constexpr int CardPointMoney = 200; // priced by the ladder of "shop_chip
 inline constexpr int BadCountTip = 1500;
 inline constexpr int SoldOutTip = 2200;
 inline constexpr int LimitReachedTip = 2201;
+/// Goods, or a pack's rewards, that the player's bag or purse cannot take.
+inline constexpr int CannotHoldTip = 2204;
 
 /// The most that one purchase offers of goods without a limit, and of a step of a ladder.
 inline constexpr int MostAtOnce = 99;
