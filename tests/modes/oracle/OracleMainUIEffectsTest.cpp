@@ -189,8 +189,14 @@ TEST_F(OracleMainUIEffectsTest, GainedItemsFlyFromTheTileAndAStarLightsItsPlace)
     EXPECT_TRUE(none.IsCompleted());
     EXPECT_EQ(held->countTxt->text(), "2");
 
+    // The won star flies at the scale of its layout, from its first frame on.
     Run()->star = 3;
-    Await(board->PlayFlyStarAni(2));
+    const Task<> star = board->PlayFlyStarAni(2);
+    Step(1);
+    const Ref<OracleStarItem> flying = board->oracleGridItemUIDic.Get(2)->StarRoot()->GetBelow<OracleStarItem>();
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->node()->localScale(), (Vector3{1, 1, 1}));
+    Await(star);
     for (int i = 0; i < board->oracleStarItems.Count(); ++i)
         EXPECT_EQ(board->oracleStarItems[i]->starObj->active(), i == 2) << i;
 }

@@ -55,12 +55,6 @@ constexpr int StarEffect = 900009;
 constexpr int LightningEffect = 900010;
 constexpr float FloatTipTime = 2;
 
-// How far a figure may reach from the middle of its tile, in the board's units: tiles are 200 apart, with a bridge
-// between them.
-constexpr float TileReach = 84;
-/// The share of the room to each edge of its tile that a figure may take, so that a tall one stops short of the edge.
-constexpr float TileKept = 0.92f;
-
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic->serverFightData();
@@ -107,36 +101,6 @@ void OracleGridItemUI::Describe(Class<OracleGridItemUI>& c) {
     c.Field<&OracleGridItemUI::bossAllow>();
     c.Field<&OracleGridItemUI::floatTipRoot>();
     c.Method<&OracleGridItemUI::OnClickBtn>();
-}
-
-void FitFigureToTile(Node& figure, Vector3 middle, const Node& board, const Camera& camera) {
-    const Vector3 onBoard = board.InverseTransformPoint(middle);
-    const auto seen = [&](Vector3 offset) { return camera.WorldToScreen(board.TransformPoint(onBoard + offset)); };
-    const Vector3 at = camera.WorldToScreen(figure.position());
-    const Vector3 far = seen({0, 0, TileReach});
-    const Vector3 near = seen({0, 0, -TileReach});
-    const Vector3 left = seen({-TileReach, 0, 0});
-    const Vector3 right = seen({TileReach, 0, 0});
-    // The room from the feet to each edge of the tile, up and down the screen and across it.
-    const float up = std::max(std::max(far.y, near.y) - at.y, 0.f);
-    const float down = std::max(at.y - std::min(far.y, near.y), 0.f);
-    const float toRight = std::max(std::max(left.x, right.x) - at.x, 0.f);
-    const float toLeft = std::max(at.x - std::min(left.x, right.x), 0.f);
-    const Rect drawn = ScreenBoundsOf(figure, camera);
-    if (drawn.width <= 0 && drawn.height <= 0)
-        return;
-    const Vector2 low{drawn.x, drawn.y}, high{drawn.right(), drawn.top()};
-    float shrink = 1;
-    const auto limit = [&shrink](float reach, float room) {
-        if (reach > room && reach > 0)
-            shrink = std::min(shrink, room / reach);
-    };
-    limit(high.y - at.y, up * TileKept);
-    limit(at.y - low.y, down * TileKept);
-    limit(high.x - at.x, toRight * TileKept);
-    limit(at.x - low.x, toLeft * TileKept);
-    if (shrink < 1)
-        figure.SetLocalScale(figure.localScale() * shrink);
 }
 
 void OracleGridItemUI::Init(const Ref<Camera>& camera) {
@@ -393,7 +357,6 @@ void OracleGrid3D::LoadMonster(const Ref<OracleMapGrid>& tile) {
         roleSimple->node()->SetLayerOfSubtree(monsterRoot->layer());
         roleSimple->BindMonsterItem(row);
         roleSimple->node()->SetLocalAngles({0, 90, 0});
-        FitToTile();
     }
     ShowStar(tile->HasStar());
 }
@@ -420,14 +383,7 @@ void OracleGrid3D::LoadMysticalPerson() {
     if (roleSimple) {
         roleSimple->node()->SetLayerOfSubtree(mysticalPersonRoot->layer());
         roleSimple->node()->SetLocalAngles({0, 90, 0});
-        FitToTile();
     }
-}
-
-void OracleGrid3D::FitToTile() {
-    const Ref<Camera> camera = CanvasCameraOf(*node());
-    if (roleSimple && camera && node()->parent())
-        FitFigureToTile(*roleSimple->node(), node()->position(), *node()->parent(), *camera);
 }
 
 void OracleGrid3D::DestoryMonster() {
@@ -530,8 +486,7 @@ void OracleGrid3D::BindUIGrid(const Ref<OracleGridItemUI>& ui) {
     ui->Clear();
     ui->onClick = Bind(this, [this] { RayCastClick(); });
     const Ref<OracleMapGrid> tile = gridData();
-    // A hidden tile's model is not drawn, so its marker stays over the tile rather than over a head nobody sees.
-    if (roleSimple && tile && tile->state != eOracleGridState::Hidden)
+    if (roleSimple)
         ui->SetModelTrans(roleSimple->node());
     ui->ShowBossAllow(tile && tile->type == eOracleGridType::Boss);
 }

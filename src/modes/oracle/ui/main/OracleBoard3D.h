@@ -32,11 +32,6 @@ class BaseScene;
 class OracleGrid3D;
 class OracleMapGrid;
 
-/// Shrinks a figure that stands on the tile whose middle is `middle`, on the board whose ground is the plane of
-/// `board`, until what it draws, as the camera sees it, keeps within the tile: short of the bridges on every side, so
-/// that no head reaches over the tile behind it and no foot over the one in front. A figure that fits keeps its size.
-void FitFigureToTile(Node& figure, Vector3 middle, const Node& board, const Camera& camera);
-
 /// Shows a text over the avatar or a tile for two seconds, then removes itself.
 class OracleFloatTip final : public UIItemWidget {
 public:
@@ -117,8 +112,6 @@ public:
     void LoadItem(const std::string& effectName);
     void LoadMysticalPerson();
     void DestoryMonster();
-    /// Keeps the tile's monster or person within the tile.
-    void FitToTile();
     void DestroyBox();
     void DestoryItem();
     void ShowStar(bool show);

@@ -184,7 +184,6 @@ Task<> OracleMainUI::Init() {
         if (avatar) {
             avatar->SetPosition(grid->gridPosition());
             avatar->SetLocalAngles({0, 0, 0});
-            FitAvatar(*grid);
         }
         const Ref<MagicalWeaponData> weapons = run->magicalWeapon;
         if (weapons && weapons->canUse)
@@ -198,7 +197,6 @@ Task<> OracleMainUI::Init() {
             const glm::vec3 facing = logic->playerDirBeforeBattle;
             avatar->SetLocalPosition({place.x, place.y, place.z});
             avatar->SetLocalAngles({facing.x, facing.y, facing.z});
-            FitAvatar(*grid);
         }
         co_await PlayerContinueMoveToMonster(grid);
         if (self->IsDestroyed())
@@ -216,7 +214,6 @@ Task<> OracleMainUI::Init() {
         if (avatar) {
             avatar->SetPosition(grid->gridPosition());
             avatar->SetLocalAngles({0, 0, 0});
-            FitAvatar(*grid);
         }
         if (logic->isRevive) {
             logic->isRevive = false;
@@ -365,17 +362,6 @@ void OracleMainUI::LoadPlayer() {
     }
 }
 
-void OracleMainUI::FitAvatar(const OracleGrid3D& tile) {
-    const Ref<Node> avatar = roleSimple ? roleSimple->node() : nullptr;
-    const Ref<Camera> camera = camera3D ? camera3D : CanvasCameraOf(*node());
-    // Sized once, standing as first placed on the tile, where its figures stand: a later pose, a fall or a turn, keeps
-    // the size.
-    if (!avatar || avatar == fittedAvatar || !avatar->parent() || !camera)
-        return;
-    FitFigureToTile(*avatar, tile.node()->position(), *avatar->parent(), *camera);
-    fittedAvatar = avatar;
-}
-
 Vector3 OracleMainUI::GetMainLayerPos(int layer) const {
     return (mainLayerPos ? mainLayerPos->localPosition() : Vector3::Zero) * static_cast<float>(layer - 1);
 }
@@ -455,7 +441,6 @@ void OracleMainUI::EnterLayer(const Ref<GridPosData>& pos) {
     if (roleSimple && curLayer3D && curLayer3D->TryGetOracleGrid3D(pos->pos, grid)) {
         roleSimple->node()->SetPosition(grid->gridPosition());
         roleSimple->node()->SetLocalAngles({0, 0, 0});
-        FitAvatar(*grid);
     }
 }
 

@@ -57,8 +57,6 @@ public:
     // Opening, layers, HUD and events.
     Task<> Init();
     void LoadPlayer();
-    /// Keeps the avatar within the tile it stands on.
-    void FitAvatar(const OracleGrid3D& tile);
     Ref<OracleLayer3D> LoadLayer(const Ref<BaseScene>& oracleMap, Vector3 localPos);
     Vector3 GetMainLayerPos(int layer) const;
     Vector3 GetMysticalLayerPos(int mainLayer, int layer) const;
@@ -165,8 +163,6 @@ public:
     Ref<OracleLayer3D> curLayer3D;
     Dict<int, Ref<OracleLayer3D>> oracleLayerDic;
     Ref<stage::RoleSimple> roleSimple;
-    /// The avatar that FitAvatar has sized.
-    Ref<Node> fittedAvatar;
     Ref<Node> m_roleSimpleHeadRoot;
     Dict<Guid, Ref<OracleHeroHeadItem>> allHeroHeads;
     List<Ref<OracleStarItem>> oracleStarItems;

@@ -99,7 +99,6 @@ Task<> OracleMainUI::PlayFlyStarAni(int pos) {
     const Ref<OracleStarItem> star = AddWidget<OracleStarItem>(StarItemPath, ui->StarRoot());
     star->SetLight(true);
     star->node()->SetLocalPosition(Vector3::Zero);
-    star->node()->SetLocalScale(Vector3::Zero);
     IOracleLogic::CreateEffect(NewStarEffect1, star->node());
     IOracleLogic::CreateEffect(NewStarEffect2, star->node());
     UITween::ScaleTo(star->node(), itemCreateAnimTime, {1, 1, 1})->SetEase(Ease::InOutBounce);
