@@ -272,7 +272,13 @@ TEST_F(RiftRoomTest, AFallenMonstersDropFliesToTheRewardsAndThePanelCollectsThem
     SetClock(clock.LocalNow().AddSeconds(DropSeconds));
     UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->PlayRewardAni();
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::GetDropReward) == 1; });
-    StepSeconds(4);
+    // The drops that fly show their icons with their counts.
+    StepSeconds(1);
+    ASSERT_TRUE(IsShown("ShiKongLieXiRoomUI/flyFrom"));
+    const std::vector<std::string> counts = TextsOf("ShiKongLieXiRoomUI/flyFrom");
+    EXPECT_FALSE(counts.empty());
+    Screenshot("RiftDropsFlying");
+    StepSeconds(3);
     EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/flyFrom"));
     Tap("ShiKongLieXiRoomUI/RewardBtn");
     StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });

@@ -24,8 +24,10 @@ Task<> RoomFlyingRewards::Play() {
         co_return;
     if (const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock())
         for (const Ref<ICountableGrid>& grid : rewards->CreateRewardGrids(drop, from, true))
-            if (grid)
+            if (grid) {
                 grid->OnlyShowIcon();
+                grid->SetCountVisible(true);
+            }
     SetActive(from, true);
     co_await TimeMgr::singleton()->TimeAsync(3);
     if (ui->hasDestroy() || !ui->flyEndTrans)
