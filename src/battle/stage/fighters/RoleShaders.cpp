@@ -151,10 +151,10 @@ void RoleShaders::ShowShader(ShaderData& data) {
         }
         if (!dark)
             continue;
-        material->SetColor("_MainColor", dark->GetColor("_MainColor"));
+        material->SetColor(MainColor, dark->GetColor(MainColor));
         if (same)
             continue;
-        material->SetColor("_Color", dark->GetColor("_Color"));
+        material->SetColor(HandleColor, dark->GetColor(HandleColor));
         material->SetColor("_Specular", dark->GetColor("_Specular"));
         material->SetVector("_FireTexST", dark->GetVector("_FireTexST"));
         material->SetVector("_SpeedVector", dark->GetVector("_SpeedVector"));
@@ -168,12 +168,12 @@ void RoleShaders::RunShader(ShaderData& data, float t) {
     if (data.m_shader && data.m_shader == ClipShader()) {
         data.m_p2 -= data.m_p1 * t;
         RunRenderer([&](Renderer&, Material& material) {
-            if (material.Has("_ShowHeight"))
-                material.SetFloat("_ShowHeight", data.m_p2);
+            if (material.Has(ShowHeight))
+                material.SetFloat(ShowHeight, data.m_p2);
         });
     } else if (data.m_shader && data.m_shader == AlphaShader()) {
         RunRenderer([&](Renderer&, Material& material) {
-            for (const char* property : {"_MainColor", "_Color", "_TintColor"}) {
+            for (const char* property : {MainColor, HandleColor, TintColor}) {
                 if (!material.Has(property))
                     continue;
                 const Color color = material.GetColor(property);
@@ -218,12 +218,12 @@ void RoleShaders::SetDark() {
 
 Color RoleShaders::GetDarkColor() const {
     const Ref<Material> dark = DarkMaterial();
-    return dark ? dark->GetColor("_MainColor") : Color::White;
+    return dark ? dark->GetColor(MainColor) : Color::White;
 }
 
 void RoleShaders::AlhpaValue(float alpha) {
     RunRenderer([&](Renderer&, Material& material) {
-        for (const char* property : {"_MainColor", "_Color", "_TintColor"})
+        for (const char* property : {MainColor, HandleColor, TintColor})
             if (material.Has(property))
                 material.SetColor(property, material.GetColor(property).WithAlpha(alpha));
     });

@@ -41,6 +41,11 @@ public:
 class RoleShaders final : public Object {
 public:
     static constexpr const char* FaceMaterialName = "_f";
+    // The material values the stack drives: the clip sweep's height, and the colours whose alpha fades.
+    static constexpr const char* ShowHeight = "_ShowHeight";
+    static constexpr const char* MainColor = "_MainColor";
+    static constexpr const char* HandleColor = "_Color";
+    static constexpr const char* TintColor = "_TintColor";
 
     static Ref<Shader> ClipShader();
     static Ref<Shader> BaseShader();
