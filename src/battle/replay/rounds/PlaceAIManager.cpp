@@ -109,7 +109,7 @@ void PlaceAIManager::Excute(float t) {
                     attackOffsetTimeing = 0;
             } else {
                 attackOffsetTimeing =
-                    nowCamps == &oneCamps ? Values::Get().heroAttackPause : Values::Get().monsterAttackPause;
+                    !isPve || nowCamps == &oneCamps ? Values::Get().heroAttackPause : Values::Get().monsterAttackPause;
                 if (GetNoAction() && !DoStartAttack())
                     AttackChange();
             }

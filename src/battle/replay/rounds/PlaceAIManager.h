@@ -87,8 +87,9 @@ public:
     int roundId() const { return _roundId; }
     bool isWater() const { return _water; }
 
-    float rundOffsetTimeing = 0; // the field adds a second when a copy comes back
-    int waveStartFlage = 1;      // 1 a normal wave, 2 a boss wave; -1 once signalled
+    float rundOffsetTimeing = 0;        // the field adds a second when a copy comes back
+    int waveStartFlage = 1;             // 1 a normal wave, 2 a boss wave; -1 once signalled
+    static constexpr bool isPve = true; // each camp's attack steps wait the pause of their own camp
 
 private:
     Controllers& CampOf(int camp) { return camp == 1 ? oneCamps : twoCamps; }
