@@ -6,6 +6,7 @@
 #include "records/reward/StateReward.h"
 #include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/rift/RiftAnswers.h"
 
 #include <cmath>
 
@@ -45,9 +46,12 @@ OffLineReportAnswers::OffLineReportAnswers(GameServer& server) : Answers(server)
             mainLine->CollectIdle(*idle);
         for (const Guid mission : missions)
             this->server.Get<AppointMissionAnswers>()->FetchBooked(mission);
+        if (riftParts > 0)
+            this->server.Get<RiftAnswers>()->CollectReported(riftParts, riftCollections);
         report = nullptr;
         idle.reset();
         missions.Clear();
+        riftParts = 0;
     });
 }
 
@@ -57,6 +61,7 @@ void OffLineReportAnswers::AwayFor(double seconds) {
     leftAt = awaySetAt - static_cast<int>(std::ceil(away));
     server.Get<MainLineAnswers>()->IdleSince(*leftAt);
     server.Get<AppointMissionAnswers>()->SendAt(SentAsTheyLeft, {Brann, Lyra}, *leftAt);
+    server.Get<RiftAnswers>()->HoldAtStart(0, 0, awaySetAt - *leftAt);
 }
 
 void OffLineReportAnswers::PushOnSelection() {
@@ -83,6 +88,16 @@ void OffLineReportAnswers::Make() {
         fetched.Add(Entry(dispatch->EarnedBy(mission)));
     if (!fetched.IsEmpty())
         report->AllRewards.Add(OffLineReprotSystem::AppointMission, fetched);
+    const auto rift = server.Get<RiftAnswers>();
+    const List<List<Reward>>& parts = rift->WaitingParts();
+    if (!parts.IsEmpty()) {
+        riftParts = parts.Count();
+        riftCollections = rift->Collections();
+        const auto held = New<RewardSet>();
+        for (const List<Reward>& part : parts)
+            server.Get<RewardAnswers>()->Combine(*held, part);
+        report->AllRewards.Add(OffLineReprotSystem::ShiKongLieXi, {Entry(held->rewards)});
+    }
 }
 
 List<Reward> OffLineReportAnswers::Collectable() const {
@@ -92,6 +107,10 @@ List<Reward> OffLineReportAnswers::Collectable() const {
         all.AddRange(MainLineAnswers::IdleRewards(*idle));
     for (const Guid mission : missions)
         all.AddRange(server.Get<AppointMissionAnswers>()->EarnedBy(mission));
+    const auto rift = server.Get<RiftAnswers>();
+    if (riftParts > 0 && rift->Collections() == riftCollections)
+        for (int i = 0; i < riftParts && i < rift->WaitingParts().Count(); ++i)
+            all.AddRange(rift->WaitingParts()[i]);
     return all;
 }
 

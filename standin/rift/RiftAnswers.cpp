@@ -641,7 +641,28 @@ void RiftAnswers::Wait(const List<Reward>& part) {
     server.Get<RewardAnswers>()->Combine(*waiting, part);
 }
 
+const List<List<Reward>>& RiftAnswers::WaitingParts() {
+    Earn();
+    return waitingParts;
+}
+
+void RiftAnswers::CollectReported(int parts, int collectionsSeen) {
+    if (collectionsSeen != collections || parts > waitingParts.Count())
+        return;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    List<Reward> given;
+    for (int i = 0; i < parts; ++i)
+        given.AddRange(waitingParts[i]);
+    rewards->Book(given);
+    waitingParts.RemoveRange(0, parts);
+    waiting = New<RewardSet>();
+    for (const List<Reward>& part : waitingParts)
+        rewards->Combine(*waiting, part);
+    ++collections;
+}
+
 void RiftAnswers::CollectWaiting() {
+    ++collections;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     List<Reward> given;
     for (const List<Reward>& part : waitingParts)

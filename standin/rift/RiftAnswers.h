@@ -87,6 +87,13 @@ public:
     Ref<RewardSet> waiting = New<RewardSet>();
     /// Adds to what waits an hour's earnings or a drop, which a collection gives whole or leaves waiting.
     void Wait(const List<Reward>& part);
+    /// What the held seat has earned by now and waits, part by part (its hours and its drops), for a report of it.
+    const List<List<Reward>>& WaitingParts();
+    /// How many collections have been made: what waits changes otherwise only by being added to.
+    int Collections() const { return collections; }
+    /// Collects the first parts of what waits, as many as a report showed, where no collection has been made since;
+    /// only booked, for an answer that shows them in its own way. The caller weighs them first.
+    void CollectReported(int parts, int collectionsSeen);
     /// The last seat fight, won or lost.
     Ref<battle::PlaceFightData> lastFight;
 
@@ -144,6 +151,7 @@ private:
     bool hookEndPushed = false;
     /// What waits, part by part as it came: each hour's earnings and each drop.
     List<List<Reward>> waitingParts;
+    int collections = 0;
     /// The helps that other players gave today, by player.
     Dict<Guid, int> helpsGiven;
     std::optional<Guid> usedTimePending;

@@ -10,6 +10,7 @@
 #include "social/offline_report/api/Windows.h"
 #include "social/offline_report/ui/OffLineReportUI.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
+#include "standin/rift/RiftAnswers.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
@@ -126,9 +127,10 @@ TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
 }
 
 // A player away for an hour: the report tells what the main line's idle rows earned in that time (stage 1002 pays 20
-// gold a tick of five seconds, and here no experience), and the river toll that he sent as he left, which came back
-// meanwhile, as its fetch pays it. The claim pays what the report shows and collects it where it waited: the idle box
-// has only the time since to pay, and the toll is fetched, its replacement offered.
+// gold a tick of five seconds, and here no experience), the river toll that he sent as he left, which came back
+// meanwhile, as its fetch pays it, and the hour of the rift seat that he has held since, as its panel holds it. The
+// claim pays what the report shows and collects it where it waited: the idle box has only the time since to pay, the
+// toll is fetched, its replacement offered, and the seat's panel holds nothing of that hour.
 TEST_F(OffLineReportTest, TheClaimPaysWhatTheModesEarnedMeanwhileOnceAndCollectsIt) {
     NoFragmentNorLevelUp();
     const auto reports = server.Get<standin::OffLineReportAnswers>();
@@ -152,12 +154,17 @@ TEST_F(OffLineReportTest, TheClaimPaysWhatTheModesEarnedMeanwhileOnceAndCollects
                                      Ledger::Of(*(*reward::RewardPublicPlugin::GetRewardsByID(9901003) * 1.2f));
     EXPECT_EQ(Ledger::Shown("OffLineReportUI/missionRewards"), tollPays);
     EXPECT_EQ(NodeAt("OffLineReportUI/mainRewards")->children().Count(), 0) << "the idle rows find no items";
+    // The low room's hour: 20 gold and 3 to 5 diamonds.
+    const Ledger::Changes seat = Ledger::Shown("OffLineReportUI/riftRewards");
+    EXPECT_EQ(seat.size(), 2) << seat.ToString();
+    EXPECT_FALSE(IsShown("OffLineReportUI/riftNone"));
 
     Ledger ledger(*this);
     Tap("OffLineReportUI/Claim");
     StepUntil([] { return !IsOpen(OffLineReportUIName); });
-    ledger.ExpectChanged(Ledger::Changes{{"Gold", line[0].count}, {"player exp", line[1].count}} + tollPays);
+    ledger.ExpectChanged(Ledger::Changes{{"Gold", line[0].count}, {"player exp", line[1].count}} + tollPays + seat);
     EXPECT_FALSE(reports->report);
+    EXPECT_EQ(server.Get<standin::RiftAnswers>()->waiting->Count(), 0) << "collected from the seat's panel";
     EXPECT_FALSE(Logic()->data.ContainsKey(toll->guid)) << "fetched";
     EXPECT_FALSE(answers->db->allAppointMission.ContainsKey(toll->guid));
 
@@ -172,7 +179,8 @@ TEST_F(OffLineReportTest, TheClaimPaysWhatTheModesEarnedMeanwhileOnceAndCollects
     EXPECT_FALSE(IsOpen(OffLineReportUIName)) << "claimed once";
 }
 
-// The idle box emptied before the claim: the claim pays only what still waits, the mission, and the idle gold once.
+// The idle box emptied and the toll fetched before the claim: the claim pays only what still waits, the rift seat's
+// hour, and the idle gold and the toll once.
 TEST_F(OffLineReportTest, AGainCollectedBeforeTheClaimIsNotPaidAgain) {
     NoFragmentNorLevelUp();
     server.Get<standin::OffLineReportAnswers>()->AwayFor(3725.9);
@@ -188,10 +196,12 @@ TEST_F(OffLineReportTest, AGainCollectedBeforeTheClaimIsNotPaidAgain) {
     ledger.ExpectChanged(Ledger::Changes{{"Gold", idle->goldCount}, {"player exp", idle->expCount}} + fetched);
     CoverTheHub();
     StepUntil([] { return IsOpen(OffLineReportUIName); });
+    const Ledger::Changes seat = Ledger::Shown("OffLineReportUI/riftRewards");
+    ASSERT_FALSE(seat.empty());
     Tap("OffLineReportUI/Claim");
     StepUntil([] { return !IsOpen(OffLineReportUIName); });
     Settle();
-    ledger.ExpectChanged();
+    ledger.ExpectChanged(seat);
     ledger.ExpectSameAfterRelogin();
 }
 
