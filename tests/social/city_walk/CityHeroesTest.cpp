@@ -198,8 +198,8 @@ TEST_F(CityHeroesTest, ALeapOverTurnsDrawsOnceAndAClockSetBackNone) {
 }
 
 // The city is drawn at each begin of the hero periods on every day of the year: across the New Year, where the cycle
-// count of a day's period falls back, across a month's end and over the leap day. Each turn comes once, not before its
-// time, and a login shows the last city drawn.
+// count of a day's period falls back, and across the end of a short month or over the leap day, where that count leaps
+// at midnight. Each turn comes once, not before its time, and a login shows the last city drawn.
 struct YearTurns {
     const char* name;
     DateTime from;
@@ -246,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Days, CityYearTurnsTest,
                                                     {2025, 1, 1, 18, 0},
                                                     {2025, 1, 2, 7, 0}}},
                                          YearTurns{"AcrossAMonthsEnd",
-                                                   {2025, 1, 31, 17, 50},
-                                                   {{2025, 1, 31, 18, 0}, {2025, 2, 1, 7, 0}, {2025, 2, 1, 12, 0}}},
+                                                   {2025, 4, 30, 17, 50},
+                                                   {{2025, 4, 30, 18, 0}, {2025, 5, 1, 7, 0}, {2025, 5, 1, 12, 0}}},
                                          YearTurns{"OverTheLeapDay",
                                                    {2024, 2, 28, 17, 50},
                                                    {{2024, 2, 28, 18, 0},
