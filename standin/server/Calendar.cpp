@@ -33,7 +33,7 @@ bool PeriodSchedule::ReadChain(GameServer& server, int periodId, Each each) {
             try {
                 row.date = t_loop_time_point(row.y, row.m, row.d, row.h, row.mn, row.s);
             } catch (const Error&) {
-                // Left to each ask, which throws as the row does.
+                // Left to RowFault, which tells why, as the client does.
             }
         } else if (type == "Week") {
             row.kind = Kind::Week;
@@ -290,6 +290,9 @@ std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime n
     const TimeInfo at(now);
     std::optional<TimeInfo> latest;
     const bool open = PeriodSchedule::ReadChain(server, periodId, [&](const PeriodSchedule::Row& row) {
+        // A row that names no time is as one that the table lacks.
+        if (PeriodSchedule::RowFault(row, now))
+            return false;
         const std::optional<TimeInfo> began = PeriodSchedule::RowBegan(server, row, at);
         if (began && (!latest || began->totalSecondL > latest->totalSecondL))
             latest = began;

@@ -18,10 +18,10 @@ class GameServer;
 /// table set again takes a new one. A row is open at a time: a date, a weekday or a time after the server opened, kept
 /// for its seconds (for ever when negative). A chain of dependencies ends at the first row that depends on none; one
 /// longer than the table, which must come back to a row already asked, or one that names a row the table lacks, is
-/// never open.
+/// never open. A row that names no time (see Fault) counts as one that the table lacks.
 class PeriodSchedule {
 public:
-    /// None for a row that the table lacks.
+    /// None for a row that the table lacks or that names no time.
     static std::optional<PeriodSchedule> Of(GameServer& server, int periodId);
 
     /// When the run that holds `now` began, while the row and the rows it depends on are all open: the latest begin.
