@@ -804,7 +804,7 @@ void GuildAnswers::Record(UnionData& data, Ref<UnionLogDataBase> entry, ObjectNe
 }
 
 void GuildAnswers::OnNewDay(DateTime today) {
-    const DateTime oldest = Now().AddDays(-LogDays);
+    const DateTime oldest = Now().AddDays(-LogDaysKept);
     const Ref<UnionData> own = OwnGuild();
     for (const auto& [id, data] : guilds) {
         List<Guid> gone;
@@ -820,23 +820,12 @@ void GuildAnswers::OnNewDay(DateTime today) {
 }
 
 List<int> GuildAnswers::RunningTotals(int& maxLevel) const {
-    // In level order; rows of one level keep the table's order.
+    // By the client's rule, over the rows in the table's order.
     const SampleTable& levels = server.Table("UnionDamageReward");
-    std::vector<std::pair<int, int>> order; // (level, place in the table)
-    const List<int> ids = levels.ids();
-    for (int at = 0; at < ids.Count(); ++at)
-        order.emplace_back(levels.Int(ids[at], "damage_level"), at);
-    std::sort(order.begin(), order.end());
-    List<int> totals;
-    int total = 0;
-    maxLevel = 0;
-    for (const auto& [level, at] : order) {
-        const int id = ids[at];
-        total += levels.Int(id, "need_damage");
-        totals.Add(total);
-        maxLevel = std::max(maxLevel, levels.Int(id, "damage_level"));
-    }
-    return totals;
+    List<DamageLevelRow> rows;
+    for (const int id : levels.ids())
+        rows.Add({.level = levels.Int(id, "damage_level"), .need = levels.Int(id, "need_damage")});
+    return DamageLevelTotals(rows, maxLevel);
 }
 
 void GuildAnswers::PayStar(const UnionData& data) {

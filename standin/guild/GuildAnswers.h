@@ -56,9 +56,6 @@ public:
     /// The log entries older than the retention go.
     void OnNewDay(DateTime today) override;
 
-    /// A week of log entries is kept.
-    static constexpr int LogDays = 7;
-
     static constexpr int CenterApp = 7;
     static constexpr int BossTeamID = 8;
 

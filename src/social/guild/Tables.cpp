@@ -108,12 +108,13 @@ void UnionDamageReward_Table::InitImp(TableInitType) {
     rows.Sort([](const Ref<UnionDamageReward_ITEM>& a, const Ref<UnionDamageReward_ITEM>& b) {
         return a->damage_level < b->damage_level;
     });
-    int total = 0;
+    // The totals by the rule that the server pays by, over the rows in the table's order.
+    List<DamageLevelRow> levels;
+    for (const Ref<UnionDamageReward_ITEM>& row : items())
+        levels.Add({.level = row->damage_level, .need = row->need_damage});
+    DamegeLevelValues = DamageLevelTotals(levels, MaxLevel);
     for (const Ref<UnionDamageReward_ITEM>& row : rows) {
         SumDamageLimit += row->need_damage;
-        total += row->need_damage;
-        DamegeLevelValues.Add(total);
-        MaxLevel = std::max(MaxLevel, row->damage_level);
         if (LevelItems.ContainsKey(row->damage_level))
             MyLog::LogError("Already have the damageLevel:{0}", row->damage_level);
         else

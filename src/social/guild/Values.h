@@ -32,7 +32,7 @@ struct Values : TuningValues<Values> {
     int unionNoticeMinLength = Int(4307, 0);
     /// Seconds between two renames by the player.
     int modifyUnionNameCoolDownTime = SecondsOfDays(Int(4312, 3));
-    int unionLogTimeLimit = 7; // server
+    int unionLogTimeLimit = LogDaysKept; // server
     int rankingShowTopCount = Int(4314, 100);
     /// How many guilds the client's ranking copy holds.
     int rankingMaxUnionCount = Int(4315, 1000);

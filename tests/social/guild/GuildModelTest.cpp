@@ -208,6 +208,21 @@ TEST_F(GuildModelTest, DamageRewardLevelsFollowTheRunningTotals) {
     EXPECT_FALSE(UnionMonster_Table::singleton()->GetItem(2, 4));
 }
 
+// The running totals that the client shows the damage levels by and the server pays them by: in level order, rows of
+// one level in the rows' order, a total past an int kept at its bound rather than wrapped below the levels before it.
+TEST_F(GuildModelTest, DamageLevelTotalsRunInLevelOrderAndStopAtTheIntsBound) {
+    int maxLevel = 0;
+    EXPECT_THAT(DamageLevelTotals({{.level = 2, .need = 300},
+                                   {.level = 1, .need = 100},
+                                   {.level = 2, .need = 50},
+                                   {.level = 3, .need = INT32_MAX}},
+                                  maxLevel),
+                ElementsAre(100, 400, 450, INT32_MAX));
+    EXPECT_EQ(maxLevel, 3);
+    EXPECT_TRUE(DamageLevelTotals({}, maxLevel).IsEmpty());
+    EXPECT_EQ(maxLevel, 0);
+}
+
 Ref<UnionSimpleData> Ranked(int numID, int level, int members, int upLevelSecond) {
     const auto data = New<UnionSimpleData>();
     data->guid = Id(numID);

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace game::guild {
 
@@ -187,6 +189,33 @@ inline int SecondsOfDays(int days) {
 /// many seconds. Inside it the player may not found a guild, apply to one or accept an invitation.
 inline bool InExitCoolDown(DateTime lastExit, int64_t coolDownSeconds, DateTime now) {
     return lastExit != DateTime::MinValue && lastExit.AddSeconds(static_cast<double>(coolDownSeconds)) > now;
+}
+
+/// The days for which the guild's log keeps an entry: the server drops one older than that at the day's turn.
+inline constexpr int LogDaysKept = 7;
+
+/// A row of the damage levels, as the rows give it.
+struct DamageLevelRow {
+    int level = 0;
+    int need = 0;
+};
+
+/// The running totals of the levels' damages in level order, rows of one level in the rows' order, each total kept to
+/// an int's range; with the highest level.
+inline List<int> DamageLevelTotals(const List<DamageLevelRow>& rows, int& maxLevel) {
+    std::vector<std::pair<int, int>> order; // (level, place in the rows)
+    for (int i = 0; i < rows.Count(); ++i)
+        order.emplace_back(rows[i].level, i);
+    std::sort(order.begin(), order.end());
+    List<int> totals;
+    int64_t total = 0;
+    maxLevel = 0;
+    for (const auto& [level, at] : order) {
+        total = std::clamp<int64_t>(total + rows[at].need, INT32_MIN, INT32_MAX);
+        totals.Add(static_cast<int>(total));
+        maxLevel = std::max(maxLevel, rows[at].level);
+    }
+    return totals;
 }
 
 /// How many damage levels a total damage has passed, given the running totals of the levels' damages in level order:
