@@ -50,18 +50,66 @@ struct Factory : Object, IBuilder {
             treasure->worth = 7;
             return treasure;
         });
+        if (listTwice)
+            creators.Add(&ClassOf<Treasure>(), [] { return New<Treasure>(); });
+        creators.Add(&ClassOf<Chest>(), [] { return New<Chest>(); });
     }
-    void InitNetInterface() override { throw Error("boom"); }
+    void InitNetInterface() override {
+        ++installed;
+        if (failInstalling)
+            throw Error("boom");
+    }
+
+    bool listTwice = false;
+    bool failInstalling = false;
+    int installed = 0;
 };
+
+TEST_F(FrameworkTest, AutoInitRegistersTheFactorysCreatorsAndCountsThem) {
+    const auto factory = New<Factory>();
+    Builder::singleton()->AutoInit(factory);
+    EXPECT_TRUE(log.Saw("RegCreator:CreateInstance "));
+    EXPECT_TRUE(log.Saw("  dynamicFuncs.Count:2"));
+    EXPECT_TRUE(log.Saw("load types:2"));
+    EXPECT_EQ(factory->installed, 1);
+    const auto types = GameTypes::singleton();
+    const Ref<Object> first = types->DynamicInstance(ClassOf<Treasure>());
+    EXPECT_EQ(Cast<Treasure>(first)->worth, 7);
+    EXPECT_NE(first, types->DynamicInstance(ClassOf<Treasure>()));
+}
 
 TEST_F(FrameworkTest, WhatAFactoryRegisteredBeforeFailingStays) {
     const auto types = GameTypes::singleton();
-    Builder::singleton()->AutoInit(New<Factory>());
+    const auto factory = New<Factory>();
+    factory->failInstalling = true;
+    Builder::singleton()->AutoInit(factory);
     log.ExpectError("Builder.Load: error:");
+    EXPECT_FALSE(log.Saw("RegCreator:CreateInstance"));
     types->Create();
     EXPECT_TRUE(types->allClassTypes().Contains(&ClassOf<Chest>()));
     EXPECT_EQ(Cast<Treasure>(types->DynamicInstance(ClassOf<Treasure>()))->worth, 7);
     EXPECT_TRUE(Is<Chest>(types->DynamicInstance(ClassOf<Chest>())));
+}
+
+TEST_F(FrameworkTest, AClassListedTwiceStopsTheFactoryAndRegistersNothing) {
+    const auto factory = New<Factory>();
+    factory->listTwice = true;
+    Builder::singleton()->AutoInit(factory);
+    log.ExpectError("Builder.Load: error:");
+    EXPECT_TRUE(log.Saw("load types:1"));
+    EXPECT_EQ(factory->installed, 0);
+    // Without its creator the class is made by its class table.
+    EXPECT_EQ(Cast<Treasure>(GameTypes::singleton()->DynamicInstance(ClassOf<Treasure>()))->worth, 0);
+}
+
+TEST_F(FrameworkTest, WithoutAFactoryTypesAreMadeByTheirClassTables) {
+    Builder::singleton()->AutoInit(nullptr);
+    EXPECT_EQ(log.TakeWarnings(), std::vector<std::string>{"not find build Game.Builder"});
+    EXPECT_FALSE(log.Saw("load types:"));
+    const auto types = GameTypes::singleton();
+    EXPECT_TRUE(Is<Treasure>(types->DynamicInstance(ClassOf<Treasure>())));
+    EXPECT_THROW(types->DynamicInstance(ClassOf<IBuilder>()), Error);
+    log.ExpectError("DynamicInstance game::IBuilder error:");
 }
 
 TEST(TypeConvert, OnlyNumbersThatDoNotFitGiveTheDefault) {

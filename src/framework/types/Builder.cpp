@@ -5,26 +5,28 @@
 namespace game {
 
 void Builder::AutoInit(const Ref<IBuilder>& factory) {
-    if (factory)
-        Load(factory);
-    else
-        MyLog::LogWarning("not find build Game.Builder");
     GameTypes::singleton()->Create();
-    if (factory)
-        MyLog::Log("load types:{0}", GameTypes::singleton()->allTypes().Count());
+    if (!factory) {
+        MyLog::LogWarning("not find build Game.Builder");
+        return;
+    }
+    MyLog::Log("load types:{0}", Load(factory));
 }
 
-void Builder::Load(const Ref<IBuilder>& factory) {
+int Builder::Load(const Ref<IBuilder>& factory) {
+    Dict<const ClassInfo*, GameTypes::Creator> creators;
     try {
-        Dict<const ClassInfo*, GameTypes::Creator> creators;
         factory->InitInstance(creators);
         for (const auto& [type, creator] : creators)
             GameTypes::singleton()->RegDynamicCreator(*type, creator);
         factory->InitNetInterface();
-        MyLog::Log("RegCreator:CreateInstance {0}  dynamicFuncs.Count:{1}", factory, creators.Count());
+        const IBuilder& instance = *factory;
+        MyLog::Log("RegCreator:CreateInstance {0}  dynamicFuncs.Count:{1}", FullTypeName(typeid(instance)),
+                   creators.Count());
     } catch (const std::exception& error) {
         MyLog::LogError("{0}.{1}: error:{2}", "Builder", "Load", error);
     }
+    return creators.Count();
 }
 
 } // namespace game

@@ -9,20 +9,25 @@ class IBuilder {
 public:
     virtual ~IBuilder() = default;
 
-    /// Registers the classes, and adds a creator for any that its class table cannot make.
+    /// Adds one creator for each class that may be made by type. It only adds: a class that is there already throws,
+    /// and what was added before it stays in the map.
     virtual void InitInstance(Dict<const ClassInfo*, GameTypes::Creator>& creators) = 0;
-    /// Registers the remote interfaces.
+    /// Installs what remote calls need before the net type ids load.
     virtual void InitNetInterface() = 0;
 };
 
-/// Runs the registration calls at start-up, before any plugin is made.
+/// Runs the registration object once at start-up, after the framework root is made and before the record model is
+/// filled or any plugin is made, and hands its creators to GameTypes.
 class Builder : public Singleton<Builder> {
 public:
-    /// A missing or failing factory is logged, and start-up goes on with what was registered until then.
+    /// Null stands for a program without a registration object. A missing or failing factory is logged, and start-up
+    /// goes on with what was registered until then. Logs how many classes the factory named.
     void AutoInit(const Ref<IBuilder>& factory);
 
 private:
-    static void Load(const Ref<IBuilder>& factory);
+    /// The number of creators the factory added, also when it failed part way. They reach GameTypes only once
+    /// InitInstance has finished.
+    static int Load(const Ref<IBuilder>& factory);
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "base/ClassInfo.h"
 #include "base/Set.h"
+#include "framework/log/MyLog.h"
 #include "framework/types/DerivesFrom.h"
 
 namespace game {
@@ -25,8 +26,13 @@ GameTypes::Types GameTypes::allInterfaceTypes() const {
 }
 
 Ref<Object> GameTypes::DynamicInstance(const ClassInfo& type) const {
-    const Creator* creator = creators.Find(&type);
-    return creator ? (*creator)() : type.Create();
+    try {
+        const Creator* creator = creators.Find(&type);
+        return creator ? (*creator)() : type.Create();
+    } catch (const std::exception& error) {
+        MyLog::LogError("DynamicInstance {0} error:{1}", type, error.what());
+        throw;
+    }
 }
 
 } // namespace game

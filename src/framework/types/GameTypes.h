@@ -21,7 +21,8 @@ public:
     /// The interfaces that those classes list.
     Types allInterfaceTypes() const;
 
-    /// By the creator registered for the class, or else by its class table, which throws when it has none.
+    /// By the creator registered for the class, or else by its class table, which throws when it has none. A failure
+    /// is logged and passed on.
     Ref<Object> DynamicInstance(const ClassInfo& type) const;
     /// Replaces an earlier creator.
     void RegDynamicCreator(const ClassInfo& type, Creator creator) { creators.Set(&type, std::move(creator)); }
