@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "app/Builder.h"
 #include "app/Plugins.h"
 #include "base/Class.h"
 #include "framework/DozivApp.h"
@@ -19,6 +20,7 @@ namespace {
 void CreateFramework() {
     try {
         New<DozivApp>(New<NetworkLayer>());
+        Builder::singleton()->AutoInit(app::Builder::Create());
         MyLog::Log("suport_git:{0}", DozivApp::suport_git);
     } catch (const std::exception& error) {
         MyLog::LogError("Game.Reflection.Builder.singleton.AutoInit e:{0}", error);
