@@ -243,14 +243,16 @@ TEST_F(BackPackUITest, DialogsForOtherFeaturesCountOverAllStacks) {
 }
 
 // The dialog that another feature asks for is the one of its kind, whatever the item's row: the sale dialog, the
-// decompose dialog, and nothing for a kind of neither.
+// decompose dialog, and nothing for a kind of neither. The sale dialog opens for the sworn sigils, which have no price
+// to sell at (sell mode tells so, SellModeSellsWhatHasAPriceAndOnlyOnce).
 TEST_F(BackPackUITest, EachKindOfSaleOpensItsOwnDialog) {
     const Guid timber = Stock(Item_Normal, Timber, 3);
+    const Guid sigil = Stock(Item_Normal, SwornSigil, 1);
     OpenBag();
     bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog{3}, true);
     Settle();
     EXPECT_FALSE(IsOpen(ItemGridSellTipName) || IsOpen(SuiPianFenJieTipName));
-    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Sell, true);
+    bag()->OpenSellUI(bag()->GetIItem(sigil), SellDialog::Sell, true);
     Settle();
     EXPECT_TRUE(IsOpen(ItemGridSellTipName));
     EXPECT_FALSE(IsOpen(SuiPianFenJieTipName));
