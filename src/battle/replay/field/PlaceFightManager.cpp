@@ -10,6 +10,7 @@
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/effects/MirrorCamera.h"
+#include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/fighters/RoleShaders.h"
@@ -22,6 +23,7 @@
 #include "framework/time/TimeMgr.h"
 #include "records/common/SceneData.h"
 #include "resources/audio/BackgroundAudioManager.h"
+#include "resources/lighting/PrefabLightmapData.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
@@ -144,6 +146,8 @@ void PlaceFightManager::PlaceFightData(const Ref<battle::PlaceFightData>& data) 
     const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
     rounds->PlaceFightData(data);
     InitFormation();
+    const std::string banner = rounds->waveStartFlage == 2 ? "battleshoulingzhan_ui" : "battlebegan_ui";
+    resources()->AddResourceAsync("Effect/" + UIResourceMgr::GetLanguagePath(banner), BaseResourceSet::OnLoadResEnd{});
     HideLoading();
 }
 
@@ -224,6 +228,8 @@ void PlaceFightManager::LoadMap(int stageID) {
         MyLog::LogError(name + "not find!");
         return;
     }
+    if (const Ref<PrefabLightmapData> lightmap = map->Get<PrefabLightmapData>())
+        lightmap->SetRoleAmbientLight();
     // The close-up of an ultimate needs it; without a map the cut-in ends at once.
     if (fightCamera)
         fightCamera->mapObj = map;
@@ -308,9 +314,11 @@ Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, con
     Ref<stage::Role> role;
     try {
         if (models && fighter.roleType() == battle::RoleType::Player)
-            role = models->PopPlayer(row->prefabName, fighter.motion().position, rotation, List<std::string>{});
+            role = models->PopPlayer(row->prefabName, fighter.motion().position, rotation,
+                                     battle::FightConst::LoadAniList());
         else if (models)
-            role = models->PopMonster(row->prefabName, fighter.motion().position, rotation, List<std::string>{});
+            role = models->PopMonster(row->prefabName, fighter.motion().position, rotation,
+                                      battle::FightConst::LoadAniList());
     } catch (const std::exception& error) {
         MyLog::LogWarning("{0}", error.what());
     }
