@@ -1,9 +1,12 @@
+#include "battle/rules/BattlePublic.h"
+#include "battle/rules/tables/ISkillMsg.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "standin/battle/BattleAnswers.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tests/battle/replay/ReplayTest.h"
 #include "tests/engine/shots/Shot.h"
 
@@ -72,6 +75,8 @@ TEST_P(CutInWithoutCloseUpTest, TheUltimateGoesOnAtOnceAndTheReplayEnds) {
         SetColumn("stage", "ScenePrefab", {{3, "Nowhere"}});
     const Ref<battle::PlaceFightData> record = server.Get<standin::BattleAnswers>()->Record("stage3");
     int overs = 0;
+    const auto numbers = New<ShownNumbers>();
+    numbers->Install();
     EnterGame();
     battle()->BattleOverEvent.Add(battle(), [&](battle::PlaceSceneType) { ++overs; });
     battle()->InBattleScene(record);
@@ -89,6 +94,12 @@ TEST_P(CutInWithoutCloseUpTest, TheUltimateGoesOnAtOnceAndTheReplayEnds) {
     EXPECT_TRUE(field()->doing());
     EXPECT_EQ(stage::EffectManager::singleton()->effectRoot->position().y, 0);
     EXPECT_FALSE(Painting());
+    // The ultimate's name stands over its user all the same.
+    const auto ult = battle::BattlePublic::GetSkillMsgData(HeroTable::singleton()->GetItemByID(Isolt)->speskill);
+    ASSERT_TRUE(ult);
+    EXPECT_TRUE(std::ranges::any_of(numbers->shown, [&](const std::string& line) {
+        return line.ends_with(" text " + ult->I_name());
+    })) << testing::PrintToString(numbers->shown);
     GameTime::SetScale(3);
     StepUntil([&] { return overs == 1; });
     GameTime::SetScale(1);

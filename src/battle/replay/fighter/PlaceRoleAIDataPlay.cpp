@@ -8,8 +8,10 @@
 #include "battle/replay/api/Windows.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/rules/BattlePublic.h"
 #include "battle/rules/Values.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/rules/tables/ISkillMsg.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/GameTime.h"
@@ -29,9 +31,8 @@ using Type = battle::PlaceRoleFightType;
 using battle::StateType;
 
 constexpr float StuckSeconds = 15;
-constexpr float Radius = 0.5f; // of every fighter, until models bring their own
+constexpr float Radius = 0.5f; // of a fighter without a model
 constexpr float DefenseGap = 0.5f;
-constexpr float DefenseTargetGap = 0.5f;
 constexpr int ComboText = 238, BackNormalText = 239, HelpText = 240;
 
 bool IsIdleAction(const std::string& action) {
@@ -43,6 +44,10 @@ bool IsIdleAction(const std::string& action) {
 
 float Gap(Vector3 a, Vector3 b) {
     return (a - b).Length();
+}
+
+float RadiusOf(const PlaceRoleAIData& fighter) {
+    return fighter.model ? fighter.model->GetRadius() : Radius;
 }
 
 } // namespace
@@ -118,7 +123,7 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
     const Vector3 p = battlefield ? battlefield->GetIdToPos(s) : Vector3{};
     step = 2;
     if (_isDefense) {
-        const Vector3 to = p + aim->motion().direction * (Radius + Radius + DefenseGap);
+        const Vector3 to = p + aim->motion().direction * (RadiusOf(*aim) + RadiusOf(*this) + DefenseGap);
         _motion.MoveTo(to, Gap(to, _motion.position) / attackSpeed, "run");
         return;
     }
@@ -159,9 +164,9 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
         return;
     }
     if (record->targetType == Type::DefenseHelp) {
-        gap += DefenseTargetGap + Radius;
+        gap += Values::Get().defenseTargetGap + RadiusOf(*aim);
         if (const Ref<PlaceRoleAIData> defended = aim->_target.Lock())
-            gap += Radius;
+            gap += RadiusOf(*defended);
     }
     const Vector3 d = _motion.position.x > aim->motion().position.x ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
     Vector3 q;
@@ -176,13 +181,13 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
         break;
     }
     case TargetPointType::EnemyBack:
-        q = p + Vector3{-d.x, d.y, d.z} * (gap + Radius + Radius);
+        q = p + Vector3{-d.x, d.y, d.z} * (gap + RadiusOf(*aim) + RadiusOf(*this));
         break;
     case TargetPointType::Origin:
         q = GetFrontPos(id < 4 ? 0 : 1.5f);
         break;
     default:
-        q = p + d * (gap + Radius + Radius);
+        q = p + d * (gap + RadiusOf(*aim) + RadiusOf(*this));
         break;
     }
     switch (way->m_TargetPointWay) {
@@ -283,10 +288,14 @@ void PlaceRoleAIData::ActionEnd() {
             const Ref<model_ITEM> modelRow =
                 _heroItem ? TableMgr::singleton()->_Model->GetItemByID(_heroItem->model) : nullptr;
             const Ref<PlaceFightManager> battlefield = battlefield_();
-            if (modelRow && battlefield)
-                return battlefield->ShowTexie(modelRow->paintingName, this,
-                                              Bind(this, [this, skillId] { StartUseSkill(skillId); }));
-            return StartUseSkill(skillId);
+            if (!modelRow || !battlefield)
+                return StartUseSkill(skillId);
+            battlefield->ShowTexie(modelRow->paintingName, this,
+                                   Bind(this, [this, skillId] { StartUseSkill(skillId); }));
+            if (const Ref<battle::ISkillMsg> name = battle::BattlePublic::GetSkillMsgData(using_->baseData->m_ID))
+                if (const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton())
+                    numbers->ShowTipTxt(model, _objectId, name->I_name(), name->I_id());
+            return;
         }
         return StartUseSkill(skillId);
     }
