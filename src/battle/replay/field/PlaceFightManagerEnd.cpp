@@ -155,7 +155,11 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
                 : CreatMonster(key, source->monsterItem(), GetIdToPos(key), FacingOf(camp), entry, true);
         if (!copy)
             return;
-        ShowMonster(*copy);
+        // A monster is made shrunk for its entrance; the copy stands at once.
+        if (const auto monster = As<stage::MonsterRole>(copy->model)) {
+            monster->CreateAlpha(1, true);
+            monster->ScaleModle(1, 0);
+        }
         copy->isSummon = true;
         copy->RoleSkill()->copySummon = true;
         const double hp = ChooseCopy(impact->m_CopyRoleHp, copier->GetProValue(ProType::HP_Current),

@@ -645,7 +645,7 @@ void PlaceAIManager::ForceOneRoundOver() {
         for (const int key : round->removeRoles) {
             const battle::RoleOnlyID who = battle::BattlePublic::CheckRoleOnlyID(key);
             const Ref<PlaceRoleAIData> controller = Living(who.id, who.camp);
-            if (controller && battlefield && controller->startCardId() == who.startID &&
+            if (controller && controller->model && battlefield && controller->startCardId() == who.startID &&
                 controller->onlyID == who.onlyID)
                 battlefield->ReadyRemove(controller->objectId());
         }
