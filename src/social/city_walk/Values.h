@@ -29,13 +29,13 @@ struct Values : TuningValues<Values> {
     int NightStartHour = Int(2018, 22);
 
     // The server's; the client does not use them.
-    int IsXianLiaoRare = Int(2019, 0);
-    int IsTanXinRare = Int(2020, 1);
-    int IsQinTingRare = Int(2021, 1);
-    int IsMeiShiRare = Int(2022, 1);
-    int IsYueHuiRare = Int(2023, 1);
-    int IsSongLiRare = Int(2024, 0);
-    int IsCaiQuanRare = Int(2025, 0);
+    int IsXianLiaoRare = RareFlag(1);
+    int IsTanXinRare = RareFlag(2);
+    int IsQinTingRare = RareFlag(3);
+    int IsMeiShiRare = RareFlag(4);
+    int IsYueHuiRare = RareFlag(5);
+    int IsSongLiRare = RareFlag(6);
+    int IsCaiQuanRare = RareFlag(7);
 
     /// A cycle of moods in hours, and its spans.
     int XinQingZhouQi = Int(rows::XinQingZhouQi, rows::XinQingZhouQiOtherwise);
@@ -124,6 +124,12 @@ struct Values : TuningValues<Values> {
     List<int> HeroPeriodIDs{PeriodID_CityHero_Morning, PeriodID_CityHero_Noon, PeriodID_CityHero_Night};
     /// The price of the first call of a period, the second, and so on; the last for every later one.
     List<int> TongXunCostArray{TongXunCost_1, TongXunCost_2, TongXunCost_3, TongXunCost_4, TongXunCost_5};
+
+private:
+    /// Whether the events of that kind (1 to 7) are rare, by the row that the server reads too.
+    int RareFlag(int kind) const {
+        return Int(rows::RareFlagOfKind(kind), rows::IsRareOtherwise[static_cast<size_t>(kind - 1)]);
+    }
 };
 
 } // namespace game::city_walk
