@@ -28,7 +28,15 @@ void OpVideo::OnCreate() {
     movieImg->SetTexture(videoPlayer->MakeTarget(PictureWidth, PictureHeight));
     videoPlayer->onStarted.Add(this, [this] { movieImg->SetColor(Color::White); });
     EventTriggerListener::Get(movieImg->node())->onClick = Bind<&OpVideo::Click>(this);
-    uINodeFadeTween->endCallback = Bind(this, [this] { Invoke(closeCallBack); });
+    // Added to what the fade already runs at its end, not in its place.
+    const auto former = uINodeFadeTween->endCallback;
+    uINodeFadeTween->endCallback = [former,
+                                    self = Weak<OpVideo>(Ref<OpVideo>(this))](const Ref<UINodeBaseTween>& tween) {
+        if (former)
+            former(tween);
+        if (const Ref<OpVideo> video = self.Lock())
+            Invoke(video->closeCallBack);
+    };
 }
 
 void OpVideo::Click() {
