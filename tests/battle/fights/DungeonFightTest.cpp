@@ -93,11 +93,13 @@ TEST_F(DungeonFightTest, APlayerAloneWithAFreshHeroLosesTheBoss) {
     EXPECT_FALSE(Logic()->isBossBattleVictory);
 }
 
+// A first click whose answer brings no fight logs it and goes no further, with no tip.
 TEST_F(DungeonFightTest, ARoomWithoutAHeroIsRefusedWithoutAFight) {
     EnterRoom({}, {});
     FightBoss();
     EXPECT_FALSE(Received());
-    EXPECT_THAT(Tips(), testing::Contains("The boss cannot be fought now."));
+    log.ExpectError(Format("DiXiaChengPlugin,StartChallengeBoss,fightData is null;roomID:{0}", room->netGuid.guid));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
 }
 
 } // namespace
