@@ -1,6 +1,7 @@
 #include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/activity/api/Windows.h"
+#include "economy/backpack/ui/cells/ItemGrid.h"
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/ui/ActivityMissionUI.h"
 #include "economy/seven_day_mission/ui/SevenDateLoginUI.h"
@@ -147,6 +148,16 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     EXPECT_FLOAT_EQ(milestones[0]->uIEffect->node()->localScale().x, 0.8f);
     EXPECT_TRUE(milestones[1]->noGetRewardIcon->active());
     EXPECT_FLOAT_EQ(page->slider->normalizedValue(), 0.5f);
+    // Every milestone's reward cells show without their board and their general background.
+    int cells = 0;
+    for (const Ref<SevenDateRewardItem>& milestone : milestones)
+        for (const Ref<backpack::ItemGrid>& cell : milestone->rewardContent->GetAllBelow<backpack::ItemGrid>()) {
+            ++cells;
+            const Ref<Node> background = cell->node()->FindBelow("tongyongBg");
+            ASSERT_TRUE(background);
+            EXPECT_FALSE(background->active());
+        }
+    EXPECT_GE(cells, milestones.Count());
     ExpectTheMarksClearTheTime(*page->slider, *page->remainTime);
     Screenshot("SevenDateMission");
     // A line that can be claimed, or was, shows its count reached and its bar full.

@@ -1,5 +1,6 @@
 #include "economy/seven_day_mission/ui/SevenDateWidgets.h"
 
+#include "economy/backpack/api/IItemGrid.h"
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
@@ -288,8 +289,11 @@ void SevenDateRewardItem::SetData(const Ref<Grow_Count_TableItem>& row, Guid gui
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_Reward))
             for (const Ref<ICountableGrid>& grid :
                  GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewards, rewardContent, true))
-                if (grid)
+                if (grid) {
                     grid->SetRectBoardVisible(false);
+                    if (const auto item = As<backpack::IItemGrid>(grid))
+                        item->SetTongYongBgVisible(false);
+                }
     RefreshRewardState();
 }
 
