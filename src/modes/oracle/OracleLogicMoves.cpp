@@ -105,7 +105,8 @@ Task<bool> OracleLogic::BeginChallengeGrid(int pos, bool isEnterTreasureDoor) {
     }
 
     const Ref<ChallengeResult> ret = co_await SendAsync(IOracleServer::ChallengeGrid, target);
-    if (!ret) {
+    // A reply without the layer's tiles has nothing to show the board with.
+    if (!ret || ret->allGridDic.IsEmpty()) {
         MyLog::LogError("OracleLogic BeginChallengeGrid ret is null");
         co_return false;
     }

@@ -136,6 +136,19 @@ TEST_F(OracleLogicTest, AStarMonsterWonCountsItsStarButNeverLowersTheBest) {
     EXPECT_THAT(raised, ElementsAre(2));
 }
 
+// A won fight whose reply brings no tiles leaves the board as it was: logged, and no battle to show.
+TEST_F(OracleLogicTest, AChallengeReplyWithoutTheTilesIsLoggedAndGivesFalse) {
+    EnterRun(1, 4);
+    Reveal(1, 5);
+    const auto bare = New<ChallengeResult>();
+    bare->state = eOracleResult::Success;
+    gate.Answer(IOracleServer::ChallengeGrid, bare);
+    EXPECT_FALSE(Wait(Logic()->BeginChallengeGrid(5, false)));
+    log.ExpectError("OracleLogic BeginChallengeGrid ret is null");
+    EXPECT_FALSE(Logic()->placeFightData);
+    EXPECT_EQ(Tile(1, 5)->state, eOracleGridState::Opened);
+}
+
 TEST_F(OracleLogicTest, TheFirstBossCallsTheGoddessForFree) {
     EnterRun(1, 8);
     Reveal(1, 9);
