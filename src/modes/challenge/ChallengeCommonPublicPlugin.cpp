@@ -2,22 +2,18 @@
 
 #include "base/Format.h"
 #include "framework/log/MyLog.h"
+#include "framework/log/StackText.h"
 #include "tables/TableMgr.h"
 
 namespace game::challenge {
 namespace {
-
-/// Where the lookup was asked for; the log has no trace of its own.
-std::string Caller() {
-    return " ChallengeCommonPublicPlugin";
-}
 
 template <class Row>
 Ref<Row> Look(const Dict<eChallengeCommonFightType, RowLookup<Row>>& lookups, eChallengeCommonFightType type, int id,
               std::string_view what) {
     const RowLookup<Row>* lookup = lookups.Find(type);
     if (!lookup || !*lookup) {
-        MyLog::LogError(Format("{0}{1}{2}.stack:{3}", TableMgr::DataError(), what, EnumName(type), Caller()));
+        MyLog::LogError(Format("{0}{1}{2}.stack:{3}", TableMgr::DataError(), what, EnumName(type), StackText()));
         return nullptr;
     }
     return (*lookup)(id);

@@ -63,7 +63,11 @@ TEST_F(ChallengeTreeTest, ATypeThatRegisteredNothingIsOpenUnfinishedAndItsLookup
     EXPECT_FALSE(logic->IsLock(Oracle, chapter));
     EXPECT_FALSE(logic->IsFinished(Oracle, chapter));
     EXPECT_FALSE(Browser()->GetChapterTemplate(Oracle, 1));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(" GetChapterTemplate No Register:Oracle.stack:")));
+    // The line ends in the calls that led to the lookup.
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr(" GetChapterTemplate No Register:Oracle.stack:")));
+    const std::string stack = errors[0].substr(errors[0].find(".stack:") + 7);
+    EXPECT_GT(std::count(stack.begin(), stack.end(), '\n'), 1) << stack;
 }
 
 TEST_F(ChallengeTreeTest, ASuperPlayerSeesEveryNodeOpenAndNoChapterFinished) {
