@@ -5,6 +5,7 @@
 #include "economy/shop/ui/buy/GridBuyTips.h"
 #include "economy/shop/ui/buy/ItemGridBuyTip.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/layout/GridLayout.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/money/Remote.h"
@@ -49,6 +50,18 @@ TEST_F(ShopUITest, TheHubsShopShowsTheMarketWithItsPricesLimitsAndTalk) {
     EXPECT_EQ(TextOf("textNextRefreshTime"), "16:00:00") << "at noon, until the market's refresh at four";
     EXPECT_EQ(mgr()->GetFreeItems(Market), 1) << "the free crate lights the market's dot";
     Screenshot("ShopUI");
+}
+
+// A cell's one picture fills its item area: the area's layout takes the area's size, also when that changes.
+TEST_F(ShopUITest, AGoodsPictureFillsItsItemArea) {
+    EnterMarket();
+    const Ref<Node> area = NodeAt("Goods102/itemRoot");
+    const Ref<GridLayout> layout = area->Get<GridLayout>();
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->cellSize(), area->size());
+    area->SetSizeDelta({100, 100});
+    Step(2);
+    EXPECT_EQ(layout->cellSize(), (Vector2{100, 100}));
 }
 
 // Each group tab carries the dot of its own shops: the market's free crate lights the market's tab and no other, the

@@ -11,8 +11,9 @@
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
+class GridLayout;
 class Label;
-}
+} // namespace game
 
 namespace game::money {
 class MoneyIconUI;
@@ -38,6 +39,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// The one picture fills the item area: the layout's cell follows the area's size.
+    void OnUpdate() override;
     void ProcessRefreshShopitemTime(Guid guid, int left);
     /// The table row of the goods to buy; a missing one is logged.
     Ref<shopItem_table_item> RowToBuy() const;
@@ -57,6 +60,9 @@ protected:
     Ref<Node> recommandHint;
 
     Ref<ShopItem> mitem;
+    Ref<GridLayout> layout;
+    Ref<Node> layoutRect;
+    Vector2 originalSize;
 };
 
 /// The upper part of the buy window, which shows what is bought.

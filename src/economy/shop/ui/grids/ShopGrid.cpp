@@ -4,6 +4,7 @@
 #include "economy/shop/Tables.h"
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/IShopClientLogic.h"
+#include "engine/canvas/layout/GridLayout.h"
 #include "framework/log/MyLog.h"
 #include "resources/config/GameConfig.h"
 #include "shell/helpers/text/TimeTexts.h"
@@ -65,7 +66,17 @@ void ShopGrid::Describe(Class<ShopGrid>& c) {
 
 void ShopGrid::OnStart() {
     UIItemWidget::OnStart();
+    layout = itemRoot ? itemRoot->Get<GridLayout>() : nullptr;
+    if (!layout)
+        return;
+    originalSize = layout->cellSize();
+    layoutRect = itemRoot;
     GetPlayerLogic<IShopClientLogic>()->shopItemTimeChangeEvent.Add<&ShopGrid::ProcessRefreshShopitemTime>(this);
+}
+
+void ShopGrid::OnUpdate() {
+    if (layout && layoutRect && layout->cellSize() != layoutRect->size())
+        layout->SetCellSize(layoutRect->size());
 }
 
 bool ShopGrid::SetData(const Ref<ShopItem>& data) {
