@@ -8,11 +8,13 @@
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
 #include "social/dispatch/ui/AppointTipUI.h"
+#include "social/dispatch/ui/RewardTipsUI.h"
 
 namespace game::dispatch {
 
 void AppointMissionPlugin::DeclareClasses() {
-    RegisterClasses<AppointMissionUI, AppointMissionItemUI, AppointOptionUI, CantAppointHeroHeadCard, AppointTipUI>();
+    RegisterClasses<AppointMissionUI, AppointMissionItemUI, AppointOptionUI, CantAppointHeroHeadCard, AppointTipUI,
+                    RewardTipsUI>();
 }
 
 Task<> AppointMissionPlugin::ReadyResources() {
@@ -30,6 +32,7 @@ Task<> AppointMissionPlugin::Create() {
     RegTemplate<AppointMissionLogic>(AppointMissionLogicId);
     RegUI(UIConfig(AppointMissionName, "UI/AppointMission/AppointMissionUI").MakeFullScreen());
     RegUI(UIConfig(AppointTipUIName, "UI/AppointMission/AppointTipUI"));
+    RegUI(UIConfig(RewardTipsName, "UI/AppointMission/RewardTips"));
     return {};
 }
 

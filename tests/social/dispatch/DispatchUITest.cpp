@@ -181,6 +181,27 @@ TEST_F(DispatchUITest, ChoosesHeroesAgainstTheBattleValueAndDispatches) {
     EXPECT_EQ(Logic()->data.Get(tower->guid)->state(), State::ON);
 }
 
+// Each reward of the panel opens its preview: the quest row's rewards, then its special ones.
+TEST_F(DispatchUITest, TheRewardButtonsPreviewTheQuestsTwoRewardRows) {
+    ClearMissions();
+    const Ref<DBAppointMission> both = Mission(104);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(both)->node());
+    const Ref<quest_ITEM> quest = QuestTable::Find(104);
+    ASSERT_TRUE(quest && quest->reward1 >= 1 && quest->reward2 >= 1);
+    for (const char* button : {"BaseReward", "SpecialReward"}) {
+        SCOPED_TRACE(button);
+        Tap(Format("AppointMissionUI/{0}", button));
+        StepUntil([] { return IsOpen(RewardTipsName); });
+        EXPECT_GT(NodeAt("RewardTips/rewards")->childCount(), 0);
+        Screenshot(Format("RewardTips.{0}", button));
+        Tap("RewardTips/Close");
+        Step(2);
+        EXPECT_FALSE(IsOpen(RewardTipsName));
+    }
+}
+
 TEST_F(DispatchUITest, HidingThePanelGivesTheChosenHeroesBackAndTheToggleKeepsItsMode) {
     ClearMissions();
     const Ref<DBAppointMission> toll = Mission(102);

@@ -6,5 +6,7 @@ namespace game::dispatch {
 constexpr const char* AppointMissionName = "AppointMission";
 /// One running mission.
 constexpr const char* AppointTipUIName = "AppointTipUI";
+/// The preview of a reward row, opened with the row's id.
+constexpr const char* RewardTipsName = "RewardTips";
 
 } // namespace game::dispatch

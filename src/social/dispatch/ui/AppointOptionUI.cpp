@@ -11,6 +11,7 @@
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
+#include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/ChosenHeroes.h"
@@ -20,6 +21,7 @@
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientString.h"
 #include "ui/widgets/text/MillionText.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::dispatch {
 namespace {
@@ -81,6 +83,8 @@ void AppointOptionUI::Describe(Class<AppointOptionUI>& c) {
     c.Method<&AppointOptionUI::AppointButnOnClick>();
     c.Method<&AppointOptionUI::SpecialButnOnClick>();
     c.Method<&AppointOptionUI::SendChangeHighQuest>();
+    c.Method<&AppointOptionUI::BaseRewardOnClick>();
+    c.Method<&AppointOptionUI::SpeRewardOnClick>();
 }
 
 Ref<AppointMissionUI> AppointOptionUI::Window() const {
@@ -452,6 +456,16 @@ void AppointOptionUI::RefreshHasSp() {
     if (const Ref<AppointMissionUI> window = Window())
         SetColor(window->specialCon, hasSp ? HasSpColor : window->NotHasSpColor);
     RefreshRewardProbability(hasSp);
+}
+
+void AppointOptionUI::BaseRewardOnClick() {
+    if (const Ref<quest_ITEM> quest = Quest())
+        UIMgr::singleton()->Open(RewardTipsName, quest->reward1);
+}
+
+void AppointOptionUI::SpeRewardOnClick() {
+    if (const Ref<quest_ITEM> quest = Quest())
+        UIMgr::singleton()->Open(RewardTipsName, quest->reward2);
 }
 
 void AppointOptionUI::RefreshRewardProbability(bool hasSp) {

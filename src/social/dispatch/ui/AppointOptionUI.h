@@ -92,6 +92,9 @@ private:
     void OnLateUpdate() override;
 
     void AppointButnOnClick();
+    /// Preview the quest's rewards, and its special ones.
+    void BaseRewardOnClick();
+    void SpeRewardOnClick();
     void SpecialButnOnClick();
     Task<> SendChangeHighQuest();
     void allHeroImageButnOnClick(const Ref<HeroCard>& card);
