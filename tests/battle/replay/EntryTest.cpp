@@ -5,11 +5,14 @@
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Lighting.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/plugin/PluginMgr.h"
 #include "records/codec/Serializer.h"
 #include "records/reward/RewardSet.h"
+#include "resources/lighting/PrefabLightmapData.h"
 #include "tests/battle/replay/ReplayTest.h"
 #include "tests/engine/shots/Shot.h"
 #include "ui/effects/screen/WaterWaveEffect.h"
@@ -118,6 +121,20 @@ TEST_F(EntryTest, TheDebugPanelsGreenCaptureHidesTheMapAndClearsToGreenUntilItEn
     battle()->ShowGMUIEvent();
     EXPECT_TRUE(map->activeInTree());
     EXPECT_EQ(camera->background, sky);
+    log.TakeWarnings();
+}
+
+TEST_F(EntryTest, AMapWithItsBakedLightingGivesTheFightersItsAmbientLight) {
+    Assets::Get().AddFile("Prefabs/Battles/Maps/LitMeadow.xml",
+                          R"(<Node><PrefabLightmapData roleAmbientLight="#336699"/></Node>)");
+    SetColumn("stage", "ScenePrefab", {{1, "LitMeadow"}});
+    Lighting::Current().ambient = Color::Black;
+    Enter(Duel());
+    ASSERT_FALSE(field()->maps().IsEmpty());
+    const Ref<PrefabLightmapData> baked = field()->maps()[0]->Get<PrefabLightmapData>();
+    ASSERT_TRUE(baked);
+    EXPECT_NE(baked->roleAmbientLight, Color::Black);
+    EXPECT_EQ(Lighting::Current().ambient, baked->roleAmbientLight);
     log.TakeWarnings();
 }
 

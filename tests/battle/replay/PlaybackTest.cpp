@@ -1,4 +1,6 @@
 #include "battle/rules/BattlePublic.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -56,6 +58,17 @@ TEST_F(PlaybackTest, AFrontHeroRunsToTheFrontOfTheTargetsLaneAndShowsTheRecorded
     EXPECT_THAT(numbers->shown, ElementsAre("17 w1_ 300", "17 y2_ 120 xs_y"));
     EXPECT_EQ(At(TargetKey)->GetProValue(ProType::HP_Current), 700);
     EXPECT_EQ(At(2)->motion().position, field()->GetIdToPos(2));
+}
+
+TEST_F(PlaybackTest, TheStopBeforeTheTargetCountsEachModelsOwnRadius) {
+    EnterGame();
+    TableMgr::singleton()->_Model->GetItemByID(Wren)->modelRadius = 1.5f;
+    battle()->InBattleScene(Strikes(battle::PlaceRoleHurtType::Nomal, -10, 0));
+    StepUntil([] { return field() && field()->record() && field()->doing(); });
+    StepUntil([] { return At(2)->Step() >= 3; });
+    arrival = At(2)->motion().position;
+    // Key 11 stands at x 2.5: 0.5 apart, then Wren's 1.5 and Isolt's 0.5.
+    EXPECT_NEAR(arrival.x, 0.0, 1e-4);
 }
 
 TEST_F(PlaybackTest, ADodgeShowsOnlyItsImage) {
