@@ -108,8 +108,8 @@ TEST_F(FrameworkTest, WithoutAFactoryTypesAreMadeByTheirClassTables) {
     EXPECT_FALSE(log.Saw("load types:"));
     const auto types = GameTypes::singleton();
     EXPECT_TRUE(Is<Treasure>(types->DynamicInstance(ClassOf<Treasure>())));
+    // The failure is the caller's: it is passed on with no error line of its own.
     EXPECT_THROW(types->DynamicInstance(ClassOf<IBuilder>()), Error);
-    log.ExpectError("DynamicInstance game::IBuilder error:");
 }
 
 TEST(TypeConvert, OnlyNumbersThatDoNotFitGiveTheDefault) {

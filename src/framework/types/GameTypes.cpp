@@ -2,7 +2,6 @@
 
 #include "base/ClassInfo.h"
 #include "base/Set.h"
-#include "framework/log/MyLog.h"
 #include "framework/types/DerivesFrom.h"
 
 namespace game {
@@ -26,13 +25,10 @@ GameTypes::Types GameTypes::allInterfaceTypes() const {
 }
 
 Ref<Object> GameTypes::DynamicInstance(const ClassInfo& type) const {
-    try {
-        const Creator* creator = creators.Find(&type);
-        return creator ? (*creator)() : type.Create();
-    } catch (const std::exception& error) {
-        MyLog::LogError("DynamicInstance {0} error:{1}", type, error.what());
-        throw;
-    }
+    // Without code made at run time, a class with no creator falls back to its class table; what that throws is the
+    // caller's to report.
+    const Creator* creator = creators.Find(&type);
+    return creator ? (*creator)() : type.Create();
 }
 
 } // namespace game

@@ -22,7 +22,7 @@ public:
     Types allInterfaceTypes() const;
 
     /// By the creator registered for the class, or else by its class table, which throws when it has none. A failure
-    /// is logged and passed on.
+    /// reaches the caller unlogged.
     Ref<Object> DynamicInstance(const ClassInfo& type) const;
     /// Replaces an earlier creator.
     void RegDynamicCreator(const ClassInfo& type, Creator creator) { creators.Set(&type, std::move(creator)); }
