@@ -158,7 +158,9 @@ TEST_F(PlotPlayBackTest, ThePrologueCellsPlayTheOpeningAndSendNothing) {
     Window()->SelectChapter(0);
     Step(2);
     Tap("PlotPlayBackMainUI/item1");
-    EXPECT_TRUE(log.Saw("TalkSceneUI cannot play")) << "the film window opened, and found no film in the content";
+    Step(2);
+    EXPECT_TRUE(IsOpen("TalkSceneUI")) << "the film window plays the opening";
+    EXPECT_FALSE(log.Saw("TalkSceneUI cannot play"));
     EXPECT_TRUE(gate.CallsOf(plot::IPlotPlayBackServer::PlayPlot).IsEmpty());
 }
 

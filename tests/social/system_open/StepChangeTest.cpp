@@ -111,7 +111,7 @@ TEST_F(StepChangeTest, TheHubClosesTheBoardFromFiveAndSaysWhenItOpens) {
     shots("BeforeFive");
     Open(home::MainUI_LiLian::UIName);
     EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeObj"), "Ends");
-    EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeTxt"), "2024/03/11 05:00:00");
+    EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeTxt"), "03/11/2024 05:00:00");
     Tap("MainUI_LiLian/Back");
     Settle();
 
@@ -125,7 +125,7 @@ TEST_F(StepChangeTest, TheHubClosesTheBoardFromFiveAndSaysWhenItOpens) {
     Open(home::MainUI_LiLian::UIName);
     // The board's next step is the third, a week on.
     EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeObj"), "Opens");
-    EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeTxt"), "2024/03/18 05:00:00");
+    EXPECT_EQ(TextOf("MainUI_LiLian/RadaDaTimeTxt"), "03/18/2024 05:00:00");
 }
 
 // A week on, at five, the rotation goes from its second step (the tower and the wheel war) to its third (the board and
