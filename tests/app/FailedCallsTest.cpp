@@ -727,14 +727,13 @@ std::vector<FailedCall> FriendRows() {
          .watched = "addFriend",
          .keeps = KeepsRelations(),
          .tips = {NobodyFoundTip}},
-        // The row stays, and no new batch is asked for.
+        // The row stays, no tip shows, and no new batch is asked for.
         {.name = "AddFromTheRow",
          .failing = {&IFriendServer::RequestFriendAsync},
          .reach = OnTab("TabAdd"),
          .send = [](T& t) { t.TapIn(T::RowOf("addFriend/FriendItemUI", "Fennel"), "Add"); },
          .watched = "addFriend",
-         .keeps = AsksNoMore(IFriendServer::GetRecommandPlayerList),
-         .tips = {UnknownErrorTip}},
+         .keeps = AsksNoMore(IFriendServer::GetRecommandPlayerList)},
         {.name = "AddAll",
          .failing = {&IFriendServer::RequestAllFriendsAsync},
          .reach = OnTab("TabAdd"),
@@ -749,7 +748,7 @@ std::vector<FailedCall> FriendRows() {
          .send = [](T& t) { t.Tap("requests/AgreeAll"); },
          .watched = "requests",
          .keeps = AsksNoMore(IGameServerForPublic::FindOrLoadPlayerState)},
-        // Shown again, the last teams keep the rows and the count of the load before.
+        // Shown again, the last teams keep the count of the load before; the rows went as the load began.
         {.name = "LastTeams",
          .failing = {&IFriendServer::GetLastTeamList},
          .reach = OnTab("TabTeam"),
@@ -758,7 +757,7 @@ std::vector<FailedCall> FriendRows() {
                  t.Tap("TabFriends");
                  t.Tap("TabTeam");
              },
-         .watched = "lastTeam",
+         .watched = "lastTeamCount",
          .keeps = KeepsRelations()},
     };
 }

@@ -79,8 +79,9 @@ Task<std::optional<ERequestFriendState>> FriendLogic::RequestAddFriendsAsync(Obj
         co_await SendAsync(IFriendServer::RequestFriendAsync, plyNetID).Reply();
     if (state == ERequestFriendState::Success_Add_Friend)
         BecomeFriend(plyNetID);
-    // No answer tips as an unknown error does, and changes nothing.
-    ShowTip(TipOf(state.value_or(ERequestFriendState::Fail_Unknow_Error)));
+    // A request that got no answer changes nothing and shows no tip.
+    if (state)
+        ShowTip(TipOf(*state));
     co_return state;
 }
 

@@ -370,8 +370,9 @@ TEST_F(FriendUITest, RecentTeamMatesFollowTheirRelation) {
     EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/Remove").empty());
 }
 
-// Shown again, the tab clears its rows at once, as it did before it kept them for a list that does not come.
-TEST_F(FriendUITest, RecentTeamMatesShownAgainLeaveTheViewWhileTheListIsAskedFor) {
+// Shown again, the tab clears its rows at once; a list that does not come leaves it empty, with the count of the load
+// before.
+TEST_F(FriendUITest, RecentTeamMatesShownAgainClearTheRowsBeforeTheListComes) {
     Enter();
     OpenFriends();
     Tap("TabTeam");
@@ -386,6 +387,19 @@ TEST_F(FriendUITest, RecentTeamMatesShownAgainLeaveTheViewWhileTheListIsAskedFor
     Settle();
     Step(2);
     EXPECT_THAT(TextsOf("lastTeam/FriendItemUI/name"), ElementsAre("Aster", "Ivo"));
+
+    gate.AnswerWithoutValue(IFriendServer::GetLastTeamList);
+    Tap("TabFriends");
+    Tap("TabTeam");
+    Settle();
+    Step(2);
+    EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/name").empty());
+    EXPECT_EQ(TextOf("lastTeamCount"), "2/20");
+    EXPECT_TRUE(Tips().empty());
+    Screenshot("FriendMain.lastTeamNotCome");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("FriendMain.lastTeamNotCome_4x3");
 }
 
 // A player asked says yes half a minute later; online, he sends his day's point a minute after that, which the player

@@ -74,13 +74,7 @@ Ref<FriendItemUI> FriendItemListUIBase::GetChild(int index) const {
 
 int FriendItemListUIBase::BeginLoad() {
     ClearItemList();
-    return NextLoad();
-}
-
-void FriendItemListUIBase::SetItemsShown(bool shown) {
-    if (itemsRoot)
-        for (const Ref<Node>& child : itemsRoot->children())
-            child->SetActive(shown);
+    return ++currentLoad;
 }
 
 bool FriendItemListUIBase::Exists() const {

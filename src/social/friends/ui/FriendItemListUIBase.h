@@ -53,10 +53,6 @@ public:
 protected:
     /// Clears the rows and starts a load, which holds while IsLoading gives true for its number.
     int BeginLoad();
-    /// Starts a load that keeps the rows, which the load clears once it has what it shows.
-    int NextLoad() { return ++currentLoad; }
-    /// Hides the rows, or shows them again, without changing them.
-    void SetItemsShown(bool shown);
     bool IsLoading(int load) const { return load == currentLoad && Exists(); }
     /// The view has not been destroyed while a reply was awaited.
     bool Exists() const;

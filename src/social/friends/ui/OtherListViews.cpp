@@ -83,19 +83,12 @@ void LastTeamViewUI::SetAmount(int amount, int maxAmount) {
 }
 
 Task<> LastTeamViewUI::RefreshLastTeamAsync() {
-    // The rows of the last load leave the view at once, and go for good once the list has come; without it they come
-    // back, and the count stays as it was.
-    const int load = NextLoad();
-    SetItemsShown(false);
+    // The rows of the last load go at once; a list that does not come leaves the view empty.
+    const int load = BeginLoad();
     const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const std::optional<List<Ref<profile::LastTeamInfo>>> mates = co_await logic->GetLastTeamList();
-    if (!IsLoading(load))
+    if (!mates || !IsLoading(load))
         co_return;
-    if (!mates) {
-        SetItemsShown(true);
-        co_return;
-    }
-    ClearItemList();
     // The count is of the entries; a player named twice keeps the kind of team of his last entry, and one row.
     SetAmount(mates->Count(), Values::Get().lastTeamAmountUpper);
     Dict<Guid, profile::ELastTeamType> kinds;
