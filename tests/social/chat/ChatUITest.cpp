@@ -3,6 +3,8 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/text/Label.h"
 #include "records/statistics/Remote.h"
 #include "shell/helpers/words/WordChecks.h"
 #include "shell/player/Player.h"
@@ -278,6 +280,52 @@ TEST_F(ChatUITest, ALongMessagesBubbleIsAsTallAsItsTextAndPushesTheNextDown) {
     backend.size = {1024, 768};
     StepSeconds(0.5);
     Screenshot("chat_long_4x3");
+}
+
+// A text's bubble is the text's width and 18, at most the label's and 18, and the text's height and 15; the row grows
+// by what the text adds to a line of 25, once however often the bubble is sized. An emotion's bubble is the picture's
+// width and 25, at most its frame's, and a line's height and 30.
+TEST_F(ChatUITest, ABubbleFitsItsTextOrEmotionAndTheRowGrowsWithTheLines) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<IMChatMessageViewBehaviour> view = room->roomInfos[0]->msgView;
+    std::string longText;
+    for (int i = 0; i < 30; ++i)
+        longText += "word " + std::to_string(i) + " ";
+    constexpr float LabelWidth = 342, RowHeight = 112, EmotionWidth = 44 + 25;
+    const struct {
+        std::string content;
+        bool wraps;
+    } cases[] = {{"hi", false}, {"Anyone up for the tower tonight?", false}, {longText, true}, {"#3", false}};
+    for (const auto& each : cases) {
+        const auto message = New<ImMessage>();
+        message->chatType = ImChatType::Room;
+        message->receiverId = "0_1";
+        message->senderId = answers->IdOf("Aster");
+        message->content = each.content;
+        view->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
+        Step(3);
+        const Ref<IMMessageItemBehaviour> bubble = view->msgItemList.Last();
+        const Ref<Label> text = bubble->textMsg;
+        const float h = text->preferredHeight();
+        const Vector2 size = bubble->imageBg->node()->size();
+        if (bubble->emotionID) {
+            EXPECT_EQ(size, Vector2(EmotionWidth, h + 30)) << each.content;
+            EXPECT_EQ(bubble->layourE->preferredHeight(), RowHeight) << each.content;
+            continue;
+        }
+        EXPECT_EQ(text->node()->size().x, LabelWidth);
+        EXPECT_EQ(size, Vector2(each.wraps ? LabelWidth + 18 : text->preferredWidth() + 18, h + 15)) << each.content;
+        EXPECT_EQ(text->lineCount() > 1, each.wraps) << each.content;
+        const float row = each.wraps ? RowHeight + h - 25 : RowHeight;
+        EXPECT_GT(h, each.wraps ? 25 : 0) << each.content;
+        EXPECT_EQ(bubble->layourE->preferredHeight(), row) << each.content;
+        bubble->UpdateTextSize();
+        EXPECT_EQ(bubble->layourE->preferredHeight(), row) << "sized again: " << each.content;
+    }
+    Screenshot("chat_bubbles");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("chat_bubbles_4x3");
 }
 
 TEST_F(ChatUITest, TheEleventhBubbleTakesThePlaceOfTheFirst) {

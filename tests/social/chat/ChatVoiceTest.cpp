@@ -104,6 +104,10 @@ TEST_F(ChatVoiceTest, AHoldOfTwoSecondsSendsTheVoiceToTheRoom) {
     EXPECT_EQ(mine->textVoiceTime->text(), "2秒");
     EXPECT_EQ(mine->voiceBg->size().x, 66);
     EXPECT_TRUE(File::Exists(mine->audioPath));
+    // The own voice's text, of fewer lines than 70 high, stands in the bubble's upper right.
+    ASSERT_TRUE(mine->textMsg->node()->activeInTree());
+    EXPECT_LT(mine->textMsg->preferredHeight(), 70);
+    EXPECT_EQ(mine->textMsg->align(), Alignment::TopRight);
     Screenshot("chat_voice_sent");
 }
 

@@ -38,7 +38,6 @@ constexpr const char* FallbackPortrait = "UI/Dynamic/HeadIcon/1";
 constexpr const char* SystemName = "System";
 constexpr int SystemLevel = 99;
 constexpr int ChatMenu = 1;
-constexpr float MaxBubbleWidth = 380;
 
 Vector2 Clamped(float preferred, float extra, float width, float height) {
     return {std::clamp(preferred + extra, 20.0f, std::max(20.0f, width + extra)), height};
@@ -136,13 +135,22 @@ void IMMessageItemBehaviour::ShowTextMsg(const std::string& text) {
     TryUpdateTextSize();
 }
 
-void IMMessageItemBehaviour::ShowEmotionMsg(int id) {
+Task<> IMMessageItemBehaviour::ShowEmotionMsg(int id) {
     if (!imageEmotion)
-        return;
-    UIResourceMgr::singleton()->LoadChatEmotionImg(imageEmotion, "em" + std::to_string(id));
-    SetActive(imageEmotion->node(), true);
-    SetActive(textMsg ? textMsg->node() : nullptr, false);
-    TryUpdateTextSize();
+        co_return;
+    try {
+        // The bubble is sized by the picture, so it waits for the picture to come.
+        co_await UIResourceMgr::singleton()->LoadImg(imageEmotion, "em" + std::to_string(id), UIResourceMgr::CHAT_PATH);
+        if (hasDestroy())
+            co_return;
+        SetActive(imageEmotion->node(), true);
+        SetActive(textMsg ? textMsg->node() : nullptr, false);
+        if (imageBg)
+            imageBg->node()->SetSize(EmotionBubbleSize(20));
+        TryUpdateTextSize();
+    } catch (const std::exception&) {
+        // An emotion that cannot be shown leaves the bubble as it was.
+    }
 }
 
 void IMMessageItemBehaviour::ShowSendingVoice() {
@@ -275,20 +283,26 @@ void IMMessageItemBehaviour::UpdateTextSize() {
     if (!imageBg)
         return;
     const Ref<Node> bubble = imageBg->node();
-    if (templateHeight == 0) // a bubble that is used again keeps the first
-        std::tie(templateHeight, templateBubbleHeight) = std::pair(node()->size().y, bubble->size().y);
+    if (templateHeight == 0) // a bubble filled again grows from the template, not from its last size
+        templateHeight = layourE ? layourE->preferredHeight() : node()->size().y;
     if (emotionID < 1 && textMsg) {
-        // The text fills its bubble less a margin, so the bubble is the text's width and that margin, and the
-        // height of the text at that width.
-        bubble->SetSize(0, std::clamp(textMsg->preferredWidth() + 24, 20.0f, MaxBubbleWidth));
-        bubble->SetSize(1, textMsg->preferredHeight() + 15);
+        const float h = textMsg->preferredHeight();
+        bubble->SetSize(Clamped(textMsg->preferredWidth(), 18, textMsg->node()->size().x, h + 15));
+        // A text of more than one line makes its row taller by what it adds.
+        SetRowHeight(templateHeight + std::max(h - 25, 0.0f));
+        if (h < 70 && messageModel && messageModel->FromSelf && messageModel->IsVoice())
+            textMsg->SetAlign(Alignment::TopRight);
     } else if (imageEmotion) {
-        // The picture is taller than a line of text, and the bubble holds it whole.
-        const float h = std::max(textMsg ? textMsg->preferredHeight() + 30 : 0.0f, imageEmotion->node()->size().y + 10);
-        bubble->SetSize(Clamped(imageEmotion->node()->size().x, 25, imageEmotion->node()->size().x, h));
+        bubble->SetSize(EmotionBubbleSize(30));
     }
-    // The row grows with its bubble, so that the list makes room for it.
-    const float height = templateHeight + std::max(bubble->size().y - templateBubbleHeight, 0.0f);
+}
+
+Vector2 IMMessageItemBehaviour::EmotionBubbleSize(float margin) {
+    return Clamped(imageEmotion->preferredWidth(), 25, imageEmotion->node()->size().x,
+                   (textMsg ? textMsg->preferredHeight() : 0) + margin);
+}
+
+void IMMessageItemBehaviour::SetRowHeight(float height) {
     node()->SetSize(1, height);
     if (layourE)
         layourE->SetPreferredHeight(height);

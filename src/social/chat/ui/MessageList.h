@@ -83,15 +83,17 @@ public:
     bool PlayOnLoaded = false;
 
 protected:
-    /// The row's and the bubble's heights in the template, which a longer text adds to.
+    /// The row's height in the template, which a longer text adds to.
     float templateHeight = 0;
-    float templateBubbleHeight = 0;
 
     void OnEnable() override;
 
 private:
     void ShowTextMsg(const std::string& text);
-    void ShowEmotionMsg(int id);
+    Task<> ShowEmotionMsg(int id);
+    /// The emotion's bubble: as wide as the picture and a margin, as tall as a line of text and `margin`.
+    Vector2 EmotionBubbleSize(float margin);
+    void SetRowHeight(float height);
     void ShowVoiceMsg(const std::string& path, const std::string& text, bool fromSelf, int duration);
     void ShowSendingVoice();
     Routine LoadVoice(int duration);
