@@ -32,17 +32,13 @@ void UnionPersonBattleUIData::Describe(Class<UnionPersonBattleUIData>& c) {
     c.Base<WindowData>();
 }
 
-void UnionStarOfKillTipData::Describe(Class<UnionStarOfKillTipData>& c) {
-    c.Base<WindowData>();
-}
-
 void UnionClientPlugin::DeclareClasses() {
     RegisterClasses<UnionWindowData, UnionMainUI, UnionInfoPageUI, UnionMemberItem, LookUnionInfoUI, UnionSearchPageUI,
                     UnionSimpleItemUI, CreateUnionUI, ApplyJoinUnionUI, ApplyJoinUnionOfMemberItem, InviteJoinUnionUI,
                     InviteJoinUnionDateItem, InviteJoinUnionItem, UnionRankingPageUI, UnionRankingItemUI,
                     UnionContributeUI, UnionBuildConfirmUI, UnionBuildClosingData, UnionBuildClosingUI,
-                    UnionInfoChangeUI, UnionPersonBattleUIData, UnionStarOfKillTipData, UnionPersonBattleBossUI,
-                    UnionBattleSceneUI, UnionBossTip, UnionBattleVictroyUI, UnionStarOfKillTipUI, UnionRegularChildRoot,
+                    UnionInfoChangeUI, UnionPersonBattleUIData, UnionPersonBattleBossUI, UnionBattleSceneUI,
+                    UnionBossTip, UnionBattleVictroyUI, UnionStarOfKillTipUI, UnionRegularChildRoot,
                     UnionRegularRewardItemUI, LookUnionLogUI, UnionLogUI, UnionLogContentItemUI, UnionLogUnitBaseUI,
                     UnionLogTextUnitUI, UnionLogMemberUnitUI, UnionLogCardUnitUI>();
 }

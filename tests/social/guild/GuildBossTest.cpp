@@ -102,9 +102,9 @@ TEST_F(GuildBossTest, TheBossesShowThePlayersLevelsAndTheDaysStar) {
     EXPECT_EQ(TextOf("UnionStarOfKillTip/damage"), "520");
 }
 
-// The page keeps the day that it was opened on, and its star's details are that star's, after the reset has cleared
-// the day's records; opened again, the page has the new day's.
-TEST_F(GuildBossTest, OverMidnightTheStarsDetailsShowTheStarThePageShows) {
+// The page keeps the star that it found when it was built; its star's details look for the star again, and after the
+// reset has cleared the day's records there is none, so the details close. Opened again, the page has the new day's.
+TEST_F(GuildBossTest, OverMidnightTheStarsDetailsFindNoStar) {
     clock.Set({2024, 3, 10, 23, 59, 50});
     OpenBosses();
     SetClock({2024, 3, 11, 0, 0, 1});
@@ -114,14 +114,9 @@ TEST_F(GuildBossTest, OverMidnightTheStarsDetailsShowTheStarThePageShows) {
     EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starHead/textName"), "Briar");
     EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starDamage"), "520");
     Tap("UnionPersonBattleBossUI/StarDetails");
-    StepUntil([] { return IsOpen(UnionStarOfKillTipUIName); });
     Settle();
-    Step(3);
-    Screenshot("UnionStarOfKillTipUI.afterMidnight");
-    EXPECT_EQ(TextOf("UnionStarOfKillTip/name"), "Briar");
-    EXPECT_EQ(TextOf("UnionStarOfKillTip/damage"), "520");
-    EXPECT_GT(NodeAt("UnionStarOfKillTip/rewards")->children().Count(), 0);
-    UIMgr::singleton()->Close(UnionStarOfKillTipUIName);
+    Step(5);
+    EXPECT_FALSE(IsOpen(UnionStarOfKillTipUIName));
     UIMgr::singleton()->Close(UnionPersonBattleBossUIName);
     Step(2);
 
@@ -131,31 +126,39 @@ TEST_F(GuildBossTest, OverMidnightTheStarsDetailsShowTheStarThePageShows) {
     EXPECT_FALSE(IsShown("UnionPersonBattleBossUI/StarDetails"));
 }
 
-// The level rewards are those of the level that the bar shows, the day that the page was opened on, after the reset
-// has cleared that day's records too.
-TEST_F(GuildBossTest, OverMidnightTheLevelRewardsAreThoseOfTheLevelThePageShows) {
+// The level rewards are those of the level of the player's total when they are asked for: after the reset has cleared
+// the day's records, the first level's, while the bar still shows the level that the page was built with.
+TEST_F(GuildBossTest, OverMidnightTheLevelRewardsAreThoseOfTheTotalWhenAsked) {
     clock.Set({2024, 3, 10, 23, 59, 50});
     answers->JoinAtStart("SilverOaks", P::Elite);
     EnterGame();
     OpenGuild();
+    const auto levelRewards = [this] {
+        Tap("LevelRewards");
+        Step(3);
+        const std::vector<std::string> grids = TextsOf("UnionPersonBattleBossUI/levelRewardGrids");
+        Window()->HideNowLevelReward();
+        return grids;
+    };
+    OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
+    Step(10);
+    const std::vector<std::string> levelOne = levelRewards();
+    UIMgr::singleton()->Close(UnionPersonBattleBossUIName);
+    Step(2);
     Logic()->selfUnion->GetBossData(Player::Me()->guid(), 2)->MaxDamage = 150; // level 2 of 3
     OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
     Step(10);
     ASSERT_EQ(TextOf("UnionPersonBattleBossUI/levels"), "2/3");
-    Tap("LevelRewards");
-    Step(3);
-    const std::vector<std::string> levelTwo = TextsOf("UnionPersonBattleBossUI/levelRewardGrids");
+    const std::vector<std::string> levelTwo = levelRewards();
     ASSERT_FALSE(levelTwo.empty());
-    Window()->HideNowLevelReward();
+    ASSERT_NE(levelTwo, levelOne);
 
     SetClock({2024, 3, 11, 0, 0, 1});
     Settle();
     Step(2);
     ASSERT_EQ(Logic()->selfUnion->GetBossData(Player::Me()->guid(), 2)->MaxDamage, 0) << "the reset has come";
     EXPECT_EQ(TextOf("UnionPersonBattleBossUI/levels"), "2/3");
-    Tap("LevelRewards");
-    Step(3);
-    EXPECT_EQ(TextsOf("UnionPersonBattleBossUI/levelRewardGrids"), levelTwo);
+    EXPECT_EQ(levelRewards(), levelOne);
 }
 
 // The window is not a full-screen one, so the guild's home is drawn under it: its backdrop hides that and keeps the

@@ -6,8 +6,6 @@
 
 namespace game::guild {
 
-class UnionMember;
-
 /// The guild window, full screen; opened without data it starts on the main page.
 constexpr const char* UnionMainUIName = "UnionMainUI";
 constexpr const char* CreateUnionUIName = "CreateUnionUI";
@@ -48,17 +46,6 @@ public:
     /// The damage levels whose rewards the fight granted.
     List<int> LevelRewrads;
     Ref<UnionPersonBattleData> afterBattleBoss;
-};
-
-/// The star that the boss window shows, for the star's details. The boss window keeps the day that it was opened on,
-/// after the daily reset too, and so does the tip that it opens. Opened without it, the tip shows the star of now.
-class UnionStarOfKillTipData final : public WindowData {
-public:
-    static void Describe(Class<UnionStarOfKillTipData>& c);
-
-    Ref<UnionMember> star;
-    /// The star's total damage as the boss window shows it.
-    double sumDamage = 0;
 };
 
 } // namespace game::guild

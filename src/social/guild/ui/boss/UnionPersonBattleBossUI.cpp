@@ -96,8 +96,6 @@ void UnionPersonBattleBossUI::CreateImp() {
         }
         bossData = member->PersonBattleData;
     }
-    // Kept as shown: the daily reset clears the records under a page that shows the day it was opened on.
-    shownSumDamage = bossData ? bossData->GetSumDamage() : 0;
     if (topMoneyRoot)
         if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
                 resources(), topMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); })))
@@ -224,7 +222,7 @@ void UnionPersonBattleBossUI::EditTeam() {
 }
 
 void UnionPersonBattleBossUI::ShowTodayStar() {
-    UIMgr::singleton()->OpenAsync(UnionStarOfKillTipUIName, shownStar);
+    UIMgr::singleton()->OpenAsync(UnionStarOfKillTipUIName);
 }
 
 void UnionPersonBattleBossUI::ShowRanking() {
@@ -240,7 +238,7 @@ void UnionPersonBattleBossUI::ShowNowLevelReward() {
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
     if (!rewards)
         return;
-    const int level = bossData ? rewards->GetLevelByDamage(shownSumDamage) : 1;
+    const int level = bossData ? rewards->GetLevelByDamage(bossData->GetSumDamage()) : 1;
     if (level == nowShowLevel)
         return;
     nowShowLevel = level;
@@ -294,11 +292,7 @@ Task<> UnionPersonBattleBossUI::RefreshTodayStar() {
     SetActive(NoTodayStarObj, star == nullptr);
     if (!star)
         co_return;
-    // Kept as shown: the daily reset clears the member's records under a page that shows the day it was opened on.
-    shownStar = New<UnionStarOfKillTipData>();
-    shownStar->star = star;
-    shownStar->sumDamage = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
-    const double total = shownStar->sumDamage;
+    const double total = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
     const std::optional<PlayerInfoState> state = co_await logic->GetPlayerInfo(star->plyNetID);
     if (IsDestroyed() || !state || !state->info)
         co_return;
@@ -315,7 +309,7 @@ void UnionPersonBattleBossUI::RefreshSlider() {
     if (uiData->IsJump)
         SetDamageSlider(uiData->oriSumDamage, true);
     else if (bossData)
-        SetDamageSlider(shownSumDamage, false);
+        SetDamageSlider(bossData->GetSumDamage(), false);
 }
 
 Task<> UnionPersonBattleBossUI::SetDamageSlider(double damage, bool isjump) {
@@ -326,7 +320,7 @@ Task<> UnionPersonBattleBossUI::SetDamageSlider(double damage, bool isjump) {
         SetText(SumDamageTxt, Million(damage));
         co_return;
     }
-    const double after = bossData ? shownSumDamage : damage;
+    const double after = bossData ? bossData->GetSumDamage() : damage;
     co_await TimeMgr::singleton()->NextFrameAsync();
     if (IsDestroyed())
         co_return;

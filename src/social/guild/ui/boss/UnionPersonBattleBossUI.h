@@ -18,7 +18,6 @@ namespace game::guild {
 class UnionBattleSceneUI;
 class UnionPersonBattleData;
 class UnionPersonBattleUIData;
-class UnionStarOfKillTipData;
 
 /// The guild bosses: one model per boss type at the player's level for it, a tap on which opens the pre-battle
 /// window; the bar of the day's total damage with its reward level; the current level's rewards; and the guild's star
@@ -72,10 +71,6 @@ private:
 
     Ref<UnionPersonBattleUIData> uiData;
     Ref<UnionPersonBattleData> bossData;
-    /// The total of bossData when the page was built, whose level the bar and the level rewards show.
-    double shownSumDamage = 0;
-    /// The star that the page shows, for its details.
-    Ref<UnionStarOfKillTipData> shownStar;
     int nowShowLevel = -1;
     Dict<int, Ref<Node>> TypeModelRootDic;
     Dict<int, Task<Ref<stage::RoleSimple>>> TypeModelDic;

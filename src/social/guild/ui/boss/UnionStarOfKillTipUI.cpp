@@ -27,13 +27,7 @@ void UnionStarOfKillTipUI::CreateImp() {
         Close();
         return;
     }
-    if (const Ref<UnionStarOfKillTipData> shown = Data<UnionStarOfKillTipData>(); shown && shown->star) {
-        todayStar = shown->star;
-        sumDamage = shown->sumDamage;
-    } else {
-        todayStar = logic->selfUnion->GetMaxDamageMember();
-        sumDamage = todayStar && todayStar->PersonBattleData ? todayStar->PersonBattleData->GetSumDamage() : 0;
-    }
+    todayStar = logic->selfUnion->GetMaxDamageMember();
     if (!todayStar) {
         Close();
         return;
@@ -50,7 +44,7 @@ Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
     if (headRoot)
         profile::PlayerUserClientPlugin::CreatePlayerUserUI(headRoot, state->info, profile::PlayerUserUIFlag_Icon);
     SetText(nameTxt, state->info->name.str());
-    const double total = sumDamage;
+    const double total = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
     SetText(SumDamageTxt, MillionText::GetMillionValue(static_cast<int64_t>(total)));
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
     const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByDamage(total) : nullptr;

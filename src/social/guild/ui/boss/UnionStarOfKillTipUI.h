@@ -11,7 +11,6 @@ namespace game::guild {
 class UnionMember;
 
 /// The guild's star of the day: the member with the highest total boss damage, and the rewards of that total's level.
-/// Opened from the boss window, it shows the star and total that the window shows (UnionStarOfKillTipData).
 class UnionStarOfKillTipUI final : public View {
 public:
     static void Describe(Class<UnionStarOfKillTipUI>& c);
@@ -28,7 +27,6 @@ private:
     Ref<Node> rewardRoot;
     Ref<Label> SumDamageTxt;
     Ref<UnionMember> todayStar;
-    double sumDamage = 0;
 };
 
 } // namespace game::guild
