@@ -385,8 +385,7 @@ void UnionClientLogic::NotifyRemoveUnionLog(const List<Guid>& logKeyList) {
 }
 
 void UnionClientLogic::NotifyPlayerApplyToJoinUnion() {
-    // A player applying is news, not a failure: the line is an ordinary one.
-    Log("NotifyPlayerApplyToJoinUnion");
+    LogError("NotifyPlayerApplyToJoinUnion");
     AddRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion);
 }
 

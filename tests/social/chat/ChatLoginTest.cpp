@@ -178,6 +178,7 @@ TEST_F(ChatLoginTest, ALeaveOrADeletionThatTheServiceDoesNotAnswerChangesNothing
     EXPECT_TRUE(Chat()->AllRoomReady());
 
     UserDataManager::Instance()->SetCurrentRoom("0_1");
+    ExpectConfigLines();
     Chat()->LeaveRoom("");
     SettleIm();
     EXPECT_EQ(im->gate.CountOf(IImServer::LeaveAllRooms), 1);
@@ -192,6 +193,23 @@ TEST_F(ChatLoginTest, ALeaveOrADeletionThatTheServiceDoesNotAnswerChangesNothing
     EXPECT_TRUE(ChatDataManager::singleton()->privateContract.Contains(aster));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(deleted, 0);
+}
+
+// Outside the first load the contact list goes to the manager, which asks each contact's stored history and writes the
+// contact at the error level.
+TEST_F(ChatLoginTest, ContactsListedLaterAskEachOnesStoredHistory) {
+    EnterChat();
+    const List<std::string> contacts = im->contacts.GetOrAdd(answers->Account());
+    ASSERT_FALSE(contacts.IsEmpty());
+    const int asked = im->gate.CountOf(IImServer::LocalHistory);
+    ChatImService::Instance()->GetHistoryContact();
+    SettleIm();
+    for (const std::string& contact : contacts) {
+        EXPECT_THAT(im->gate.CallsOf(IImServer::LocalHistory),
+                    testing::Contains(std::tuple(contact, ImChatType::Private, 10)));
+        log.ExpectError("GetContactCallback" + contact);
+    }
+    EXPECT_EQ(im->gate.CountOf(IImServer::LocalHistory), asked + contacts.Count());
 }
 
 TEST_F(ChatLoginTest, AnEmptyTokenChangesNothing) {

@@ -53,6 +53,11 @@ protected:
         ASSERT_TRUE(done()) << "the chat did not come to it";
     }
     static Ref<ChatMgr> Chat() { return ChatMgr::singleton(); }
+    /// The chat's settings are read at the first room left, and written at the error level, whatever they hold.
+    void ExpectConfigLines() {
+        for (const char* line : {"imTestModel:0", "voiceTestModel:0", "isSWVersion:False"})
+            log.ExpectError(line);
+    }
 
     const Ref<standin::ChatAnswers> answers = server.Get<standin::ChatAnswers>();
     Ref<standin::ImService> im;

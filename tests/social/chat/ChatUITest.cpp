@@ -436,6 +436,7 @@ TEST_F(ChatUITest, JoiningAndLeavingAGuildMovesItsRoomIntoAndOutOfTheGuildTab) {
     SettleIm();
     EXPECT_FALSE(im->joined.Contains(ember));
     EXPECT_FALSE(Chat()->GetChatRoom(ChannelType::Union));
+    ExpectConfigLines();
 }
 
 TEST_F(ChatUITest, AFriendsChatButtonOpensHerConversation) {

@@ -80,6 +80,7 @@ TEST_F(ChatVoiceTest, AHoldOfTwoSecondsSendsTheVoiceToTheRoom) {
     const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
     const int before = Voices(room).Count();
     hold->OnRecButtonDown();
+    log.ExpectError("SendAudioMessage code:Success");
     EXPECT_TRUE(hold->recording());
     EXPECT_TRUE(IsShown("UIChatRoom/recording"));
     StepSeconds(2);
@@ -116,6 +117,7 @@ TEST_F(ChatVoiceTest, AHoldUnderASecondShowsTheShortNoticeAndSendsNothing) {
     const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
     const int before = Voices(room).Count();
     hold->OnRecButtonDown();
+    log.ExpectError("SendAudioMessage code:Success");
     StepSeconds(0.5);
     hold->OnRecButtonUp();
     EXPECT_TRUE(IsShown("UIChatRoom/tooShort"));
@@ -188,6 +190,7 @@ TEST_F(ChatVoiceTest, TheVoicesKeptStayWithinTheirTotalTheOldestGoingFirst) {
     fs::resize_file(filler, VoiceCache::MaxTotalBytes - total);
     const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
     hold->OnRecButtonDown();
+    log.ExpectError("SendAudioMessage code:Success");
     StepSeconds(2);
     hold->OnRecButtonUp();
     Pass(0.5);
@@ -222,6 +225,7 @@ TEST_F(ChatVoiceTest, WithoutADataFolderTheWindowOpensAndAVoiceIsNotSent) {
     ASSERT_TRUE(room);
     EXPECT_FALSE(room->roomInfos[0]->msgView->msgItemList.IsEmpty());
     const Vector2 point = PressToTalk();
+    log.ExpectError("SendAudioMessage code:Success");
     Pass(2.2);
     Finger(TouchPhase::Ended, point);
     Pass(0.5);
@@ -283,6 +287,7 @@ TEST_F(ChatVoiceTest, ARecordingRefusedAsNotLoggedInLogsInAgainWithTheTokenAndEn
     const int joins = im->gate.CountOf(IImServer::JoinRoom);
 
     hold->OnRecButtonDown();
+    log.ExpectError("SendAudioMessage code:NotLoggedIn");
     EXPECT_FALSE(hold->recording());
     EXPECT_EQ(AlertPanel::Instance()->ShownText(), "重新登陆中..");
     // The login is answered; the joins are not, for some frames.
@@ -315,6 +320,7 @@ TEST_F(ChatVoiceTest, ARecordingRefusedAsNotLoggedInLogsInAgainWithTheTokenAndEn
 
     // The manager has its login slot back: a later recording records.
     hold->OnRecButtonDown();
+    log.ExpectError("SendAudioMessage code:Success");
     EXPECT_TRUE(hold->recording());
     StepSeconds(1.5);
     hold->OnRecButtonUp();
@@ -328,6 +334,7 @@ TEST_F(ChatVoiceTest, SlidingTheFingerAwayCancelsTheRecording) {
     const Ref<UIChatRoom> room = OpenChat();
     const int before = Voices(room).Count();
     const Vector2 down = PressToTalk();
+    log.ExpectError("SendAudioMessage code:Success");
     const Ref<VoiceMsgBehaviour> hold = At<VoiceMsgBehaviour>("UIChatRoom/VoiceMsgModel");
     ASSERT_TRUE(hold->recording());
     StepSeconds(2);
@@ -347,6 +354,7 @@ TEST_F(ChatVoiceTest, SlidingTheFingerAwayCancelsTheRecording) {
     EXPECT_EQ(Voices(room).Count(), before);
     // The service has let the recording go: the next one records and sends.
     hold->OnRecButtonDown();
+    log.ExpectError("SendAudioMessage code:Success");
     ASSERT_TRUE(hold->recording());
     StepSeconds(1.5);
     hold->OnRecButtonUp();
@@ -357,6 +365,7 @@ TEST_F(ChatVoiceTest, SlidingTheFingerAwayCancelsTheRecording) {
 TEST_F(ChatVoiceTest, AFingerThatComesBackBeforeItLiftsSends) {
     const Ref<UIChatRoom> room = OpenChat();
     const Vector2 down = PressToTalk();
+    log.ExpectError("SendAudioMessage code:Success");
     const Ref<VoiceMsgBehaviour> hold = At<VoiceMsgBehaviour>("UIChatRoom/VoiceMsgModel");
     ASSERT_TRUE(hold->recording());
     StepSeconds(2);

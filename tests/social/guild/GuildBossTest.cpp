@@ -325,7 +325,7 @@ TEST_F(GuildBossTest, TheDaysStarIsMailedTheRewardThatItsDetailsShow) {
     clock.Set({2024, 3, 10, 23, 58, 0});
     EnterGame();
     SetDiamonds(300);
-    Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+    FoundLanterns();
     OpenGuild();
     OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
     Tap("UnionPersonBattleBossUI/StarDetails");

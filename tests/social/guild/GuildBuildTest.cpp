@@ -24,7 +24,7 @@ protected:
     void FoundAndOpenBuild(int64_t diamonds) {
         EnterGame();
         SetDiamonds(300);
-        Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+        FoundLanterns();
         SetDiamonds(diamonds);
         OpenGuild();
         OpenBy("UnionUI/Build", UnionContributeUIName);

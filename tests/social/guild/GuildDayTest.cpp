@@ -85,6 +85,7 @@ TEST_F(GuildDayTest, TheServerRefusesEveryJoinInsideTheExitCoolDown) {
     SetTable("value", SampleWith("value", {{rows::exitUnionCoolDownTime, {{"value", "30000"}}}}));
     answers->db->lastExitUnionTime = now.AddDays(-24855).AddSeconds(-1);
     EXPECT_EQ(Found("Lanterns")->state, ECheckCreateUnion::Success) << "24,855 days are the longest cool-down";
+    ExpectApplicantsNews();
 }
 
 // A member is in a guild already: the server lets him join no second one, by an application or an invitation.
@@ -117,7 +118,7 @@ TEST_F(GuildDayTest, TheNextDaysContributionsAreOfferedWithoutARelogin) {
     clock.Set({2024, 3, 10, 23, 58, 0});
     EnterGame();
     SetDiamonds(300);
-    Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+    FoundLanterns();
     SetDiamonds(100);
     OpenGuild();
     OpenBy("UnionUI/Build", UnionContributeUIName);
@@ -190,7 +191,7 @@ TEST_F(GuildDayTest, ApplicationsToTheFoundedGuildLightTheApplicantsBadge) {
     SetDiamonds(300);
     OpenGuild();
     EXPECT_EQ(Dot(PointType::UnionApplyPlayersBtn), 0);
-    Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+    FoundLanterns();
     Settle();
     Step(3);
     EXPECT_EQ(Dot(PointType::UnionApplyPlayersBtn), 1);

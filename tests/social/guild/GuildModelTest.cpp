@@ -285,6 +285,7 @@ TEST_F(GuildPushTest, WithoutAGuildOnlyTheOwnApprovalIsTaken) {
     Settle();
     log.ExpectError("Recieve union data change but client union data is miss.");
     log.ExpectError("Remove union log but self union is null");
+    log.ExpectError("NotifyPlayerApplyToJoinUnion");
     EXPECT_TRUE(Logic()->GetRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion));
     EXPECT_FALSE(Logic()->GetRedPoint(EUnionRedPointType::UnionInfoChange));
 

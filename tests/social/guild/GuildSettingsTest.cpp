@@ -15,7 +15,7 @@ protected:
     void FoundAndOpenSettings() {
         EnterGame();
         SetDiamonds(300);
-        Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+        FoundLanterns();
         OpenGuild();
         OpenSettings();
     }

@@ -21,6 +21,15 @@ protected:
     Ref<UnionMember> MemberOf(const std::string& name) const {
         return Logic()->selfUnion->GetUnionMember(GuidOf(name));
     }
+    /// Founds "Lanterns". A new guild has applicants at once, and the logic writes their news at the error level.
+    void FoundLanterns(EApproveType approve = EApproveType::NeedApprove) {
+        Await(Logic()->RequestCreateUnion("Lanterns", "", approve));
+        ExpectApplicantsNews();
+    }
+    void ExpectApplicantsNews() {
+        Settle();
+        log.ExpectError("NotifyPlayerApplyToJoinUnion");
+    }
     /// Moves the clock of both ends.
     void PassDays(double days) { SetClock(clock.LocalNow().AddDays(days)); }
 

@@ -268,6 +268,7 @@ TEST_F(GuildUITest, FoundingChecksTheFormAndMakesTheFounderChairman) {
     Step(3);
     EXPECT_EQ(gate.CallsOf(IUnionServer::CreateUnion).Last(),
               std::tuple(std::string("Lanterns"), std::string(), EApproveType::NeedApprove));
+    ExpectApplicantsNews();
     EXPECT_FALSE(IsOpen(CreateUnionUIName));
     EXPECT_EQ(Logic()->selfUnion->GetUnionMember(server.player->baseInfo->guid)->position(), P::Chairman);
     EXPECT_TRUE(IsShown("info/RankingBtn"));
@@ -293,7 +294,7 @@ TEST_F(GuildUITest, FoundingChecksTheFormAndMakesTheFounderChairman) {
 
 TEST_F(GuildUITest, AFounderAloneIsAskedBeforeLeaving) {
     EnterGame();
-    Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::FreeJoin));
+    FoundLanterns(EApproveType::FreeJoin);
     OpenGuild();
     Tap("info/ExitUnionBtn");
     Step(2);
@@ -590,6 +591,7 @@ class GuildNewcomerTest : public GuildUITest, public testing::WithParamInterface
 public:
     using GuildUITest::answers;
     using GuildUITest::clock;
+    using GuildUITest::ExpectApplicantsNews;
     using GuildUITest::Fill;
     using GuildUITest::OpenBy;
     using GuildUITest::OpenGuild;
@@ -634,6 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.OpenBy("search/Found", CreateUnionUIName);
                                     GuildNewcomerTest::Fill("CreateUnionUI/name", "Lanterns");
                                     t.Tap("CreateUnionUI/Found");
+                                    t.ExpectApplicantsNews();
                                 }},
                     Joining{.name = "DirectJoin",
                             .join =

@@ -261,9 +261,8 @@ ImCode ChatImService::StartVoiceMessageRec(const std::string& targetId, ImChatTy
     if (code == ImCode::Success) {
         recording = Recording{targetId, chatType, requestId, translate, GameTime::real()};
     }
-    // A normal run writes these for every recording, so they are no errors.
-    MyLog::Log("{0}{1} requestid:{2}",
-               translate ? "SendAudioMessage code:" : "SendOnlyAudioMessage code:", NameOf(code), requestId);
+    MyLog::LogError("{0}{1} requestid:{2}",
+                    translate ? "SendAudioMessage code:" : "SendOnlyAudioMessage code:", NameOf(code), requestId);
     return code;
 }
 

@@ -431,8 +431,7 @@ void ChatMgr::GetContactCallback(const List<std::string>& contacts) {
     const Ref<ChatImService> service = ChatImService::Instance();
     for (const std::string& contact : contacts) {
         service->QueryHistoryMessage(contact, ImChatType::Private, 0, 10, 0);
-        // A normal answer, so it is no error.
-        MyLog::Log("GetContactCallback" + LogQuote(contact));
+        MyLog::LogError("GetContactCallback" + LogQuote(contact));
     }
 }
 

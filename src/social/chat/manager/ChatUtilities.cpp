@@ -99,10 +99,9 @@ void ProjectConfig::Load() {
             MyLog::LogWarning("ProjectConfig: {0}", error);
         }
     }
-    // These report a normal run, so they are no errors.
-    MyLog::Log("imTestModel:{0}", imTestModel);
-    MyLog::Log("voiceTestModel:{0}", voiceTestModel);
-    MyLog::Log("isSWVersion:{0}", isSWVersion ? "True" : "False");
+    MyLog::LogError("imTestModel:{0}", imTestModel);
+    MyLog::LogError("voiceTestModel:{0}", voiceTestModel);
+    MyLog::LogError("isSWVersion:{0}", isSWVersion ? "True" : "False");
 }
 
 } // namespace game::chat
