@@ -61,7 +61,7 @@ Task<Ref<TableProtoData>> LoadProtoDataByFile(std::string filePath, Ref<TaskMgr>
         const TestSpeed timer("LoadProtoDataByFile LoadProtoData filePath=" + filePath + " ", SlowStepSeconds);
         co_return co_await DecodeOnWorkers(std::move(buffer), taskMgr);
     } catch (const std::exception& error) {
-        MyLog::LogError("BaseTableMgr LoadProtoData {0} e={1}", filePath, error);
+        MyLog::LogError("BaseTableMgr LoadProtoData e={0}", error);
         co_return nullptr;
     }
 }

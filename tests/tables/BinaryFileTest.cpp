@@ -67,7 +67,7 @@ TEST_F(BinaryFile, Damage) {
         std::string error;
     } cases[] = {
         {OneTable + "0000", -1, "buffer.Length(20)< headTempEndPos(21)"},
-        {OneTable + "020000 0a", -1, "BaseTableMgr LoadProtoData Table/ProtoData.txt e="},
+        {OneTable + "020000 0a", -1, "BaseTableMgr LoadProtoData e="},
         {"020000 0a05" + OneTable, 1, "BaseTableMgr LoadProtoData"},
         {"000000" + OneTable, 1, "protoItemData==null"},
     };

@@ -144,6 +144,8 @@ Task<bool> DiXiaChengLogic::C_EnterWatchRoom(Guid roomGuid, RoomForTeamType room
     case EnterWatchRoomAlert::Allow: {
         punishEnterRoomSecond = reply->punishSecond;
         EnterWatchRoomCount = reply->EnterRoomCount;
+        if (!reply->heros)
+            LogError("slot is null;RoomGuid:{0}", roomGuid);
         const Ref<PlayerRoomData> self = New<PlayerRoomData>();
         self->plyInfo = baseInfo();
         self->state = eState::Enter;
@@ -154,7 +156,9 @@ Task<bool> DiXiaChengLogic::C_EnterWatchRoom(Guid roomGuid, RoomForTeamType room
             LogError("room is null.id:{0}", roomGuid);
             co_return false;
         }
-        allRoomsSet->SetHerosInRoom(roomGuid, reply->heros);
+        // A reply without slots leaves the room's slots as they were.
+        if (reply->heros)
+            allRoomsSet->SetHerosInRoom(roomGuid, *reply->heros);
         EditRoomID = roomGuid;
         TeamRoomType = roomForTeamType;
         co_await OpenRoomEditor(room, reply->PosInRoom);

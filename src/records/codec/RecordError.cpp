@@ -50,7 +50,7 @@ FailureTraits TraitsOf(RecordFailure failure) {
     case RecordFailure::InvalidCast:
         return {ErrorKind::BadCast, "invalid cast"};
     case RecordFailure::UnexpectedSubtype:
-        return {ErrorKind::InvalidOperation, "unexpected subtype"};
+        return {ErrorKind::InvalidOperation, "Unexpected sub-type"};
     case RecordFailure::CannotCreate:
         return {ErrorKind::InvalidOperation, "cannot create an instance"};
     }

@@ -5,6 +5,8 @@
 #include "records/dungeon/Enums.h"
 #include "records/dungeon/RoomData.h"
 
+#include <optional>
+
 namespace game::hero {
 class HeroBattleDataExt;
 }
@@ -52,7 +54,8 @@ public:
     static void Describe(Class<EnterWatchRoomData>& c);
 
     EnterWatchRoomAlert state = EnterWatchRoomAlert::Allow;
-    List<RoomData::Slot> heros;
+    /// Absent when the reply has no slots.
+    std::optional<List<RoomData::Slot>> heros;
     int punishSecond = 0;
     int EnterRoomCount = 0;
     int PosInRoom = 0;
@@ -64,7 +67,8 @@ public:
     static void Describe(Class<EnterRoomServiceData>& c);
 
     EnterWatchRoomAlert state = EnterWatchRoomAlert::Allow;
-    List<RoomData::Slot> heros;
+    /// Absent when the reply has no slots.
+    std::optional<List<RoomData::Slot>> heros;
     int PosInRoom = 0;
 };
 

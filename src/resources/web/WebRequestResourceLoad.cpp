@@ -59,8 +59,8 @@ void WebRequestResourceLoad::InitConfig() {
         const std::string text = File::Exists(confiPath) ? File::ReadText(confiPath) : "";
         if (!IsBlank(text))
             config = FromJson<Ref<WebResourceConfig>>(text);
-    } catch (const Error& error) {
-        MyLog::LogError("{0} is not used: {1}", confiPath, error);
+    } catch (const std::exception& error) {
+        MyLog::LogError("config:error:{0}", error);
     }
     if (!config)
         config = New<WebResourceConfig>();

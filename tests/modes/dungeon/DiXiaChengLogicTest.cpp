@@ -84,6 +84,23 @@ TEST_F(DiXiaChengLogicTest, TheMatchSkipsTheFullRoomAndTheEntryStartsThePunishme
     EXPECT_THAT(ScreenUser::Tips(), testing::Contains(HasSubstr("The room is full")));
 }
 
+// An entry answered without the room's slots says so and goes on, and the room keeps the slots that it had.
+TEST_F(DiXiaChengLogicTest, AnEntryAnsweredWithoutSlotsKeepsTheRoomsSlots) {
+    Watch(1);
+    const Guid room = RoomOf(102);
+    const int slots = Logic()->allRoomsSet->GetRoomByID(room)->heroes.Count();
+    ASSERT_GT(slots, 0);
+    gate.On(IDiXiaChengService::EnterRoom, [](Guid) {
+        const auto reply = New<EnterWatchRoomData>();
+        reply->PosInRoom = 1;
+        return reply;
+    });
+    ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(room, RoomForTeamType::MatchRoom)));
+    log.ExpectError(Format("slot is null;RoomGuid:{0}", room));
+    EXPECT_EQ(Logic()->allRoomsSet->GetRoomByID(room)->heroes.Count(), slots);
+    EXPECT_EQ(Logic()->EditRoomID, room);
+}
+
 TEST_F(DiXiaChengLogicTest, PlacingOutsideTheLaneOrAtNineSendsNothing) {
     Watch(1);
     ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));

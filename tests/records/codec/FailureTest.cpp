@@ -106,6 +106,13 @@ TEST_F(Failures, ValuesWithoutAWireFormAreRefused) {
     EXPECT_EQ(FailureOf([&] { Hex(Dict<int, List<Ref<Link>>>{{1, {nullptr}}}); }), NullReference);
     EXPECT_EQ(FailureOf([&] { Hex(List<Ref<Shape>>{New<Blob>()}); }), UnexpectedSubtype);
     EXPECT_EQ(FailureOf([&] { Hex(New<Target>()); }), UnexpectedSubtype);
+    // The writer names the class that it was handed, with its namespaces.
+    try {
+        Hex(List<Ref<Shape>>{New<Blob>()});
+        ADD_FAILURE() << "written";
+    } catch (const RecordError& error) {
+        EXPECT_STREQ(error.what(), "Unexpected sub-type: game::sample::Blob");
+    }
 }
 
 TEST_F(Failures, ARecordMayNestDeeplyButNotContainItself) {

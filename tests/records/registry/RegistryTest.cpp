@@ -6,6 +6,7 @@
 #include "records/city_walk/CityWalkPublicDatas.h"
 #include "records/codec/PublicSerializer.h"
 #include "records/dungeon/ChallengeRoomData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/reward/RewardData.h"
 #include "records/rift/ShiKongLieXiData.h"
 #include "tables/binary/TableProtoData.h"
@@ -272,6 +273,25 @@ TEST_F(RecordRegistry, ASavedBlockReadsTheZeroThatItLeftOutAsItsStart) {
     city_walk::CityWalkPublicDatas::startingFigerEnergy = tuned;
     EXPECT_EQ(read->FigerEnergy, 8);
     EXPECT_EQ(read->NowSignItemID, -1);
+}
+
+// The slots of an enter-room reply that has none read back as none, not as an empty list.
+TEST_F(RecordRegistry, AnEnterRoomReplyWithoutSlotsHasNone) {
+    const auto check = [&]<class T>(Ref<T> reply) {
+        SCOPED_TRACE(reply->ClassName());
+        reply->PosInRoom = 2;
+        Ref<T> read;
+        model.Merge(model.ToBytes(reply), read);
+        EXPECT_FALSE(read->heros);
+        EXPECT_EQ(read->PosInRoom, 2);
+        reply->heros.emplace().Add({});
+        Ref<T> again;
+        model.Merge(model.ToBytes(reply), again);
+        ASSERT_TRUE(again->heros);
+        EXPECT_EQ(again->heros->Count(), 1);
+    };
+    check(New<dungeon::EnterWatchRoomData>());
+    check(New<dungeon::EnterRoomServiceData>());
 }
 
 TEST_F(RecordRegistry, ClassesAreCreatedByName) {

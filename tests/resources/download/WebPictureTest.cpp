@@ -118,6 +118,17 @@ TEST_F(WebPictures, AnEarlierDownloadNeverReplacesANewerPicture) {
     EXPECT_EQ(results, "++");
 }
 
+// A record of the pictures kept that cannot be read is as none: every picture is fetched again.
+TEST_F(WebPictures, AnUnreadableRecordKeepsNoPicture) {
+    Finish(Load(Picture("news/a", "1")));
+    File::WriteText(Device::Current().dataFolder() + "/WebResource/WebResource.json", "{\"resources\": [");
+    Restart();
+    log.ExpectError("config:error:");
+    Finish(Load(Picture("news/a", "1")));
+    EXPECT_EQ(host.Requests("news/a").Count(), 2);
+    EXPECT_EQ(results, "++");
+}
+
 TEST_F(WebPictures, HostileAddressesTouchNothing) {
     const std::string data = Device::Current().dataFolder();
     File::WriteText(data + "/victim", "mine");

@@ -34,11 +34,17 @@ TEST_F(LoginServiceTest, TheStatesComeInOrderAndTheRequestsHaveTheirForms) {
     Preferences::Current().SetString("account", "a#b?c/é");
     StepUntil([] { return !Plugin().IsNull(); });
     std::vector<LoginState> seen;
-    Plugin()->OnLoginStateChange.Add(service, [&](LoginState state, auto&) { seen.push_back(state); });
+    std::string lineWhileLoading;
+    Plugin()->OnLoginStateChange.Add(service, [&](LoginState state, auto&) {
+        seen.push_back(state);
+        if (state == LoginState::LoadLocalResource && IsShown("txt_gameStartMsg"))
+            lineWhileLoading = TextOf("txt_gameStartMsg");
+    });
     StepTo(LoginState::GameLogin);
 
     using enum LoginState;
     EXPECT_THAT(seen, ElementsAre(InitLocalData, CheckDownloading, LoadLocalResource, SDKLogin, GameLogin));
+    EXPECT_EQ(lineWhileLoading, "Checking for updates...") << "the version check's line stays while the resources load";
     EXPECT_THAT(http.Requests("Login"),
                 ElementsAre("api/Login_V1/%7B%22platformid%22:0,%22systemType%22:null,%22config%22:[%7B%22key%22:"
                             "%22account%22,%22v%22:%22a%23b%3Fc/%C3%A9%22%7D]%7D"));

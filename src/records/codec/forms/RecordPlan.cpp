@@ -178,7 +178,7 @@ const RecordPlan& RecordPlan::SubtypeOf(const Object& object) const {
         level = level->wireParent;
     const RecordPlan* subtype = level ? SlotOf(level->wireTag).subtype : nullptr;
     if (!subtype || &subtype->info != level)
-        Throw(RecordFailure::UnexpectedSubtype, object.ClassName() + " as " + info.name);
+        Throw(RecordFailure::UnexpectedSubtype, object.GetClass() ? object.GetClass()->fullName : object.ClassName());
     return *subtype;
 }
 

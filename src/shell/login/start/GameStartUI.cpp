@@ -56,7 +56,7 @@ void GameStartUI::SetLoginState(LoginState state, const Value& param) {
             downLoad->LoadGameDownload();
         return;
     case LoginState::LoadLocalResource:
-        ShowGameStartMsg("");
+        // The version check's line stays while the resources load.
         downLoad->UnloadGameDownload();
         return SetActive(gameLoad, true);
     default:
