@@ -10,11 +10,13 @@
 #include "records/hero/Remote.h"
 #include "social/city_walk/api/CityWalkRules.h"
 #include "social/city_walk/api/OptionRows.h"
+#include "social/city_walk/api/SocialRows.h"
 #include "social/city_walk/api/ValueRows.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/ClientRows.h"
 
 #include <algorithm>
 #include <map>
@@ -42,35 +44,11 @@ constexpr std::pair<int, int> Costs[] = {
     {rows::XiaoHaoXingDongLi_CaiQuan, rows::FingerGameCostOtherwise},
 };
 
-/// The row of that id as the client reads it, through the binding of its row type, which may do more than name a
-/// column; null where the table lacks it or the client would not build it.
-template <class Row>
-Ref<Row> ClientRow(const SampleTable& table, int id) {
-    if (!table.HasRow(id))
-        return nullptr;
-    std::string titles;
-    std::string cells;
-    for (const std::string& column : table.columns()) {
-        titles += (titles.empty() ? "" : "\t") + column;
-        cells += (cells.empty() ? "" : "\t") + table.Text(id, column);
-    }
-    // The titles stand for the line of descriptions too, which only has to have as many cells.
-    const auto rows = New<Table<Row>>();
-    if (!rows->ReadFromString("Table/standin", titles + "\n" + titles + "\n" + cells + "\n"))
-        return nullptr;
-    return rows->GetItemByID(id);
-}
-
-/// The kind of an event row, from 1 to 7; 0 for none. Its cell holds the kind's name or its number, as the client reads
-/// either.
-int KindOf(const SampleTable& social, int id) {
-    if (!social.HasRow(id))
-        return 0;
-    const std::string cell = social.Text(id, "type");
-    for (int n = 1; n <= 7; ++n)
-        if (cell == EnumName(static_cast<eCityEvent>(n)) || cell == std::to_string(n))
-            return n;
-    return 0;
+/// The kind of an event row as the client reads it, from 1 to 7; 0 for none, and for a row that the client would not
+/// build.
+int KindOf(const Ref<social_ITEM>& row) {
+    const int kind = row ? static_cast<int>(row->type) : 0;
+    return kind >= 1 && kind <= 7 ? kind : 0;
 }
 
 /// The seed of a round's hand, and of the tool's pose in it: the game's number and the round's.
@@ -200,9 +178,10 @@ void CityWalkAnswers::DrawHeroes(uint64_t turn) {
         const Ref<CityEventHeroData> hero = Place(drawn.heroID, drawn.placeID);
         List<HeroEventRow> eventRows;
         for (const Ref<HeroAction>& action : hero->events) {
-            const int kind = KindOf(social, action->id);
+            const Ref<social_ITEM> row = ClientRow<social_ITEM>(social, action->id);
+            const int kind = KindOf(row);
             const bool kindRare = kind >= 1 && Value(rows::RareFlagOfKind(kind), rows::IsRareOtherwise[kind - 1]) == 1;
-            eventRows.Add({action->id, kindRare || social.Int(action->id, "rare") == 1});
+            eventRows.Add({action->id, kindRare || (row && row->rare == 1)});
         }
         const List<int> kept = DrawHeroEvents(eventRows);
         hero->events.RemoveAll([&](const Ref<HeroAction>& action) { return !kept.Contains(action->id); });
@@ -438,7 +417,7 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
         bool brought = kind == eCityEvent::Gossip && heroID == Value(rows::GuideHero, rows::GuideHeroOtherwise) &&
                        tableId == Value(rows::GuideTalkSocialID, rows::GuideTalkSocialIDOtherwise);
         for (const Ref<HeroAction>& action : hero->events)
-            brought |= action->id == tableId && KindOf(server.Table("social"), tableId) == n;
+            brought |= action->id == tableId && KindOf(ClientRow<social_ITEM>(server.Table("social"), tableId)) == n;
         if (!brought)
             return false;
     }

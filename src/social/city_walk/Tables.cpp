@@ -48,17 +48,6 @@ const List<int>* meet_place_Table::GetActions(int placeID, eCityEvent type) cons
     return nullptr;
 }
 
-void social_ITEM::CollectCustomFields(Columns& c) {
-    c.FieldTitle(id, "id");
-    c.FieldTitle(hero_id, "hero_id");
-    c.FieldTitle(type, "type");
-    c.FieldTitle(talk_id, "talk_id");
-    c.FieldTitle(option_id, "option_id");
-    c.FieldTitle(achievement_id, "achievement_id");
-    c.FieldTitle(condition_id, "condition_id");
-    c.FieldTitle(rare, "rare");
-}
-
 void social_Table::InitImp(TableInitType) {
     for (const Ref<social_ITEM>& row : items())
         heroEvents.GetOrAdd(row->hero_id).Add(row);

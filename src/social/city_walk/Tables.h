@@ -8,6 +8,7 @@
 #include "economy/backpack/api/ItemTemplates.h"
 #include "records/city_walk/Enums.h"
 #include "social/city_walk/api/OptionRows.h"
+#include "social/city_walk/api/SocialRows.h"
 #include "tables/SingletonTable.h"
 
 #include <optional>
@@ -73,20 +74,6 @@ private:
 };
 
 // The events that heroes offer.
-
-struct social_ITEM : TableItem {
-    int t_id() const override { return id; }
-    void CollectCustomFields(Columns& c) override;
-
-    int id = 0;
-    int hero_id = 0;
-    eCityEvent type = eCityEvent::None;
-    int talk_id = 0;
-    int option_id = 0; // the answers after the talk
-    int achievement_id = 0;
-    int condition_id = 0;
-    int rare = 0; // 1 marks a rare topic
-};
 
 class social_Table : public SingletonTable<social_Table, social_ITEM> {
 public:

@@ -371,6 +371,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, TalkEnteredTest,
                                          TalkEntered{"NoRow", eCityEvent::Heart_to_heart_talk, -1, false}),
                          [](const testing::TestParamInfo<TalkEntered>& info) { return std::string(info.param.name); });
 
+// Both ends read a kind's cell as the client does: a number with a leading zero or a name padded with spaces is still
+// Isolt's listening, and a row that the client leaves out (a cell of it that is no number) is no event at either end:
+// the hero offers it exactly when the server lets it be entered.
+struct KindCell {
+    const char* name;
+    std::map<std::string, std::string> cells;
+    bool listening;
+};
+
+class KindCellTest : public CityHeroesTest, public testing::WithParamInterface<KindCell> {};
+
+TEST_P(KindCellTest, TheHeroOffersWhatTheServerEnters) {
+    const KindCell& c = GetParam();
+    SetCells("social", {{2110, c.cells}});
+    HoldTheCity();
+    EnterGame();
+    EXPECT_EQ(Hero(Isolt)->GetEventByType(eCityEvent::Listen_for).Count(), c.listening ? 1 : 0);
+    EXPECT_EQ(Await<bool>(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Listen_for, Isolt, 2110)),
+              c.listening);
+    if (!c.listening)
+        log.ExpectError("id:2110,rare [x]convert to Int32 error");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, KindCellTest,
+                         testing::Values(KindCell{"Named", {}, true},
+                                         KindCell{"NumberWithALeadingZero", {{"type", "03"}}, true},
+                                         KindCell{"PaddedName", {{"type", " Listen_for "}}, true},
+                                         KindCell{"RowLeftOut", {{"rare", "x"}}, false}),
+                         [](const testing::TestParamInfo<KindCell>& info) { return std::string(info.param.name); });
+
 // Brann (1001) stands in the square, Wren (1003), who is not the player's, in the park.
 struct PhoneCall {
     const char* name;
