@@ -5,6 +5,7 @@
 #include "framework/BaseRandom.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "modes/rift/api/FractureRows.h"
 #include "modes/rift/api/IShiKongLieXiLogic.h"
 #include "modes/rift/api/PrivilegeHours.h"
 #include "modes/rift/api/RiftRules.h"
@@ -23,6 +24,7 @@
 #include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Calendar.h"
+#include "standin/server/ClientRows.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
@@ -576,7 +578,8 @@ int RiftAnswers::PrivilegeSecondsADay() const {
 
 List<Reward> RiftAnswers::HourOfIncome(int kind, float shareRate) const {
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    const SampleTable& kinds = server.Table("fracture");
+    // The room's rewards as the room reads them, by the client's own binding of the show groups.
+    const Ref<fracture_ITEM> room = ClientRow<fracture_ITEM>(server.Table("fracture"), kind);
     List<Reward> hour;
     for (const char* column : {"rewardID", "Dropid1"}) {
         const int reward = IncomeOf(kind, column);
@@ -584,10 +587,9 @@ List<Reward> RiftAnswers::HourOfIncome(int kind, float shareRate) const {
             continue;
         // The count that the room shows for it, of each thing that the reward gives.
         std::optional<std::pair<int, int>> shown;
-        for (int n = 1; kinds.HasRow(kind) && kinds.HasColumn(Format("show_reward_id{0}", n)) && !shown; ++n)
-            if (kinds.Int(kind, Format("show_reward_id{0}", n)) == reward)
-                shown = std::minmax(kinds.Int(kind, Format("show_reward_min{0}", n)),
-                                    kinds.Int(kind, Format("show_reward_max{0}", n)));
+        for (const ShowReward& show : room ? room->showRewards : List<ShowReward>())
+            if (!shown && show.rewardId == reward)
+                shown = std::minmax(show.rewardCountMin, show.rewardCountMax);
         for (Reward each : rewards->RewardsOf(reward)) {
             if (shown)
                 each.count = std::max(

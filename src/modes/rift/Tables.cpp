@@ -52,44 +52,6 @@ void Map_S_Item::CollectCustomFields(Columns& c) {
     c.FieldTitle(mapName, "Chapter");
 }
 
-void fracture_ITEM::CollectCustomFields(Columns& c) {
-    c.FieldTitle(ID, "ID");
-    c.FieldTitle(Seat, "Seat");
-    Monsters.Clear();
-    for (const std::string& title : MonstersNames)
-        c.FieldTitle(Monsters.Add(0), title);
-    c.FieldTitle(IncomeId, "IncomeId");
-    c.FieldTitle(pos_name, "pos_name");
-    c.FieldTitle(pos_contour, "pos_contour");
-    c.FieldTitle(MapID, "MapID");
-    c.ClassTitles(showRewards, c.CountColumns("show_reward_id"), [&](ShowReward& reward, int n) {
-        c.FieldTitle(reward.rewardId, {"show_reward_id{0}", n});
-        c.FieldTitle(reward.rewardCountMin, {"show_reward_min{0}", n});
-        c.FieldTitle(reward.rewardCountMax, {"show_reward_max{0}", n});
-    });
-    c.FieldTitle(rewardID_efficiency, "rewardID_efficiency");
-    c.FieldTitle(Dropid1_efficiency, "Dropid1_efficiency");
-    c.FieldTitle(Dropid2_efficiency, "Dropid2_efficiency");
-}
-
-void fracture_ITEM::CheckImp(AssertContont& check) {
-    const std::string prefix = AssertContont::TableError;
-    check.True(Seat >= 0, Format("{0}{1} Seat 数量必须大于0", Prefix, prefix));
-    for (int i = 0; i < Monsters.Count() && i < MonstersNames.Count(); ++i)
-        if (Monsters[i] > 0)
-            check.CheckTable(
-                "monster", Monsters[i],
-                Format("时空裂隙:{0}字段:{1}数据:{2}在monster_ITEM表不存在！", prefix, MonstersNames[i], Monsters[i]));
-}
-
-List<int> fracture_ITEM::MonsterIDs() const {
-    List<int> ids;
-    for (const int id : Monsters)
-        if (id > 0)
-            ids.Add(id);
-    return ids;
-}
-
 void income_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(ID, "ID");
     c.FieldTitle(RewardID, "rewardID");

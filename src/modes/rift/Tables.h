@@ -5,6 +5,7 @@
 // monster's attack plays on the heroes.
 
 #include "base/List.h"
+#include "modes/rift/api/FractureRows.h"
 #include "tables/SingletonTable.h"
 
 #include <string>
@@ -43,39 +44,6 @@ struct Map_S_Item : TableItem {
 
     int id = 0;
     std::string mapName;
-};
-
-/// What a held seat of a room kind yields per hour, for display.
-struct ShowReward {
-    int rewardId = 0;
-    int rewardCountMin = 0;
-    int rewardCountMax = 0;
-};
-
-/// A room kind.
-struct fracture_ITEM : TableItem {
-    static inline const List<std::string> MonstersNames{"Monster01", "Monster02", "Monster03", "Monster04",
-                                                        "Monster05"};
-
-    int t_id() const override { return ID; }
-    void CollectCustomFields(Columns& c) override;
-    void CheckImp(AssertContont& check) override;
-
-    /// The monsters of the idle show, those above 0 in column order.
-    List<int> MonsterIDs() const;
-
-    int ID = 0;
-    int Seat = 0;
-    List<int> Monsters{0, 0, 0, 0, 0};
-    int IncomeId = 0;
-    /// The anchor group on the map, and the seat layout in the room: "sample", "small", "middle" or the big one.
-    std::string pos_name;
-    std::string pos_contour;
-    int MapID = 0;
-    List<ShowReward> showRewards;
-    int rewardID_efficiency = 0;
-    int Dropid1_efficiency = 0;
-    int Dropid2_efficiency = 0;
 };
 
 struct income_ITEM : TableItem {

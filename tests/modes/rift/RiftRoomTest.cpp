@@ -533,6 +533,35 @@ TEST_F(RiftRoomTest, AHeldSeatEarnsTheIncomeThatTheRoomShowsByTheHour) {
     ledger.ExpectSameAfterRelogin();
 }
 
+// The server pays an hour by the room's own reading of its show groups: with the second group's lower count missing
+// from the table, the room reads it as 0 and shows "0-5/H" of the diamonds, and the first whole hour pays the 20 gold
+// and at most 5 diamonds.
+TEST_F(RiftRoomTest, AnHourPaysTheShowGroupsAsTheRoomReadsThem) {
+    std::string kinds = SampleWith("fracture", {});
+    kinds.replace(kinds.find("show_reward_min2"), std::string("show_reward_min2").size(), "show_reward_least2");
+    SetTable("fracture", kinds);
+    EnterRoomAt(1);
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText0"), "20/H");
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText1"), "0-5/H");
+    const std::string gold = Ledger::Shown("ShiKongLieXiRoomUI/hourIcon0").begin()->first;
+    const std::string diamonds = Ledger::Shown("ShiKongLieXiRoomUI/hourIcon1").begin()->first;
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepUntil([] { return IsOpen("BattleVictoryUI"); });
+    StepSeconds(2);
+    LeaveTheBattle();
+    SetClock(TimeInfo::FromSecond(answers->db->rewardItem->startTime + 3600).Now);
+    Settle();
+    ReenterTheRoom();
+    Tap("ShiKongLieXiRoomUI/RewardBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
+    Settle();
+    const Ledger::Changes hour = Ledger::Shown("ShiKongLieXiRoomUI/rewards");
+    EXPECT_EQ(hour.contains(gold) ? hour.at(gold) : 0, 20) << hour.ToString();
+    EXPECT_LE(hour.contains(diamonds) ? hour.at(diamonds) : 0, 5) << hour.ToString();
+    log.ExpectError("not find colum:[show_reward_min2]");
+    log.TakeWarnings();
+}
+
 // A player who holds the rift privilege (row 1: a fifth more) sees its share beside the hourly incomes, "+4/H" of the
 // 20 gold and "+0-1/H" of the 3 to 5 diamonds, and a seat that he takes pays it for each hour that the privilege covers
 // whole. Here the privilege lasts 90 minutes a day: the first hour pays the share, the second, covered for half an
