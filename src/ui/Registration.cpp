@@ -36,8 +36,8 @@ namespace game {
 
 void RegisterUI() {
     RegisterClasses<UIItemWidget, View, SimpleView, ComplexView, ComplexChildWidget, UIInitBg, ViewModelCamera>();
-    RegisterClasses<MessageBox, MessageBox_2, DescriptionBox, MessageTip, MessageSmallTip, TipKeepsClear,
-                    FloatingTipsBox, TipUI, TipItem>();
+    RegisterClasses<MessageBox, MessageBox_2, DescriptionBox, MessageTip, MessageSmallTip, FloatingTipsBox, TipUI,
+                    TipItem>();
     RegisterClasses<LoadingUI, SimpleLoading, GameLoadingUI, ConnectingUI, CommMaskUI>();
     RegisterClasses<ClientStringByID, UILanguageText, UILanguageImg, WWWImage>();
     RegisterClasses<AdaptiveGameObject, UICameraSet, UIScaleAdapter, UIScreenAutoStrench>();

@@ -253,7 +253,8 @@ TEST_F(TeamEditorUITest, RenameChecksTheNameBeforeAsking) {
                                     {"", "Give the team a name."},
                                     {"admin", "That name is not allowed."}}) {
         confirm(name);
-        EXPECT_EQ(Tips(), Texts{tip}) << "each tap's own tip, in place of the last one's";
+        EXPECT_EQ(Tips(), Texts{tip}) << "each tap's own tip";
+        WaitOutTips();
     }
     EXPECT_EQ(Sent(ITeamServer::ChangeName), 0);
     // Ten units pass the length check.

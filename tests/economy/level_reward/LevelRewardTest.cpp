@@ -142,7 +142,7 @@ TEST_F(LevelRewardTest, AClaimedOrUnknownGiftTipsAndTheBadgeWaitsForItsSystem) {
         Settle();
         EXPECT_FALSE(sent.Result());
         EXPECT_THAT(Tips(), ElementsAre(tip)) << gift;
-        StepSeconds(4);
+        WaitOutTips();
     }
     EXPECT_EQ(gate.CountOf(ILevelRewardServer::RequestFatchLevelReward), 0);
 }

@@ -134,7 +134,7 @@ TEST_F(ShopLogicTest, APurchaseThatTheServerRefusesSaysWhy) {
         Settle();
         EXPECT_THAT(Tips(), ElementsAre(tip)) << goods;
         EXPECT_EQ(BuyCount(*item), goods == WeeklyPetals ? 3 : 0) << "nothing changes";
-        Step(200); // the tip fades
+        WaitOutTips();
     }
 }
 

@@ -76,7 +76,7 @@ protected:
         Settle();
         EXPECT_TRUE(sent.IsCompleted() && !sent.Result());
         std::vector<std::string> tips = Tips();
-        StepSeconds(4);
+        WaitOutTips();
         return tips;
     }
 

@@ -113,7 +113,7 @@ TEST_F(DivineLogicTest, ADrawNeedsARowDrawsMoneyAndTheStage) {
     Settle();
     EXPECT_THAT(Tips(), ElementsAre("This hero has no divinations left."));
 
-    StepSeconds(5);
+    WaitOutTips();
     const auto purse = server.Get<standin::MoneyAnswers>();
     purse->Add(money::Currency::SystemYB, -purse->Record(money::Currency::SystemYB)->count + 99);
     purse->Add(money::Currency::RechargeYB, -purse->Record(money::Currency::RechargeYB)->count);

@@ -123,12 +123,12 @@ TEST_F(DivineUITest, LockedCardsTipOrStaySilent) {
     TapCard(Brann);
     EXPECT_THAT(Tips(), ElementsAre("This hero has no divinations left."));
     EXPECT_FALSE(view()->selectedCard());
-    StepSeconds(5);
+    WaitOutTips();
     carousel()->m_testLoopList->ShowIndex(9);
     StepSeconds(1);
     TapCard(Mira);
     EXPECT_THAT(Tips(), ElementsAre("Reach stage 1-3 of the main line to divine for this hero."));
-    StepSeconds(5);
+    WaitOutTips();
     TapCard(Hale);
     EXPECT_TRUE(Tips().empty());
     EXPECT_FALSE(view()->selectedCard());

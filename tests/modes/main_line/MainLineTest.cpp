@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace game::main_line {
@@ -222,12 +223,15 @@ TEST_F(MainLineTest, IdleGainsThatPassTheLargestGoldWaitForRoom) {
 TEST_F(MainLineTest, ATimeComeRoundAgainIsNotCollectedTwice) {
     EnterGame();
     StepSeconds(10);
+    // The tips of this collection: those of the one before may still show, above them.
     const auto collected = [this] {
         const int before = gate.CountOf(IMainLineServer::FetchReward);
+        const size_t shown = Tips().size();
         Logic()->StartGetGoldAndExp();
         Settle();
         EXPECT_EQ(gate.CountOf(IMainLineServer::FetchReward), before + 1);
-        const std::vector<std::string> tips = Tips();
+        std::vector<std::string> tips = Tips();
+        tips.erase(tips.begin(), tips.begin() + static_cast<std::ptrdiff_t>(std::min(shown, tips.size())));
         StepSeconds(4);
         return tips;
     };

@@ -317,7 +317,7 @@ TEST_F(MainLineUITest, ACollectionTipsWhatCameAndTakesGoldAndExperienceFromWhatW
     EXPECT_EQ((*Logic()->awardSet())[0].id, 2001);
 }
 
-TEST_F(MainLineUITest, ACollectionTipStaysWithTheScreenThatRaisedIt) {
+TEST_F(MainLineUITest, ACollectionTipStaysThroughTheNextTap) {
     EnterGame();
     PushStage(30);
     OpenScreen();
@@ -335,7 +335,7 @@ TEST_F(MainLineUITest, ACollectionTipStaysWithTheScreenThatRaisedIt) {
     EXPECT_THAT(Tips(), Contains("Collected 40 gold and 20 experience.")) << "while the player reads it";
     Tap("MainLineUI/FastBattle");
     EXPECT_TRUE(IsShown("MainLineUI/BuyFastBattle"));
-    EXPECT_THAT(Tips(), testing::IsEmpty()) << "inside the fast battle's window";
+    EXPECT_THAT(Tips(), Contains("Collected 40 gold and 20 experience.")) << "over the fast battle's window";
 }
 
 TEST_F(MainLineUITest, IconsLeaveOneAfterTheOtherAndTheBarsRunAfterTheFirstExperienceLands) {
@@ -545,7 +545,8 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     EXPECT_THAT(Tips(), Contains("Collected 600 gold and 300 experience."));
     // What the panel and its tip show, which the server booked as the panel opened.
     ledger.ExpectChanged(booty + Ledger::Changes{{"Gold", 600}, {"player exp", 300}});
-    StepSeconds(4);
+    // The back key below closes the panel, not the tips over it.
+    WaitOutTips();
     EXPECT_FALSE(IsShown("MainLineUI/RewardBtn"));
     Tap("MainLineUI/Earnings");
     EXPECT_THAT(TextsOf("MainLineUI/earnings"), Contains("Miller's Bridge"));

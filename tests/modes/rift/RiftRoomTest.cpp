@@ -217,8 +217,7 @@ TEST_F(RiftRoomTest, OutsideTheRiftsPeriodEveryChallengeIsRefused) {
     ResTimerMgr::singleton()->Remove(Values::Get().ShiKongLieXiPeriodID);
     Tap("ShiKongLieXiRoomUI/heads/seat3");
     EXPECT_THAT(Tips(), ElementsAre("The rift is closed now."));
-    StepSeconds(5);
-    ASSERT_TRUE(Tips().empty());
+    WaitOutTips();
     Logic()->Challenge(1, Room(1), 3, Guid(), false);
     Settle();
     EXPECT_THAT(Tips(), ElementsAre("The rift is closed now."));
@@ -253,13 +252,16 @@ TEST_F(RiftRoomTest, TimeCardsAreCheckedAndTheMissingOnesOfferedForDiamonds) {
     EXPECT_EQ(held->safeTime, held->startTime + 7200);
 
     // A seat that was attacked, the daily cap, and the seat's end all refuse without a request.
+    WaitOutTips();
     held->offlineType = EOfflineType::Attack;
     Tap("ShiKongLieXiRoomUI/TimeCard");
     EXPECT_THAT(Tips(), ElementsAre(HasSubstr("taken")));
+    WaitOutTips();
     held->offlineType = EOfflineType::None;
     Logic()->dbData->alreadyUseTime = 7 * 3600;
     Tap("ShiKongLieXiRoomUI/TimeCard");
     EXPECT_THAT(Tips(), ElementsAre(HasSubstr("on-hook time")));
+    WaitOutTips();
     Logic()->dbData->alreadyUseTime = 0;
     UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->EndTime = Now() + 9000;
     Tap("ShiKongLieXiRoomUI/TimeCard");

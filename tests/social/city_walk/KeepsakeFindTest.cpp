@@ -71,10 +71,11 @@ TEST_F(KeepsakeFindTest, FindTellsWhyTheCityCannotHelp) {
     Tap("MessageBox/Cancel");
     Step(3);
     EXPECT_FALSE(IsOpen(CityWalkMainName));
+    WaitOutTips();
 
     SetClock({2024, 3, 10, 23, 0});
     Find(Moonpetal);
-    EXPECT_THAT(Tips(), ElementsAre("The city walk is not open yet.")) << "the tip before went with the tap on Cancel";
+    EXPECT_THAT(Tips(), ElementsAre("The city walk is not open yet."));
     EXPECT_FALSE(IsOpen(CityWalkMainName));
     EXPECT_EQ(gate.CountOf(ICityWalkServer::SignItem), 0);
 }

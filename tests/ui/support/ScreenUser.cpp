@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "ui/loading/ConnectingUIMgr.h"
+#include "ui/messages/MessageTip.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,15 @@ void ScreenUser::PressBack() {
     WaitOutClickBlock();
     autopilot::Press(Key::Back);
     DeliverInput();
+}
+
+void ScreenUser::WaitOutTips() {
+    // A tip lasts six seconds: three times the patience is ample.
+    const auto showing = [] { return static_cast<bool>(UIMgr::singleton()->Find(MessageTip::UIName)); };
+    for (int frame = 0; frame < 3 * PatienceFrames && showing(); ++frame)
+        StepFrame();
+    if (showing())
+        ADD_FAILURE() << "a tip outlasted its time";
 }
 
 void ScreenUser::WaitOutClickBlock() {

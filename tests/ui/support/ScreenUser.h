@@ -51,6 +51,8 @@ public:
     static std::string TextIn(const Ref<Component>& row, std::string_view part) { return TextIn(row->node(), part); }
     /// The tips that are showing, oldest first.
     static std::vector<std::string> Tips() { return TextsOf("MessageTip"); }
+    /// Until the tips that are showing have run their course, so that the next step's tips are all that shows.
+    void WaitOutTips();
 
     /// Lets the window come to rest, then saves a picture if DOZIV_SHOTS names a folder.
     void Screenshot(std::string_view name = {});

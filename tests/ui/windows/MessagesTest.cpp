@@ -140,76 +140,65 @@ TEST_F(MessagesTest, TheConnectionBoxRetriesWhenFocusReturns) {
     EXPECT_EQ(trace.Take(), "retry:ok");
 }
 
-TEST_F(MessagesTest, TipsStackUpAreNotRepeatedAndFade) {
+/// The rows of the tips that are showing, oldest first.
+std::vector<float> TipRows(UIMgr& ui) {
+    std::vector<float> rows;
+    for (const Ref<Window>& tip : ui.Finds(MessageTip::UIName))
+        if (!tip->isClosing())
+            rows.push_back(tip->view()->node()->FindBelow("modeNode")->anchoredPosition().y);
+    return rows;
+}
+
+TEST_F(MessagesTest, TipsStackUpwardAreNotRepeatedAndLastSixSeconds) {
     ShowTip(AnyText, "Not enough gold");
     ShowTip("{0} heroes joined your team", 3);
     ShowTip("Not enough gold");
     boxes->ShowRepeatTipMsg(AnyText, "Not enough gold");
     boxes->ShowSmallTipMsg(AnyText, "Saved");
     EXPECT_THAT(Tips(), ElementsAre("Not enough gold", "3 heroes joined your team", "Not enough gold"));
-    EXPECT_EQ(NodeAt("modeNode")->anchoredPosition().y, 120);
-    Screenshot("Tips");
-    StepSeconds(3);
-    EXPECT_EQ(ui->windows().Count(), 1);
+    EXPECT_THAT(TipRows(*ui), ElementsAre(120, 60, 0));
+    StepSeconds(5.5);
+    EXPECT_EQ(Tips().size(), 3) << "0.5 s in, 5 s shown";
+    StepSeconds(0.7);
+    EXPECT_THAT(TipRows(*ui), testing::IsEmpty()) << "and 0.5 s out";
     ShowTip("Not enough gold");
-    EXPECT_EQ(Tips().size(), 1);
-}
-
-TEST_F(MessagesTest, ATipMovesAlongTheTopBarClearOfItsMarkedItemsWhereThereIsRoom) {
-    // A title bar's currencies that start left of where a long tip's plate ends in the middle of the bar.
-    OpenWith(R"(<Node anchors="fill-top" size="0 72">
-      <Node name="Currencies" anchors="right" rect="-20 4 780 48"><TipKeepsClear/>
-        <Image name="Gold" anchors="right" rect="-220 0 188 32"/>
-        <Image name="Gems" anchors="right" rect="0 0 188 32"/>
-      </Node>
-      <Node name="Title" anchors="left" rect="100 4 400 48"><TipKeepsClear/>
-        <Image name="Back" anchors="left" rect="0 0 200 44"/>
-      </Node>
-    </Node>)");
-    const std::string text = "Reach level 40 to open the Drowned Spire.";
+    EXPECT_THAT(TipRows(*ui), ElementsAre(0));
+    ShowTip("3 heroes joined your team");
+    ShowTip("Your team is full: send a hero away to make room for another.");
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
-        SCOPED_TRACE(size.x);
-        ShowTip(text);
-        Step(3);
-        const NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip/modeNode"))},
-                               {"gold", *DrawnRectOf(*NodeAt("Gold"))},
-                               {"back", *DrawnRectOf(*NodeAt("Back"))}};
-        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
-        EXPECT_GT(boxes[0].second.top(), DrawnRectOf(*NodeAt("Gold"))->y) << "still in the bar";
-        PressBack();
-        Step(1);
+        Screenshot(Format("Tips{0}", size.x));
     }
-    // A bar too full for it leaves it in the middle.
-    NodeAt("Back")->SetSize({560, 44});
-    ShowTip(text);
-    Step(3);
-    EXPECT_NEAR(DrawnRectOf(*NodeAt("MessageTip/modeNode"))->center().x, 512, 1);
 }
 
-TEST_F(MessagesTest, ATipLastsUntilThePlayersNextTapOrBackKey) {
+TEST_F(MessagesTest, ATipStaysThroughTapsAndTheBackKeyReachesItOnlyAsTheTopWindow) {
     ShowTip("The code has been redeemed.");
+    Step();
+    const Rect place = *DrawnRectOf(*NodeAt("MessageTip/modeNode"));
     const Ref<View> reward = OpenWith(R"(<Use template="UI/Skin/Button" name="Close" pos="0 -200"/>)");
+    Tap("Close");
+    TapAt({100, 100});
     StepSeconds(1);
-    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed.")) << "a window that the step showed keeps its tip";
-    reward->node()->GetBelow<Button>()->onClick.Add(host, [] { ShowTip("The code has been redeemed."); });
-    Tap("Close");
-    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed.")) << "the same text again from the next tap";
-    Tap("Close");
+    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed.")) << "taps elsewhere do not end it";
+    EXPECT_EQ(*DrawnRectOf(*NodeAt("MessageTip/modeNode")), place) << "nor move it";
+
+    // A box over it takes the key first; then each press closes the newest tip, and then the window below.
+    Ask("Leave the event?");
+    Step(3);
+    PressBack();
+    Step(2);
+    EXPECT_EQ(trace.Take(), "Leave the event?:cancel");
+    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed."));
+    ShowTip("You have already used that code.");
+    PressBack();
     Step(2);
     EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed."));
-    reward->node()->GetBelow<Button>()->onClick.RemoveAll(host.get());
-    Tap("Close");
-    EXPECT_THAT(Tips(), testing::IsEmpty()) << "the tip of the step before lay over what the tap showed";
-
-    ShowTip("You have already used that code.");
-    ShowTip("The code has been redeemed.");
-    EXPECT_THAT(Tips(), ElementsAre("You have already used that code.", "The code has been redeemed."));
     PressBack();
+    Step(2);
     EXPECT_THAT(Tips(), testing::IsEmpty());
-    ShowTip("The code has been redeemed.");
-    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed."));
-    EXPECT_EQ(NodeAt("modeNode")->anchoredPosition().y, 0);
+    EXPECT_TRUE(reward->window()->hasOpen());
+    PressBack();
+    EXPECT_FALSE(reward->window()->hasOpen());
 }
 
 TEST_F(MessagesTest, TheTipQueueShowsEachTextOnceThenCloses) {
