@@ -108,6 +108,7 @@ TEST_F(BreakthroughTabTest, ThePowerChangeLeavesTheTitleAndTheCurrenciesClear) {
                 boxes.emplace_back("currency " + std::to_string(boxes.size() - 2), *DrawnRectOf(*slot));
         ASSERT_EQ(boxes.size(), 6) << "three currencies";
         EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        Screenshot(Format("BattleChangeUI.{0}", size.x));
         StepSeconds(3);
     }
 }

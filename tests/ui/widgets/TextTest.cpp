@@ -172,43 +172,31 @@ TEST_F(Texts, ThePowerPopUpRestartsCountsAndCloses) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(Texts, ThePowerPopUpShowsAtTheFirstSpotThatCoversNothing) {
+// Whatever lies below it, and across a restart while it counts, the pop-up stands at its one place.
+TEST_F(Texts, ThePowerPopUpStandsAtItsOnePlace) {
     const auto popUps = New<BattleChangeMgr>();
-    const auto spotNow = [] {
-        const Ref<Node> root = Node::FindInScene("BattleChangeUI");
-        const Rect plate = ScreenRectOf(*root->FindBelow("plate"));
-        const List<Ref<Node>>& spots = root->FindBelow("spots")->children();
-        return spots.FindIndex([&](const Ref<Node>& spot) {
-            const Rect at = ScreenRectOf(*spot);
-            return std::abs(at.x - plate.x) < 1 && std::abs(at.y - plate.y) < 1 && at.size() == plate.size();
-        });
+    const auto plate = [] { return ScreenRectOf(*Node::FindInScene("BattleChangeUI")->FindBelow("plate")).center(); };
+    const auto there = [&](Vector2 place) {
+        return std::abs(plate().x - place.x) < 0.5f && std::abs(plate().y - place.y) < 0.5f;
     };
-    const auto spotTaken = [&](bool afresh = true) {
-        if (afresh)
-            StepSeconds(2); // until the last one has closed
-        popUps->CreateBattleChangeUI(1000, 1200);
-        Step();
-        return spotNow();
-    };
-    EXPECT_EQ(spotTaken(), 0) << "the middle of the title bar";
-    Place(R"(<Node anchors="top" pos="200 -30" size="180 32"><Label text="88400"/></Node>)"); // a third currency
-    Place(R"(<Node anchors="fill"><Image/></Node>)"); // a backdrop lies under it
-    EXPECT_EQ(spotTaken(), 1);
-    Place(R"(<Node anchors="top" pos="-300 -30" size="60 60"><Image/></Node>)"); // a page's help button
+    popUps->CreateBattleChangeUI(1000, 1200);
     Step();
-    EXPECT_EQ(spotNow(), 2) << "off what came under it while it counts, to the bottom";
-    EXPECT_EQ(spotTaken(), 2);
-    Place(R"(<Node anchors="bottom" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
+    const Vector2 place = plate();
+    Place(R"(<Node anchors="fill"><Image/></Node>)");
+    Place(R"(<Node anchors="center" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
+    StepSeconds(0.3);
+    EXPECT_TRUE(there(place)) << "it does not move off what comes under it while it counts";
+    popUps->CreateBattleChangeUI(1200, 900);
     Step();
-    EXPECT_EQ(spotNow(), 0) << "off a button that came under it, to the title bar's currencies, where all are taken";
-    EXPECT_EQ(spotTaken(false), 0) << "a change while it shows restarts it in place";
-    EXPECT_EQ(spotTaken(), 0) << "where all are taken, the first that covers only the title bar";
-    OpenWith(R"(<Node anchors="top" pos="0 -34" size="200 40"><Label text="Rune plans"/></Node>)");
-    EXPECT_EQ(spotTaken(), 2) << "over a pop-up, the page that it shades counts only where no spot is clear of both";
+    EXPECT_TRUE(there(place)) << "a change while it shows restarts it in place";
+    StepSeconds(2);
+    OpenWith(R"(<Node pos="0 0" size="600 400"><Label text="Rune plans"/><Image/></Node>)");
+    popUps->CreateBattleChangeUI(1000, 1200);
+    Step();
+    EXPECT_TRUE(there(place)) << "nor does it pick another over a pop-up";
 }
 
-// A tip shows where the pop-up would stand first, in the middle of the title bar; whichever comes first, the power
-// change stands clear of it.
+// Whichever comes first, the power change and a tip stand clear of each other.
 TEST_F(Texts, ThePowerPopUpLeavesATipInSight) {
     const auto popUps = New<BattleChangeMgr>();
     for (const bool tipFirst : {true, false}) {
@@ -228,33 +216,8 @@ TEST_F(Texts, ThePowerPopUpLeavesATipInSight) {
                 boxes.push_back({label->text(), *DrawnRectOf(*label->node())});
         ASSERT_GT(boxes.size(), 1u);
         EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
-        StepSeconds(4); // until both have closed
+        StepSeconds(7); // until both have closed
     }
-}
-
-// A pop-up that leaves the title bar free does not let the power change cover the currencies of the page that it
-// shades: the pop-up is seen on a 4:3 screen with the page's title bar above it.
-TEST_F(Texts, OverAPopUpThePowerPopUpKeepsOffThePagesTitleBarToo) {
-    const auto popUps = New<BattleChangeMgr>();
-    const auto plateAt = [] {
-        return ScreenRectOf(*Node::FindInScene("BattleChangeUI")->FindBelow("plate")).center().y;
-    };
-    Place(R"(<Node anchors="top" pos="80 -30" size="180 32"><Label text="49"/></Node>)"); // a currency of the page
-    Place(R"(<Node anchors="top" pos="-300 -30" size="60 60"><Image/></Node>)");          // its help button
-    OpenWith(R"(<Node pos="0 0" size="600 400"><Label text="Rune plans"/><Image/></Node>)");
-    popUps->CreateBattleChangeUI(1000, 1200);
-    Step();
-    EXPECT_LT(plateAt(), 100) << "at the bottom, clear of the page's currency and of the pop-up";
-    StepSeconds(2);
-    Place(R"(<Node anchors="bottom" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
-    popUps->CreateBattleChangeUI(1000, 1200);
-    Step();
-    EXPECT_LT(plateAt(), 100) << "where the page covers every spot, one clear of its title bar and of the pop-up";
-    StepSeconds(2);
-    OpenWith(R"(<Node anchors="bottom" pos="0 50" size="300 100"><Label text="Level up"/><Image/></Node>)");
-    popUps->CreateBattleChangeUI(1000, 1200);
-    Step();
-    EXPECT_GT(plateAt(), 600) << "where a pop-up also takes the bottom, the first spot that is clear of it";
 }
 
 } // namespace

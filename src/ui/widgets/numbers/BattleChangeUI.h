@@ -7,11 +7,7 @@ namespace game {
 
 class UINodeNumberRunTween;
 
-/// The pop-up that counts the combat power from its old value to the new, and then closes itself. Its template offers
-/// it a few spots, in order; it shows at the first one that covers none of the texts, icons and buttons of the windows
-/// below it, as each window lays out its title bar and its own panels differently, or else at the first that covers
-/// none of those of the window on top and of the title bars below it, or else none of those of the window on top, or
-/// else none of those below the title bars. None of these covers a tip or a box shown over the windows.
+/// The pop-up that counts the combat power from its old value to the new, and then closes itself.
 class BattleChangeUI final : public View {
 public:
     static void Describe(Class<BattleChangeUI>& c);
@@ -25,22 +21,16 @@ private:
     friend class BattleChangeMgr;
 
     Routine Count(int64_t curBattle, Ref<UINodeNumberRunTween> difference);
-    /// At the first spot that covers least; or, once placed, only when another covers less than where it is.
-    void Place(bool onlyOffWhatItCovers);
-    void UpdateView(const FrameTimer& ft) override;
 
     Ref<UINodeNumberRunTween> BattleNumberRunTween;
     Ref<UINodeNumberRunTween> BattleUpNumberRunTween;
     Ref<UINodeNumberRunTween> BattleDownNumberRunTween;
     Ref<Node> BattleUp;
     Ref<Node> BattleDown;
-    Ref<Node> plate;
-    Ref<Node> spots;
     float WaitNumberRunTweenTime = 0.5f;
     float NumberRunTweenTime = 0.4f;
     float WaitDisappearTime = 0.5f;
     Ref<RoutineHandle> counting;
-    bool placed = false;
 };
 
 /// Made after the window manager, with which it registers the pop-up.
@@ -52,6 +42,8 @@ public:
     void CreateBattleChangeUI(int64_t preBattle, int64_t curBattle);
 
 private:
+    friend class BattleChangeUI;
+
     Weak<BattleChangeUI> curBattleChangeUI;
 };
 
