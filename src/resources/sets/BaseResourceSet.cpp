@@ -102,23 +102,6 @@ Ref<ResourceInfo> BaseResourceSet::_AddResourceAsync(std::string_view path, OnLo
     return record;
 }
 
-const Ref<Asset>* BaseResourceSet::LoadedAsset(std::string_view folder, std::string_view name) {
-    ResourceInfo* const record = LoadedRecord(folder, name);
-    return record ? &record->resObject() : nullptr;
-}
-
-ResourceInfo* BaseResourceSet::LoadedRecord(std::string_view folder, std::string_view name) {
-    if (mHasDestroy)
-        return nullptr;
-    // Lowered as ToLower lowers the keys, in the kept room.
-    lookupKey.assign(folder).append(name);
-    for (char& c : lookupKey)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    const Ref<ResourceInfo>* record = mResources.Find(lookupKey);
-    return record && *record && (*record)->resObject() ? record->get() : nullptr;
-}
-
 Task<Ref<ResourceInfo>> BaseResourceSet::_AddResourceAsync(std::string_view path) {
     return Awaitable<Ref<ResourceInfo>>([&](auto done) { _AddResourceAsync(path, done); });
 }

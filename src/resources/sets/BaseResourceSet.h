@@ -37,10 +37,6 @@ public:
         const Ref<BaseLoadInfo>& internalLoadInfo() const { return loadInfo; }
         int refCount() const { return iCount; }
 
-        /// The whole of its texture as a sprite, once an image showed it there: kept with the record, so that images
-        /// that show the texture in turn share one rather than each making it anew.
-        Ref<Sprite> textureSprite;
-
         void AddRef() { ++iCount; }
         /// Gives back one use; the last takes the record out of its set.
         void Release(bool immediate = false);
@@ -99,12 +95,6 @@ protected:
     Ref<ResourceInfo> _AddResourceAsync(std::string_view path, OnLoadResEnd onLoadEnd);
     Task<Ref<ResourceInfo>> _AddResourceAsync(std::string_view path);
 
-    /// The asset of `folder` + `name` if the set holds it loaded, else null. Looking up takes no memory once the key
-    /// it spells out has fitted before.
-    const Ref<Asset>* LoadedAsset(std::string_view folder, std::string_view name);
-    /// The record of that asset, the same way.
-    ResourceInfo* LoadedRecord(std::string_view folder, std::string_view name);
-
     void ReleaseAll(bool unloadImmediately);
     /// Moves every record and instance to an empty set.
     void HandOverTo(BaseResourceSet& heir);
@@ -122,8 +112,6 @@ private:
 
     List<InstranceInfo> mInstanceList;
     Dict<std::string, Ref<ResourceInfo>> mResources;
-    /// The key of the latest LoadedAsset, kept for its room.
-    std::string lookupKey;
     bool mHasDestroy = false;
 };
 

@@ -172,56 +172,11 @@ void ResourceSet::LoadImageAsync(const Ref<Image>& image, const std::string& pat
 void ResourceSet::LoadImageAsync(const Ref<RawImage>& rawImage, const std::string& path, Action<> loadEnd) {
     if (!CheckTarget(rawImage, path))
         return;
-    // A picture that is here already needs no request, which would end at once the same way.
-    if (!loadEnd && ShowLoaded(*rawImage, path))
-        return;
     _AddResourceAsync(path, [=, this, id = AddCallback(rawImage)](const Ref<ResourceInfo>& record) {
         if (validataCallbackAndRemove(rawImage, id))
             SetImage(rawImage, record->resObject(), path);
         Invoke(loadEnd);
     });
-}
-
-bool ResourceSet::ShowLoaded(Image& image, std::string_view folder, std::string_view name) {
-    if (Awaits(image))
-        return false;
-    ResourceInfo* const record = LoadedRecord(folder, name);
-    if (!record)
-        return false;
-    const Ref<Asset>& asset = record->resObject();
-    // The sprite that SetImage would put there. A bare texture would get a sprite of its own and a complaint: that is
-    // left to SetImage.
-    const Ref<AssetSet> set = As<AssetSet>(asset);
-    Ref<Sprite> sprite = set ? set->GetAsset<Sprite>() : nullptr;
-    if (!sprite) {
-        const Ref<Texture> texture = set ? set->GetAsset<Texture>() : As<Texture>(asset);
-        if (!texture || texture->encoded.empty())
-            return false;
-        if (!record->textureSprite || record->textureSprite->texture != texture)
-            record->textureSprite = texture->sprite();
-        sprite = record->textureSprite;
-    }
-    if (!sprite || !sprite->texture)
-        return false;
-    if (image.sprite() != sprite)
-        image.SetSprite(std::move(sprite));
-    return true;
-}
-
-bool ResourceSet::ShowLoaded(RawImage& rawImage, std::string_view path) {
-    if (Awaits(rawImage))
-        return false;
-    const Ref<Asset>* const asset = LoadedAsset(path, {});
-    Ref<Texture> texture = asset ? TextureOf(*asset) : nullptr;
-    if (!texture)
-        return false;
-    if (rawImage.texture() != texture)
-        rawImage.SetTexture(std::move(texture));
-    return true;
-}
-
-bool ResourceSet::Awaits(const Graphic& graphic) const {
-    return call_backs.Count() > 0 && call_backs.ContainsKey(Weak<Graphic>(const_cast<Graphic*>(&graphic)));
 }
 
 int ResourceSet::AddCallback(const Ref<Graphic>& graphic) {

@@ -40,12 +40,6 @@ public:
     /// `loadEnd` is called also when the load failed or a newer request has won.
     void LoadImageAsync(const Ref<RawImage>& rawImage, const std::string& path, Action<> loadEnd = {});
 
-    /// Puts the picture at `folder` + `name` on the image at the centre pivot at once, as LoadImageAsync would, if
-    /// this set holds it loaded and no request of this set's for the image is on the way; says whether it did. Once
-    /// the image has shown the picture, doing so takes no memory.
-    bool ShowLoaded(Image& image, std::string_view folder, std::string_view name);
-    bool ShowLoaded(RawImage& rawImage, std::string_view path);
-
     static void SetImage(const Ref<Image>& image, const Ref<Asset>& asset, const std::string& path,
                          Vector2 pivot = CentrePivot);
     static void SetImage(const Ref<RawImage>& rawImage, const Ref<Asset>& asset, const std::string& path);
@@ -54,7 +48,6 @@ private:
     Ref<ResourceInfo> AddWithDefault(const std::string& path, const std::string& defaultStr);
     int AddCallback(const Ref<Graphic>& graphic);
     bool validataCallbackAndRemove(const Ref<Graphic>& graphic, int id);
-    bool Awaits(const Graphic& graphic) const;
 
     /// The latest request of each graphic that is still waiting for one.
     Dict<Weak<Graphic>, int> call_backs;

@@ -54,26 +54,14 @@ Ref<UIItemWidget> UIResourceMgr::GetResourceSet(const Ref<Node>& node) {
 }
 
 Task<> UIResourceMgr::LoadImg(const Ref<Image>& icon, std::string_view path) {
-    if (icon && ShowLoaded(*icon, path, {}))
-        return {};
     return Load(icon, std::string(path));
 }
 
 Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view prefix) {
-    if (icon && ShowLoaded(*icon, prefix, id))
-        return {};
     std::string path;
     path.reserve(prefix.size() + id.size());
     path.append(prefix).append(id);
     return Load(icon, std::move(path));
-}
-
-bool UIResourceMgr::ShowLoaded(Image& icon, std::string_view folder, std::string_view name) {
-    // A load of the image on its way would win over this one.
-    if (loadAsyncMsgs.Count() > 0 && loadAsyncMsgs.ContainsKey(Weak<Image>(&icon)))
-        return false;
-    const Ref<UIItemWidget> widget = icon.node()->GetAbove<UIItemWidget>();
-    return widget && widget->resources()->ShowLoaded(icon, folder, name);
 }
 
 Task<> UIResourceMgr::Load(Ref<Image> icon, std::string path) {
@@ -91,11 +79,13 @@ Task<> UIResourceMgr::Load(Ref<Image> icon, std::string path) {
     const int request = ++requestCount;
     loadAsyncMsgs.Set(icon, request);
     const Color color = icon->color();
+    // Held by its widget or not, the image is clear until the load has come back.
     icon->SetColor(Transparent);
     const auto loading = GetResourceSet(icon->node())->resources()->AddResourceAsync(path);
     const auto record = co_await loading;
 
-    if (loadAsyncMsgs.Get(icon) == request) {
+    // A missing picture leaves the image as it was, and its entry for the sweep.
+    if (record->resObject() && loadAsyncMsgs.Get(icon) == request) {
         loadAsyncMsgs.Remove(icon);
         ResourceSet::SetImage(icon, record->resObject(), path);
     }

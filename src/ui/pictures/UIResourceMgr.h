@@ -125,7 +125,6 @@ public:
                          const std::string& defaultImageUrl = {});
 
 private:
-    bool ShowLoaded(Image& icon, std::string_view folder, std::string_view name);
     Task<> Load(Ref<Image> icon, std::string path);
 
     std::string _language;

@@ -72,21 +72,26 @@ TEST_F(WidgetTest, TheLatestPictureWinsAndTheColourComesBack) {
     EXPECT_EQ(icon->color(), Color(1, 0, 0));
 }
 
-TEST_F(WidgetTest, APictureShownAgainShowsTheSpriteItHadWhileItsWindowHoldsIt) {
-    OpenWith(R"(<Image name="Icon" rect="0 0 9 9"/>)");
+// A picture that the window holds goes through the same request as one that loads, which for a held picture comes
+// back at once: it shows in the image's own colour before the call returns.
+TEST_F(WidgetTest, APictureTheWindowHoldsIsAskedForLikeAnyOther) {
+    OpenWith(R"(<Image name="Icon" rect="0 0 9 9" color="#0f0"/>)");
     const auto icon = At<Image>("Icon");
-    for (const char* path : {Gem, Coin, Gem}) {
-        SetPicture(icon, path);
-        Step(3);
-    }
-    ASSERT_EQ(icon->texture()->name, "Gem");
-    const Weak<Sprite> gem = icon->sprite();
-    // No image shows the gem meanwhile, and the window still holds its picture.
-    SetPicture(icon, Coin);
-    EXPECT_EQ(icon->texture()->name, "Coin");
     SetPicture(icon, Gem);
-    EXPECT_TRUE(gem);
-    EXPECT_EQ(icon->sprite(), gem.Lock());
+    EXPECT_EQ(icon->alpha(), 0) << "clear while it loads";
+    Step(3);
+    SetPicture(icon, Coin);
+    Step(3);
+    SetPicture(icon, Gem);
+    EXPECT_EQ(icon->texture()->name, "Gem");
+    EXPECT_EQ(icon->color(), Color(0, 1, 0));
+
+    // A colour that the caller sets while the picture loads stays.
+    SetPicture(icon, Coin);
+    icon->SetColor(Color(0, 0, 1));
+    Step(3);
+    EXPECT_EQ(icon->texture()->name, "Coin");
+    EXPECT_EQ(icon->color(), Color(0, 0, 1));
 }
 
 TEST_F(WidgetTest, APackagedWebPictureIsNotLeftHidden) {
