@@ -6,6 +6,7 @@
 #include "tests/ui/windows/WindowsTest.h"
 #include "ui/windows/ComplexView.h"
 #include "ui/windows/SwitchWindows.h"
+#include "ui/windows/UIMutexMgr.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,12 @@ TEST_F(OpeningTest, GroupsExcludeAndTheQueueOpensOnlyItsFirst) {
     Show(Probed("A").Group(3));
     Show(Probed("B").Group(3));
     EXPECT_FALSE(IsOpen("A"));
+    // The list of exclusive names is not the manager's: a window named there closes nothing.
+    New<UIMutexMgr>();
+    ASSERT_THAT(UIMutexMgr::singleton()->mutes, testing::ElementsAre("Team"));
+    Show(Probed("Team"));
+    EXPECT_TRUE(IsOpen("B"));
+    ui->Close("Team");
 
     for (const auto& [name, order] : {std::pair{"C", 3}, {"D", 2}, {"E", 2}}) {
         ui->RegUI(Probed(name));
