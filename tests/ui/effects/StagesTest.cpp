@@ -35,6 +35,7 @@ TEST_F(StagesTest, AWidgetHasCameraTextureAndNodesOnlyWhileItShows) {
     const auto texture = widget->RenderTarget();
     const auto model = entry->EffectObject();
     EXPECT_EQ(texture->size(), Vector2(201, 100));
+    EXPECT_EQ(texture->antiAliasing, 2);
     EXPECT_EQ(model->parent(), widget->EffectCamera->node());
     EXPECT_EQ(model->localPosition().y, -0.8f);
 

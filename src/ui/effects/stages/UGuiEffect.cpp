@@ -12,6 +12,13 @@
 
 namespace game {
 
+namespace {
+
+/// Samples per pixel of the picture that the camera draws.
+constexpr int AntiAliasing = 2;
+
+} // namespace
+
 float UGuiEffectData::PlayAction(const std::string& name, WrapMode mode) {
     const float length = EffectEntry::PlayAction(name, mode);
     if (length >= 0)
@@ -78,7 +85,7 @@ void UGuiEffect::StartShow() {
         return;
     m_bShow = true;
     const Vector2 pixels = renderSize == Vector2::Zero ? node()->sizeDelta() * 2 : renderSize;
-    m_renderTexture = New<RenderTexture>(ToInt(pixels.x), ToInt(pixels.y));
+    m_renderTexture = New<RenderTexture>(ToInt(pixels.x), ToInt(pixels.y), AntiAliasing);
     rawImage()->SetTexture(m_renderTexture);
     rawImage()->SetColor(m_rawImageColor);
     if (const auto manager = UGuiEffectManager::Instance())

@@ -904,6 +904,32 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
     EXPECT_THAT(At(300, 0), Shows("#00f"));
 }
 
+// A texture of two samples a pixel is drawn multisampled and resolved: the pixels that a slanted edge crosses take a
+// share of both sides, where a texture of one sample has each pixel wholly on one side.
+TEST_F(DrawingTest, ATextureOfTwoSamplesSmoothsTheEdgesDrawnIntoIt) {
+    Assets::Get().AddFile("Red.mat", "<Material shader='Plain' _Color='#f00'/>");
+    Build("<Node pos='5000 0 -10' angles='0 0 30' scale='300 300 1'><MeshRenderer mesh='Tile' material='Red'/></Node>");
+    const Ref<Camera> inner = Open("", 1);
+    inner->clearMode = ClearMode::Color;
+    inner->background = Color::Green;
+    // Texel for pixel: 128 design pixels are 64 of the screen.
+    Open("<Image anchors='fill' color='#00f'/><RawImage name='view' rect='0 0 128 128'/>");
+    const auto between = [&](int antiAliasing) {
+        const Ref<RenderTexture> texture = New<RenderTexture>(64, 64, antiAliasing);
+        inner->target = texture;
+        Node::FindInScene("view")->Get<RawImage>()->SetTexture(texture);
+        Draw();
+        int count = 0;
+        for (int y = -60; y < 60; y += 2)
+            for (int x = -60; x < 60; x += 2)
+                if (const Color c = At(static_cast<float>(x) + 1, static_cast<float>(y) + 1); c.r > 0.1f && c.g > 0.1f)
+                    ++count;
+        return count;
+    };
+    EXPECT_EQ(between(1), 0);
+    EXPECT_GT(between(2), 10);
+}
+
 TEST_F(DrawingTest, AViewTooLongForOnePieceGoesOutInPartsIntoItsOwnTarget) {
     // A square of 33 by 32 quads, more vertices than one part of a view holds.
     std::string vertices, triangles;

@@ -39,6 +39,7 @@ inline constexpr Deferred<::glFramebufferRenderbuffer> glFramebufferRenderbuffer
 inline constexpr Deferred<::glFramebufferTexture2D> glFramebufferTexture2D;
 inline constexpr Deferred<::glFrontFace> glFrontFace;
 inline constexpr Deferred<::glRenderbufferStorage> glRenderbufferStorage;
+inline constexpr Deferred<::glRenderbufferStorageMultisample> glRenderbufferStorageMultisample;
 inline constexpr Deferred<::glScissor> glScissor;
 inline constexpr Deferred<::glStencilFunc> glStencilFunc;
 inline constexpr Deferred<::glStencilOp> glStencilOp;

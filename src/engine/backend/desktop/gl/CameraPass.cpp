@@ -68,7 +68,7 @@ int CameraPass::AddView(const Target& target) {
         const Item& item = items[i];
         if (item.renderer)
             RunGuarded("Renderer", [&] { AddRenderer(*item.renderer, facing); });
-        else if (!item.batch->keptWith || !KeptPictures::kinds.layers)
+        else if (!item.batch->keptWith || !KeptPictures::kinds.layers || target.multisampled())
             AddCanvasBatch(item);
         else if (const auto base = static_cast<uint32_t>(item.batch - item.list->batches.data());
                  *item.batch->keptWith == base)

@@ -109,6 +109,9 @@ void FrameDrawer::DrawCamera(Camera& camera) {
             CoverEarlier(camera, viewport);
         DrawView(target, viewport);
         RunEffects(camera, target, viewport);
+        // Before anything shows the texture.
+        if (texture)
+            target.Resolve();
     }
     RunGuarded("Camera", [&] { camera.onPostRender.Raise(); });
 }

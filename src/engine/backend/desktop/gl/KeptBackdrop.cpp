@@ -30,7 +30,8 @@ constexpr float LeastBackdropShare = 1;
 size_t KeptPictures::FindBackdrop(const Camera& camera, const Target& target) {
     copiedBackdrop.reset();
     backdropItems = 0;
-    if (!kinds.backdrops)
+    // A multisampled target takes no copy.
+    if (!kinds.backdrops || target.multisampled())
         return 0;
     const auto still = [](const CameraPass::Item& item) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);

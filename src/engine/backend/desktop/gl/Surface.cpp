@@ -56,9 +56,20 @@ GLenum DeviceFormat() {
     return format;
 }
 
+int MaxSamples() {
+    static const int most = [] {
+        GLint samples = 1;
+        Immediately([&] { ::glGetIntegerv(GL_MAX_SAMPLES, &samples); });
+        return std::max(1, static_cast<int>(samples));
+    }();
+    return most;
+}
+
 } // namespace
 
-Surface::Surface(int width, int height) : width(width), height(height), format(DeviceFormat()) {
+Surface::Surface(int width, int height) : Surface(width, height, DeviceFormat()) {}
+
+Surface::Surface(int width, int height, GLenum format) : width(width), height(height), format(format) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (format == GL_BGRA_EXT)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
@@ -85,16 +96,35 @@ void Surface::Write(int x, int y, Picture picture) const {
                     picture.pixels.data());
 }
 
-Target::Target(int width, int height) : surface(width, height) {
+Target::Target(int width, int height, int samples)
+    : surface(width, height, std::min(samples, MaxSamples()) > 1 ? GL_RGBA : DeviceFormat()),
+      samples(std::clamp(samples, 1, MaxSamples())) {
     glBindRenderbuffer(GL_RENDERBUFFER, depthAndStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    if (multisampled()) {
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_DEPTH24_STENCIL8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, samplesColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_RGBA8, width, height);
+    } else {
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    }
+    const auto attachColor = [&] {
+        if (multisampled())
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samplesColor);
+        else
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.name, 0);
+    };
     Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.name, 0);
+    attachColor();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     BindColorOnly();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.name, 0);
+    attachColor();
+    if (multisampled()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.name, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     Bind();
 }
 
@@ -106,23 +136,44 @@ void Target::BindColorOnly() const {
     glBindFramebuffer(GL_FRAMEBUFFER, colorOnly);
 }
 
-void Target::CopyTo(GLuint other) const {
+void Target::Resolve() const {
+    if (!multisampled())
+        return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+GLuint Target::ReadFramebuffer() const {
+    Resolve();
+    return multisampled() ? static_cast<GLuint>(resolved) : static_cast<GLuint>(framebuffer);
+}
+
+void Target::CopyTo(GLuint other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
     glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 
 void Target::CopyTo(const Target& other, int x, int y, int width, int height, GLbitfield buffers) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    // A multisampled target takes no copy: nothing copies into one. Out of one comes its resolved colour alone.
+    if (other.multisampled())
+        return;
+    if (multisampled())
+        buffers &= GL_COLOR_BUFFER_BIT;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
     glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, buffers, GL_NEAREST);
 }
 
 Picture Target::Read() const {
     Picture picture{surface.width, surface.height, Bytes(static_cast<size_t>(surface.width) * surface.height * 4)};
+    Resolve();
     Immediately([&] {
-        Bind();
+        ::glBindFramebuffer(GL_FRAMEBUFFER,
+                            multisampled() ? static_cast<GLuint>(resolved) : static_cast<GLuint>(framebuffer));
         ::glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     });
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)

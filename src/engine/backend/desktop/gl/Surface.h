@@ -10,6 +10,8 @@ namespace game::gl {
 /// blue first: a software device draws flat, unlit pictures into such surfaces on a much faster path.
 struct Surface {
     Surface(int width, int height);
+    /// With `format` GL_RGBA, whatever the device prefers.
+    Surface(int width, int height, GLenum format);
 
     void Write(int x, int y, Picture picture) const;
 
@@ -20,10 +22,13 @@ struct Surface {
     GLenum format;
 };
 
-/// A surface that can be drawn into, with depth and stencil. It starts out transparent.
+/// A surface that can be drawn into, with depth and stencil. It starts out transparent. With more than one sample per
+/// pixel it is drawn into a multisampled buffer, and `Resolve` brings that into the surface, which then keeps the
+/// plain GL_RGBA that a resolve needs; what reads it (copies, `Read`) resolves it first.
 class Target {
 public:
-    Target(int width, int height);
+    /// `samples` beyond what the device takes are as many as it takes.
+    Target(int width, int height, int samples = 1);
 
     void Bind() const;
     /// Without depth and stencil, for what neither tests nor writes them: a software device keeps its fast 2D path
@@ -39,13 +44,23 @@ public:
     GLuint framebufferName() const { return framebuffer; }
     /// The picture as it looks over black.
     Picture Read() const;
+    /// Brings what was drawn into the surface, when the target is multisampled.
+    void Resolve() const;
+    bool multisampled() const { return samples > 1; }
 
     Surface surface;
 
 private:
+    /// What a copy reads from: the surface, resolved.
+    GLuint ReadFramebuffer() const;
+
+    int samples;
     Renderbuffer depthAndStencil;
     Framebuffer framebuffer;
     Framebuffer colorOnly;
+    // When multisampled
+    Renderbuffer samplesColor;
+    Framebuffer resolved;
 };
 
 } // namespace game::gl

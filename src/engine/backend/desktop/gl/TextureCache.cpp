@@ -1,6 +1,7 @@
 #include "engine/backend/desktop/gl/TextureCache.h"
 
 #include "base/Log.h"
+#include "engine/render/RenderTexture.h"
 
 #include <algorithm>
 
@@ -69,8 +70,11 @@ Region TextureCache::Get(Texture* texture, float zoom, bool alone) {
 
 Target& TextureCache::TargetOf(Texture& texture) {
     std::optional<Target>& target = EntryOf(texture, 0, false).target;
-    if (!target)
-        target.emplace(std::clamp(texture.width, 1, Picture::MaxSide), std::clamp(texture.height, 1, Picture::MaxSide));
+    if (!target) {
+        const auto* drawn = dynamic_cast<const RenderTexture*>(&texture);
+        target.emplace(std::clamp(texture.width, 1, Picture::MaxSide), std::clamp(texture.height, 1, Picture::MaxSide),
+                       drawn ? drawn->antiAliasing : 1);
+    }
     return *target;
 }
 
