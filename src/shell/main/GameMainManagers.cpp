@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "framework/commands/CommandSet.h"
 #include "framework/entity/Entity.h"
+#include "framework/log/MyLog.h"
 #include "framework/plugin/PluginMgr.h"
 #include "framework/threads/TaskMgr.h"
 #include "resources/FileSystemImp.h"
@@ -55,6 +56,27 @@
 
 namespace game {
 
+namespace {
+
+/// Panels keep clear of a cut-out at the top edge of the screen where the application's own native class reports one,
+/// and follow the screen as it turns. Elsewhere the question fails, and nothing is adapted.
+void WatchTopCutOut(UIAdaptiveMgr& adaptive) {
+    try {
+        const NativeBridge& bridge = NativeBridge::Get();
+        const Value activity = bridge.FindClass(AndroidMgr::PlayerClassName)->Field("currentActivity");
+        if (!bridge.FindClass("Tools")->Call("GetHasTop", {activity}).Get<bool>())
+            return;
+        adaptive.WatchCutOut([] {
+            const Ref<INativeHost> host = NativeBridge::Get().host;
+            return static_cast<ScreenOrientation>(host ? host->ScreenOrientation() : 0);
+        });
+    } catch (const std::exception& error) {
+        MyLog::LogDebugError("UIAdaptiveMgr GetHasTop error:{0}", error.what());
+    }
+}
+
+} // namespace
+
 void GameMain::CreateManagers() {
     New<GameConfig>();
     New<PersonalFile>()->onCodeUpdated.Add(this, CodePathFiles::GenerateCodePathFiles);
@@ -99,7 +121,7 @@ void GameMain::CreateManagers() {
     PluginMgr::singleton()->MakeAllPlugins();
     New<PlayerTemplateClientMgr>();
     New<WebRequestResourceLoad>();
-    node()->Add<UIAdaptiveMgr>();
+    WatchTopCutOut(*node()->Add<UIAdaptiveMgr>());
     New<SystemAIMgr>();
 }
 

@@ -27,6 +27,7 @@ public:
     // By method name.
     Dict<std::string, Value> results;
     List<std::string> failing;
+    int orientation = 0;
 
 private:
     struct Handle final : NativeObject {
@@ -51,6 +52,7 @@ private:
     Ref<NativeObject> FindClass(const std::string& name) override { return New<Handle>(this, Split(name, '.').Last()); }
     std::string applicationId() const override { return "our.game"; }
     bool IsOnMobileData() const override { return true; }
+    int ScreenOrientation() const override { return orientation; }
 
     std::vector<std::string> calls;
 };

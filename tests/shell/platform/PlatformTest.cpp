@@ -10,6 +10,7 @@
 #include "shell/push/IPushClientLogic.h"
 #include "shell/services/StatisticsMgr.h"
 #include "tests/shell/platform/ChannelTest.h"
+#include "ui/screen/UIAdaptiveMgr.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,26 @@ TEST_F(PlatformTest, TheDesktopGetsByWithoutANativeSide) {
 
     EXPECT_EQ(AndroidPerformance::GetMemorySize(), 0u);
     log.ExpectError("GetAndroidClass name=");
+}
+
+// Where the native side reports a cut-out at the top of the screen, panels give up room on its side as the screen
+// turns; without a native side the question fails quietly (above) and panels keep their design.
+TEST_F(PlatformTest, PanelsKeepClearOfATopCutOutThatTheNativeSideReports) {
+    host->results.Set("GetHasTop", true);
+    host->results.Set("GetMemeorySize", int64_t{0}); // the memory probe's, from the start too
+    NativeBridge::Get().host = host;
+    StartClient();
+    EXPECT_THAT(host->TakeCalls(), testing::Contains("Tools.GetHasTop(currentActivity)"));
+    const Ref<Node> panel =
+        Build("<Node><Canvas/><Node name='Panel' anchors='fill'><AdaptiveGameObject/></Node></Node>")
+            ->FindBelow("Panel");
+    Step();
+    EXPECT_EQ(panel->anchoredPosition().x, 50) << "an unknown turn counts as landscape left";
+    EXPECT_EQ(panel->size().x, 1230);
+    host->orientation = 4;
+    Step();
+    EXPECT_EQ(panel->anchoredPosition().x, 0);
+    EXPECT_EQ(panel->size().x, 1230);
 }
 
 TEST_F(PlatformTest, DrivesTheDevicesServices) {

@@ -32,6 +32,8 @@ public:
     virtual Ref<NativeObject> FindClass(const std::string& name) = 0;
     virtual std::string applicationId() const = 0;
     virtual bool IsOnMobileData() const = 0;
+    /// How the screen is turned, as the engine numbers it: 3 landscape left, 4 landscape right, 0 unknown.
+    virtual int ScreenOrientation() const { return 0; }
 };
 
 /// A service of the engine, so like the native side it outlives a relogin.
