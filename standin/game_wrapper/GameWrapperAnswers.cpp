@@ -1,6 +1,7 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 
 #include "base/Numeric.h"
+#include "base/Parse.h"
 #include "heroes/keepsake/Tables.h"
 #include "heroes/keepsake/api/KeepsakeRules.h"
 #include "records/battle/Remote.h"
@@ -25,7 +26,9 @@ using namespace profile;
 
 GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
     gate.On(IGameWrapperServer::AskForGMCode, [this] { return IsGM() ? gmCodes : List<std::string>{}; });
-    gate.On(IGameWrapperServer::CheatGM, [](const std::string&, const std::string&) { return false; });
+    gate.On(IGameWrapperServer::CheatGM, [this](const std::string& code, const std::string& parameter) {
+        return IsGM() && code == ClockOnCode && MoveClockOn(parameter);
+    });
     // The console's test fight is for a game master; anyone else gets an answer without a fight.
     gate.On(battle::IBattleServerNet::InTestRaid, [this](const Ref<battle::BattleRaidData>& data, bool noDie) {
         const Ref<BattleAnswers> battles = this->server.Get<BattleAnswers>();
@@ -104,6 +107,12 @@ OtherPlayers::Collection GameWrapperAnswers::OwnCollection() const {
             for (const auto& [index, collected] : keepsake->CollectStateDic)
                 own.keepsakes += collected ? 1 : 0;
     return own;
+}
+
+bool GameWrapperAnswers::MoveClockOn(const std::string& hours) {
+    int count = 0;
+    return TryParseInt(hours, count) && count >= 1 && count <= MaxClockOnHours &&
+           server.MoveClockOn(TimeSpan::FromHours(count));
 }
 
 void GameWrapperAnswers::SetGM(bool gm) {

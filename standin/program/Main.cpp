@@ -57,14 +57,16 @@ struct Options {
     std::optional<int> seed;         // of the first fight and summon; none draws one
 };
 
-/// The machine's clock moved so that it read the time that --clock names when the stand-in started.
+/// The machine's clock moved so that it read the time that --clock names when the stand-in started, and on by what
+/// the server has moved it since.
 class ShiftedClock final : public Clock {
 public:
-    explicit ShiftedClock(TimeSpan shift) : shift(shift) {}
-    DateTime LocalNow() const override { return Clock::LocalNow() + shift; }
+    explicit ShiftedClock(TimeSpan shift) : shift(shift.ticks()) {}
+    DateTime LocalNow() const override { return Clock::LocalNow() + TimeSpan(shift); }
+    void MoveOn(TimeSpan span) { shift += span.ticks(); }
 
 private:
-    TimeSpan shift;
+    std::atomic<int64_t> shift;
 };
 
 std::atomic<bool> stopAsked;
@@ -97,6 +99,7 @@ void Serve(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     standin::GameServer server(options.content);
+    server.moveClock = [&shifted](TimeSpan span) { shifted.MoveOn(span); };
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
     if (options.offlineReport)

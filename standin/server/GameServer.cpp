@@ -11,6 +11,7 @@
 #include "records/codec/Serializer.h"
 #include "records/login/Remote.h"
 #include "standin/server/Answers.h"
+#include "standin/server/StartTime.h"
 #include "tables/binary/TableProtoData.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 
@@ -205,6 +206,14 @@ float GameServer::FloatValue(int row, float otherwise) {
     const SampleTable& values = Table("value");
     float value = 0;
     return values.HasRow(row) && TryParseFloat(values.Text(row, "value"), value) ? value : otherwise;
+}
+
+bool GameServer::MoveClockOn(TimeSpan span) {
+    if (!moveClock || Clock::Current().LocalNow() > LatestStart() - span)
+        return false;
+    moveClock(span);
+    gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());
+    return true;
 }
 
 void GameServer::PushSelection() {

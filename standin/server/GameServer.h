@@ -6,6 +6,7 @@
 #include "standin/gate/Gate.h"
 #include "standin/server/SampleTable.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -58,6 +59,11 @@ public:
     int Value(int row, int otherwise);
     float FloatValue(int row, float otherwise);
 
+    /// Moves the server's clock on by `span` and tells the client the new time, as at the selection; the polls that
+    /// follow turn what the clock has passed. False, and the clock as it was, where the server runs without a clock
+    /// that moves (no `moveClock`) or where the clock would pass LatestStart().
+    bool MoveClockOn(TimeSpan span);
+
     /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
     void PushSelection();
     /// While features are told of a midnight or a refresh, the time at which it fell; else the time of the last poll.
@@ -81,6 +87,8 @@ public:
     const Ref<PlayerAsyncData> player;
     /// The client's content, as given.
     const std::string contentFolder;
+    /// Moves on the clock that the server reads, given by whoever runs it.
+    std::function<void(TimeSpan)> moveClock;
 
 private:
     /// Tells every feature, once per poll, that the clock has passed midnight since the last poll, and which rows of

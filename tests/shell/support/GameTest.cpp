@@ -49,6 +49,8 @@ GameTest::GameTest() : GameTest(ManualClock::DefaultStart()) {}
 
 GameTest::GameTest(DateTime start) : clock(start), server(ContentDir()) {
     standin::AddFeatures(server);
+    // The stand-in's clock is the test's: what moves it on moves the hand-driven clock.
+    server.moveClock = [this](TimeSpan span) { clock.Set(clock.LocalNow() + span); };
     // Each launch of the stand-in draws the seeds of its fights and summons; a test fights and summons alike in every
     // run.
     server.Get<standin::BattleAnswers>()->nextSeed = standin::BattleAnswers::FirstSeed;

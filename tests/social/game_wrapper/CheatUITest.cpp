@@ -1,11 +1,16 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/input/Input.h"
+#include "framework/time/Clock.h"
+#include "framework/time/TimeMgr.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "records/battle/Remote.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/profile/PlayerInitData.h"
+#include "social/city_walk/CityWalkLogic.h"
 #include "social/game_wrapper/api/Windows.h"
+#include "standin/city_walk/CityWalkAnswers.h"
+#include "standin/server/StartTime.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 
 namespace game::game_wrapper {
@@ -134,6 +139,67 @@ TEST_F(CheatUITest, ARelogOutClosesTheConsole) {
     EnterAsGM();
     Relogin();
     EXPECT_FALSE(IsOpen(CheatUIName));
+}
+
+// The server's clock code: it moves the stand-in's clock on by whole hours for a GM, the client takes the new time, and
+// the polls meet what fell in between, as the first city of the new year.
+TEST_F(CheatUITest, AGMMovesTheServersClockOnAndMeetsTheCityOfTheNewTime) {
+    const DateTime night(2025, 1, 1, 0, 1);
+    SetClock(night);
+    EnterAsGM();
+    int drawn = 0;
+    const Ref<Object> hook = New<Object>();
+    city_walk::CityWalkLogic::singleton()->onHerosRefresh.Add(hook, [&] { ++drawn; });
+    Tap("CheatUI/open");
+    Tap("CheatUI/cheatRoot/addHours");
+    EXPECT_EQ(Line(), "!addHours ");
+    EXPECT_EQ(TextOf("CheatUI/cheatHint"), "hours");
+
+    const std::string refused[] = {"!addHours 0",     "!addHours -2",          "!addHours 1.5",
+                                   "!addHours seven", "!addHours 7h",          "!addHours",
+                                   "!addHours 8785",  "!addHours 99999999999", "!addhours 7"};
+    for (const std::string& line : refused) {
+        SCOPED_TRACE(line);
+        StepUntil([] { return Tips().empty(); });
+        Enter(line);
+        EXPECT_THAT(Tips(), ElementsAre("That command was refused."));
+        EXPECT_LT(Clock::Current().LocalNow(), night.AddHours(1));
+    }
+    EXPECT_EQ(drawn, 0);
+
+    StepUntil([] { return Tips().empty(); });
+    Enter("!addHours 7");
+    Step(3);
+    EXPECT_THAT(Tips(), IsEmpty());
+    EXPECT_EQ(TimeMgr::singleton()->Now().hour(), 7);
+    EXPECT_EQ(TimeMgr::singleton()->Now().day(), 1);
+    EXPECT_EQ(drawn, 1);
+    const auto& city = city_walk::CityWalkLogic::singleton()->GetPublicData()->cityHeros;
+    ASSERT_FALSE(city.IsEmpty());
+    EXPECT_EQ(city.Count(), server.Get<standin::CityWalkAnswers>()->db->cityHeros.Count());
+
+    // The bound itself is taken: a leap year's hours on.
+    Enter("!addHours 8784");
+    Step(3);
+    EXPECT_EQ(TimeMgr::singleton()->Now().date(), DateTime(2026, 1, 2));
+    EXPECT_THAT(Tips(), IsEmpty());
+}
+
+TEST_F(CheatUITest, TheClockCodeIsRefusedToACommonPlayerAndPastTheLatestTime) {
+    const DateTime start(2025, 1, 1, 0, 1);
+    SetClock(start);
+    EnterGame();
+    wrapper()->CheckGM("addHours", "7");
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("That command was refused."));
+    EXPECT_LT(Clock::Current().LocalNow(), start.AddMinutes(1));
+
+    // However often it was moved, the clock never passes the latest time that the server keeps its dates within.
+    const DateTime late = standin::LatestStart().AddHours(-1);
+    clock.Set(late);
+    EXPECT_FALSE(server.MoveClockOn(TimeSpan::FromHours(2)));
+    EXPECT_EQ(Clock::Current().LocalNow(), late);
+    clock.Set(start);
 }
 
 } // namespace
