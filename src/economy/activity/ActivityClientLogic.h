@@ -98,6 +98,10 @@ public:
         if (!windowDataList.IsEmpty())
             windowDataList.RemoveAt(0);
     }
+    void PutBackWindow(const Ref<ActivityBigImageUIData>& data) override {
+        if (data)
+            windowDataList.Insert(0, data);
+    }
 
     bool SevenDateRewardIsOpen() const override;
     bool SevenLoginIsOpen() const override;

@@ -81,14 +81,24 @@ TEST_F(ActivityPicturesTest, NoneOpensDuringAGuide) {
     StepUntil(ActivityClientLogic::IsGuideRunning);
     EXPECT_FALSE(PopUpOnReturnToTheHub());
     EXPECT_EQ(logic()->BigWindowCount(), 2);
-    // Opened all the same, the window stays up over the guide: only a press on the picture or an empty queue
-    // closes it.
+    // A window on its way when the guide begins closes before it takes a picture: the queue waits for the hub.
     UIMgr::singleton()->OpenAsync(ActivityBigImageUIName);
     StepSeconds(2);
     ASSERT_TRUE(ActivityClientLogic::IsGuideRunning());
+    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
+    EXPECT_EQ(logic()->BigWindowCount(), 2);
+}
+
+// Once open, a picture stays up over anything else until a press on it or its close button, however many frames pass.
+TEST_F(ActivityPicturesTest, APictureStaysUntilItIsPressed) {
+    Enter();
+    StepSeconds(5);
     EXPECT_TRUE(IsOpen(ActivityBigImageUIName));
-    EXPECT_EQ(Shown(), pictures[1]->guid);
-    EXPECT_EQ(logic()->BigWindowCount(), 1);
+    EXPECT_EQ(Shown(), pictures[0]->guid);
+    Tap("UIActivityWindow/bigImage");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
+    EXPECT_EQ(logic()->BigWindowCount(), 2) << "the rest wait for the hub";
 }
 
 TEST_F(ActivityPicturesTest, AnImageWidgetShowsWhatItsKeyFiled) {

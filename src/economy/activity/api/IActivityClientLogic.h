@@ -124,6 +124,8 @@ public:
     /// Null when there is none.
     virtual Ref<ActivityBigImageUIData> CurBigImageUIData() const = 0;
     virtual void PopWindow() = 0;
+    /// Puts a picture back at the head of the queue, to show first the next time.
+    virtual void PutBackWindow(const Ref<ActivityBigImageUIData>& data) = 0;
 
     // False while there is no seven-day feature.
     virtual bool SevenDateRewardIsOpen() const = 0;

@@ -26,7 +26,10 @@ public:
     Ref<ActivityBigImage> curBigImage;
 
 private:
-    void CreateImp() override { TryCreateBigImage(); }
+    void CreateImp() override;
+    void OnUpdate() override;
+    /// The picture on show, which a guide that begins under it puts back.
+    Ref<ActivityBigImageUIData> shown;
     void CreateImp(const Value&) override { CreateImp(); }
 };
 
