@@ -206,6 +206,7 @@ void RiftAnswers::OnRefresh(int refreshId) {
 void RiftAnswers::PushOnSelection() {
     // The client reads the period's state at its login; its turns from now on are pushed.
     selected = true;
+    hoursDueAt = Now() + 2;
     periodTurns = {};
     periodTurns.Follow(period, Clock::Current().LocalNow());
 }
@@ -699,6 +700,12 @@ void RiftAnswers::Tick() {
             gate.Push(IShiKongLieXiClient::PeriodEnd);
         if (turn.started)
             gate.Push(IShiKongLieXiClient::PeriodStart);
+        // The hours used today, which the rift's hint follows: at each turn, and once two seconds after the login, when
+        // the client's calendar runs the period it read.
+        if (turn.ended || turn.started || (hoursDueAt && Now() >= *hoursDueAt)) {
+            hoursDueAt.reset();
+            gate.Push(IShiKongLieXiClient::RefreshUseTime, Guid(), db->alreadyUseTime);
+        }
     }
     Earn();
     if (usedTimePending) {

@@ -146,6 +146,8 @@ private:
     std::optional<PeriodSchedule> period;
     PeriodTurns periodTurns;
     bool selected = false;
+    /// When the hours used today are next pushed after a login; none once they have been.
+    std::optional<int> hoursDueAt;
     /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
     int dayBegan = 0;
     bool hookEndPushed = false;

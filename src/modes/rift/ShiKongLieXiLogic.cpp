@@ -145,16 +145,6 @@ void ShiKongLieXiLogic::OnStart() {
     if (!IsEmpty(dbData->rewardItem))
         preRoomGuid = dbData->rewardItem->roomGuid;
     RefreshGuideBubble();
-    // The calendar starts its periods with its first tick, after this start, and again each day: the bubble follows
-    // the rift's period in and out.
-    if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton()) {
-        const auto follow = [this](const Ref<TimerBase>&, int resId) {
-            if (resId == Values::Get().ShiKongLieXiPeriodID)
-                RefreshGuideBubble();
-        };
-        timers->OnTimerStart.Add(this, follow);
-        timers->OnTimerEnd.Add(this, follow);
-    }
     playerUserLogic = LookUp<profile::IPlayerUserLogic>(*this, "ShiKongLieXiLogic-Start-playerUserLogic is null");
     RegistPlayerUserMenuAction();
 }

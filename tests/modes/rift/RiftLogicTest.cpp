@@ -113,12 +113,15 @@ TEST_F(RiftLogicTest, AnUnopenedPeriodShowsTheMapsOwnGroup) {
     EXPECT_FALSE(Logic()->allMapData.ContainsKey(1));
 }
 
-TEST_F(RiftLogicTest, TheBubbleComesWithThePeriodThatStartsAfterTheLogin) {
+// The bubble follows the logic's own steps (its start, the pushes, a challenge, the final rewards), not the calendar:
+// the period that the calendar starts after the login brings it only with the server's hours that follow.
+TEST_F(RiftLogicTest, TheBubbleComesWithTheHoursPushedAfterTheLogin) {
     EnterGame();
     ASSERT_FALSE(Logic()->ActivityIsOpen()) << "the calendar starts its periods with its first tick";
     EXPECT_FALSE(Logic()->curShowGuideBubbleState);
-    StepSeconds(2);
-    ASSERT_TRUE(Logic()->ActivityIsOpen());
+    StepUntil([] { return Logic()->ActivityIsOpen(); });
+    EXPECT_FALSE(Logic()->curShowGuideBubbleState) << "not on the calendar's start";
+    StepSeconds(3);
     EXPECT_TRUE(Logic()->curShowGuideBubbleState) << "eight hours left and no seat held";
 }
 
