@@ -148,6 +148,16 @@ TEST_F(GuideOverlayTest, AMarkerMayAskForTheTapFromAnywhere) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(GuideOverlayTest, AMaskedTapOnAMarkerThatTakesNoClicksReachesWhatLiesUnderThePointer) {
+    const std::string plain = R"(<Image name="A" rect="0 0 200 100">
+                                   <GuideGameObject m_onlyName="A" m_maskEvent="true"/>
+                                 </Image>)";
+    Begin({{.id = 10, .target = "A", .type = UIType::Person}}, plain + Target("B", "-600 -320"));
+    CountClicks("Stage1/B");
+    TapAt(EmptyCorner);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(GuideOverlayTest, ABorrowedTargetGoesBackUnharmed) {
     Begin({{.id = 10, .target = "A"}}, Target("A", "100 50", R"(m_uiType="0")") + Target("B", "-300 0"));
     EXPECT_FALSE(IsShown("Stage1/A"));

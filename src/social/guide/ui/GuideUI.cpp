@@ -208,7 +208,7 @@ void GuideUI::MaskGuideClick(const PointerEvent& event) {
     if (!guideGameObject || !guideGameObject->m_maskEvent || Click(Target(), event))
         return;
     for (const Hit& hit : HitsAt(event.position))
-        if (!hit.node->IsAtOrBelow(*node()) && Click(hit.node, event))
+        if (hit.node != event.hit && hit.node->active() && Click(hit.node, event))
             break;
 }
 
