@@ -15,8 +15,9 @@ template <class Each>
 bool PeriodSchedule::ReadChain(GameServer& server, int periodId, Each each) {
     const SampleTable& periods = server.Table("period");
     for (int asked = 0, rows = periods.Count(); asked < rows; ++asked) {
+        // A row that depends on one that the table lacks runs without it, as the client's timer does.
         if (!periods.HasRow(periodId))
-            return false;
+            return asked > 0;
         const auto field = [&](const char* column) { return periods.Int(periodId, column); };
         Row row;
         row.id = periodId;
@@ -55,16 +56,20 @@ std::optional<PeriodSchedule> PeriodSchedule::Of(GameServer& server, int periodI
         return std::nullopt;
     const DateTime now = Clock::Current().LocalNow();
     PeriodSchedule schedule(server);
-    schedule.closed = !ReadChain(server, periodId, [&](Row row) {
-        // A row that names no time is left out, as the client's table leaves it without a timer; a row that depends on
-        // it depends on a row that is not there.
-        if (RowFault(row, now))
+    // A row that names no time is left out, as the client's table leaves it without a timer; a row that depends on it
+    // runs without it, as one that depends on a row that the table lacks.
+    bool cut = false;
+    const bool read = ReadChain(server, periodId, [&](Row row) {
+        if (RowFault(row, now)) {
+            cut = !schedule.chain.IsEmpty();
             return false;
+        }
         if (row.kind == Kind::Week)
             row.firstWeek = row.week.CalculateBeginTime(TimeInfo(), row.keep).totalSecondL;
         schedule.chain.Add(row);
         return true;
     });
+    schedule.closed = !read && !cut;
     if (schedule.chain.IsEmpty())
         return std::nullopt;
     return schedule;
@@ -289,15 +294,19 @@ std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime n
     // without keeping the chain.
     const TimeInfo at(now);
     std::optional<TimeInfo> latest;
-    const bool open = PeriodSchedule::ReadChain(server, periodId, [&](const PeriodSchedule::Row& row) {
-        // A row that names no time is as one that the table lacks.
-        if (PeriodSchedule::RowFault(row, now))
+    bool cut = false;
+    const bool read = PeriodSchedule::ReadChain(server, periodId, [&](const PeriodSchedule::Row& row) {
+        // A row that names no time is as one that the table lacks: the row that depends on it runs without it.
+        if (PeriodSchedule::RowFault(row, now)) {
+            cut = latest.has_value();
             return false;
+        }
         const std::optional<TimeInfo> began = PeriodSchedule::RowBegan(server, row, at);
         if (began && (!latest || began->totalSecondL > latest->totalSecondL))
             latest = began;
         return began.has_value();
     });
+    const bool open = read || cut;
     return open ? std::optional(latest->Now) : std::nullopt;
 }
 

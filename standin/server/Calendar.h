@@ -16,9 +16,10 @@ class GameServer;
 
 /// A row of the period table with the rows that it depends on, read once, for an answer that asks at every poll; the
 /// table set again takes a new one. A row is open at a time: a date, a weekday or a time after the server opened, kept
-/// for its seconds (for ever when negative). A chain of dependencies ends at the first row that depends on none; one
-/// longer than the table, which must come back to a row already asked, or one that names a row the table lacks, is
-/// never open. A row that names no time (see Fault) counts as one that the table lacks.
+/// for its seconds (for ever when negative). A chain of dependencies ends at the first row that depends on none, or at
+/// one that depends on a row the table lacks, which runs without it as the client's timer does; one longer than the
+/// table, which must come back to a row already asked, is never open. A row that names no time (see Fault) counts as
+/// one that the table lacks.
 class PeriodSchedule {
 public:
     /// None for a row that the table lacks or that names no time.
@@ -43,7 +44,7 @@ public:
 
     /// Why the row names no time at `at` (a date that the calendar lacks, or no field given) as the client's timer
     /// refuses it, in the client's words; none for a row that names one, or that the table lacks. `Of` gives none for
-    /// such a row, and a chain through it is never open.
+    /// such a row, and the row that depends on it runs without it.
     static std::optional<std::string> Fault(GameServer& server, int periodId, DateTime at);
 
 private:

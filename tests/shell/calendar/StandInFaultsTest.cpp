@@ -3,6 +3,7 @@
 // poll is told once for its cause and stops none of the others; one that fails at the selection leaves the others'
 // pushes, and the player comes in.
 
+#include "base/Format.h"
 #include "shell/player/Player.h"
 #include "standin/server/Answers.h"
 #include "tests/shell/support/GameTest.h"
@@ -56,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(Rows, PeriodWithoutTimeTest,
                                                 {{"h", "-1"}, {"mn", "-1"}, {"s", "-1"}},
                                                 "Period table:id:9,Argument: iFirstType:eNUM"}),
                          [](const testing::TestParamInfo<NoTime>& info) { return std::string(info.param.name); });
+
+// A row that depends on one that names no time, or on one that the table lacks, runs without it, as the client's
+// timer does: the weekend's evening then comes on a Monday too.
+class PeriodDependingOnNoTimerTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PeriodDependingOnNoTimerTest, RunsWithoutIt) {
+    constexpr int WeekendEvening = 3;
+    SetTable("period", SampleWith("period", {{WeekendEvening, {{"depend_id", GetParam()}}},
+                                             {MorningCity, {{"h", "-1"}, {"mn", "-1"}, {"s", "-1"}}}}));
+    SetClock({2024, 3, 11, 18, 59});
+    EnterGame();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::Contains(Format("Period table:id:{0},not find depend id :{1}", WeekendEvening, GetParam())));
+    List<int> started;
+    const Ref<Object> hook = New<Object>();
+    Player::Me()->onPeriodStart.Add(hook, [&](int id, int) { started.Add(id); });
+    SetClock({2024, 3, 11, 19, 0, 1});
+    Step(3);
+    EXPECT_EQ(started, List<int>{WeekendEvening});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PeriodDependingOnNoTimerTest, testing::Values("9", "777"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[0] == '9' ? "NoTime" : "NotInTheTable");
+                         });
 
 /// Fails wherever it is asked, as an answer over a bad row would; the answer added after it notes that it ran.
 class FailingAnswers final : public standin::Answers {
