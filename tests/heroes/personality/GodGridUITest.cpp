@@ -92,11 +92,13 @@ TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockI
                                   Ledger::Price(costs[2], At<Label>("PersonalityTip/gold"));
     ASSERT_EQ(price.size(), 2u);
     Ledger ledger(*this);
+    EXPECT_TRUE(NodeAt("PersonalityTip/upgraded")->children().IsEmpty());
     Tap("PersonalityTip/Upgrade");
     Tap("MessageBox/OK");
     StepSeconds(0.5);
     ledger.ExpectChanged(price);
     EXPECT_EQ(server.Get<PersonalityAnswers>()->db->unlockedPersonaltyDic[Steadfast]->level, 2);
+    EXPECT_EQ(NodeAt("PersonalityTip/upgraded")->children().Count(), 1); // the granted step's sparkle
 
     // Without the gold of the next step the server takes none of the faith gold either.
     const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();

@@ -20,6 +20,7 @@
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "social/statistics/api/Tables.h"
 #include "ui/ColorUtils.h"
+#include "ui/effects/UINodeEffects.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -269,10 +270,8 @@ Task<> PersonalityTip::OnClickUpgradeBtn() {
                           price->MPrice1, MoneyName(values.UpgradePersonalitySpendMoneyType2),
                           personalitySItem ? personalitySItem->name : std::string()))
         co_return;
-    if (co_await logic->RequestUpgradePersonality(id) && upgradeEffect) {
-        upgradeEffect->SetActive(false);
-        upgradeEffect->SetActive(true);
-    }
+    if (co_await logic->RequestUpgradePersonality(id) && upgradeEffect)
+        upgradeEffect->DoEffect();
 }
 
 void PersonalityTip::OnUnlockPersonality(int id) {

@@ -11,6 +11,7 @@ namespace game {
 class AButton;
 class Image;
 class Label;
+class UINodeEffects;
 } // namespace game
 
 namespace game::personality {
@@ -52,7 +53,7 @@ public:
     Ref<AButton> fetchPersonalityBtn;
     Ref<Node> equipBtn;
     Ref<Node> unequipBtn;
-    Ref<Node> upgradeEffect;
+    Ref<UINodeEffects> upgradeEffect;
     List<Ref<Node>> upgradeObjs;
     int personalityID = 0;
     Ref<personality_ITEM> personalityItem;
