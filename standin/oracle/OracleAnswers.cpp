@@ -517,9 +517,12 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
         }
         if (monster)
             monster->battleResult = answer->placeFightData->winCamp;
-        // A lost fight leaves the player before the monster: the tile, the position and the stars stay.
+        // A lost fight leaves the player before the monster: the tile, the position and the stars stay. The reply
+        // carries the layer's tiles all the same, as every challenge reply does, since the client takes one without
+        // them for a reply that failed.
         if (answer->placeFightData->winCamp != battle::FightResult::Victory) {
             answer->state = eOracleResult::Failed;
+            answer->allGridDic = Layer(pos->layer)->allGridDic;
             answer->heroPros = run()->heroProsPercent;
             answer->getItemDic = run()->getItemDic;
             answer->statr = run()->star;
