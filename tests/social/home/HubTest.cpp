@@ -8,6 +8,7 @@
 #include "records/trial_field/Remote.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "shell/plugins/FeaturePlugin.h"
+#include "social/game_wrapper/api/Windows.h"
 #include "social/home/ui/MainUI.h"
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
@@ -225,6 +226,17 @@ TEST_F(HubTest, AWindowOverTheHubSilencesTheModel) {
     Tap("backPackBtn");
     StepSeconds(1);
     EXPECT_FALSE(IsShown("playerRoot/BubbleTip"));
+}
+
+TEST_F(HubTest, ThePlayersIconOpensTheOwnProfile) {
+    EnterGame();
+    Tap("MainUI/transInfoRoot");
+    StepUntil([] { return IsOpen(game_wrapper::PlayerPersonalUIName); });
+    const auto data = UIMgr::singleton()
+                          ->FindView<View>(game_wrapper::PlayerPersonalUIName)
+                          ->Data<game_wrapper::PlayerPersonalWindowData>();
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->info); // the own player
 }
 
 // The panel of further entries is part of the hub, not a step of its own: the back key asks to quit at once.

@@ -10,6 +10,7 @@
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
 #include "shell/player/Player.h"
+#include "social/game_wrapper/api/Windows.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/home/Values.h"
 #include "social/home/api/IMainSceneLogic.h"
@@ -108,17 +109,20 @@ void MainUI::ShowPlayer() {
     if (!playerUserUI)
         return;
     playerUserUI->SetIconScaleWithParent();
-    playerUserUI->SetIconClick([](const Ref<IPlayerIcon>&) { UIMgr::singleton()->OpenAsync("PlayerPersonalUI"); });
+    playerUserUI->SetIconClick([](const Ref<IPlayerIcon>&) {
+        UIMgr::singleton()->OpenAsync(game_wrapper::PlayerPersonalUIName,
+                                      New<game_wrapper::PlayerPersonalWindowData>());
+    });
 }
 
 void MainUI::ShowMoney() {
+    goldItem->Init(Currency::Gold);
+    zuanShiItem->Init(Currency::SystemYB);
     const Ref<IMainSceneLogic> logic = GetPlayerLogic<IMainSceneLogic>();
     if (!logic->moneyLogic) {
         MyLog::Log("MainSceneLogic-monetLogic is {0} , money logic :{1}", logic.ToString(), "");
         return;
     }
-    goldItem->Init(Currency::Gold);
-    zuanShiItem->Init(Currency::SystemYB);
     logic->moneyLogic->ChangeMoneyAction.Add<&MainUI::ChangeGoldCount>(this);
 }
 
