@@ -64,6 +64,18 @@ ActivityAnswers::ActivityAnswers(GameServer& server) : Answers(server) {
     gate.onPoll.Add(this, [this] { PushStateChanges(); });
 }
 
+List<Ref<BaseActivity>> ActivityAnswers::PermanentDraws() {
+    List<Ref<BaseActivity>> draws;
+    for (const auto& [number, row] : {std::pair{22, 1}, std::pair{23, 3}}) {
+        const auto draw = Make<summon::GetCardTenActivity>(number, ActivityEnum::GetCardTen, "", DateTime::MinValue,
+                                                           DateTime::MaxValue, DateTime::MaxValue);
+        draw->templateID = row;
+        draw->isForver = true;
+        draws.Add(draw);
+    }
+    return draws;
+}
+
 List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     const DateTime yesterday = start.AddDays(-1), inAWeek = start.AddDays(6), closing = start.AddDays(7);
 
@@ -175,9 +187,13 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     paidList->data = "14";
     paidList->displayId = eventMissions->displayId;
 
-    return {harvest,   market,       tide,        lanterns,      pictures, signIn,     levelGifts,
-            sevenDays, sevenLogins,  eventLogins, eventMissions, rebate,   growthFund, discount,
-            moon,      powerRanking, risks,       tenDraws,      topUp,    eventList,  paidList};
+    List<Ref<BaseActivity>> samples{harvest,    market,    tide,        lanterns,     pictures,      signIn,
+                                    levelGifts, sevenDays, sevenLogins, eventLogins,  eventMissions, rebate,
+                                    growthFund, discount,  moon,        powerRanking, risks,         tenDraws,
+                                    topUp,      eventList, paidList};
+    for (const Ref<BaseActivity>& draw : PermanentDraws())
+        samples.Add(draw);
+    return samples;
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

@@ -20,6 +20,8 @@ public:
     /// What `doziv-standin` runs, timed from `start`. Tests start without, since its pictures would pop up over what
     /// they work on.
     static List<Ref<activity::BaseActivity>> Samples(DateTime start);
+    /// The permanent draw activities of the single and the choosing banners ("getCard" rows 1 and 3), without rounds.
+    static List<Ref<activity::BaseActivity>> PermanentDraws();
     static activity::ActivityState StateAt(const activity::BaseActivity& activity, DateTime now);
 
     /// The number that the activity's data names: a rebate's group, an event mission's track. None for other data.

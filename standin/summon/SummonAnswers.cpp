@@ -79,6 +79,24 @@ void SummonAnswers::ResetPositions(bool push) {
 
 void SummonAnswers::BeforeSelection() {
     ResetPositions(false);
+    LinkActivities();
+}
+
+void SummonAnswers::LinkActivities() {
+    // Each banner belongs to the draw activity of its row that the player has, if there is one.
+    const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
+    for (const auto& [id, banner] : db->items) {
+        banner->activityGuid = Guid{};
+        if (!activities)
+            continue;
+        for (const Ref<activity::BaseActivity>& running : activities->activities) {
+            const Ref<GetCardTenActivity> draw = As<GetCardTenActivity>(running);
+            if (draw && draw->templateID == banner->tmpID) {
+                banner->activityGuid = draw->guid;
+                break;
+            }
+        }
+    }
 }
 
 void SummonAnswers::PushOnSelection() {

@@ -55,6 +55,7 @@ public:
 
 private:
     Ref<summon::GetCardDataItem> AddBanner(Guid id, int tmpID);
+    void LinkActivities();
     void Draw(Guid id, int pos);
     void DrawTen(const Ref<summon::GetCardDataItem>& banner, int pos);
     void DrawNormal(const Ref<summon::GetCardDataItem>& banner, int pos);

@@ -162,8 +162,7 @@ void GameWrapperClientLogic::OnOverOnhookLevel(int onhookID) {
 
 void GameWrapperClientLogic::OnGetCard(const Ref<summon::GetCardDataItem>& data, int position) {
     const Ref<DaDianMgr> reporter = DaDianMgr::singleton();
-    // A draw outside any draw activity has nothing to be told apart by.
-    if (!reporter || (data && data->activityGuid == Guid{}))
+    if (!reporter)
         return;
     const int kind = data ? GetPlayerLogic<summon::IGetCardClientLogic>()->BannerDrawKind(data->id) : 0;
     reporter->OnGetCard(data, position, static_cast<GetCardType>(kind));

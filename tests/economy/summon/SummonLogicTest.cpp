@@ -1,5 +1,6 @@
 #include "economy/summon/GetCardLogic.h"
 #include "records/summon/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -14,6 +15,11 @@ using standin::SummonAnswers;
 
 class SummonLogicTest : public GameTest {
 protected:
+    // The player has the permanent draw activities of the single and the choosing banners.
+    SummonLogicTest() {
+        server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::PermanentDraws();
+    }
+
     static Ref<GetCardLogic> logic() { return GetCardLogic::singleton(); }
     static Ref<RewardSet> Gems(int count) {
         const Ref<RewardSet> set = New<RewardSet>();
@@ -102,6 +108,8 @@ TEST_F(SummonLogicTest, APositionOpensOnlyOnANormalBannerButTheEventAlwaysComes)
     gate.Push(IGetCardClient::GetClipData, Guid{"00000000-0000-0000-0000-000000000009"}, 1, 1003, 0);
     Settle();
     EXPECT_THAT(events, testing::ElementsAre(3, 1, 9));
+    // Without its week of rounds, the ten-draw banner belongs to no activity of the player's: its draw says so.
+    log.ExpectError("抽卡的活动Guid：00000000-0000-0000-0000-000000000000,在活动里不存在");
     EXPECT_EQ(chips, 1);
     const Ref<ChipData> card = normal->GetChipData(3);
     EXPECT_TRUE(card->isGet);

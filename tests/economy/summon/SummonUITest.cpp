@@ -58,7 +58,11 @@ constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
 
 class SummonUITest : public GameTest {
 protected:
-    SummonUITest() { purse()->Record(Currency::SystemYB)->count = 100000; }
+    SummonUITest() {
+        purse()->Record(Currency::SystemYB)->count = 100000;
+        // The player has the permanent draw activities of the single and the choosing banners.
+        server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::PermanentDraws();
+    }
 
     static Ref<GetCardLogic> logic() { return GetCardLogic::singleton(); }
     static Ref<GetCardUI> window() { return UIMgr::singleton()->FindView<GetCardUI>(); }
@@ -849,7 +853,7 @@ TEST_F(SummonUITest, ARoundDiscountShowsOnTheTenDrawAndInTheRounds) {
 TEST_F(SummonUITest, TheStandInsTenDrawActivityPricesEachRoundAndGivesItsBonus) {
     // The ten-draw activity that the stand-in runs as a program: eight rounds on the ten-draw banner.
     for (const Ref<activity::BaseActivity>& sample : standin::ActivityAnswers::Samples(Clock::Current().LocalNow()))
-        if (sample->type == activity::ActivityEnum::GetCardTen)
+        if (sample->type == activity::ActivityEnum::GetCardTen && !sample->isForver)
             server.Get<standin::ActivityAnswers>()->activities.Add(sample);
     purse()->Record(Currency::TenGetCard)->count = 0;
     EnterSummon();

@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "economy/summon/api/IGetCardClientLogic.h"
 #include "engine/device/Device.h"
 #include "records/shop/TimeLimitShopActivity.h"
 #include "records/summon/GetCardData.h"
@@ -165,6 +166,9 @@ TEST_F(GameWrapperLogicTest, ADrawWithoutItsDataOrItsBannerReportsNothing) {
     draw->activityGuid = Guid("00000009-0000-4000-8000-000000000009");
     DaDianMgr::singleton()->OnGetCard(draw, 0, GetCardType::Ten);
     log.ExpectError("抽卡的活动Guid：00000009-0000-4000-8000-000000000009,在活动里不存在");
+    // A draw outside any activity is told of as well, and reports nothing either.
+    GetPlayerLogic<summon::IGetCardClientLogic>()->GetCardDataEvent.Raise(New<summon::GetCardDataItem>(), 0);
+    log.ExpectError("抽卡的活动Guid：00000000-0000-0000-0000-000000000000,在活动里不存在");
     EXPECT_TRUE(tracker->names.IsEmpty());
 }
 
