@@ -60,7 +60,7 @@ std::optional<PeriodSchedule> PeriodSchedule::Of(GameServer& server, int periodI
     // runs without it, as one that depends on a row that the table lacks.
     bool cut = false;
     const bool read = ReadChain(server, periodId, [&](Row row) {
-        if (RowFault(row, now)) {
+        if (RowFault(server, row, now)) {
             cut = !schedule.chain.IsEmpty();
             return false;
         }
@@ -78,13 +78,22 @@ std::optional<PeriodSchedule> PeriodSchedule::Of(GameServer& server, int periodI
 std::optional<std::string> PeriodSchedule::Fault(GameServer& server, int periodId, DateTime at) {
     std::optional<std::string> fault;
     ReadChain(server, periodId, [&](const Row& row) {
-        fault = RowFault(row, at);
+        fault = RowFault(server, row, at);
         return false;
     });
     return fault;
 }
 
-std::optional<std::string> PeriodSchedule::RowFault(const Row& row, DateTime at) {
+std::optional<std::string> PeriodSchedule::RowFault(GameServer& server, const Row& row, DateTime at) {
+    if (row.kind == Kind::OpenServer) {
+        // Its start counts from the day the server opened, and so many days on may leave the calendar.
+        try {
+            OpenServerBegin(server, row);
+            return std::nullopt;
+        } catch (const Error& error) {
+            return Format("Period table:id:{0},{1}", row.id, error);
+        }
+    }
     if (row.kind != Kind::Date)
         return std::nullopt;
     // The client's timer asks the pattern for the points around the time, and a date that no calendar has, or a
@@ -297,7 +306,7 @@ std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime n
     bool cut = false;
     const bool read = PeriodSchedule::ReadChain(server, periodId, [&](const PeriodSchedule::Row& row) {
         // A row that names no time is as one that the table lacks: the row that depends on it runs without it.
-        if (PeriodSchedule::RowFault(row, now)) {
+        if (PeriodSchedule::RowFault(server, row, now)) {
             cut = latest.has_value();
             return false;
         }

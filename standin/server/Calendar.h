@@ -42,9 +42,10 @@ public:
     /// beginning or ending; none where nothing changes any more. Before it, Began answers as at `at`.
     std::optional<DateTime> NextChange(DateTime at) const;
 
-    /// Why the row names no time at `at` (a date that the calendar lacks, or no field given) as the client's timer
-    /// refuses it, in the client's words; none for a row that names one, or that the table lacks. `Of` gives none for
-    /// such a row, and the row that depends on it runs without it.
+    /// Why the row names no time at `at` (a date that the calendar lacks, no field given, or a start from the server's
+    /// opening past the calendar's end) as the client's timer refuses it, in the client's words; none for a row that
+    /// names one, or that the table lacks. `Of` gives none for such a row, and the row that depends on it runs without
+    /// it.
     static std::optional<std::string> Fault(GameServer& server, int periodId, DateTime at);
 
 private:
@@ -75,7 +76,7 @@ private:
     static int64_t OpenServerBegin(GameServer& server, const Row& row);
     static t_loop_time_point DateOf(const Row& row);
     /// Why the row names no time at `at`, in the client's words.
-    static std::optional<std::string> RowFault(const Row& row, DateTime at);
+    static std::optional<std::string> RowFault(GameServer& server, const Row& row, DateTime at);
 
     friend std::optional<DateTime> PeriodBegan(GameServer& server, int periodId, DateTime now);
 

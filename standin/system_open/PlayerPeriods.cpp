@@ -20,7 +20,7 @@ void PlayerPeriods::PushOnSelection() {
         Followed& period = periods[index];
         period.turns = {};
         period.started = 0;
-        FollowRow(index, now);
+        GuardedFollow(index, now);
     }
 }
 
@@ -36,14 +36,15 @@ void PlayerPeriods::WorkOutPeriods() {
     periods.Clear();
     due.clear();
     const DateTime now = Clock::Current().LocalNow();
-    for (const int id : server.Table("period").ids()) {
-        // A row that names no time has no timer in the client, and none here: told once, it is left out.
-        if (const std::optional<std::string> fault = PeriodSchedule::Fault(server, id, now)) {
-            console::Error(*fault);
-            continue;
-        }
-        periods.Add({.id = id, .schedule = PeriodSchedule::Of(server, id)});
-    }
+    for (const int id : server.Table("period").ids())
+        gate.Guarded("stand-in period row", [&] {
+            // A row that names no time has no timer in the client, and none here: told once, it is left out.
+            if (const std::optional<std::string> fault = PeriodSchedule::Fault(server, id, now)) {
+                console::Error(*fault);
+                return;
+            }
+            periods.Add({.id = id, .schedule = PeriodSchedule::Of(server, id)});
+        });
 }
 
 void PlayerPeriods::Follow() {
@@ -60,7 +61,12 @@ void PlayerPeriods::Follow() {
     }
     asked.Sort([](int a, int b) { return a < b; });
     for (const int index : asked)
-        FollowRow(index, now);
+        GuardedFollow(index, now);
+}
+
+void PlayerPeriods::GuardedFollow(int index, DateTime now) {
+    // A row whose follow fails is told once and followed no more, and stops no other.
+    gate.Guarded("stand-in period row", [&] { FollowRow(index, now); });
 }
 
 void PlayerPeriods::FollowRow(int index, DateTime now) {

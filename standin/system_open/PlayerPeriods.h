@@ -25,6 +25,8 @@ private:
     void Follow();
     /// Follows the row at that place of the table, and keeps it waiting for its next turn.
     void FollowRow(int index, DateTime now);
+    /// FollowRow, where a failure stops only that row: it is not asked again until the table or the selection is.
+    void GuardedFollow(int index, DateTime now);
 
     struct Followed {
         int id = 0;

@@ -58,6 +58,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, PeriodWithoutTimeTest,
                                                 "Period table:id:9,Argument: iFirstType:eNUM"}),
                          [](const testing::TestParamInfo<NoTime>& info) { return std::string(info.param.name); });
 
+// A row counted from the server's opening whose start, so many days on, leaves the calendar names no time either: it
+// is left out alike, and the rows after it in the table still start, the city's morning among them.
+using OpeningRowPastTheCalendarTest = GameTest;
+
+TEST_F(OpeningRowPastTheCalendarTest, IsLeftOutWithOneLineAndTheLaterRowsTurn) {
+    constexpr int FirstWeek = 4;
+    SetTable("period", SampleWith("period", {{FirstWeek, {{"d", "99999999"}}}}));
+    SetClock({2024, 3, 11, 6, 59});
+    EnterGame();
+    const char* told = "Period table:id:4,Date: the date lies outside the years 1 to 9999";
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(told), StartsWith(told)));
+    List<int> started;
+    const Ref<Object> hook = New<Object>();
+    Player::Me()->onPeriodStart.Add(hook, [&](int id, int) { started.Add(id); });
+    for (const DateTime at : {DateTime(2024, 3, 11, 7, 0, 1), DateTime(2024, 3, 11, 12, 0, 1)}) {
+        SetClock(at);
+        Step(3);
+    }
+    EXPECT_EQ(started, (List<int>{MorningCity, Noon, NoonCity}));
+}
+
 // A row that depends on one that names no time, or on one that the table lacks, runs without it, as the client's
 // timer does: the weekend's evening then comes on a Monday too.
 class PeriodDependingOnNoTimerTest : public GameTest, public testing::WithParamInterface<const char*> {};
