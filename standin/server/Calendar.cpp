@@ -282,6 +282,54 @@ std::optional<DateTime> PeriodSchedule::NextBegins(DateTime at) const {
     return next ? std::optional(TimeInfo::FromSecond(*next).Now) : std::nullopt;
 }
 
+int64_t PeriodSchedule::RowBegunCount(GameServer& server, const Row& row, DateTime at) {
+    switch (row.kind) {
+    case Kind::Date: {
+        // The cycles of the pattern's first given field, numbered on from one to the next without falling at a month's
+        // or a year's end, and whether this cycle's point has come.
+        const t_loop_time_point date = DateOf(row);
+        const int64_t days = at.ticks() / TimeSpan::TicksPerDay;
+        int64_t cycle = 0;
+        switch (date.iFirstType) {
+        case eTimeType::eMonth:
+            cycle = at.year();
+            break;
+        case eTimeType::eDay:
+            cycle = int64_t{at.year()} * 12 + at.month() - 1;
+            break;
+        case eTimeType::eHour:
+            cycle = days;
+            break;
+        case eTimeType::eMin:
+            cycle = days * 24 + at.hour();
+            break;
+        case eTimeType::eSecond:
+            cycle = (days * 24 + at.hour()) * 60 + at.minute();
+            break;
+        default: // one date
+            break;
+        }
+        return cycle + (TimeInfo(at).totalSecondL >= TimeInfo(date.MackPointTimeUseTM(at)).totalSecondL ? 1 : 0);
+    }
+    case Kind::Week: {
+        // Its points are whole weeks apart, from the first.
+        const std::optional<int64_t> last = RowLast(server, row, TimeInfo(at));
+        return last ? (*last - row.firstWeek) / SecondsPerWeek : 0;
+    }
+    case Kind::OpenServer:
+        return TimeInfo(at).totalSecondL >= OpenServerBegin(server, row) ? 1 : 0;
+    case Kind::Other:
+        break;
+    }
+    return 0;
+}
+
+int64_t PeriodSchedule::BeginsBetween(DateTime from, DateTime to) const {
+    if (chain.IsEmpty() || to <= from)
+        return 0;
+    return std::max<int64_t>(RowBegunCount(*server, chain[0], to) - RowBegunCount(*server, chain[0], from), 0);
+}
+
 std::optional<DateTime> PeriodSchedule::NextChange(DateTime at) const {
     if (closed)
         return std::nullopt;

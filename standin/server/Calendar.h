@@ -30,7 +30,7 @@ public:
     bool IsOpen(DateTime now) const { return Began(now).has_value(); }
     /// How many runs of the row itself have begun by `at`, as the client's timer counts them; a row that runs once
     /// counts 1 while it is open. The count of a date row falls at each New Year: compare it only within a year, and
-    /// count turns across one by LastBegun.
+    /// count turns across one by LastBegun or BeginsBetween.
     int Runs(DateTime at) const;
     /// The latest time at or before `at` at which a run of the row itself began, open or over, whatever the rows that
     /// it depends on do: a measure of its turns that only grows with the time, across a month's or a year's end alike.
@@ -38,6 +38,10 @@ public:
     std::optional<DateTime> LastBegun(DateTime at) const;
     /// The first time after `at` at which a run of the row itself begins; none where none begins any more.
     std::optional<DateTime> NextBegins(DateTime at) const;
+    /// How many runs of the row itself begin after `from` and by `to`, as NextBegins would walk them from one to the
+    /// next, across a month's or a year's end alike; worked out at once, so that a row that begins every second costs
+    /// over years what one that begins weekly does. 0 where `to` is not after `from`.
+    int64_t BeginsBetween(DateTime from, DateTime to) const;
     /// The first time after `at` at which Began may answer otherwise, a run of the row or of one that it depends on
     /// beginning or ending; none where nothing changes any more. Before it, Began answers as at `at`.
     std::optional<DateTime> NextChange(DateTime at) const;
@@ -74,6 +78,9 @@ private:
     /// The first second after `at` at which the row's own open state may change.
     static std::optional<int64_t> RowChange(GameServer& server, const Row& row, const TimeInfo& at);
     static int64_t OpenServerBegin(GameServer& server, const Row& row);
+    /// The runs of the row itself begun by `at`, less a number of the row's own: of two times, the later less the
+    /// earlier is the runs that began between them.
+    static int64_t RowBegunCount(GameServer& server, const Row& row, DateTime at);
     static t_loop_time_point DateOf(const Row& row);
     /// Why the row names no time at `at`, in the client's words.
     static std::optional<std::string> RowFault(GameServer& server, const Row& row, DateTime at);

@@ -70,6 +70,8 @@ void SystemOpenAnswers::WorkOutRows() {
             worked.ownPeriods.Add(system, *own);
     }
     tableRows = std::move(worked);
+    // The runs counted so far stay counted; the next is that of the period as it now stands.
+    nextRun = countedTo && tableRows.rotationPeriod ? tableRows.rotationPeriod->NextBegins(*countedTo) : std::nullopt;
 }
 
 void SystemOpenAnswers::OnTableSet(const std::string& name) {
@@ -111,22 +113,33 @@ void SystemOpenAnswers::Follow(DateTime now, bool tell) {
         return EndStep(now, tell);
 
     const auto [first, last] = *tableRows.steps;
-    const int runs = tableRows.rotationPeriod->Runs(now);
-    int count = 0;
+    const PeriodSchedule& period = *tableRows.rotationPeriod;
+    // Each begin of the period's own run is one step: at the first count those since the zone's opening, worked out
+    // at once, and then those since the last count, asked for only once the next has come. A clock set back takes the
+    // rotation back by no step.
+    int64_t count = 0;
     if (rotation->dispark_id < first) { // it has never run
         count = RunsSinceOpening(now);
         rotation->dispark_id = first;
-    } else if (runsCounted && runs > *runsCounted) {
-        count = runs - *runsCounted;
+        countedTo = now;
+        nextRun = period.NextBegins(now);
+    } else if (!countedTo) {
+        countedTo = now;
+        nextRun = period.NextBegins(now);
+    } else if (now > *countedTo) {
+        if (nextRun && now >= *nextRun) {
+            count = period.BeginsBetween(*countedTo, now);
+            nextRun = period.NextBegins(now);
+        }
+        countedTo = now;
     }
-    // A clock set back takes the rotation back by no step.
-    runsCounted = std::max(runs, runsCounted.value_or(runs));
 
     if (count > 0)
         EndStep(now, tell);
     if (count > 0 || !rotation->hasStart) {
-        rotation->openCount += count;
-        rotation->dispark_id = StepAfter(rotation->dispark_id, count, first, last);
+        rotation->openCount = ClampToInt(int64_t{rotation->openCount} + count);
+        rotation->dispark_id =
+            StepAfter(rotation->dispark_id, static_cast<int>(Modulo(count, int64_t{last} - first + 1)), first, last);
         StartStep(now, tell);
     }
     // A period of a system's own may open or close inside the step.
@@ -178,8 +191,8 @@ void SystemOpenAnswers::FollowWindow(SystemTimeInfo& info, DateTime now, bool te
         gate.Push(ISystemOpenClient::SystemTimeEnd, info.sys_id);
 }
 
-int SystemOpenAnswers::RunsSinceOpening(DateTime now) const {
-    return tableRows.rotationPeriod->Runs(now) - tableRows.rotationPeriod->Runs(*tableRows.zoneOpened);
+int64_t SystemOpenAnswers::RunsSinceOpening(DateTime now) const {
+    return tableRows.rotationPeriod->BeginsBetween(*tableRows.zoneOpened, now);
 }
 
 std::optional<DateTime> SystemOpenAnswers::StepWindowBegan(int systemID, DateTime now) const {
@@ -195,7 +208,8 @@ std::optional<DateTime> SystemOpenAnswers::StepWindowBegan(int systemID, DateTim
     if (!tableRows.zoneOpened || now < *tableRows.zoneOpened || !tableRows.rotationPeriod ||
         !tableRows.rotationPeriod->IsOpen(now))
         return std::nullopt;
-    const List<int>* systems = tableRows.systemsOf.Find(StepOfRun(RunsSinceOpening(now), first, last));
+    const List<int>* systems = tableRows.systemsOf.Find(
+        StepOfRun(static_cast<int>(Modulo(RunsSinceOpening(now), int64_t{last} - first + 1)), first, last));
     if (!systems || !systems->Contains(systemID))
         return std::nullopt;
     return tableRows.rotationPeriod->Began(now);

@@ -77,15 +77,17 @@ private:
     void FollowWindow(system_open::SystemTimeInfo& info, DateTime now, bool tell);
     /// The runs of the rotation's period that have begun by `now` since the one that held the zone's opening, the
     /// first step's; for a zone that has opened and a period that the table has.
-    int RunsSinceOpening(DateTime now) const;
+    int64_t RunsSinceOpening(DateTime now) const;
     /// When the rotation's run began whose step opens the system, as above; none while no such step runs.
     std::optional<DateTime> StepWindowBegan(int systemID, DateTime now) const;
     bool OwnPeriodOpen(int systemID, DateTime now) const;
 
     Rows tableRows;
     List<int> unlocked;
-    /// The runs counted at the last advance.
-    std::optional<int> runsCounted;
+    /// The latest time up to which the runs of the rotation's period have been counted, and when the next run after
+    /// it begins (none where none does): each begin is one step, counted once, across a month's or a year's end alike.
+    std::optional<DateTime> countedTo;
+    std::optional<DateTime> nextRun;
     /// When the run of the rotation's period began at which the step held started.
     std::optional<DateTime> stepBegan;
     bool selected = false;

@@ -8,6 +8,7 @@
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <limits>
 
@@ -278,6 +279,48 @@ TEST_F(RotationTest, AStateThatHasNeverRunIsCountedFromTheZonesOpening) {
     SetClock(LastTurn.AddDays(7));
     EXPECT_EQ(Heard(), "-2 -40 +1 +2");
     EXPECT_EQ(rotation()->data()->dispark_id, 3);
+}
+
+// A rotation whose period is a daily row turns one step a day, whatever the month or the year: the server counts the
+// steps since the zone's opening by the days between, and then one a day, across a New Year and the end of a February
+// alike, and the client takes up each step.
+TEST_F(RotationTest, ADailyRotationTurnsOnceADayAcrossAYearsAndAMonthsEnd) {
+    SetTable("platform_zone", "id|language|systemOpenTime\n1|en|2024-02-27 13:00:00\n");
+    SetTable("period",
+             SampleWith(
+                 "period",
+                 {{134, {{"type", "Date"}, {"d", "-1"}, {"h", "5"}, {"mn", "0"}, {"s", "0"}, {"keepTime", "86400"}}}}));
+    answers->rotation = New<SystemOpenTimeConfig>();
+    // The step of a day: the first (1) on the opening's, and one on for each five o'clock since.
+    const auto stepOf = [](DateTime day) {
+        const int64_t days = (day.date() - DateTime(2024, 2, 27)).ticks() / TimeSpan::TicksPerDay;
+        return StepOfRun(static_cast<int>(days % 3), 1, 3);
+    };
+    SetClock({2024, 12, 30, 6, 0});
+    Listen();
+    EnterGame();
+    EXPECT_EQ(answers->rotation->dispark_id, stepOf({2024, 12, 30}));
+    EXPECT_EQ(rotation()->data()->dispark_id, stepOf({2024, 12, 30}));
+    Heard();
+    const auto turnsOnceADay = [&](List<DateTime> days) {
+        for (const DateTime day : days) {
+            SetClock(day.AddHours(5).AddSeconds(1));
+            StepSeconds(2);
+            EXPECT_EQ(answers->rotation->dispark_id, stepOf(day)) << day.ToString();
+            EXPECT_EQ(rotation()->data()->dispark_id, stepOf(day)) << day.ToString();
+        }
+    };
+    turnsOnceADay({{2024, 12, 31}, {2025, 1, 1}, {2025, 1, 2}});
+    // Weeks later, the steps of every day between; then on, over the end of the month.
+    Relogin();
+    SetClock({2025, 2, 27, 6, 0});
+    Listen();
+    EnterGame();
+    EXPECT_EQ(answers->rotation->dispark_id, stepOf({2025, 2, 27}));
+    EXPECT_EQ(rotation()->data()->dispark_id, stepOf({2025, 2, 27}));
+    turnsOnceADay({{2025, 2, 28}, {2025, 3, 1}, {2025, 3, 2}});
+    EXPECT_EQ(answers->rotation->openCount,
+              (DateTime(2025, 3, 2) - DateTime(2024, 2, 27)).ticks() / TimeSpan::TicksPerDay);
 }
 
 } // namespace
