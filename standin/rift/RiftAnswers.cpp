@@ -28,6 +28,8 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
+#include <algorithm>
+
 namespace game::standin {
 namespace {
 
@@ -47,6 +49,12 @@ List<Ref<hero::HeroBattleDataExt>> AsTeam(List<Ref<hero::HeroBattleDataExt>> her
     while (heroes.Count() < Places)
         heroes.Add(nullptr);
     return heroes;
+}
+
+/// Of the `length` seconds from `begin`, those at or after `from`.
+int SecondsSince(int begin, int length, int from) {
+    const int64_t end = int64_t{begin} + length;
+    return static_cast<int>(std::clamp<int64_t>(end - std::max<int64_t>(begin, from), 0, length));
 }
 
 // The simulated holders' heroes.
@@ -87,8 +95,17 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         db->IsFirstEnterShiKongLieXi = false;
         return Group(map, held);
     });
-    gate.On(IShiKongLieXiCenterPlayer::EnterRoom, [this](Guid room, bool) { return RoomOf(room); });
-    gate.On(IShiKongLieXiCenterPlayer::EnterSimpleRoom, [this](int, int, Guid room, bool) { return RoomOf(room); });
+    // The room that opens hides the privilege's bonus once the seat's privilege seconds are over, counted from the seat
+    // record that the client holds: each room that the player enters, or that opens and asks what waits, is told
+    // them as they stand before its answer.
+    gate.On(IShiKongLieXiCenterPlayer::EnterRoom, [this](Guid room, bool) {
+        PushSeatRecord();
+        return RoomOf(room);
+    });
+    gate.On(IShiKongLieXiCenterPlayer::EnterSimpleRoom, [this](int, int, Guid room, bool) {
+        PushSeatRecord();
+        return RoomOf(room);
+    });
     gate.On(IShiKongLieXiCenterPlayer::GetSlotHerosData, [this](Guid room, int pos) {
         const auto result = New<SlotHerosDataResult>();
         const Room* found = rooms.Find(room);
@@ -105,9 +122,15 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
             [this](int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy, bool hasPlayer) {
                 return Challenge(map, kind, room, helper, pos, enemy, hasPlayer);
             });
-    gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) { return UseTimeCard(room); });
+    gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) {
+        // The room shows itself again after a card.
+        const Ref<UseTimeCardResult> result = UseTimeCard(room);
+        PushSeatRecord();
+        return result;
+    });
     gate.On(IShiKongLieXiServer::GetNowAllReward, [this](Guid) {
         Earn();
+        PushSeatRecord();
         return waiting;
     });
     gate.On(IShiKongLieXiServer::OpenUIGetNowAllReward, [](Guid) {});
@@ -198,8 +221,7 @@ void RiftAnswers::OnRefresh(int refreshId) {
         gate.Push(IShiKongLieXiClient::SyncToDayPrivilegeTime, 0, db->privilegeStartTime, Ref<DropRewardTime>());
         // The client takes a fall of the day's privilege time off the held seat's: the seat's record says what it
         // carries.
-        if (Holding())
-            gate.Push(IShiKongLieXiClient::SyncRewardItem, db->rewardItem);
+        PushSeatRecord();
     }
 }
 
@@ -619,11 +641,15 @@ void RiftAnswers::Earn() {
     const float rate = PrivilegeRate();
     const int privilegeBefore = db->toDayPrivilegeTime;
     for (int i = 0; i < hours; ++i) {
-        const int hourEnds = paidUntil + (i + 1) * HourSeconds;
-        // Each hour uses the privilege seconds that fall in it, and pays the share where they cover it.
+        const int hourBegan = paidUntil + i * HourSeconds;
+        const int hourEnds = hourBegan + HourSeconds;
+        // Each hour uses the privilege seconds that fall in it, and pays the share where they cover it. They are the
+        // hour's first, and each counts to the day in which it falls: those before the rift's day began were the day
+        // before's, which is over (the day is told at its time before any hour is paid after it).
         const PrivilegeHour privileged = HourUnderPrivilege(held->remainPrivilegeTime);
         held->remainPrivilegeTime -= privileged.secondsUsed;
-        db->toDayPrivilegeTime = SaturatingAdd(db->toDayPrivilegeTime, privileged.secondsUsed);
+        db->toDayPrivilegeTime =
+            SaturatingAdd(db->toDayPrivilegeTime, SecondsSince(hourBegan, privileged.secondsUsed, dayBegan));
         // Each hour's counts are drawn from the hold and the hour, so that a hold comes out the same again.
         const BaseRandom::Seeded seeded(static_cast<uint64_t>(held->startTime) * 7919 + hourEnds);
         const List<Reward> hour = HourOfIncome(held->fractureID, privileged.paysShare ? rate : 0);
@@ -636,7 +662,31 @@ void RiftAnswers::Earn() {
         gate.Push(IShiKongLieXiClient::SyncToDayPrivilegeTime, db->toDayPrivilegeTime, db->privilegeStartTime,
                   held->lastDropRewardTime);
     if (selected)
-        gate.Push(IShiKongLieXiClient::SyncRewardItem, held);
+        gate.Push(IShiKongLieXiClient::SyncRewardItem, SeatRecordNow());
+}
+
+int RiftAnswers::PrivilegeLeftNow() const {
+    const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+    if (!Holding())
+        return 0;
+    // What is left after the hours paid, less the seconds held since, up to the hold's end.
+    const int64_t paidUntil = std::max(held->lastDropRewardTime->rewardTime, held->startTime);
+    const int64_t since = std::max<int64_t>(std::min(Now(), held->endTime) - paidUntil, 0);
+    return static_cast<int>(std::clamp<int64_t>(int64_t{held->remainPrivilegeTime} - since, 0, INT32_MAX));
+}
+
+Ref<ShiKongLieXiRewardItem> RiftAnswers::SeatRecordNow() const {
+    const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+    if (!held)
+        return held;
+    const auto now = New<ShiKongLieXiRewardItem>(*held);
+    now->remainPrivilegeTime = PrivilegeLeftNow();
+    return now;
+}
+
+void RiftAnswers::PushSeatRecord() {
+    if (selected && Holding())
+        gate.Push(IShiKongLieXiClient::SyncRewardItem, SeatRecordNow());
 }
 
 void RiftAnswers::Wait(const List<Reward>& part) {

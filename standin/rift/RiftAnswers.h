@@ -135,6 +135,12 @@ private:
     /// Books the whole hours that the held seat has earned since the last, into what waits and the hold's rewards, and
     /// pushes the seat's record.
     void Earn();
+    /// The privilege seconds that the held seat has left now: the record keeps them as of its last paid hour.
+    int PrivilegeLeftNow() const;
+    /// The held seat's record as it stands now, its privilege seconds those left now, as the client is sent it.
+    Ref<rift::ShiKongLieXiRewardItem> SeatRecordNow() const;
+    /// Sends the client the held seat's record as it stands now, once it is in.
+    void PushSeatRecord();
     /// Gives what waits, part by part: a part that would not be booked whole keeps waiting, to be collected later,
     /// and holds back none of the others.
     void CollectWaiting();

@@ -4,10 +4,13 @@
 #include "records/rift/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/friends/FriendAnswers.h"
+#include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
+
+#include <array>
 
 namespace game::rift {
 namespace {
@@ -443,6 +446,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HeldOverMidnight{"EndingAfterMidnight", 0, DateTime(2024, 3, 14, 2, 51), (2 * 60 + 50) * 60},
                     HeldOverMidnight{"EndingBeforeMidnight", 5, DateTime(2024, 3, 14, 0, 2), 0}),
     [](const testing::TestParamInfo<HeldOverMidnight>& info) { return std::string(info.param.name); });
+
+// A privileged seat held over midnight charges each day only the privilege seconds that fall in it, the first of each
+// hour held while they last (two hours a day here). Taken at 22:30, its first hour is the old day's, and of its second
+// the half before midnight; the new day is charged the other 1800. Taken at 23:50, the old day has its first 600 and
+// the new day the other 6600, and 600 are the player's still once the seat has ended.
+struct PrivilegeOverMidnight {
+    const char* name;
+    DateTime taken;
+    /// The day's privilege seconds, as both ends count them, after each of the seat's three hours.
+    std::array<int, 3> counted;
+};
+
+class RiftPrivilegeOverMidnightTest : public RiftTest, public testing::WithParamInterface<PrivilegeOverMidnight> {
+protected:
+    RiftPrivilegeOverMidnightTest() : RiftTest(GetParam().taken) {}
+};
+
+TEST_P(RiftPrivilegeOverMidnightTest, ChargesEachDayOnlyItsOwnSeconds) {
+    const PrivilegeOverMidnight& c = GetParam();
+    server.Get<standin::PrivilegeAnswers>()->Give(1);
+    EnterGame();
+    const Ref<ChallengeResult> won = Await<Ref<ChallengeResult>>(
+        Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 3, Guid(), false));
+    ASSERT_TRUE(won && won->state == eShiKongLieXiResult::Success);
+    ASSERT_EQ(won->shiKongLieXiReward->remainPrivilegeTime, 7200);
+    Logic()->dbData->rewardItem = won->shiKongLieXiReward;
+    const int taken = answers->db->rewardItem->startTime;
+    for (int hour = 1; hour <= 3; ++hour) {
+        SetClock(TimeInfo::FromSecond(taken + hour * 3600 + 1).Now);
+        Settle();
+        Step();
+        EXPECT_EQ(answers->db->toDayPrivilegeTime, c.counted[hour - 1]) << hour;
+        EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, c.counted[hour - 1]) << hour;
+    }
+    Await<Ref<ShiKongLieXiRewardItem>>(Player::Me()->SendR(IShiKongLieXiServer::FetchLeftReward));
+    Settle();
+    Step();
+    ASSERT_FALSE(Logic()->IsOnHook());
+    EXPECT_TRUE(Logic()->HavePrivilege()) << "the new day's privilege is not used up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, RiftPrivilegeOverMidnightTest,
+    testing::Values(PrivilegeOverMidnight{"TakenAtHalfPastTen", DateTime(2024, 3, 13, 22, 30), {3600, 1800, 1800}},
+                    PrivilegeOverMidnight{"TakenAtTenToMidnight", DateTime(2024, 3, 13, 23, 50), {3000, 6600, 6600}}),
+    [](const testing::TestParamInfo<PrivilegeOverMidnight>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::rift

@@ -234,7 +234,7 @@ TEST_F(RiftRoomTest, AHolderWhoseTimeHasPassedLeavesHisSeatEmpty) {
 
 TEST_F(RiftRoomTest, TimeCardsAreCheckedAndTheMissingOnesOfferedForDiamonds) {
     WinSeatWithoutBattle();
-    const Ref<ShiKongLieXiRewardItem> held = Logic()->dbData->rewardItem;
+    Ref<ShiKongLieXiRewardItem> held = Logic()->dbData->rewardItem;
     // One card of the two a use needs: the other costs 50.
     server.Get<standin::MoneyAnswers>()->Spend(standin::MoneyAnswers::Currency::ShiKongLieXiTimeCard, 4);
     Settle();
@@ -249,6 +249,8 @@ TEST_F(RiftRoomTest, TimeCardsAreCheckedAndTheMissingOnesOfferedForDiamonds) {
     StepUntil([] { return !Tips().empty(); });
     EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::UseTimeCard), 1);
     EXPECT_THAT(Tips(), Contains("The protection of your seat is longer now."));
+    // The seat's record as the server sent it with the card.
+    held = Logic()->dbData->rewardItem;
     EXPECT_EQ(held->safeTime, held->startTime + 7200);
 
     // A seat that was attacked, the daily cap, and the seat's end all refuse without a request.
@@ -587,7 +589,8 @@ TEST_F(RiftRoomTest, AHeldSeatPaysThePrivilegesShareForEachHourThatItCoversWhole
     StepSeconds(2);
     LeaveTheBattle();
     const int taken = answers->db->rewardItem->startTime;
-    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, 90 * 60);
+    // The room that the battle left holds what is left of them since the seat was taken.
+    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, 90 * 60 - (Now() - taken));
 
     SetClock(TimeInfo::FromSecond(taken + 3600).Now);
     Settle();
@@ -626,6 +629,37 @@ TEST_F(RiftRoomTest, AHeldSeatPaysThePrivilegesShareForEachHourThatItCoversWhole
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, 90 * 60) << "kept";
     EXPECT_FALSE(Logic()->HavePrivilege()) << "the day's privilege is used";
+}
+
+// A room reopened in the middle of the seat's first hour, 41 minutes after it was taken with 90 minutes of the
+// privilege, shows the privilege's bonus until those 90 minutes are over and hides it then, though no hour has been
+// paid since it opened.
+TEST_F(RiftRoomTest, ARoomReopenedMidHourHidesThePrivilegesBonusWhenThePrivilegeEnds) {
+    SetTable("value", SampleWith("value", {{rows::privilegeAddTime, {{"value", "90"}}}}));
+    server.Get<standin::PrivilegeAnswers>()->Give(1);
+    EnterRoomAt(1);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepUntil([] { return IsOpen("BattleVictoryUI"); });
+    StepSeconds(2);
+    LeaveTheBattle();
+    const int taken = answers->db->rewardItem->startTime;
+    SetClock(TimeInfo::FromSecond(taken + 41 * 60).Now);
+    Settle();
+    ReenterTheRoom();
+    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/hourBonus0"));
+    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, 49 * 60);
+    // The time passes as the room stays open.
+    Skip(48 * 60 + 50);
+    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/hourBonus0")) << "ten seconds of the privilege left";
+    Skip(11);
+    EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/hourBonus0"));
+    EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/hourBonus1"));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("ShiKongLieXiRoomUI.privilegeOver{0}", size.x));
+    }
+    backend.size = {1280, 720};
+    log.TakeWarnings();
 }
 
 TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLoading) {
