@@ -27,15 +27,16 @@ Task<> MainScenePlugin::ReadyResources() {
 Task<> MainScenePlugin::Create() {
     RegTemplate<MainSceneLogic>(MainSceneLogicId);
     RegUI(UIConfig(UIMgr::MainSceneName, "UI/MainScene/MainUI").MakeManulBottom(0).MakeFullScreen());
-    RegUI(UIConfig(MainUI_Arena::UIName, "UI/MainScene/MainUI_Arena").MakeFullScreen());
+    // The adventure page leaves what lies below it drawn and running: a level-up banner stays over the hub.
+    RegUI(UIConfig(AdventureUI::UIName, "UI/MainScene/AdventureUI"));
     RegUI(UIConfig(MainUI_LiLian::UIName, "UI/MainScene/MainUI_LiLian").MakeFullScreen());
-    RegUI(UIConfig(AdventureUI::UIName, "UI/MainScene/AdventureUI").MakeFullScreen());
+    RegUI(UIConfig(MainUI_Arena::UIName, "UI/MainScene/MainUI_Arena").MakeFullScreen());
     RegUI(UIConfig(DragRootUI::UIName, "UI/Public/DragRootUI")
-              .MakeTop()
               .MakeInvisible()
               .MakeNeverRemove()
               .IgnoreCloseBack()
-              .KeepAcrossScenes());
+              .KeepAcrossScenes()
+              .MakeTop());
     // Without a check of its own, it shows what its child points count.
     RedPointManager::RegisterRedData(PointType::MX_BTN, this, {});
     return {};

@@ -2,6 +2,8 @@
 #include "base/DateTime.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
+#include "economy/growth_fund/api/IGrowFundLogic.h"
+#include "economy/profile/api/Windows.h"
 #include "engine/device/Device.h"
 #include "framework/time/Clock.h"
 #include "modes/main_line/api/Windows.h"
@@ -9,6 +11,7 @@
 #include "records/profile/Remote.h"
 #include "records/system_open/Remote.h"
 #include "records/team/Remote.h"
+#include "social/home/api/IMainSceneLogic.h"
 #include "social/home/ui/MainUI.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -40,6 +43,49 @@ TEST_F(HubPanelsTest, TheAdventureEntryLeadsToTheMainLine) {
     Tap("AdventureUI/Back");
     Settle();
     EXPECT_FALSE(IsOpen(AdventureUI::UIName));
+}
+
+// The adventure page covers part of the screen only: the hub stays drawn below it, and a level-up banner stays up.
+TEST_F(HubPanelsTest, TheAdventurePageLeavesTheLevelUpBannerUp) {
+    EnterGame();
+    gate.Push(profile::IPlayerUserClient::OnLevelChange, 31, 30);
+    StepUntil([] { return IsOpen(profile::PlayerLevelUpName); });
+    Open(AdventureUI::UIName);
+    Step(3);
+    EXPECT_TRUE(IsOpen(profile::PlayerLevelUpName));
+    EXPECT_TRUE(UIMgr::singleton()->FindView<View>(UIMgr::MainSceneName)->Visible());
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("AdventureOverALevelUp{0}", size.x));
+    }
+}
+
+TEST_F(HubPanelsTest, TheHubGathersTheLogicsOfAllSixteenFeatures) {
+    EnterGame();
+    const Ref<IMainSceneLogic> hub = GetPlayerLogic<IMainSceneLogic>();
+    const std::vector<std::pair<const char*, bool>> fields{
+        {"team", bool(hub->teamLogic)},
+        {"money", bool(hub->moneyLogic)},
+        {"mail", bool(hub->mailLogic)},
+        {"main line", bool(hub->mainLineLogic)},
+        {"system open", bool(hub->systemOpenLogic)},
+        {"activity", bool(hub->activityLogic)},
+        {"offline report", bool(hub->offlineReportLogic)},
+        {"privilege", bool(hub->privilegeLogic)},
+        {"shop", bool(hub->shopLogic)},
+        {"pay shop", bool(hub->payShopLogic)},
+        {"pop-up gift", bool(hub->ejectGiftLogic)},
+        {"wheel war", bool(hub->wheelWarClientLogic)},
+        {"god grid", bool(hub->godGridLogic)},
+        {"player user", bool(hub->playerUserLogic)},
+        {"growth fund", bool(hub->growFundLogic)},
+        {"oracle", bool(hub->oracleLogic)},
+    };
+    for (const auto& [name, filled] : fields)
+        EXPECT_TRUE(filled) << name;
+    // Each is the player's own logic of that feature.
+    EXPECT_EQ(hub->teamLogic.Lock(), FindPlayerLogic<team::ITeamLogic>());
+    EXPECT_EQ(hub->growFundLogic.Lock(), FindPlayerLogic<growth_fund::IGrowFundLogic>());
 }
 
 TEST_F(HubPanelsTest, TheTrialsPanelLeadsToTheBoardsChapters) {
