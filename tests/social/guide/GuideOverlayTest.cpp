@@ -7,6 +7,7 @@
 #include "social/guide/api/GuideTestManager.h"
 #include "social/guide/api/IGuideLogic.h"
 #include "social/guide/ui/GuideGameObject.h"
+#include "social/guide/ui/GuideUI.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
 #include "ui/loading/LoadingUI.h"
@@ -38,6 +39,22 @@ protected:
         OpenStage(stage);
         manager()->StartGuide(1, 0);
         Step();
+    }
+
+    /// Shows an end-locked step at that target and closes its overlay as the manager does, while the step shows.
+    void CloseWhileItShows(std::string_view stage) {
+        Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}}, stage);
+        UIMgr::singleton()->FindView<GuideUI>(GuideUI::UIName)->Close();
+        Step();
+        EXPECT_TRUE(IsShown("GuideUI/m_guideEndLock"));
+        EXPECT_FALSE(IsShown("GuideUI/m_base"));
+        EXPECT_FALSE(IsShown("GuideUI/arrowUp"));
+        EXPECT_THAT("GuideUI/A", Covers(540, 310, 200, 100));
+        EXPECT_THAT("GuideUI/Hole", Covers(540, 310, 200, 100));
+        EXPECT_FALSE(CanTap("GuideUI/Hole"));
+        EXPECT_FALSE(CanTap("Stage1/A"));
+        TapAt({640, 360});
+        EXPECT_EQ(Reports().Count(), 0) << "a tap on the target does not end the step";
     }
 };
 
@@ -188,6 +205,16 @@ TEST_F(GuideOverlayTest, TheEndLockHoldsThePlayerForAWhile) {
     Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}}, Target("A"));
     Tap("GuideUI/Hole");
     EXPECT_FALSE(CanTap("Stage1/A"));
+    // The dark base and the arrow go; the frame stays, under the lock.
+    EXPECT_FALSE(IsShown("GuideUI/m_base"));
+    EXPECT_FALSE(IsShown("GuideUI/arrowUp"));
+    EXPECT_THAT("GuideUI/Hole", Covers(540, 310, 200, 100));
+    EXPECT_FALSE(CanTap("GuideUI/Hole"));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("GuideEndLock{0}", size.x));
+    }
+    backend.size = {1280, 720};
     Tap("GuideUI/m_guideEndLock");
     EXPECT_EQ(TextOf("GuideTipUI"), "Just a moment, we are not done yet.");
     Screenshot("GuideTipUI");
@@ -222,6 +249,48 @@ TEST_F(GuideOverlayTest, TheEndOfTheLineEndsTheEndLock) {
     StepSeconds(1); // of the lock's sixty
     EXPECT_FALSE(IsOpen("GuideUI"));
     EXPECT_TRUE(CanTap("Stage1/B"));
+}
+
+// A step that the manager closes while it shows, as it does when another guide starts whose step cannot show yet,
+// keeps its copy or borrowed target and its frame under the lock, until the next step shows.
+TEST_F(GuideOverlayTest, AStepClosedWhileItShowsKeepsItsCopyUnderTheLock) {
+    CloseWhileItShows(Target("A"));
+    OpenStage(Target("Later"));
+    manager()->StartGuide(1, 1);
+    Step();
+    EXPECT_FALSE(IsShown("GuideUI/A"));
+    EXPECT_TRUE(CanTap("GuideUI/Hole"));
+}
+
+TEST_F(GuideOverlayTest, AStepClosedWhileItShowsKeepsItsBorrowedTargetUnderTheLock) {
+    CloseWhileItShows(Target("A", "0 0", R"(m_uiType="0")"));
+    EXPECT_FALSE(IsShown("Stage1/A"));
+    OpenStage(Target("Later"));
+    manager()->StartGuide(1, 1);
+    Step();
+    EXPECT_FALSE(IsShown("GuideUI/A"));
+    EXPECT_TRUE(IsShown("Stage1/A")) << "back in its window";
+}
+
+// A step without an overlay leaves the window hidden; closing it enters the lock all the same, which blocks nothing
+// there, and the next step shows on the same window.
+TEST_F(GuideOverlayTest, AHiddenOverlayEntersTheEndLockToo) {
+    Begin({{.id = 10, .next = 11, .type = UIType::None, .endLockTip = 1}, {.id = 11, .target = "Later"}}, Target("A"));
+    const Ref<GuideUI> overlay = UIMgr::singleton()->FindView<GuideUI>(GuideUI::UIName);
+    ASSERT_TRUE(overlay);
+    ASSERT_FALSE(overlay->node()->active());
+    overlay->Close();
+    StepSeconds(3);
+    EXPECT_TRUE(overlay->window()->hasOpen());
+    EXPECT_TRUE(overlay->node()->FindBelow("m_guideEndLock")->active());
+    EXPECT_TRUE(CanTap("Stage1/A"));
+
+    OpenStage(Target("Later"));
+    manager()->StartGuide(1, 1);
+    Step();
+    EXPECT_EQ(UIMgr::singleton()->FindView<GuideUI>(GuideUI::UIName), overlay);
+    EXPECT_FALSE(IsShown("GuideUI/m_guideEndLock"));
+    EXPECT_TRUE(CanTap("GuideUI/Hole"));
 }
 
 // Without its tip's row the end lock has no time: it blocks the screen until the next step shows.

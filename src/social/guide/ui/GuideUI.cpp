@@ -236,16 +236,18 @@ void GuideUI::Close() {
         return;
 
     const Ref<GuideManager> manager = GuideManager::singion();
-    // A hidden window, of a step without an overlay, could neither block the screen nor end its lock.
-    if (!manager || manager->GetGuideNoUIStatus() != GuideEnum::Status::Doing || !running())
+    if (!manager || manager->GetGuideNoUIStatus() != GuideEnum::Status::Doing)
         return NowClose();
     EnterEndLock(guideNodeTip_Table::singleton()->GetItemByID(tipId));
 }
 
-/// Without its tip's row the lock lasts until the next step shows or the window is closed at once.
+/// The lock covers the target, its frame and a bubble, which stay as they were until the next step shows. Without its
+/// tip's row, or on a hidden window, whose timer cannot run, the lock lasts until the next step shows or the window is
+/// closed at once.
 void GuideUI::EnterEndLock(const Ref<guideNodeTip_ITEM>& tip) {
-    HideLayouts();
-    DestoryNewGuideUI();
+    m_base->SetActive(false);
+    for (const Ref<Node>& layout : m_guideObjs)
+        layout->SetActive(false);
     m_guideEndLock->SetActive(true);
     startTipTime = ShowTipTime;
     if (tip)
