@@ -79,11 +79,6 @@ void RegisterCommonWindows() {
                   .MakeManulTop(ManualTopOffset_Loading)
                   .MakeInvisible()
                   .KeepAcrossScenes());
-    ui->RegUI(common(ConnectingUI::UIName, "connecting")
-                  .MakeManulTop(ManualTopOffset_Connecting)
-                  .MakeInvisible()
-                  .KeepAcrossScenes());
-    ui->RegUI(common(CommMaskUI::UIName, "CommMaskUI"));
     ui->RegUI(UIConfig(UIInitBg::UIName, "UI/UIInitBg"));
 }
 

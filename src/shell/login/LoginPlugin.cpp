@@ -27,6 +27,8 @@
 #include "shell/login/windows/ServerZone.h"
 #include "shell/main/GameMain.h"
 #include "shell/services/StatisticsMgr.h"
+#include "ui/loading/CommMaskUIMgr.h"
+#include "ui/loading/ConnectingUIMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game {
@@ -92,11 +94,14 @@ void LoginPlugin::InitPlugin() {
     RegUI<Window, NoticeWindowData>(UIConfig(LoginNoticeUIName, "UI/Notice/LoginNoticeUI"));
     RegUI(window(Login1UI::UIName));
     RegUI(window(SelectUserUI::UIName));
+    RegUI(ConnectingUI::Registration());
+    // The message box, which belongs here too, is among the common windows: start-up may ask with one before the login.
     RegUI(UIConfig(OpUI::UIName, "UI/Op/OpUI").MakeManulTop(1).MakeInvisible().IgnoreCloseBack());
     RegUI(window(GameStartUI::UIName));
     RegUI(window(PlayerAgreement::UIName));
     RegUI(window(PrivacyAgreement::UIName));
     RegUI(window(PermissionUI::UIName).MakeFullScreen().MakeInvisible());
+    RegUI(CommMaskUI::Registration());
 }
 
 void LoginPlugin::CreateGameStart() {

@@ -2,6 +2,7 @@
 
 #include "framework/Singleton.h"
 #include "ui/loading/BlockingOverlay.h"
+#include "ui/windows/UIConfig.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ using CommMaskUIHandel = OverlayHandle;
 class CommMaskUI final : public OverlayView {
 public:
     static constexpr const char* UIName = "CommMaskUI";
+    /// How the login registers it.
+    static UIConfig Registration() { return UIConfig(UIName, "UI/Common/CommMaskUI"); }
 };
 
 class CommMaskUIMgr final : public Singleton<CommMaskUIMgr, OverlayMgr> {

@@ -2,9 +2,17 @@
 
 #include "engine/input/PointerDispatcher.h"
 #include "framework/time/TimeMgr.h"
+#include "ui/windows/UIConst.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game {
+
+UIConfig ConnectingUI::Registration() {
+    return UIConfig(UIName, "UI/Common/connecting")
+        .KeepAcrossScenes()
+        .MakeManulTop(UIConst::ManualTopOffset_Connecting)
+        .MakeInvisible();
+}
 
 void ConnectingUI::CreateImp(const Value& /*val*/) {
     if (UIMgr::singleton()->Find("GuideUI"))

@@ -2,6 +2,7 @@
 
 #include "framework/Singleton.h"
 #include "ui/loading/BlockingOverlay.h"
+#include "ui/windows/UIConfig.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ using ConnectingHandel = OverlayHandle;
 class ConnectingUI final : public OverlayView {
 public:
     static constexpr const char* UIName = "ConnectingUI";
+    /// How the login registers it: over the loading screens, under the boxes on top of everything, kept across scenes.
+    static UIConfig Registration();
 
 private:
     void CreateImp(const Value& val) override;

@@ -131,6 +131,25 @@ TEST_F(LoginWindowsTest, LoginDataTakenAgainShowsItsServerAndItsNotices) {
     EXPECT_TRUE(IsOpen(LoginNoticeUIName));
 }
 
+// The login registers its windows in one run, the waiting and masking overlays among them; the message box, which it
+// needs too, keeps its one registration among the common windows, before them.
+TEST_F(LoginWindowsTest, TheLoginRegistersItsWindowsInTheirOrder) {
+    Restart();
+    StepTo(LoginState::InitLocalData);
+    const List<std::string> names = UIMgr::singleton()->RegisteredNames();
+    const std::vector<std::string> login{"ServerUI",         "LoginNoticeUI", "LoginUI",     "SelectUserUI",
+                                         "ConnectingUI",     "OpUI",          "GameStartUI", "PlayerAgreement",
+                                         "PrivacyAgreement", "PermissionUI",  "CommMaskUI"};
+    const int first = names.IndexOf("ServerUI");
+    ASSERT_GE(first, 0);
+    std::vector<std::string> run;
+    for (int i = first; i < names.Count() && run.size() < login.size(); ++i)
+        run.push_back(names[i]);
+    EXPECT_EQ(run, login);
+    EXPECT_GE(names.IndexOf("MessageBox"), 0);
+    EXPECT_LT(names.IndexOf("MessageBox"), first);
+}
+
 TEST_F(LoginWindowsTest, TheSideWindowsOpenAndClose) {
     accounts->GiveCharacter(Account);
     SignIn();

@@ -8,9 +8,16 @@
 #include "shell/connection/AccountNet.h"
 #include "shell/platform/PlatformMgrClient.h"
 #include "shell/player/Player.h"
+#include "ui/loading/CommMaskUIMgr.h"
+#include "ui/loading/ConnectingUIMgr.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game {
+
+void ShortLogin::InitPlugin() {
+    UIMgr::singleton()->RegUI(ConnectingUI::Registration());
+    UIMgr::singleton()->RegUI(CommMaskUI::Registration());
+}
 
 void ShortLogin::CreateGameStart() {
     progress.Clear();

@@ -18,7 +18,8 @@ public:
     Task<> download;
 
 private:
-    void InitPlugin() override {}
+    /// The two overlays of the login's windows that the game opens.
+    void InitPlugin() override;
     void CreateGameStart() override;
     Task<> DownloadEndTask() override { return download; }
     void Report(float fraction) override { progress.Add(fraction); }

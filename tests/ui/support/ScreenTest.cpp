@@ -68,6 +68,9 @@ ScreenTest::ScreenTest() : host(Node::Create("Host")) {
     New<CommMaskUIMgr>();
     New<TabMgr>();
     RegisterCommonWindows();
+    // Which the login adds.
+    ui->RegUI(ConnectingUI::Registration());
+    ui->RegUI(CommMaskUI::Registration());
 }
 
 ScreenTest::~ScreenTest() {
