@@ -1,17 +1,23 @@
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/hero_widgets/api/Windows.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "records/battle/Remote.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/profile/PlayerInitData.h"
+#include "resources/sets/ResourceMgr.h"
 #include "social/city_walk/CityWalkLogic.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/city_walk/CityWalkAnswers.h"
 #include "standin/server/StartTime.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
+#include "ui/widgets/cards/CardModel.h"
 
 namespace game::game_wrapper {
 namespace {
@@ -51,8 +57,39 @@ TEST_F(CheatUITest, AGMGetsTheConsoleAtLoginWithTheServersCommands) {
     Tap("CheatUI/cheatRoot/showTop");
     EXPECT_FALSE(IsShown("CheatUI/objcheatHint"));
     Enter("！showTop");
-    EXPECT_EQ(TextOf("CheatUI/cheatHint"), "MainScene");
+    EXPECT_EQ(TextOf("CheatUI/cheatHint"), "MainUI") << "the name of the top view's node";
     EXPECT_EQ(Line(), "");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("CheatUI-showTop{0}", size.x));
+    }
+}
+
+TEST_F(CheatUITest, QuickSwitchGivesEveryCardModelAButtonThatSwitchesIt) {
+    EnterAsGM();
+    Tap("CheatUI/open");
+    const auto models = [] {
+        List<Ref<CardModel>> found;
+        for (const Ref<Node>& root : Engine::Current().roots())
+            found.AddRange(root->GetAllBelow<CardModel>());
+        return found;
+    };
+    const Ref<Node> made =
+        ResourceMgr::singleton()->AddGameInstanceAsSubObject(hero_widgets::PublicCardModelPath, NodeAt("MainUI"));
+    made->SetLocalPosition({200, -50, 0});
+    Step(2);
+    Enter("!quickSwitch");
+    EXPECT_EQ(Line(), "");
+    ASSERT_GE(models().Count(), 2) << "the hub's and the one added";
+    for (const Ref<CardModel>& model : models()) {
+        const Ref<Node> button = model->node()->FindBelow("Button");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->parent(), model->node());
+        EXPECT_TRUE(button->Get<Button>());
+        EXPECT_TRUE(button->Get<Image>());
+        EXPECT_EQ(button->localScale(), Vector3(1, 1, 1));
+        EXPECT_EQ(button->localPosition(), Vector3(0, 0, 0));
+    }
 }
 
 TEST_F(CheatUITest, OtherWordsGoToTheServerWithOneParameter) {

@@ -40,15 +40,6 @@ int Number(const List<std::string>& words, int index) {
     return words.HasIndex(index) ? ParseIntOr(words[index], 0) : 0;
 }
 
-/// The registered name of the window on top, whose node may be named otherwise.
-std::string TopWindowName() {
-    const Ref<UIMgr> ui = UIMgr::singleton();
-    for (const Ref<Window>& window : ui->windows())
-        if (ui->IsGlobalTopScreen(window->view().get()))
-            return window->name();
-    return ui->TopUIName();
-}
-
 bool StartsWithMark(const std::string& line) {
     return line.starts_with("!") || line.starts_with("！");
 }
@@ -198,10 +189,11 @@ bool CheatUI::RunLocal(const List<std::string>& words) {
             for (const Ref<CardModel>& model : root->GetAllBelow<CardModel>()) {
                 const Ref<Node> button = Node::Create("Button", model->node());
                 button->SetLocalScale({1, 1, 1});
-                button->SetAnchoredPosition({0, 0});
+                button->SetLocalPosition({0, 0, 0});
+                // A new rectangle has no size, and would take no tap: it covers the model, and shows it through.
                 button->SetSize(model->node()->size());
-                button->Add<Image>()->SetColor(Color::Clear);
                 button->Add<Button>()->onClick.Add(model, [model] { model->SwitchDisplayMode(); });
+                button->Add<Image>()->SetColor(Color::Clear);
                 found = true;
             }
         if (found)
@@ -254,7 +246,7 @@ bool CheatUI::RunLocal(const List<std::string>& words) {
         if (hasArgument && talks && talks->ShowTalk(id, {}))
             ClearInput();
     } else if (word == "showTop") {
-        ShowHint(TopWindowName());
+        ShowHint(UIMgr::singleton()->TopUIName());
         ClearInput();
     } else if (word == "autoGuide") {
         if (hasArgument && guide::GuideManager::singleton() && id > 0)
