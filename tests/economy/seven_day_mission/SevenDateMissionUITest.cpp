@@ -23,6 +23,7 @@
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -117,6 +118,25 @@ protected:
         StepSeconds(0.5);
     }
 
+    /// At both screen sizes no two cells of the milestones' rewards overlap, so that each count reads alone.
+    void ExpectTheRewardCellsApart() {
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            StepSeconds(0.5);
+            SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+            NamedBoxes cells;
+            for (const Ref<SevenDateRewardItem>& mark : All<SevenDateRewardItem>())
+                for (const Ref<Node>& cell : mark->rewardContent->children())
+                    if (cell->active() && !cell->Get<UIEffect>())
+                        cells.emplace_back(mark->score->text() + "/" + cell->name(), ScreenRectOf(*cell));
+            EXPECT_GT(cells.size(), All<SevenDateRewardItem>().Count()) << "a milestone of several rewards";
+            EXPECT_THAT(OverlapsAmong(cells), testing::IsEmpty());
+            Screenshot(Format("SevenDateMission{0}", size.x));
+        }
+        backend.size = {1280, 720};
+        StepSeconds(0.5);
+    }
+
     const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
 };
 
@@ -159,6 +179,7 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
         }
     EXPECT_GE(cells, milestones.Count());
     ExpectTheMarksClearTheTime(*page->slider, *page->remainTime);
+    ExpectTheRewardCellsApart();
     Screenshot("SevenDateMission");
     // A line that can be claimed, or was, shows its count reached and its bar full.
     int done = 0;

@@ -9,6 +9,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Outline.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "framework/log/MyLog.h"
 #include "shell/player/Player.h"
 #include "social/statistics/api/IStatisticsLogic.h"
@@ -313,8 +314,10 @@ void SevenDateRewardItem::RefreshRewardState() {
     if (state == ERewardState::Need) {
         if (!uIEffect && rewardContent) {
             uIEffect = UIEffectMgr::singleton()->CreateEffect(ShineEffect, rewardContent);
-            if (uIEffect)
+            if (uIEffect) {
                 uIEffect->node()->SetLocalScale({ShineScale, ShineScale, ShineScale});
+                uIEffect->node()->GetOrAdd<LayoutElement>()->SetIgnoreLayout(true); // over the row of cells
+            }
         }
     } else if (uIEffect) {
         DeleteInstance(uIEffect->node(), true);
