@@ -67,6 +67,14 @@ constexpr int ClampToInt(int64_t value) {
     return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<int>(value);
 }
 
+/// Cuts off the fraction and keeps the rest to an int's range: a value past it gives its bound, NaN gives 0. For a
+/// figure that rows work out in floating point and an int then carries (a price, a duration, a damage).
+constexpr int SaturateToInt(double value) {
+    if (value != value)
+        return 0;
+    return value <= -2147483648.0 ? INT32_MIN : value >= 2147483647.0 ? INT32_MAX : static_cast<int>(value);
+}
+
 /// The sum of two ints, worked out in 64 bits and kept to an int's range.
 constexpr int SaturatingAdd(int a, int b) {
     return ClampToInt(int64_t{a} + b);

@@ -1,6 +1,7 @@
 #include "standin/dispatch/AppointMissionAnswers.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
@@ -151,8 +152,8 @@ int AppointMissionAnswers::Duration(const DBAppointMission& mission) const {
         Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "position")), "timeposfactor");
     const float count =
         Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "players")), "timecountfactor");
-    return static_cast<int>(Cell("questlv", mission.level, "timelvfactor") * position * count *
-                            Cell("quest", mission.cardId, "time"));
+    return SaturateToInt(Cell("questlv", mission.level, "timelvfactor") * position * count *
+                         Cell("quest", mission.cardId, "time"));
 }
 
 Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& request) {
@@ -221,7 +222,7 @@ void AppointMissionAnswers::Finish(Guid guid) {
 List<Guid> AppointMissionAnswers::EndedBetween(int from, int to) const {
     List<Guid> ended;
     for (const Ref<DBAppointMission>& mission : db->allAppointMission.Values()) {
-        const int end = mission->lastAppointTime + Duration(*mission);
+        const int64_t end = int64_t{mission->lastAppointTime} + Duration(*mission);
         if (mission->state == AppointMissionEnum::State::ON && end > from && end <= to)
             ended.Add(mission->guid);
     }

@@ -88,6 +88,19 @@ TEST(Decimal, ComputesExactlyAndKeepsItsScale) {
     EXPECT_ERROR(d("1.2.3"), Format);
 }
 
+// A figure that rows work out in floating point, kept to an int's range: just past either bound it stops at the bound,
+// inside it the fraction is cut off, and NaN gives 0.
+TEST(Numeric, SaturateToIntStopsAtAnIntsBounds) {
+    for (const auto& [value, expected] :
+         {std::pair{2147483647.0, INT32_MAX}, std::pair{2147483647.9, INT32_MAX}, std::pair{2147483648.0, INT32_MAX},
+          std::pair{1e30, INT32_MAX}, std::pair{double(INFINITY), INT32_MAX}, std::pair{-2147483648.0, INT32_MIN},
+          std::pair{-2147483648.9, INT32_MIN}, std::pair{-2147483649.0, INT32_MIN}, std::pair{-1e30, INT32_MIN},
+          std::pair{double(-INFINITY), INT32_MIN}, std::pair{2147483646.5, 2147483646}, std::pair{-1.9, -1},
+          std::pair{double(NAN), 0}})
+        EXPECT_EQ(SaturateToInt(value), expected) << value;
+    static_assert(SaturateToInt(5401.5) == 5401);
+}
+
 TEST(Numeric, IsDefinedForEveryInput) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(-3.5), -4);

@@ -24,7 +24,7 @@ int CommonUtil::GetMissionTime(int questID, int questLvID) {
     const float byPosition = timefactorTable::GetTimeFactorByPos(quest->position);
     const float byCount = timefactorTable::GetTimeFactorByCount(quest->players);
     const float seconds = level->timelvfactor * byPosition * byCount * static_cast<float>(quest->time);
-    return ToInt(seconds);
+    return SaturateToInt(seconds);
 }
 
 bool CommonUtil::CheckSpecialHeroPropertys(const request_ITEM& rqITEM, hero::IHeroPublic& ihero) {

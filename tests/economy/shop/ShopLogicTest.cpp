@@ -238,7 +238,10 @@ TEST_F(ShopLogicTest, DiscountsAndHidingFollowTheRows) {
         float discount;
         int paid;
     };
-    for (const auto [discount, paid] : {Case{80, 80}, Case{0, 100}, Case{0.5f, 100}}) {
+    // A share just past an int's range costs its bound; one below it, as every share that truncates to nothing, the
+    // full price.
+    for (const auto [discount, paid] : {Case{80, 80}, Case{0, 100}, Case{0.5f, 100}, Case{2147483648.0f, INT32_MAX},
+                                        Case{1e30f, INT32_MAX}, Case{-2147483904.0f, 100}}) {
         item->dbItem->discount = discount;
         EXPECT_EQ(CostPrice(*item), Decimal(paid)) << discount;
     }

@@ -1,5 +1,6 @@
 #include "economy/money/api/MoneyTemplates.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
@@ -258,6 +259,22 @@ TEST_F(DispatchLogicTest, ResetsAskFirstAndNeedACount) {
     Tap("AppointMissionUI/Reset");
     EXPECT_THAT(Tips(), Contains("No resets are left today."));
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::ResetMissions), 1);
+}
+
+// A mission whose duration passes an int's range, from a row's large time: both ends keep it at an int's bound, so the
+// client counts it as running and the stand-in, a day later, refuses to finish it.
+TEST_F(DispatchLogicTest, ADurationPastAnIntRunsAtBothEnds) {
+    SetTable("quest", SampleWith("quest", {{102, {{"time", "2147483647"}}}}));
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 86400);
+    EnterGame();
+    EXPECT_EQ(CommonUtil::GetMissionTime(toll->cardId, toll->level), std::numeric_limits<int>::max());
+    const Ref<AppointMissionItemData> mission = Logic()->data.Get(toll->guid);
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(AppointMissionLogic::LeftSeconds(*mission), std::numeric_limits<int>::max() - 86400);
+    Player::Me()->SendR(IAppointMissionServer::FinishAppointMission, toll->guid);
+    Settle();
+    EXPECT_EQ(answers->db->allAppointMission.Get(toll->guid)->state, State::ON) << "still running";
 }
 
 TEST_F(DispatchLogicTest, MidnightRestoresTheResetsUpToTheCapTheCountShows) {

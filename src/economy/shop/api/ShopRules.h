@@ -13,6 +13,8 @@
 // Each end says whether the goods are still on sale as it knows it (the client by the goods it was sent, the server
 // by its records); what only the server can tell, whether the price can be paid, it checks beside them.
 
+#include "base/Numeric.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -75,10 +77,10 @@ inline std::optional<LadderPrice> PriceAt(std::span<const LadderStep> ladder, in
 // Goods.
 
 /// A price less its discount, the percentage of it that is paid, in single precision and truncated; a discount of 0,
-/// or one whose share truncates to nothing, keeps the full price.
+/// or one whose share truncates to nothing, keeps the full price; a share past an int's range costs its bound.
 inline int Discounted(int price, float discount) {
     const float share = discount * static_cast<float>(price) / 100.0f;
-    const int paid = static_cast<int>(std::trunc(share));
+    const int paid = SaturateToInt(share);
     return paid > 0 ? paid : price;
 }
 
