@@ -5,6 +5,7 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/guild/Remote.h"
 #include "records/player/Remote.h"
+#include "social/guild/api/DamageRewardRows.h"
 #include "social/guild/api/GuildRules.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/ValueRows.h"
@@ -14,6 +15,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/ClientRows.h"
 
 namespace game::standin {
 namespace {
@@ -820,11 +822,12 @@ void GuildAnswers::OnNewDay(DateTime today) {
 }
 
 List<int> GuildAnswers::RunningTotals(int& maxLevel) const {
-    // By the client's rule, over the rows in the table's order.
+    // By the client's rule, over the rows in the table's order, each read by the client's binding.
     const SampleTable& levels = server.Table("UnionDamageReward");
     List<DamageLevelRow> rows;
     for (const int id : levels.ids())
-        rows.Add({.level = levels.Int(id, "damage_level"), .need = levels.Int(id, "need_damage")});
+        if (const Ref<UnionDamageReward_ITEM> row = ClientRow<UnionDamageReward_ITEM>(levels, id))
+            rows.Add({.level = row->damage_level, .need = row->need_damage});
     return DamageLevelTotals(rows, maxLevel);
 }
 

@@ -68,14 +68,6 @@ void UnionMonster_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(monster_model, "monster_model");
 }
 
-void UnionDamageReward_ITEM::CollectCustomFields(Columns& c) {
-    c.FieldTitle(ID, "ID");
-    c.FieldTitle(damage_level, "damage_level");
-    c.FieldTitle(need_damage, "need_damage");
-    c.FieldTitle(personal_reward_id, "personal_reward_id");
-    c.FieldTitle(gift_reward_id, "gift_reward_id");
-}
-
 void UnionLevel_Table::InitImp(TableInitType) {
     levelDic.Clear();
     for (const Ref<UnionLevel_ITEM>& row : items())
@@ -113,8 +105,8 @@ void UnionDamageReward_Table::InitImp(TableInitType) {
     for (const Ref<UnionDamageReward_ITEM>& row : items())
         levels.Add({.level = row->damage_level, .need = row->need_damage});
     DamegeLevelValues = DamageLevelTotals(levels, MaxLevel);
+    SumDamageLimit = DamegeLevelValues.IsEmpty() ? 0 : DamegeLevelValues.Last();
     for (const Ref<UnionDamageReward_ITEM>& row : rows) {
-        SumDamageLimit += row->need_damage;
         if (LevelItems.ContainsKey(row->damage_level))
             MyLog::LogError("Already have the damageLevel:{0}", row->damage_level);
         else
@@ -136,7 +128,7 @@ std::optional<TableItemData> UnionDamageReward_Table::GetItemDataByDamage(double
     for (int level = 1; level < row->damage_level; ++level)
         if (const Ref<UnionDamageReward_ITEM> below = LevelItems.Get(level))
             rest -= below->need_damage;
-    return TableItemData{row, static_cast<int>(rest)};
+    return TableItemData{row, SaturateToInt(rest)};
 }
 
 } // namespace game::guild

@@ -6,6 +6,7 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "records/guild/Enums.h"
+#include "social/guild/api/DamageRewardRows.h"
 #include "tables/SingletonTable.h"
 
 #include <optional>
@@ -74,18 +75,6 @@ struct UnionMonster_ITEM : TableItem {
     int monster_model = 0;
 };
 
-struct UnionDamageReward_ITEM : TableItem {
-    int t_id() const override { return ID; }
-    void CollectCustomFields(Columns& c) override;
-
-    int ID = 0;
-    int damage_level = 0;
-    /// Damage that passes this level once the levels below it are passed.
-    int need_damage = 0;
-    int personal_reward_id = 0;
-    int gift_reward_id = 0;
-};
-
 /// A damage reward level reached, and the damage counted inside it.
 struct TableItemData {
     Ref<UnionDamageReward_ITEM> tableItem;
@@ -136,6 +125,7 @@ public:
     List<int> DamegeLevelValues;
     Dict<int, Ref<UnionDamageReward_ITEM>> LevelItems;
     int MaxLevel = 0;
+    /// The damage of all the levels: the last running total, kept to an int's range as they are; 0 without rows.
     int SumDamageLimit = 0;
 
 private:

@@ -223,6 +223,42 @@ TEST_F(GuildModelTest, DamageLevelTotalsRunInLevelOrderAndStopAtTheIntsBound) {
     EXPECT_EQ(maxLevel, 0);
 }
 
+// Damage rows past an int, as a bad table may hold them: the sum of all the levels is their last running total, kept
+// at an int's bound as every total is (0 without rows), and the damage inside a level stops at an int's bound too.
+TEST_F(GuildModelTest, DamageRowsPastAnIntKeepTheSumAndTheDamageInALevelToItsRange) {
+    struct Case {
+        const char* name;
+        std::vector<int> needs; // of levels 1, 2, ...
+        double damage;
+        int sum;
+        int level;
+        int inLevel;
+    };
+    constexpr int Least = INT32_MIN, Most = INT32_MAX;
+    const Case cases[] = {
+        // Added up in an int, the needs wrap to the largest int, and the top level would count 2^31 inside it.
+        {"ASumThatWouldWrapUp", {Least, -1}, 0, Least, 2, -1},
+        // They wrap below nothing, and the first level would show full.
+        {"ASumThatWouldWrapDown", {Most, 10}, 100, Most, 1, 100},
+        {"ADamageInALevelPastAnInt", {Least, Least, Most, Most}, 2e9, Most - 1, 4, Most},
+        {"NoRows", {}, 50, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string text = "ID\tdamage_level\tneed_damage\tpersonal_reward_id\tgift_reward_id\n";
+        text += text;
+        for (size_t i = 0; i < c.needs.size(); ++i)
+            text += Format("{0}\t{0}\t{1}\t0\t0\n", static_cast<int>(i + 1), c.needs[i]);
+        const auto table = New<UnionDamageReward_Table>();
+        ASSERT_TRUE(table->ReadFromString("Table/UnionDamageReward", text)) << c.name;
+        table->Init(TableInitType::Client);
+        EXPECT_EQ(table->SumDamageLimit, c.sum) << c.name;
+        EXPECT_EQ(table->GetLevelByDamage(c.damage), c.level) << c.name;
+        const std::optional<TableItemData> data = table->GetItemDataByDamage(c.damage);
+        EXPECT_EQ(data ? data->levelValue : 0, c.inLevel) << c.name;
+        EXPECT_EQ(data.has_value(), c.level > 0) << c.name;
+    }
+}
+
 Ref<UnionSimpleData> Ranked(int numID, int level, int members, int upLevelSecond) {
     const auto data = New<UnionSimpleData>();
     data->guid = Id(numID);
