@@ -186,12 +186,12 @@ void ArenaAnswers::OnRefresh(int refreshId) {
         return;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     server.Get<MailAnswers>()->Send("The arena's day", Format("The day is over: you stand {0} in the arena.", ownPlace),
-                                    rewards->RewardsOf(bands.Int(band, "rewardID")));
+                                    rewards->RewardsAtTurn(bands.Int(band, "rewardID")));
     const int popular = PopularityPlace();
     server.Get<MailAnswers>()->Send(
         "The arena's popularity",
         Format("The day is over: you stand {0} in the arena by the likes you have received.", popular),
-        rewards->RewardsOf(bands.Int(BandOf(popular), "popularity_rewardID")));
+        rewards->RewardsAtTurn(bands.Int(BandOf(popular), "popularity_rewardID")));
 }
 
 int ArenaAnswers::PopularityPlace() {

@@ -852,7 +852,7 @@ void GuildAnswers::PayStar(const UnionData& data) {
     for (const int id : levels.ids())
         if (levels.Int(id, "damage_level") == level) {
             mail->Send(texts.Text(mails.Int(row, "title"), "title"), texts.Text(mails.Int(row, "content"), "text"),
-                       server.Get<RewardAnswers>()->RewardsOf(levels.Int(id, "gift_reward_id")));
+                       server.Get<RewardAnswers>()->RewardsAtTurn(levels.Int(id, "gift_reward_id")));
             return;
         }
 }

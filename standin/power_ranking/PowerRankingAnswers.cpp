@@ -98,7 +98,7 @@ void PowerRankingAnswers::RewardTheEnded() {
         if (band != 0)
             server.Get<MailAnswers>()->Send("The ranking by battle value",
                                             Format("The ranking is over: you stand {0} in it.", place),
-                                            server.Get<RewardAnswers>()->RewardsOf(bands.Int(band, "rewardID")));
+                                            server.Get<RewardAnswers>()->RewardsAtTurn(bands.Int(band, "rewardID")));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "standin/reward/RewardAnswers.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Numeric.h"
 #include "economy/reward/api/RewardCombining.h"
 #include "records/reward/Remote.h"
@@ -96,17 +97,38 @@ List<Reward> RewardAnswers::Combined(const List<Reward>& rewards) const {
 }
 
 List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
+    return RowOf(rewardId, false);
+}
+
+List<Reward> RewardAnswers::RewardsAtTurn(int rewardId) const {
+    return RowOf(rewardId, true);
+}
+
+List<Reward> RewardAnswers::RowOf(int rewardId, bool leaveOutUnknownTypes) const {
     const SampleTable& table = server.Table("reward");
     List<Reward> rewards;
     for (int n = 1; table.HasRow(rewardId) && table.HasColumn(Format("r{0}", n)); ++n) {
         const auto cell = [&](const char* column) { return table.Int(rewardId, Format(column, n)); };
         if (cell("r{0}") < 0)
             continue;
+        if (leaveOutUnknownTypes && !KnowsType(cell("r{0}"))) {
+            console::Error(
+                Format("reward {0} r{1}: no reward type {2}; the reward is left out", rewardId, n, cell("r{0}")));
+            continue;
+        }
         Reward& reward = rewards.Add(MakeReward(cell("r{0}"), cell("r{0}_p1"), cell("r{0}_p2")));
         reward.quality = cell("r{0}_p3");
         reward.effect = table.Text(rewardId, Format("r{0}_p4", n));
     }
     return Combined(rewards);
+}
+
+bool RewardAnswers::KnowsType(int type) const {
+    const SampleTable& types = server.Table("RewardEnumTranslate");
+    for (const int row : types.ids())
+        if (types.Int(row, "TargetType") == type)
+            return true;
+    return false;
 }
 
 Reward RewardAnswers::MakeReward(int type, int id, int count) const {

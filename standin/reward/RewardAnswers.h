@@ -85,14 +85,22 @@ public:
 
     /// A row of the reward table, its equal cells merged as the client's row merges them. None for an unknown id.
     List<Reward> RewardsOf(int rewardId) const;
+    /// The same row as a turn pays it (a day's, a week's or a ranking's end, which nothing asks for): a reward of a
+    /// type that RewardEnumTranslate lacks is left out with one line naming it, so that the rest is paid and the turn
+    /// goes on.
+    List<Reward> RewardsAtTurn(int rewardId) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
+    /// Whether RewardEnumTranslate names that "TargetType".
+    bool KnowsType(int type) const;
     /// The rewards `times` over, for a purchase or a use of several: each count worked out in 64 bits, none when one
     /// passes a cell's 32 bits or is below 0, which would give nothing, so that the request is refused before anything
     /// is taken.
     static std::optional<List<Reward>> Times(const List<Reward>& rewards, int times);
 
 private:
+    List<Reward> RowOf(int rewardId, bool leaveOutUnknownTypes) const;
+
     Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;
     Dict<eRewardType, std::function<bool(const List<Reward>&)>> weighers;
 };

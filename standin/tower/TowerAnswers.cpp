@@ -203,7 +203,7 @@ List<Reward> TowerAnswers::RankReward(int place, bool zone) const {
     if (tier == byLastPlace.end())
         return {};
     const int rewardID = tiers.Int(tier->second, zone ? "zone_rank_reward" : "tower_rank_reward");
-    return rewardID == -1 ? List<Reward>() : server.Get<RewardAnswers>()->RewardsOf(rewardID);
+    return rewardID == -1 ? List<Reward>() : server.Get<RewardAnswers>()->RewardsAtTurn(rewardID);
 }
 
 void TowerAnswers::FollowProfile() {
@@ -248,13 +248,13 @@ void TowerAnswers::OpenWeek() {
     List<Reward> waiting;
     for (const int level : state->notReceiveRewardLevels)
         if (rows.HasRow(level))
-            waiting.AddRange(server.Get<RewardAnswers>()->RewardsOf(rows.Int(level, "tower_reward")));
+            waiting.AddRange(server.Get<RewardAnswers>()->RewardsAtTurn(rows.Int(level, "tower_reward")));
     // So are those of the levels that last week's jump skipped, when an entry could not take them whole: the new
     // week's jump is a grant of its own.
     if (jumpRefused)
         for (int level = 1; level <= Skipped(); ++level)
             if (rows.HasRow(level))
-                waiting.AddRange(server.Get<RewardAnswers>()->RewardsOf(rows.Int(level, "tower_reward")));
+                waiting.AddRange(server.Get<RewardAnswers>()->RewardsAtTurn(rows.Int(level, "tower_reward")));
     jumpRefused = false;
     if (!waiting.IsEmpty())
         server.Get<MailAnswers>()->Send("The tower's floors", "The rewards of the floors you left last week.", waiting);

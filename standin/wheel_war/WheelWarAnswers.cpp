@@ -154,7 +154,7 @@ void WheelWarAnswers::CloseWeek() {
     List<Reward> earned;
     for (const int reward : {WeekReward(scoreBands, score), place ? PlaceReward(placeBands, *place) : -1})
         if (reward > 0)
-            earned.AddRange(rewards->RewardsOf(reward));
+            earned.AddRange(rewards->RewardsAtTurn(reward));
     if (earned.IsEmpty())
         return;
     // The mail row names its texts; a row or a text that the tables lack sends the rewards still, untitled.
