@@ -72,8 +72,8 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
         shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) { Bought(item); });
         // The top rewards that a pack owes are given with the goods of the purchase, so both are weighed together
         // before it is paid for, as goods are: a purchase whose owed rewards and goods could not be booked whole
-        // together, or one of whose owed rewards is below 0, is not made. The shop weighs the goods alone itself; the
-        // owed rewards are paid once, whatever the count.
+        // together is refused with the tip that says so, and one of whose owed rewards is below 0 with none. The shop
+        // weighs the goods alone itself; the owed rewards are paid once, whatever the count.
         const SampleTable& tracks = server.Table("acticitytask");
         for (const int track : tracks.ids())
             if (tracks.Int(track, "charge") == 1 && tracks.Int(track, "shopId") >= 1)
@@ -81,6 +81,9 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
                     List<Reward> paid = TopRewardsOwed(PackEvents(item));
                     if (paid.IsEmpty())
                         return 0;
+                    // Owed rewards below nothing are the row's fault, refused with no tip as the goods' own are.
+                    if (RewardAnswers::AnyBelowNothing(paid))
+                        return ShopAnswers::RefusedUntold;
                     if (const std::optional<List<Reward>> goods = this->server.Get<ShopAnswers>()->Granted(item, count))
                         paid.AddRange(*goods);
                     return this->server.Get<RewardAnswers>()->FitsPaid(paid) ? 0 : shop::CannotHoldTip;

@@ -363,10 +363,17 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     };
     if (refusal != PurchaseRefusal::None)
         return refuse(TipOf(refusal, item ? goods.Int(templateId, "limit_num") : 0));
-    if (const auto* rule = restrictions.Find(item->shopid))
-        if (const int tip = (*rule)(*item, count); tip != 0)
+    // Goods whose row gives below nothing are refused with no tip, as a price below 0 is: the fault is the row's, and
+    // no tip would tell the player what to change.
+    if (RewardAnswers::AnyBelowNothing(GoodsOf(*item)))
+        return answer;
+    if (const auto* rule = restrictions.Find(item->shopid)) {
+        if (const int tip = (*rule)(*item, count); tip == RefusedUntold)
+            return answer;
+        else if (tip != 0)
             return refuse(tip);
-    // Goods that the player could not hold, or that give below nothing, are refused before anything is paid.
+    }
+    // Goods that the player could not hold are refused before anything is paid.
     const std::optional<List<Reward>> rewards = Granted(*item, count);
     if (!rewards)
         return refuse(CannotHoldTip);
@@ -385,7 +392,7 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     return answer;
 }
 
-std::optional<List<Reward>> ShopAnswers::Granted(const ShopItem& item, int count) const {
+List<Reward> ShopAnswers::GoodsOf(const ShopItem& item) const {
     List<Reward> each;
     const SampleTable& goods = server.Table("shop_item");
     const int templateId = item.dbItem->templateid;
@@ -395,7 +402,12 @@ std::optional<List<Reward>> ShopAnswers::Granted(const ShopItem& item, int count
         if (const int type = goods.Int(templateId, r); type > 0)
             each.Add(granting->MakeReward(type, goods.Int(templateId, r + "_p1"), goods.Int(templateId, r + "_p2")));
     }
-    std::optional<List<Reward>> granted = RewardAnswers::Times(each, count);
+    return each;
+}
+
+std::optional<List<Reward>> ShopAnswers::Granted(const ShopItem& item, int count) const {
+    const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();
+    std::optional<List<Reward>> granted = RewardAnswers::Times(GoodsOf(item), count);
     if (granted && !granting->FitsPaid(*granted))
         return std::nullopt;
     return granted;

@@ -52,7 +52,8 @@ public:
     /// Before the answer to a purchase, with the goods and the count.
     Event<const Ref<shop::ShopItem>&, int> onBought;
     /// A rule of the feature whose goods a shop sells: the message of its refusal of a purchase of `count` of the goods
-    /// now, or 0 to sell.
+    /// now, RefusedUntold to refuse it with no message, or 0 to sell.
+    static constexpr int RefusedUntold = -1;
     void Restrict(int shopId, std::function<int(const shop::ShopItem&, int count)> refusal) {
         restrictions.Set(shopId, std::move(refusal));
     }
@@ -62,6 +63,8 @@ public:
     /// What a purchase of `count` grants, worked out in 64 bits: none when it passes an int's range or would take a
     /// stack of the bag past the largest int, or when a reward of the row is below 0.
     std::optional<List<Reward>> Granted(const shop::ShopItem& item, int count) const;
+    /// What one of the goods gives, as its row names it.
+    List<Reward> GoodsOf(const shop::ShopItem& item) const;
 
 private:
     ShopRows rows{server};

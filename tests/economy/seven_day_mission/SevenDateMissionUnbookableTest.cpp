@@ -263,6 +263,8 @@ struct UnbookablePack {
     int limit;    // of the pack's row
     int owed;     // moonpetals owed for mission 1401, beside the bag's 21
     int eachPack; // moonpetals in one pack
+    /// What the player is told: an owed reward below nothing is the row's fault, refused with no tip.
+    const char* tip = "Your bag cannot hold that.";
 };
 
 void PrintTo(const UnbookablePack& c, std::ostream* out) {
@@ -291,7 +293,10 @@ TEST_P(SevenDatePackTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBooked
         Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, pack->dbItem->guid, c.count).task());
     Settle();
     EXPECT_FALSE(answer && answer->result);
-    EXPECT_THAT(Tips(), testing::ElementsAre("Your bag cannot hold that."));
+    if (*c.tip)
+        EXPECT_THAT(Tips(), testing::ElementsAre(c.tip));
+    else
+        EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_FALSE(progress->isCharge);
@@ -303,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
     Purchases, SevenDatePackTest,
     testing::Values(
         UnbookablePack{.name = "OnePack", .count = 1, .limit = 1, .owed = 2147483600, .eachPack = 100},
-        UnbookablePack{.name = "AnOwedTopRewardBelowNothing", .count = 1, .limit = 1, .owed = -50, .eachPack = 100},
+        UnbookablePack{
+            .name = "AnOwedTopRewardBelowNothing", .count = 1, .limit = 1, .owed = -50, .eachPack = 100, .tip = ""},
         // One pack would fit with the owed rewards; the second of the same purchase does not.
         UnbookablePack{.name = "TwoPacksAtOnce", .count = 2, .limit = 2, .owed = 2147483526, .eachPack = 60}),
     [](const testing::TestParamInfo<UnbookablePack>& info) { return std::string(info.param.name); });

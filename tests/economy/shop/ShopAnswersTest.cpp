@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                  .tip = "Your bag cannot hold that.",
                  .reward = "715827861",
                  .held = 65},
-        // A reward below nothing would take what it names: such goods give nothing, and are not sold.
-        Purchase{
-            .name = "GoodsBelowNothing", .goods = DiamondTimber, .tip = "Your bag cannot hold that.", .reward = "-5"},
+        // A reward below nothing would take what it names: such goods give nothing, and are not sold. The fault is
+        // the row's, as a price below 0 is, and no tip would tell the player what to change.
+        Purchase{.name = "GoodsBelowNothing", .goods = DiamondTimber, .tip = "", .reward = "-5"},
         Purchase{.name = "OneThatTakesTheHeldStackPastTheLargestInt",
                  .goods = DiamondTimber,
                  .tip = "Your bag cannot hold that.",

@@ -427,8 +427,8 @@ TEST_F(ShopUITest, GoodsThatWouldTakeAStackPastTheLargestIntAreRefusedBeforeThey
     ledger.ExpectSameAfterRelogin();
 }
 
-// A row whose timber is below nothing: the goods' cell shows the row as it is, and the purchase is refused with the tip
-// before it is paid, with nothing given or taken at either end.
+// A row whose timber is below nothing: the goods' cell shows the row as it is, and the purchase is refused before it
+// is paid, with no tip, as a price below 0 is, and with nothing given or taken at either end.
 TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
     SetTable("shop_item", SampleWith("shop_item", {{DiamondTimber, {{"r1_p2", "-5"}}}}));
     EnterMarket();
@@ -441,7 +441,7 @@ TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
     Tap("MoneyCostConfirm/Confirm");
     Settle();
     EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 1)));
-    EXPECT_THAT(Tips(), ElementsAre("Your bag cannot hold that."));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);
