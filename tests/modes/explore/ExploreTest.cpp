@@ -1,4 +1,5 @@
 #include "battle/stage/fighters/RoleSimple.h"
+#include "economy/backpack/api/Windows.h"
 #include "economy/goods_source/api/GoodsSource.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/assets/Texture.h"
@@ -422,6 +423,16 @@ TEST_F(ExploreTest, ASourceListChoosesItsChapterAndScrollsToIt) {
     EXPECT_FALSE(IsShown("ExploreMainUI/chapters/chapter3/chosen"));
     EXPECT_EQ(UIMgr::singleton()->FindView<ExploreMainUI>()->curChapter, 2);
     EXPECT_FLOAT_EQ(NodeAt("ExploreMainUI/chapters")->anchoredPosition().y, 120 + 10);
+    // The item looked for only shows what is owned and needed: a tap on it opens no tip.
+    Step(10);
+    Tap("ExploreMainUI/tracked/ItemGrid");
+    Step(5);
+    EXPECT_FALSE(IsOpen(backpack::ItemSimpleGridTipName));
+    EXPECT_FALSE(IsOpen(backpack::ItemGridTipName));
+    Screenshot("ExploreMainTracked");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("ExploreMainTracked_4x3");
 }
 
 TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {

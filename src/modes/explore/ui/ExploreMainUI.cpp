@@ -308,6 +308,7 @@ void ExploreMainUI::RefreshZhuiZong() {
         return;
     grid->SetCountVisible(false);
     grid->SetBottomCountVisible(true);
+    grid->SetTipsVisible(false);
     grid->SetBottomCountText(dropFrom->count, item->needAmount);
 }
 
