@@ -341,15 +341,32 @@ TEST_F(TeamEditorUITest, ABoxKeepsItsFetterIdsAndLetsAModelGoWithoutDeletingIt) 
 TEST_F(TeamEditorUITest, CardsHighlightOneAtATimeAndRefuseTheTeamsAndTheBusy) {
     OpenEditor();
     const Ref<OwnHerosForTeamUI> picker = editor->heroBackPack;
-    std::vector<std::pair<bool, int>> raised;
-    picker->CardHighLightAction.Add(editor, [&](bool on, int id) { raised.emplace_back(on, id); });
+    // Each raise with the hero that the highlight names while the listeners hear it.
+    using Raised = std::tuple<bool, int, int>;
+    std::vector<Raised> raised;
+    picker->CardHighLightAction.Add(editor, [&](bool on, int id) {
+        raised.emplace_back(on, id, picker->HighLightCard ? picker->HighLightCard->hero->resID() : 0);
+    });
     TapCard(1001); // in the team: nothing
     TapCard(1008);
     TapCard(1004);
     TapCard(1004);
-    EXPECT_EQ(raised, (std::vector<std::pair<bool, int>>{{true, 1008}, {true, 1004}, {false, 1004}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{{true, 1008, 1008}, {true, 1004, 1004}, {false, 1004, 1004}}));
     EXPECT_FALSE(picker->HighLightCard);
     EXPECT_FALSE(picker->FindCard(Owned(1008))->isHighLight);
+
+    // A highlighted hero that goes up is still the highlight when the editor hears of it, and is forgotten after.
+    raised.clear();
+    TapCard(1008);
+    Screenshot("TeamEditorUI.highlight");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("TeamEditorUI.highlight_4x3");
+    EXPECT_TRUE(picker->HeroUp(Owned(1008)));
+    EXPECT_EQ(raised, (std::vector<Raised>{{true, 1008, 1008}, {false, 1008, 1008}}));
+    EXPECT_FALSE(picker->HighLightCard);
+    EXPECT_FALSE(picker->FindCard(Owned(1008))->isHighLight);
+    EXPECT_TRUE(picker->HeroBack(Owned(1008)));
 
     // A hero dispatched elsewhere says so and stays unpicked.
     const Ref<hero::IHeroLogic> owned = heroes();

@@ -351,8 +351,8 @@ bool OwnHerosForTeamUI::HeroUp(Guid heroGuid) {
     cardWorkedList.Add(card);
     if (card == HighLightCard) {
         card->isHighLight = false;
-        HighLightCard = nullptr;
         CardHighLightAction.Raise(false, TemplateOf(card));
+        HighLightCard = nullptr;
     }
     ShowCards(false);
     return true;
@@ -402,8 +402,8 @@ void OwnHerosForTeamUI::OnHeadCardClick(const Ref<hero_widgets::IHeroHeadCard>& 
     if (card == HighLightCard) {
         card->isHighLight = false;
         ShowCards(false);
-        HighLightCard = nullptr;
         CardHighLightAction.Raise(false, hero->resID());
+        HighLightCard = nullptr;
         return;
     }
     if (HighLightCard)
