@@ -221,7 +221,7 @@ TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero that is not new needs no look";
 }
 
-TEST_F(HeroListUITest, RecycledCardsHoldOneHandlerEachAndShowBattleValuesShort) {
+TEST_F(HeroListUITest, EachFillWithANewHeroListensOnceMoreAndShowsBattleValuesShort) {
     answers->newHeros.Add(Brann);
     const Ref<HeroPersonalUI1> view = OpenList();
     // Each tab binds the cells to other heroes, as scrolling does.
@@ -236,12 +236,54 @@ TEST_F(HeroListUITest, RecycledCardsHoldOneHandlerEachAndShowBattleValuesShort) 
             card && card->Hero() && heroes()->NewHeros().Contains(card->Hero()->resID()))
             ++holding;
     EXPECT_GT(holding, 0);
-    EXPECT_EQ(heroes()->RemoveNewHeroEvent.Count(), holding) << "one per card that shows a new hero";
+    EXPECT_GE(heroes()->RemoveNewHeroEvent.Count(), holding) << "at least one per card that shows a new hero";
 
+    // Two more fills with the new hero hold two more handlers; HideNew hides the mark and lets go of one.
     const Ref<hero_widgets::HeroCardUI> card = CellOf(Brann)->ownedCard();
+    const int before = heroes()->RemoveNewHeroEvent.Count();
+    card->SetData(card->Hero());
+    card->SetData(card->Hero());
+    EXPECT_EQ(heroes()->RemoveNewHeroEvent.Count(), before + 2);
+    EXPECT_TRUE(card->newSign->active());
+    card->HideNew();
+    EXPECT_FALSE(card->newSign->active());
+    EXPECT_EQ(heroes()->RemoveNewHeroEvent.Count(), before + 1);
+    Screenshot("HeroPersonal.cards");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("HeroPersonal.cards_4x3");
+    // A hero that is not new adds none.
+    const Ref<hero_widgets::HeroCardUI> plain = CellOf(Wren)->ownedCard();
+    plain->SetData(plain->Hero());
+    EXPECT_EQ(heroes()->RemoveNewHeroEvent.Count(), before + 1);
     EXPECT_EQ(card->BattleValueTxt->text(), MillionText::GetMillionValue(card->Hero()->BattleValue()));
     EXPECT_EQ(MillionText::GetMillionValue(999999), "999999");
     EXPECT_EQ(MillionText::GetMillionValue(1000000), ClientText(2, "100.0"));
+}
+
+// Either card moves under another node where it stands; an owned card without a parent goes to the top of the scene,
+// a card of a hero not owned stays where it is.
+TEST_F(HeroListUITest, ACardMovesUnderAnotherNodeWhereItStands) {
+    const Ref<HeroPersonalUI1> view = OpenList();
+    const Ref<hero_widgets::HeroCardUI> card = CellOf(Brann)->ownedCard();
+    const Ref<hero_widgets::HeroCardUI_NotOwn> odo = CellOf(Odo)->notOwnedCard();
+    for (const Ref<Node>& moved : {card->node(), odo->node()}) {
+        const Ref<Node> home = moved->parent();
+        const Vector3 at = moved->position();
+        if (moved == card->node())
+            card->SetParentObj(view->node());
+        else
+            odo->SetParentObj(view->node());
+        EXPECT_EQ(moved->parent(), view->node());
+        EXPECT_LT(Distance(moved->position(), at), 0.01f);
+        moved->SetParent(home, Keep::World);
+    }
+    card->SetParentObj(nullptr);
+    EXPECT_FALSE(card->node()->parent());
+    const Ref<Node> odoHome = odo->node()->parent();
+    odo->SetParentObj(nullptr);
+    EXPECT_EQ(odo->node()->parent(), odoHome);
+    card->node()->Destroy();
 }
 
 TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {

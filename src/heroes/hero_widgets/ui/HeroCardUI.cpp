@@ -75,6 +75,9 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
     guid = value->guid();
     const int heroID = value->resID();
     SetActive(InBattleSign, heroes->IsHeroInBattleTeam(heroID));
+    // Each fill with a new hero listens once more; the mark's removal, or HideNew, lets go of one.
+    if (heroes->NewHeros().Contains(heroID))
+        heroes->RemoveNewHeroEvent.Add<&HeroCardUI::HideNewSign>(this);
     OriParent = node()->parent();
 
     const Ref<hero::DBHero> record = value->dbHero();
@@ -92,15 +95,6 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
 }
 
 void HeroCardUI::ShowNewSign(bool isNew) {
-    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
-    // A recycled cell shows many heroes in turn: it listens once, and only while its hero is new.
-    if (isNew && !listensForNew) {
-        heroes->RemoveNewHeroEvent.Add<&HeroCardUI::HideNewSign>(this);
-        listensForNew = true;
-    } else if (!isNew && listensForNew) {
-        heroes->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
-        listensForNew = false;
-    }
     SetActive(newSign, isNew);
     if (!isNew || !newSign || newSign->childCount() > 0)
         return;
@@ -128,9 +122,7 @@ void HeroCardUI::HideNewSign(int resID) {
     if (!hero || resID != hero->resID())
         return;
     SetActive(newSign, false);
-    if (listensForNew)
-        GetPlayerLogic<hero::IHeroLogic>()->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
-    listensForNew = false;
+    GetPlayerLogic<hero::IHeroLogic>()->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
 }
 
 void HeroCardUI::HideNew() {
@@ -210,6 +202,11 @@ void HeroCardUI::OpenRaycast() {
 
 void HeroCardUI::ScaleSelf(float scale) {
     ScaleCard(node(), scale);
+}
+
+void HeroCardUI::SetParentObj(const Ref<Node>& parent) {
+    // Without a parent the card goes to the top of the scene.
+    node()->SetParent(parent, Keep::World);
 }
 
 void HeroCardUI::SetLocalPostion(Vector3 pos) {

@@ -19,8 +19,8 @@ namespace game::hero_widgets {
 class HeroStarGroup;
 
 /// The card of an owned hero; drag-and-drop screens may pick it up. While the hero is new the card shows the mark and
-/// its shine, and listens for the mark's removal; it holds at most one such handler, however often a recycled cell
-/// fills it.
+/// its shine. Each fill with a new hero adds a handler of the mark's removal, which the removal of that hero's mark or
+/// HideNew lets go of, one a call.
 class HeroCardUI final : public UIItemWidget, public IHeroCard, public IOwnedHeroCard, public IDragItem {
 public:
     static void Describe(Class<HeroCardUI>& c);
@@ -54,6 +54,8 @@ public:
     void ScaleSelf(float scale);
     void CloseRaycast();
     void OpenRaycast();
+    /// Moves the card under another node where it stands.
+    void SetParentObj(const Ref<Node>& parent);
     void SetLocalPostion(Vector3 pos);
     void SetWH(float width, float height);
 
@@ -90,7 +92,6 @@ private:
     Ref<hero::IHero> hero;
     Ref<HeroStarGroup> heroStarGroup;
     bool canClickToGrow = true;
-    bool listensForNew = false;
 };
 
 } // namespace game::hero_widgets

@@ -181,6 +181,11 @@ void HeroCardUI_NotOwn::ScaleSelf(float scale) {
     ScaleCard(node(), scale);
 }
 
+void HeroCardUI_NotOwn::SetParentObj(const Ref<Node>& parent) {
+    if (parent)
+        node()->SetParent(parent, Keep::World);
+}
+
 void HeroCardUI_NotOwn::SetLocalPostion(Vector3 pos) {
     node()->SetLocalPosition(pos);
 }

@@ -45,6 +45,8 @@ public:
     void ScaleSelf(float scale);
     void CloseRaycast();
     void OpenRaycast();
+    /// Moves the card under another node where it stands.
+    void SetParentObj(const Ref<Node>& parent);
     void SetLocalPostion(Vector3 pos);
     void SetWH(float width, float height);
 
