@@ -282,9 +282,9 @@ TEST_F(ChatUITest, ALongMessagesBubbleIsAsTallAsItsTextAndPushesTheNextDown) {
     Screenshot("chat_long_4x3");
 }
 
-// A text's bubble is the text's width and 18, at most the label's and 18, and the text's height and 15; the row grows
-// by what the text adds to a line of 25, once however often the bubble is sized. An emotion's bubble is the picture's
-// width and 25, at most its frame's, and a line's height and 30.
+// A text's bubble is the text's width and 18, at most the label's and 18, and the text's height and 15, set in the
+// frame after the size is asked for; the row grows by what the text adds to a line of 25, each time the bubble is
+// sized. An emotion's bubble is the picture's width and 25, at most its frame's, and a line's height and 30.
 TEST_F(ChatUITest, ABubbleFitsItsTextOrEmotionAndTheRowGrowsWithTheLines) {
     const Ref<UIChatRoom> room = OpenFromHub();
     const Ref<IMChatMessageViewBehaviour> view = room->roomInfos[0]->msgView;
@@ -319,13 +319,49 @@ TEST_F(ChatUITest, ABubbleFitsItsTextOrEmotionAndTheRowGrowsWithTheLines) {
         const float row = each.wraps ? RowHeight + h - 25 : RowHeight;
         EXPECT_GT(h, each.wraps ? 25 : 0) << each.content;
         EXPECT_EQ(bubble->layourE->preferredHeight(), row) << each.content;
+        bubble->imageBg->node()->SetSize({20, 20});
         bubble->UpdateTextSize();
-        EXPECT_EQ(bubble->layourE->preferredHeight(), row) << "sized again: " << each.content;
+        EXPECT_EQ(bubble->imageBg->node()->size(), Vector2(20, 20)) << "not before the next frame: " << each.content;
+        Step(1);
+        EXPECT_EQ(bubble->imageBg->node()->size(), size) << each.content;
+        EXPECT_EQ(bubble->layourE->preferredHeight(), each.wraps ? row + h - 25 : row)
+            << "sized again: " << each.content;
     }
     Screenshot("chat_bubbles");
     backend.size = {1024, 768};
     StepSeconds(0.5);
     Screenshot("chat_bubbles_4x3");
+}
+
+// A new message scrolls the list to its newest bubble: clamped for two frame ends, the content put at its own height,
+// which the clamped view brings back to its far end, and elastic again a second later.
+TEST_F(ChatUITest, ANewMessageScrollsToTheNewestClampedThenElastic) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<IMChatMessageViewBehaviour> view = room->roomInfos[0]->msgView;
+    const Ref<ScrollView> scroll = view->scrollRect;
+    std::string longText;
+    for (int i = 0; i < 20; ++i)
+        longText += "word " + std::to_string(i) + " ";
+    for (int i = 0; i < 6; ++i) {
+        const auto message = New<ImMessage>();
+        message->chatType = ImChatType::Room;
+        message->receiverId = "0_1";
+        message->senderId = answers->IdOf("Aster");
+        message->content = longText;
+        view->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
+    }
+    EXPECT_EQ(scroll->movement, ScrollMovement::Clamped);
+    Step(3);
+    ASSERT_GT(view->rectMsgPanel->size().y, DrawnRectOf(*scroll->viewport).value().height) << "more than a page";
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0, 0.01f) << "the newest at the foot";
+    EXPECT_EQ(scroll->movement, ScrollMovement::Clamped);
+    Screenshot("UIChatRoom.newest");
+    StepSeconds(1.1f);
+    EXPECT_EQ(scroll->movement, ScrollMovement::Elastic);
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0, 0.01f);
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("UIChatRoom.newest_4x3");
 }
 
 TEST_F(ChatUITest, TheEleventhBubbleTakesThePlaceOfTheFirst) {

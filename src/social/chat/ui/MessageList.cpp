@@ -10,6 +10,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/text/Label.h"
+#include "framework/time/TimeMgr.h"
 #include "social/chat/ChatValues.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImMessageManager.h"
@@ -279,21 +280,26 @@ void IMMessageItemBehaviour::TryUpdateTextSize() {
         needUpdateTextSize = true;
 }
 
-void IMMessageItemBehaviour::UpdateTextSize() {
-    if (!imageBg)
-        return;
-    const Ref<Node> bubble = imageBg->node();
-    if (templateHeight == 0) // a bubble filled again grows from the template, not from its last size
-        templateHeight = layourE ? layourE->preferredHeight() : node()->size().y;
-    if (emotionID < 1 && textMsg) {
-        const float h = textMsg->preferredHeight();
-        bubble->SetSize(Clamped(textMsg->preferredWidth(), 18, textMsg->node()->size().x, h + 15));
-        // A text of more than one line makes its row taller by what it adds.
-        SetRowHeight(templateHeight + std::max(h - 25, 0.0f));
-        if (h < 70 && messageModel && messageModel->FromSelf && messageModel->IsVoice())
-            textMsg->SetAlign(Alignment::TopRight);
-    } else if (imageEmotion) {
-        bubble->SetSize(EmotionBubbleSize(30));
+Task<> IMMessageItemBehaviour::UpdateTextSize() {
+    // The label has measured its text by the next frame.
+    co_await TimeMgr::singleton()->NextFrameAsync();
+    if (hasDestroy() || !imageBg)
+        co_return;
+    try {
+        const Ref<Node> bubble = imageBg->node();
+        if (emotionID < 1 && textMsg) {
+            const float h = textMsg->preferredHeight();
+            bubble->SetSize(Clamped(textMsg->preferredWidth(), 18, textMsg->node()->size().x, h + 15));
+            // A text of more than one line makes its row taller by what it adds to one line.
+            if (h > 25)
+                SetRowHeight((layourE ? layourE->preferredHeight() : node()->size().y) + h - 25);
+            if (h < 70 && messageModel && messageModel->FromSelf && messageModel->IsVoice())
+                textMsg->SetAlign(Alignment::TopRight);
+        } else if (imageEmotion) {
+            bubble->SetSize(EmotionBubbleSize(30));
+        }
+    } catch (const std::exception&) {
+        // A bubble that cannot be measured keeps its size.
     }
 }
 
@@ -434,10 +440,17 @@ Routine IMChatMessageViewBehaviour::ScrollToEnd() {
     const Ref<IMChatMessageViewBehaviour> self = this;
     if (!rectMsgPanel || !scrollRect)
         co_return;
+    // Clamped, the view rests at the content's far end however far past it the content is put.
+    scrollRect->movement = ScrollMovement::Clamped;
     co_await EndOfFrame();
     co_await EndOfFrame();
+    if (!self || !rectMsgPanel || !scrollRect)
+        co_return;
+    const Vector3 at = rectMsgPanel->localPosition();
+    rectMsgPanel->SetLocalPosition({at.x, rectMsgPanel->size().y, 0});
+    co_await Seconds(1);
     if (self && scrollRect)
-        scrollRect->SetNormalizedPosition({0, 0});
+        scrollRect->movement = ScrollMovement::Elastic;
 }
 
 } // namespace game::chat

@@ -47,7 +47,8 @@ public:
     Ref<Sound> GetVoiceClip() const override { return voiceClip; }
     void ShowVoicePlayStatus() override;
     virtual void SetMessage(const Ref<MessageModel>& msg);
-    virtual void UpdateTextSize();
+    /// Sizes the bubble to its content in the next frame.
+    virtual Task<> UpdateTextSize();
     void TryUpdateTextSize();
     void PlayVoiceMsg(bool priority);
     void OnClickVoice() { PlayVoiceMsg(false); }
@@ -83,9 +84,6 @@ public:
     bool PlayOnLoaded = false;
 
 protected:
-    /// The row's height in the template, which a longer text adds to.
-    float templateHeight = 0;
-
     void OnEnable() override;
 
 private:
@@ -113,7 +111,7 @@ public:
     static void Describe(Class<TipMessageItemBehaviour>& c);
     void SetMessage(const Ref<MessageModel>& msg) override;
     /// A tip keeps the size of its template.
-    void UpdateTextSize() override {}
+    Task<> UpdateTextSize() override { co_return; }
     /// From now on a tapped link raises hrefEvent with its parameters.
     void SetHrefClick();
 
