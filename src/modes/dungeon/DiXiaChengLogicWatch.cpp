@@ -156,9 +156,8 @@ Task<bool> DiXiaChengLogic::C_EnterWatchRoom(Guid roomGuid, RoomForTeamType room
             LogError("room is null.id:{0}", roomGuid);
             co_return false;
         }
-        // A reply without slots leaves the room's slots as they were.
-        if (reply->heros)
-            allRoomsSet->SetHerosInRoom(roomGuid, *reply->heros);
+        // The room's slots are those of the answer; one without slots leaves the room with none.
+        allRoomsSet->SetHerosInRoom(roomGuid, reply->heros.value_or(List<RoomData::Slot>{}));
         EditRoomID = roomGuid;
         TeamRoomType = roomForTeamType;
         co_await OpenRoomEditor(room, reply->PosInRoom);

@@ -84,8 +84,9 @@ TEST_F(DiXiaChengLogicTest, TheMatchSkipsTheFullRoomAndTheEntryStartsThePunishme
     EXPECT_THAT(ScreenUser::Tips(), testing::Contains(HasSubstr("The room is full")));
 }
 
-// An entry answered without the room's slots says so and goes on, and the room keeps the slots that it had.
-TEST_F(DiXiaChengLogicTest, AnEntryAnsweredWithoutSlotsKeepsTheRoomsSlots) {
+// An entry answered without the room's slots says so and goes on; the room takes the answer's slots, none, in place of
+// those it had, and the editor opens on empty slots.
+TEST_F(DiXiaChengLogicTest, AnEntryAnsweredWithoutSlotsLeavesTheRoomWithoutSlots) {
     Watch(1);
     const Guid room = RoomOf(102);
     const int slots = Logic()->allRoomsSet->GetRoomByID(room)->heroes.Count();
@@ -97,8 +98,17 @@ TEST_F(DiXiaChengLogicTest, AnEntryAnsweredWithoutSlotsKeepsTheRoomsSlots) {
     });
     ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(room, RoomForTeamType::MatchRoom)));
     log.ExpectError(Format("slot is null;RoomGuid:{0}", room));
-    EXPECT_EQ(Logic()->allRoomsSet->GetRoomByID(room)->heroes.Count(), slots);
+    EXPECT_EQ(Logic()->allRoomsSet->GetRoomByID(room)->heroes.Count(), 0);
+    EXPECT_EQ(Logic()->allRoomsSet->GetAllBattleValueByRoomID(room), 0);
     EXPECT_EQ(Logic()->EditRoomID, room);
+    // A room without slots takes no hero.
+    Logic()->allRoomsSet->AddHero(room, ObjectNetGuid::empty(), nullptr, 1);
+    EXPECT_EQ(Logic()->allRoomsSet->GetRoomByID(room)->heroes.Count(), 0);
+    Settle();
+    Screenshot("RoomEditorWithoutSlots");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("RoomEditorWithoutSlots_4x3");
 }
 
 TEST_F(DiXiaChengLogicTest, PlacingOutsideTheLaneOrAtNineSendsNothing) {
