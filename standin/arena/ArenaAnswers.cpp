@@ -5,6 +5,7 @@
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "heroes/hero/api/HeroShares.h"
+#include "modes/arena/api/ArenaData.h"
 #include "modes/arena/api/ArenaRules.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/ValueRows.h"
@@ -42,10 +43,9 @@ Guid MadeUpGuid(int place) {
 } // namespace
 
 ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBArenaData>(ArenaLogicId)) {
-    db->leftDianZanCount = server.Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise);
+    Create(*db, server.Value(rows::DiZanMaxCount, rows::DailyLikesOtherwise));
     // Tests start with the arena's bubble dismissed, since it would sit over what they tap.
     db->IsBubbleOver = true;
-    db->DefenseTeamID = 1;
     extra->talkContent = "Come and try";
     extra->likeCountSum = 20;
     // The player's own entry is the player, with the name and the power that the player has now.

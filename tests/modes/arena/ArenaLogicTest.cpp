@@ -41,6 +41,10 @@ protected:
 TEST_F(ArenaLogicTest, TheInitPushSetsThePlaceLikesAndMotto) {
     EXPECT_EQ(Logic()->Ranking(), 12);
     EXPECT_EQ(Logic()->leftDianZanCount, 20);
+    // A new player's block as the server first makes it: no defence team yet, every like of the day to give.
+    ASSERT_TRUE(Logic()->initData);
+    EXPECT_EQ(Logic()->initData->DefenseTeamID, -1);
+    EXPECT_EQ(Logic()->initData->leftDianZanCount, 20);
     EXPECT_EQ(Logic()->historicHighRenQi(), 20);
     EXPECT_EQ(Logic()->myTalkContent, "Come and try");
     EXPECT_FALSE(Logic()->DianZanDic);
