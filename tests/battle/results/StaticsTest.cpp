@@ -4,9 +4,11 @@
 #include "battle/results/BattleStaticsUI.h"
 #include "battle/results/StaticsShares.h"
 #include "battle/rules/tables/GuideBattleTables.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/device/Device.h"
 #include "engine/render/VideoSurface.h"
 #include "records/battle/record/FightStatsData.h"
@@ -173,15 +175,16 @@ TEST_F(StaticsTest, TheRuleWindowJumpsToATipsPageAlone) {
     Screenshot("rules");
 }
 
-TEST_F(StaticsTest, ARulePagePlaysTheFilmThatItsRowNames) {
+TEST_F(StaticsTest, ARulePagePlaysTheFilmThatItsRowNamesInItsImage) {
     EnterGame();
     const auto window = As<BattleRuleUI>(UIMgr::singleton()->Open(replay::BattleRuleUIName));
     ASSERT_TRUE(window);
     const auto& rows = battle::GuideBattle_Table::singleton()->sortItems;
     ASSERT_EQ(rows[0]->mp4Name, "Video/en/BattleOrder.mp4") << "the row's language folder is the configured one";
     window->JumpItem(rows[0]);
-    const Ref<VideoSurface> film = window->node()->GetBelow<VideoSurface>(Search::All);
-    ASSERT_TRUE(film);
+    const List<Ref<VideoSurface>> films = window->node()->GetAllBelow<VideoSurface>(Search::All);
+    ASSERT_EQ(films.Count(), 2);
+    const Ref<VideoSurface>& film = films[0];
     StepUntil([&] { return film->frameIndex() > 0; });
     EXPECT_EQ(film->url, Device::Current().shippedFolder() + "/Video/en/BattleOrder.mp4");
     EXPECT_NEAR(film->length(), 2.0, 0.01);
@@ -189,10 +192,23 @@ TEST_F(StaticsTest, ARulePagePlaysTheFilmThatItsRowNames) {
     EXPECT_EQ(film->frameIndex(), 18) << "twelve pictures a second";
     Screenshot("rule-film");
 
-    // The second row names no film.
-    const List<Ref<VideoSurface>> films = window->node()->GetAllBelow<VideoSurface>(Search::All);
-    ASSERT_EQ(films.Count(), 2);
-    EXPECT_TRUE(films[1]->url.empty());
+    // Each page's film is drawn into the page's own image, the second row's too once its page shows.
+    const auto expectShown = [](const Ref<VideoSurface>& page) {
+        const Ref<Texture> shown = page->node()->FindBelow("movie")->Get<RawImage>()->texture();
+        ASSERT_TRUE(shown) << page->url;
+        EXPECT_EQ(shown, page->target);
+        EXPECT_EQ(shown->width, 480);
+        EXPECT_EQ(shown->height, 270);
+        EXPECT_GT(shown->version, 0u) << "a picture was drawn into it";
+        EXPECT_EQ(shown->pixels[3], 255) << "opaque";
+    };
+    expectShown(films[0]);
+    window->JumpItem(rows[1]);
+    StepUntil([&] { return films[1]->frameIndex() > 0; });
+    EXPECT_EQ(films[1]->url, Device::Current().shippedFolder() + "/Video/en/SkillsEnergy.mp4");
+    expectShown(films[1]);
+    StepSeconds(1.2);
+    Screenshot("rule-film-2");
 }
 
 } // namespace game::results

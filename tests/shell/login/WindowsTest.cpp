@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/device/Device.h"
 #include "engine/render/VideoSurface.h"
 #include "engine/scene/GameTime.h"
@@ -187,6 +189,11 @@ TEST_F(LoginWindowsTest, TheOpeningFilmPlaysOnTheFirstStartWithItsOwnSound) {
     EXPECT_EQ(film->url, Device::Current().shippedFolder() + "/Video/GameOP.mp4");
     EXPECT_NEAR(film->length(), 3.0, 0.01);
     EXPECT_TRUE(NodeAt("OpUI/videoRoot")->Get<SoundSource>()->isPlaying());
+    const Ref<Texture> shown = At<RawImage>("OpUI/videoRoot/movie")->texture();
+    ASSERT_TRUE(shown) << "the film is drawn into the window's image";
+    EXPECT_EQ(shown, film->target);
+    EXPECT_GT(shown->version, 0u);
+    EXPECT_EQ(shown->pixels[3], 255) << "opaque";
     StepSeconds(1.5);
     Screenshot("OpUI");
     EXPECT_TRUE(IsOpen("OpUI"));
