@@ -8,8 +8,10 @@
 #                                                      slow one is run as n processes side by side
 #   game_bench(USES net)                               benchmarks for doziv-bench; .proto files are compiled too
 #   game_commands(USES records)                        sub-commands of doziv-tool: see tools/Command.h
-#   game_fuzzer(frame_fuzzer [SOURCES a.cpp] USES net) a libFuzzer program (asan only), seeded from corpus/; the
-#                                                      libraries it names are instrumented for coverage
+#   game_fuzzer(frame_fuzzer [SOURCES a.cpp] [RSS_LIMIT_MB n] USES net)
+#                                                      a libFuzzer program (asan only), seeded from corpus/; the
+#                                                      libraries it names are instrumented for coverage, and a run that
+#                                                      holds more than n MB (2048 unless given) fails
 #   game_refusals(task_refusals Refusals.cpp CASES 1 2 EXPECT "text")
 #                                                      a test (dev only) that the file compiles, and that it fails to
 #                                                      with each of -DREFUSED=1 and 2, with an error that says "text"
@@ -161,7 +163,10 @@ function(game_commands)
 endfunction()
 
 function(game_fuzzer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "RSS_LIMIT_MB" "SOURCES;USES")
+  if(NOT arg_RSS_LIMIT_MB)
+    set(arg_RSS_LIMIT_MB 2048)
+  endif()
   if(NOT GAME_FLAVOR STREQUAL "asan")
     return()
   endif()
@@ -179,7 +184,8 @@ function(game_fuzzer name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
     list(APPEND corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
   endif()
-  add_test(NAME ${name} COMMAND ${name} -seed=1 -runs=50000 -max_total_time=10 -verbosity=0 ${corpus})
+  add_test(NAME ${name} COMMAND ${name} -seed=1 -runs=50000 -max_total_time=10 -verbosity=0
+                                -rss_limit_mb=${arg_RSS_LIMIT_MB} ${corpus})
 endfunction()
 
 function(game_refusals name source)

@@ -2,7 +2,7 @@
 // pictures are decoded and drawn.
 
 #include "base/Error.h"
-#include "engine/render/VideoDecoder.h"
+#include "engine/films/VideoDecoder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +17,11 @@ constexpr int MostPictures = 64;
 constexpr int Side = 8;
 
 bool WithinBounds(const VideoDecoder& film) {
-    const Samples& sound = film.sound();
+    const Samples& sound = *film.sound();
     const auto mostValues = static_cast<size_t>(VideoDecoder::MaxSoundSeconds * sound.rate) * sound.channels;
     return film.width() >= 1 && film.height() >= 1 && film.width() <= VideoDecoder::MaxSide &&
-           film.height() <= VideoDecoder::MaxSide && sound.channels <= 2 && sound.values.size() <= mostValues;
+           film.height() <= VideoDecoder::MaxSide && sound.channels <= 2 && sound.rate <= VideoDecoder::MaxSoundRate &&
+           sound.values.size() <= mostValues;
 }
 
 } // namespace

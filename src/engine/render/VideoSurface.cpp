@@ -5,9 +5,10 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/assets/Texture.h"
+#include "engine/audio/Samples.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/render/VideoDecoder.h"
+#include "engine/render/VideoReader.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -109,15 +110,15 @@ void VideoSurface::Open() {
         return;
     }
     try {
-        film = std::make_unique<VideoDecoder>(path);
+        film = VideoReader::Open(path);
         picturesLeft = film->Next();
     } catch (const Error& error) {
         film.reset();
         failure = error.message();
         return;
     }
-    filmLength = film->length();
-    const Samples& sound = film->sound();
+    filmLength = film->length() > 0 ? std::min(film->length(), VideoReader::MaxSeconds) : 0;
+    const Samples& sound = *film->sound();
     if (sound.rate > 0 && sound.channels > 0)
         soundLength = static_cast<double>(sound.values.size()) / sound.channels / sound.rate;
 }
@@ -159,9 +160,11 @@ void VideoSurface::OnUpdate() {
         Fail(error.message());
         return;
     }
-    if (picturesLeft || playhead + Slack < end())
+    const bool over = playhead + Slack >= cutOff() || (!picturesLeft && playhead + Slack >= end());
+    if (!over)
         return;
     state = State::Stopped;
+    StopSound();
     film.reset();
     onFinished.Raise();
 }
@@ -195,13 +198,20 @@ double VideoSurface::end() const {
     return std::max(shownFrames > 0 && rate > 0 ? lastPicture + 1 / rate : lastPicture, soundLength);
 }
 
+double VideoSurface::cutOff() const {
+    return filmLength > 0 ? filmLength : VideoReader::MaxSeconds;
+}
+
 void VideoSurface::PlaySound() {
     const Ref<SoundSource> source = node()->Get<SoundSource>();
     if (!source || !film || playhead + Slack >= soundLength)
         return;
+    // The speaker takes the film's own samples, from the picture shown on.
+    const std::shared_ptr<const Samples>& track = film->sound();
     sound = New<Sound>();
-    sound->encoded = WaveFile(film->sound(), playhead);
-    sound->length = static_cast<float>(soundLength - playhead);
+    sound->samples = track;
+    sound->samplesFrom = std::min(track->values.size(), static_cast<size_t>(playhead * track->rate) * track->channels);
+    sound->length = static_cast<float>(std::min(soundLength, cutOff()) - playhead);
     source->sound = sound;
     source->loop = false;
     source->Play();

@@ -2,8 +2,10 @@
 
 // Plays a film into a texture. Play opens the file at once, so that its length is known; the next frame says whether
 // it started or failed, and shows its first picture. From then on each picture is shown when it is due on the engine's
-// unscaled clock, as the sound is heard, and the film finishes once its last picture and its sound have had their
-// time. Its sound plays through the SoundSource on the same node, when there is one; without one the film is silent.
+// unscaled clock, counted from the first picture's stamp, as the sound is heard, and the film finishes once its last
+// picture and its sound have had their time, or sooner: at the length it states, and after 600 s of playing at most,
+// whatever its pictures are stamped with. Its sound plays through the SoundSource on the same node, when there is one;
+// without one the film is silent. The film is read through the VideoReader that the program installed.
 //
 // The pictures are decoded and counted with or without a screen; they are drawn into `target` when there is one, at
 // the target's size.
@@ -17,7 +19,7 @@ namespace game {
 
 class Sound;
 class Texture;
-class VideoDecoder;
+class VideoReader;
 
 class VideoSurface final : public Component {
 public:
@@ -37,7 +39,8 @@ public:
     void StepForward();
     /// The pictures shown since Play began.
     int frameIndex() const { return shownFrames; }
-    /// In seconds, as the film states it, from Play on; 0 before and for a film that cannot be played.
+    /// In seconds, from Play on: where the film ends, the lesser of the length that it states and 600 s; 0 before, for
+    /// a film that states no length and for one that cannot be played.
     double length() const;
     /// Makes `target` a picture of that size, transparent until the film's first picture is drawn into it.
     Ref<Texture> MakeTarget(int width, int height);
@@ -68,10 +71,13 @@ private:
     void DrawPicture();
     void PlaySound();
     void StopSound();
+    /// When the pictures and the sound are over.
     double end() const;
+    /// When the film ends, however much of it is left.
+    double cutOff() const;
 
     State state = State::Stopped;
-    std::unique_ptr<VideoDecoder> film;
+    std::unique_ptr<VideoReader> film;
     /// Why the film cannot be played, said at the next frame.
     std::string failure;
     Ref<Sound> sound;

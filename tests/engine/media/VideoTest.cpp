@@ -1,17 +1,20 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Samples.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/device/Device.h"
-#include "engine/render/VideoDecoder.h"
+#include "engine/films/VideoDecoder.h"
 #include "engine/render/VideoSurface.h"
+#include "engine/scene/GameTime.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/paths/Paths.h"
 
-#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace game {
 namespace {
@@ -23,6 +26,24 @@ std::string OpeningFilm() {
 
 std::string Fixture(const char* name) {
     return SourceDir() + "/tests/engine/media/films/" + name;
+}
+
+/// A figure of /proc/self/status, in kilobytes.
+long StatusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key + ":"))
+            return std::stol(line.substr(key.size() + 1));
+    return -1;
+}
+
+/// How far above what the process holds before `run` its peak rose while `run` ran, in megabytes. Starts the peak
+/// afresh, which Linux allows a process to do to itself.
+double PeakGrowthMb(const std::function<void()>& run) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKb("VmRSS");
+    run();
+    return static_cast<double>(StatusKb("VmHWM") - before) / 1024;
 }
 
 class VideoTest : public EngineTest {
@@ -65,7 +86,9 @@ TEST_F(VideoTest, AFilmShowsItsPicturesAtItsOwnRateAndItsSoundWithThem) {
     EXPECT_GT(drawn, 0u);
     ASSERT_TRUE(speaker->isPlaying());
     EXPECT_NEAR(speaker->sound->length, 3.0, 0.05);
-    EXPECT_EQ(DecodeSound(speaker->sound->encoded).rate, 22050);
+    ASSERT_TRUE(speaker->sound->samples);
+    EXPECT_EQ(speaker->sound->samples->rate, 22050);
+    EXPECT_EQ(speaker->sound->samplesFrom, 0u);
 
     // Pictures fall due at 0, 1/12, 2/12...: by 0.45 s five more have.
     StepSeconds(0.45);
@@ -96,6 +119,7 @@ TEST_F(VideoTest, APausedFilmStandsStillAndStepsOnePictureAtATime) {
     video->Play();
     EXPECT_TRUE(speaker->isPlaying());
     EXPECT_NEAR(speaker->sound->length, 3.0 - 7.0 / 12, 0.05) << "the sound goes on from the picture shown";
+    EXPECT_EQ(speaker->sound->samplesFrom, 22050u * 7 / 12);
     StepSeconds(0.2);
     EXPECT_EQ(video->frameIndex(), 10) << "from the stepped picture on, at 8/12 and 9/12 s";
     video->Stop();
@@ -140,6 +164,7 @@ TEST_F(VideoTest, AFilmThatCannotBePlayedFailsAndFinishesOnTheNextFrame) {
         {"https://a.test/op.mp4", "cannot play an address"},
         {large, "268435457 bytes, more than the 268435456"},
         {Fixture("too-wide.mp4"), "4098 by 2 pixels, where a side has at most 4096"},
+        {Fixture("huge-picture.mp4"), "16000 by 16000 pixels, where a side has at most 4096"},
         {Fixture("too-long-sound.mp4"), "a sound track longer than 600 seconds"},
     };
     for (const auto& [url, expected] : cases) {
@@ -160,18 +185,74 @@ TEST_F(VideoTest, AFileAddressIsAFile) {
     EXPECT_EQ(events, "started ");
 }
 
-TEST_F(VideoTest, AWaveFileCarriesTheSamplesFromAMoment) {
-    const Samples samples{2, 10, {1, -1, 2, -2, 3, -3, 4, -4}};
-    const Bytes tail = WaveFile(samples, 0.2);
-    const Samples read = DecodeSound(tail);
-    EXPECT_EQ(read.channels, 2);
-    EXPECT_EQ(read.rate, 10);
-    EXPECT_EQ(read.values.size(), 4u);
-    ASSERT_EQ(tail.size(), 44u + 4 * 2);
-    std::vector<int16_t> values(4);
-    std::memcpy(values.data(), tail.data() + 44, 8);
-    EXPECT_EQ(values, (std::vector<int16_t>{3, -3, 4, -4}));
-    EXPECT_EQ(WaveFile(samples, 9).size(), 44u) << "past the end, no samples";
+TEST_F(VideoTest, AFilmRunsOnTheUnscaledClockFromItsFirstPicturesStamp) {
+    GameTime::SetScale(0.25f);
+    Start(Fixture("late-start.mp4"));
+    EXPECT_EQ(events, "started ");
+    EXPECT_EQ(video->frameIndex(), 1) << "its first picture is stamped at 5 s, and shows as it starts";
+    EXPECT_NEAR(video->length(), 1.0, 0.01) << "from that picture on";
+    StepSeconds(0.45);
+    EXPECT_EQ(video->frameIndex(), 6) << "twelve pictures a second, whatever the game's time scale";
+    StepSeconds(0.6);
+    EXPECT_EQ(events, "started finished ");
+    GameTime::SetScale(1);
+}
+
+TEST_F(VideoTest, AFilmEndsAtTheLengthItStatesAndAfterTenMinutesAtMost) {
+    // Its second picture is stamped at 100,000 s, in a track that counts whole seconds.
+    backend.frameSeconds = GameTime::LongestFrame;
+    Start(Fixture("far-picture.mp4"));
+    EXPECT_EQ(events, "started ");
+    EXPECT_EQ(video->length(), VideoReader::MaxSeconds);
+    StepSeconds(599);
+    EXPECT_TRUE(video->isPlaying());
+    StepSeconds(1.5);
+    EXPECT_EQ(events, "started finished ");
+    EXPECT_EQ(video->frameIndex(), 1);
+}
+
+TEST_F(VideoTest, WithoutAReaderNoFilmPlays) {
+    VideoReader::Install(nullptr);
+    Start(OpeningFilm());
+    UseVideoDecoder();
+    EXPECT_EQ(events, "failed finished ");
+    EXPECT_THAT(reason, testing::HasSubstr("this program reads no films"));
+}
+
+TEST(VideoDecoderTest, AFilmPastABoundIsRefusedBeforeItIsHeld) {
+    // A picture of 16000 by 16000 took 650 MB to refuse, a sound of 599 s at 192 kHz 460 MB to keep, and one of 601 s
+    // as much to refuse.
+    std::string refused;
+    const double picture = PeakGrowthMb([&] {
+        try {
+            VideoDecoder film(Fixture("huge-picture.mp4"));
+        } catch (const Error& error) {
+            refused = error.message();
+        }
+    });
+    EXPECT_THAT(refused, testing::HasSubstr("16000 by 16000"));
+    EXPECT_LT(picture, 160) << "the decoder's tables for so many blocks, but no picture";
+
+    const double kept = PeakGrowthMb([] {
+        const VideoDecoder film(Fixture("long-sound.mp4"));
+        const Samples& sound = *film.sound();
+        EXPECT_EQ(sound.rate, VideoDecoder::MaxSoundRate);
+        EXPECT_EQ(sound.channels, 2);
+        EXPECT_EQ(sound.values.size(), size_t{599} * 48000 * 2);
+    });
+    EXPECT_LT(kept, 115.2 + 16) << "599 × 48,000 × 2 × 2 B, once";
+
+    refused.clear();
+    const double longer = PeakGrowthMb([&] {
+        try {
+            VideoDecoder film(Fixture("too-long-sound.mp4"));
+        } catch (const Error& error) {
+            refused = error.message();
+        }
+    });
+    EXPECT_THAT(refused, testing::HasSubstr("a sound track longer than 600 seconds"));
+    EXPECT_LT(longer, 115.2 + 16);
+    RecordProperty("peaks", Format("{0:f1} {1:f1} {2:f1} MB", picture, kept, longer));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/engine/support/EngineTest.h"
 
+#include "engine/films/VideoDecoder.h"
 #include "engine/templates/Template.h"
 
 namespace game {
@@ -7,6 +8,10 @@ namespace game {
 EngineTest::LeakGuard::~LeakGuard() {
     DestroyWaitingTasks();
     EXPECT_EQ(Report(), "") << "these objects outlived the engine";
+}
+
+EngineTest::EngineTest() {
+    UseVideoDecoder();
 }
 
 void EngineTest::Step(int frames) {

@@ -12,6 +12,9 @@ namespace game {
 /// taken from `log`, and on any object that outlives the engine.
 class EngineTest : public testing::Test {
 protected:
+    /// Films play, as in the client.
+    EngineTest();
+
     /// Frames of `backend.frameSeconds`, a sixtieth unless changed.
     void Step(int frames = 1);
     /// As many frames as come nearest.

@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "engine/Setup.h"
 #include "engine/device/Device.h"
+#include "engine/films/VideoDecoder.h"
 #include "resources/FileSystemImp.h"
 #include "resources/Resources.h"
 #include "resources/_ResourceMgr.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 ResourceTest::ResourceTest() {
+    UseVideoDecoder();
     RegisterEngine();
     RegisterResources();
     Assets::Get().AddFolder(ContentDir());

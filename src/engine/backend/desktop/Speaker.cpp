@@ -115,10 +115,16 @@ unsigned Speaker::BufferOf(const Ref<Sound>& sound) {
             return buffer.name;
     ALuint name = 0;
     alGenBuffers(1, &name);
+    const auto fill = [name](const Samples& samples, size_t from) {
+        from = std::min(from, samples.values.size());
+        alBufferData(name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data() + from,
+                     static_cast<ALsizei>((samples.values.size() - from) * sizeof(int16_t)), samples.rate);
+    };
     RunGuarded(sound->name, [&] {
-        const Samples samples = DecodeSound(sound->encoded);
-        alBufferData(name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-                     samples.values.size() * sizeof(int16_t), samples.rate);
+        if (sound->samples)
+            fill(*sound->samples, sound->samplesFrom);
+        else
+            fill(DecodeSound(sound->encoded), 0);
     });
     return buffers.Add({sound, name}).name;
 }

@@ -1,4 +1,4 @@
-#include "engine/render/VideoDecoder.h"
+#include "engine/films/VideoDecoder.h"
 
 #include "base/Error.h"
 #include "base/File.h"
@@ -12,8 +12,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace game {
 
@@ -21,9 +23,17 @@ namespace {
 
 constexpr int ReadBufferBytes = 64 * 1024;
 constexpr int HighestSoundRate = 192000;
+/// What a decoder may allocate a picture for.
+constexpr int64_t MaxPixels = int64_t{VideoDecoder::MaxSide} * VideoDecoder::MaxSide;
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
     Throw(ErrorKind::Format, path + ": " + reason);
+}
+
+void CheckSides(const std::string& path, int width, int height) {
+    if (width > VideoDecoder::MaxSide || height > VideoDecoder::MaxSide)
+        Refuse(path, Format("a picture of {0} by {1} pixels, where a side has at most {2}", width, height,
+                            VideoDecoder::MaxSide));
 }
 
 std::string Reason(int code) {
@@ -56,6 +66,25 @@ struct CodecDeleter {
 };
 struct ResamplerDeleter {
     void operator()(SwrContext* context) const { swr_free(&context); }
+};
+
+/// One set of decoder options for each stream, for the decoders that finding the streams opens.
+class StreamOptions {
+public:
+    explicit StreamOptions(unsigned streams) : options(streams, nullptr) {
+        for (AVDictionary*& one : options)
+            av_dict_set_int(&one, "max_pixels", MaxPixels, 0);
+    }
+    ~StreamOptions() {
+        for (AVDictionary*& one : options)
+            av_dict_free(&one);
+    }
+    StreamOptions(const StreamOptions&) = delete;
+
+    AVDictionary** data() { return options.data(); }
+
+private:
+    std::vector<AVDictionary*> options;
 };
 
 } // namespace
@@ -113,8 +142,8 @@ VideoDecoder::VideoDecoder(const std::string& path) : library(std::make_unique<L
     // MP4 alone: other formats may name further files or addresses to read.
     if (const int code = avformat_open_input(&l.format, nullptr, av_find_input_format("mp4"), nullptr); code < 0)
         Refuse(path, "no film: " + Reason(code));
-    if (const int code = avformat_find_stream_info(l.format, nullptr); code < 0)
-        Refuse(path, "no film: " + Reason(code));
+    CheckHeaders();
+    FindStreams();
     OpenVideo();
     ReadSound();
     Rewind();
@@ -130,6 +159,20 @@ int VideoDecoder::height() const {
     return library->video->height;
 }
 
+void VideoDecoder::CheckHeaders() {
+    const Library& l = *library;
+    for (unsigned i = 0; i < l.format->nb_streams; ++i)
+        if (const AVCodecParameters& stream = *l.format->streams[i]->codecpar; stream.codec_type == AVMEDIA_TYPE_VIDEO)
+            CheckSides(l.path, stream.width, stream.height);
+}
+
+void VideoDecoder::FindStreams() {
+    // Finding them decodes a first picture of each, whose stream may well be larger than its header says.
+    StreamOptions options(library->format->nb_streams);
+    if (const int code = avformat_find_stream_info(library->format, options.data()); code < 0)
+        Refuse(library->path, "no film: " + Reason(code));
+}
+
 void VideoDecoder::OpenVideo() {
     Library& l = *library;
     const AVCodec* codec = nullptr;
@@ -138,14 +181,15 @@ void VideoDecoder::OpenVideo() {
         Refuse(l.path, "no pictures that can be decoded");
     const AVStream& stream = *l.format->streams[l.videoStream];
     const AVCodecParameters& picture = *stream.codecpar;
-    if (picture.width < 1 || picture.height < 1 || picture.width > MaxSide || picture.height > MaxSide)
-        Refuse(l.path, Format("a picture of {0} by {1} pixels, where a side has at most {2}", picture.width,
-                              picture.height, MaxSide));
+    CheckSides(l.path, picture.width, picture.height);
+    if (picture.width < 1 || picture.height < 1)
+        Refuse(l.path, Format("a picture of {0} by {1} pixels", picture.width, picture.height));
     l.video.reset(avcodec_alloc_context3(codec));
     if (!l.video || avcodec_parameters_to_context(l.video.get(), &picture) < 0)
         Refuse(l.path, "its pictures cannot be decoded");
     // The engine decides how many threads work; a film is decoded on the thread that shows it.
     l.video->thread_count = 1;
+    l.video->max_pixels = MaxPixels;
     if (const int code = avcodec_open2(l.video.get(), codec, nullptr); code < 0)
         Refuse(l.path, "its pictures cannot be decoded: " + Reason(code));
 
@@ -153,10 +197,12 @@ void VideoDecoder::OpenVideo() {
     l.start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time * l.timeBase : 0;
     const AVRational guessed = av_guess_frame_rate(l.format, const_cast<AVStream*>(&stream), nullptr);
     rate = guessed.num > 0 && guessed.den > 0 ? av_q2d(guessed) : 0;
+    // A film shows its first picture at once, however late it is stamped, so that is where its length counts from.
     if (l.format->duration > 0)
-        duration = static_cast<double>(l.format->duration) / AV_TIME_BASE;
+        duration = static_cast<double>(l.format->duration) / AV_TIME_BASE - l.start;
     else if (stream.duration > 0)
         duration = static_cast<double>(stream.duration) * l.timeBase;
+    duration = std::max(duration, 0.0);
 }
 
 void VideoDecoder::ReadSound() {
@@ -169,6 +215,7 @@ void VideoDecoder::ReadSound() {
     if (!sound || avcodec_parameters_to_context(sound.get(), l.format->streams[soundStream]->codecpar) < 0)
         Refuse(l.path, "its sound cannot be decoded");
     sound->thread_count = 1;
+    sound->max_pixels = MaxPixels;
     if (const int code = avcodec_open2(sound.get(), codec, nullptr); code < 0)
         Refuse(l.path, "its sound cannot be decoded: " + Reason(code));
     const int hertz = sound->sample_rate;
@@ -177,33 +224,45 @@ void VideoDecoder::ReadSound() {
 
     AVChannelLayout out{};
     av_channel_layout_default(&out, sound->ch_layout.nb_channels >= 2 ? 2 : 1);
+    const int keptHertz = std::min(hertz, MaxSoundRate);
     SwrContext* made = nullptr;
-    if (swr_alloc_set_opts2(&made, &out, AV_SAMPLE_FMT_S16, hertz, &sound->ch_layout, sound->sample_fmt, hertz, 0,
+    if (swr_alloc_set_opts2(&made, &out, AV_SAMPLE_FMT_S16, keptHertz, &sound->ch_layout, sound->sample_fmt, hertz, 0,
                             nullptr) < 0 ||
         swr_init(made) < 0) {
         swr_free(&made);
         Refuse(l.path, "its sound cannot be converted");
     }
     const std::unique_ptr<SwrContext, ResamplerDeleter> resampler(made);
-    soundTrack.channels = out.nb_channels;
-    soundTrack.rate = hertz;
-    std::vector<int16_t>& values = soundTrack.values;
-    const auto most = static_cast<size_t>(MaxSoundSeconds * hertz) * soundTrack.channels;
+    const auto track = std::make_shared<Samples>();
+    track->channels = out.nb_channels;
+    track->rate = keptHertz;
+    std::vector<int16_t>& values = track->values;
+    const auto most = static_cast<size_t>(MaxSoundSeconds * keptHertz) * track->channels;
+    // Room for the length that the film states, within the bound, so that the track is not copied as it grows. A
+    // stated length that is too long costs address space alone, until samples are written.
+    const double stated = std::min(static_cast<double>(l.format->duration) / AV_TIME_BASE, MaxSoundSeconds);
+    if (stated > 0)
+        values.reserve(std::min(most, static_cast<size_t>((stated + 1) * keptHertz) * track->channels));
 
-    // A null frame drains what the resampler holds.
+    // A null frame drains what the resampler holds. Each frame is converted into `piece` first, so that the track
+    // never holds more than the bound.
+    std::vector<int16_t> piece;
     const auto take = [&](const AVFrame* frame) {
         const int inCount = frame ? frame->nb_samples : 0;
         const int room = swr_get_out_samples(resampler.get(), inCount);
         if (room <= 0)
             return;
-        const size_t at = values.size();
-        values.resize(at + static_cast<size_t>(room) * soundTrack.channels);
-        auto* target = reinterpret_cast<uint8_t*>(values.data() + at);
+        piece.resize(static_cast<size_t>(room) * track->channels);
+        auto* target = reinterpret_cast<uint8_t*>(piece.data());
         const int made = swr_convert(resampler.get(), &target, room,
                                      frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inCount);
-        values.resize(at + static_cast<size_t>(std::max(made, 0)) * soundTrack.channels);
-        if (values.size() > most)
+        const size_t count = static_cast<size_t>(std::max(made, 0)) * track->channels;
+        if (values.size() + count > most)
             Refuse(l.path, Format("a sound track longer than {0} seconds", MaxSoundSeconds));
+        // Past the room made, straight to the bound, so that the track is copied once at most, while it is shorter.
+        if (values.size() + count > values.capacity())
+            values.reserve(most);
+        values.insert(values.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
     };
     const auto receive = [&] {
         while (avcodec_receive_frame(sound.get(), l.frame) >= 0)
@@ -218,6 +277,10 @@ void VideoDecoder::ReadSound() {
     avcodec_send_packet(sound.get(), nullptr);
     receive();
     take(nullptr);
+    // Where the film stated more than it holds, the room left over goes.
+    if (values.capacity() - values.size() > static_cast<size_t>(keptHertz) * track->channels)
+        values.shrink_to_fit();
+    soundTrack = track;
 }
 
 void VideoDecoder::Rewind() {
@@ -249,9 +312,7 @@ bool VideoDecoder::Next() {
             avcodec_send_packet(l.video.get(), l.packet); // a packet that is refused is skipped
         av_packet_unref(l.packet);
     }
-    if (l.frame->width > MaxSide || l.frame->height > MaxSide)
-        Refuse(l.path, Format("a picture of {0} by {1} pixels, where a side has at most {2}", l.frame->width,
-                              l.frame->height, MaxSide));
+    CheckSides(l.path, l.frame->width, l.frame->height);
     const int64_t stamp = l.frame->best_effort_timestamp;
     frameTime = stamp != AV_NOPTS_VALUE ? static_cast<double>(stamp) * l.timeBase - l.start
                                         : frameTime + (rate > 0 ? 1 / rate : 0);
@@ -279,35 +340,9 @@ void VideoDecoder::Draw(Bytes& pixels, int width, int height) {
     sws_scale(l.scaler, frame.data, frame.linesize, 0, frame.height, rows, strides);
 }
 
-Bytes WaveFile(const Samples& samples, double fromSeconds) {
-    const size_t channels = static_cast<size_t>(std::max(samples.channels, 1));
-    const size_t skipped =
-        std::min(samples.values.size(), static_cast<size_t>(std::max(fromSeconds, 0.0) * samples.rate) * channels);
-    const auto dataBytes = static_cast<uint32_t>((samples.values.size() - skipped) * sizeof(int16_t));
-    Bytes file;
-    file.reserve(44 + dataBytes);
-    const auto text = [&](const char* four) { file.insert(file.end(), four, four + 4); };
-    const auto number = [&](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            file.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
-    const auto rate = static_cast<uint32_t>(samples.rate);
-    text("RIFF");
-    number(36 + dataBytes, 4);
-    text("WAVE");
-    text("fmt ");
-    number(16, 4);
-    number(1, 2); // whole numbers
-    number(static_cast<uint32_t>(channels), 2);
-    number(rate, 4);
-    number(rate * static_cast<uint32_t>(channels) * 2, 4);
-    number(static_cast<uint32_t>(channels) * 2, 2);
-    number(16, 2);
-    text("data");
-    number(dataBytes, 4);
-    for (size_t i = skipped; i < samples.values.size(); ++i)
-        number(static_cast<uint16_t>(samples.values[i]), 2);
-    return file;
+void UseVideoDecoder() {
+    VideoReader::Install(
+        [](const std::string& path) -> std::unique_ptr<VideoReader> { return std::make_unique<VideoDecoder>(path); });
 }
 
 } // namespace game
