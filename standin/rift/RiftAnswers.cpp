@@ -613,7 +613,8 @@ List<Reward> RiftAnswers::HourOfIncome(int kind, float shareRate) const {
         for (const ShowReward& show : room ? room->showRewards : List<ShowReward>())
             if (!shown && show.rewardId == reward)
                 shown = std::minmax(show.rewardCountMin, show.rewardCountMax);
-        for (Reward each : rewards->RewardsOf(reward)) {
+        // The hour is a turn that pays: a reward of no type is left out, with a line, and the rest is paid.
+        for (Reward each : rewards->RewardsAtTurn(reward)) {
             if (shown)
                 each.count = std::max(
                     BaseRandom::Next(shown->first, shown->second == INT32_MAX ? shown->second : shown->second + 1), 0);

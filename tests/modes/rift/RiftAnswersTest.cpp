@@ -493,5 +493,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PrivilegeOverMidnight{"TakenAtTenToMidnight", DateTime(2024, 3, 13, 23, 50), {3000, 6600, 6600}}),
     [](const testing::TestParamInfo<PrivilegeOverMidnight>& info) { return std::string(info.param.name); });
 
+// A seat's hour whose income names a reward row holding a reward of no type leaves that reward out, with one line
+// naming it, and pays the rest: the hour's 20 gold, and the 3 to 5 diamonds beside it in the same row.
+TEST_F(RiftTest, AnHourPaysPastARewardOfNoType) {
+    SetTable("reward", SampleWith("reward", {{3702, {{"r2", "999"}, {"r2_p1", "1"}, {"r2_p2", "7"}}}}));
+    answers->HoldAtStart(1, 3, 3600 + 5);
+    EnterGame();
+    const Ref<RewardSet> waiting =
+        Await<Ref<RewardSet>>(Player::Me()->SendR(IShiKongLieXiServer::GetNowAllReward, Room(1)));
+    ASSERT_TRUE(waiting);
+    List<std::pair<int, int>> paid;
+    for (const Reward& reward : waiting->rewards)
+        paid.Add({reward.id, reward.count});
+    ASSERT_EQ(paid.Count(), 2) << "the gold and the diamonds";
+    EXPECT_EQ(paid[0], std::pair(1, 20));
+    EXPECT_TRUE(paid[1].first == 3 && paid[1].second >= 3 && paid[1].second <= 5);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("reward 3702")));
+}
+
 } // namespace
 } // namespace game::rift
