@@ -480,7 +480,8 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     // The seat is won whatever the drop: a drop that would not be booked whole is not booked, and the answer shows
     // none.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    const List<Reward> drop = rewards->RewardsOf(IncomeOf(kind, "Dropid2"));
+    // The seat is taken by now: a reward of no type in the drop is left out, with a line, rather than the answer.
+    const List<Reward> drop = rewards->RewardsAtTurn(IncomeOf(kind, "Dropid2"));
     result->dropData = rewards->Fits(drop) ? rewards->Book(drop) : New<RewardSet>();
     result->placeFightData = record;
     return result;

@@ -511,5 +511,19 @@ TEST_F(RiftTest, AnHourPaysPastARewardOfNoType) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("reward 3702")));
 }
 
+// A won seat's drop that holds a reward of no type leaves that one out, with one line, and the challenge is answered:
+// the seat is the player's, and the rest of the drop, its 500 gold, is booked.
+TEST_F(RiftTest, AWonSeatIsAnsweredPastADropOfNoType) {
+    SetTable("reward", SampleWith("reward", {{3703, {{"r2", "999"}}}}));
+    EnterGame();
+    const Ref<ChallengeResult> won = Await<Ref<ChallengeResult>>(
+        Player::Me()->SendR(IShiKongLieXiServer::Challenge, 1, 1, Room(1), ObjectNetGuid::empty(), 3, Guid(), false));
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->state, eShiKongLieXiResult::Success);
+    ASSERT_EQ(won->dropData->rewards.Count(), 1);
+    EXPECT_EQ(won->dropData->rewards[0].count, 500);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("reward 3703")));
+}
+
 } // namespace
 } // namespace game::rift
