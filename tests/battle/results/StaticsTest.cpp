@@ -209,6 +209,8 @@ TEST_F(StaticsTest, ARulePagePlaysTheFilmThatItsRowNamesInItsImage) {
     expectShown(films[1]);
     StepSeconds(1.2);
     Screenshot("rule-film-2");
+    backend.size = {1024, 768};
+    Screenshot("rule-film-2-1024x768");
 }
 
 } // namespace game::results
