@@ -11,11 +11,14 @@
 #include "social/dispatch/api/FinishNowPrice.h"
 #include "social/dispatch/api/MissionRewardRules.h"
 #include "social/dispatch/api/QuestLevelRules.h"
+#include "social/dispatch/api/RequestRows.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/ClientRows.h"
+#include "tables/rows/heroes/hero_ITEM.h"
 
 #include <cmath>
 #include <random>
@@ -314,16 +317,12 @@ List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
 }
 
 std::optional<dispatch::SpecialRequest> AppointMissionAnswers::RequestOf(int requestId) const {
-    const SampleTable& rows = server.Table("request");
-    if (requestId == -1 || !rows.HasRow(requestId))
+    // By the client's binding, whose empty cell asks for any.
+    const Ref<dispatch::request_ITEM> row =
+        requestId == -1 ? nullptr : ClientRow<dispatch::request_ITEM>(server.Table("request"), requestId);
+    if (!row)
         return std::nullopt;
-    return dispatch::SpecialRequest{.players = rows.Int(requestId, "players"),
-                                    .heroId = rows.Int(requestId, "hero_id"),
-                                    .sex = rows.Int(requestId, "sex"),
-                                    .power = rows.Int(requestId, "power"),
-                                    .from = rows.Int(requestId, "from"),
-                                    .species = rows.Int(requestId, "species_name"),
-                                    .country = rows.Int(requestId, "country_name")};
+    return dispatch::RequestOfRow(*row);
 }
 
 List<dispatch::HeroTraits> AppointMissionAnswers::SentTraits(const DBAppointMission& mission) const {
@@ -333,14 +332,15 @@ List<dispatch::HeroTraits> AppointMissionAnswers::SentTraits(const DBAppointMiss
         const Ref<hero::DBHeroData>* owned = server.Get<HeroAnswers>()->heroes->allHeroData.Find(guid);
         if (!owned || !*owned)
             continue;
+        // As the client's hero reads its row; a card without one has no traits.
         const int card = (*owned)->dbhero->cardId;
-        const auto trait = [&](const char* column) { return heroRows.HasRow(card) ? heroRows.Int(card, column) : 0; };
+        const Ref<hero_ITEM> row = ClientRow<hero_ITEM>(heroRows, card);
         sent.Add({.card = card,
-                  .gender = trait("gender"),
-                  .job = trait("job"),
-                  .from = trait("from"),
-                  .species = trait("species"),
-                  .country = trait("country")});
+                  .gender = row ? row->gender : 0,
+                  .job = row ? row->job : 0,
+                  .from = row ? row->from : 0,
+                  .species = row ? row->species : 0,
+                  .country = row ? row->country : 0});
     }
     return sent;
 }

@@ -32,13 +32,7 @@ bool CommonUtil::CheckSpecialHeroPropertys(const request_ITEM& rqITEM, hero::IHe
 }
 
 SpecialRequest CommonUtil::RequestOf(const request_ITEM& rqITEM) {
-    return {.players = rqITEM.players,
-            .heroId = rqITEM.hero_id,
-            .sex = rqITEM.sex,
-            .power = rqITEM.power,
-            .from = rqITEM.from,
-            .species = rqITEM.species_name,
-            .country = rqITEM.country_name};
+    return RequestOfRow(rqITEM);
 }
 
 HeroTraits CommonUtil::TraitsOf(hero::IHeroPublic& ihero) {

@@ -38,19 +38,6 @@ void quest_s_ITEM::Init(TableInitType initType) {
         content.replace(at, 2, "\n");
 }
 
-void request_ITEM::CollectCustomFields(Columns& c) {
-    c.FieldTitle(ID, "ID");
-    c.FieldTitle(players, "players");
-    c.FieldTitle(sex, "sex");
-    c.FieldTitle(power, "power");
-    c.FieldTitle(from, "from");
-    c.FieldTitle(tarot, "tarot");
-    c.FieldTitle(hero_id, "hero_id");
-    c.FieldTitle(species_name, "species_name");
-    c.FieldTitle(country_name, "country_name");
-    c.FieldTitle(difficulty, "difficulty");
-}
-
 void request_s_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(ID, "ID");
     c.FieldTitle(des, "des");

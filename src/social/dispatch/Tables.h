@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Dict.h"
+#include "social/dispatch/api/RequestRows.h"
 #include "tables/SingletonTable.h"
 
 #include <string>
@@ -40,24 +41,6 @@ struct quest_s_ITEM : TableItem {
     int ID = 0;
     std::string name;
     std::string content;
-};
-
-/// Which heroes count as special for a mission: one template, or five attributes of which -1 means any.
-struct request_ITEM : TableItem {
-    int t_id() const override { return ID; }
-    void CollectCustomFields(Columns& c) override;
-
-    int ID = 0;
-    /// How many of the sent heroes must be special.
-    int players = 0;
-    int sex = -1;
-    int power = -1;
-    int from = -1;
-    int tarot = 0;
-    int hero_id = -1;
-    int species_name = -1;
-    int country_name = -1;
-    int difficulty = 0;
 };
 
 struct request_s_ITEM : TableItem {
