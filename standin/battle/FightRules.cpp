@@ -3,6 +3,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "economy/backpack/api/BackPackPublicPlugin.h"
+#include "economy/mission/Tables.h"
 #include "economy/summon/GetCardPublicPlugin.h"
 #include "framework/DozivApp.h"
 #include "framework/files/FolderFileSystem.h"
@@ -63,12 +64,15 @@ void FightRules::QueueSources() {
     factor::Tables::Load();
     tables->WillLoadPublic<keepsake::Keepsake_Table>("Keepsake");
     tables->WillLoadPublic<personality::personality_Table>("personality");
+    // The missions' rows, by which the player's own card counts its achievement points.
+    New<mission::Tables>()->Load();
     // The banners' rows, by which the summons roll their cards.
     New<summon::GetCardPublicPlugin>()->ReadyResources();
 }
 
 void FightRules::ReadSources() {
     hero::Values::Init();
+    mission::Tables::singleton()->Init();
     weapon::WeaponPublicPlugin::singleton()->Create();
     holy_mark::HolyMarkPublicPlugin::singleton()->Create();
 }

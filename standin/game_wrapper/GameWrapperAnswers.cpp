@@ -2,6 +2,7 @@
 
 #include "base/Numeric.h"
 #include "base/Parse.h"
+#include "economy/mission/MissionRecords.h"
 #include "heroes/keepsake/Tables.h"
 #include "heroes/keepsake/api/KeepsakeRules.h"
 #include "records/battle/Remote.h"
@@ -94,14 +95,16 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::SummaryOf(Guid guid) const {
 }
 
 OtherPlayers::Collection GameWrapperAnswers::OwnCollection() const {
-    // The points of the achievements finished, by their rows, and the keepsake parts collected.
+    // The points of the achievements finished, counted by the client's own count over its rows, and the keepsake parts
+    // collected.
     OtherPlayers::Collection own;
-    const SampleTable& achievements = server.Table("Achievement");
+    using mission::MissionEnum::eMissionMainType;
     if (const Ref<mission::MissionData>* done =
-            server.Get<MissionAnswers>()->db->missionDatas.Find(mission::MissionEnum::eMissionMainType::AchieveMent))
-        for (const int id : (*done)->finished)
-            if (achievements.HasRow(id))
-                own.achievements = SaturatingAdd(own.achievements, achievements.Int(id, "active_point"));
+            server.Get<MissionAnswers>()->db->missionDatas.Find(eMissionMainType::AchieveMent);
+        done && *done) {
+        server.Get<BattleAnswers>()->ReadyRules();
+        own.achievements = mission::GetTotalCount(**done, eMissionMainType::AchieveMent, true, -1);
+    }
     for (const auto& [id, keepsake] : server.Get<KeepsakeAnswers>()->state->CollectKeepsakesDic)
         if (keepsake)
             for (const auto& [index, collected] : keepsake->CollectStateDic)

@@ -10,11 +10,13 @@
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/hero/DBHero.h"
+#include "social/game_wrapper/GameWrapperClientLogic.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/mission/MissionAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/tower/TowerAnswers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
@@ -293,6 +295,22 @@ TEST_F(ProfileUITest, AnotherPlayersCardCountsHisCollectionAsTheOwnCardDoes) {
         EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(c.keepsakes));
         Tap("PlayerUserTeamInfoUI/Close");
     }
+}
+
+// The own card counts the achievement points by the client's own count, so that it shows what the own profile shows:
+// an achievement that the records name twice counts once, and one that the rows lack counts nothing.
+TEST_F(ProfileUITest, TheOwnCardCountsTheAchievementPointsAsTheProfileDoes) {
+    using mission::MissionEnum::eMissionMainType;
+    Ref<mission::MissionData>& done =
+        server.Get<standin::MissionAnswers>()->db->missionDatas.GetOrAdd(eMissionMainType::AchieveMent);
+    if (!done)
+        done = New<mission::MissionData>();
+    done->finished = {1001, 1001, 2001, 9999};
+    EnterGame();
+    ShowTeamOf(server.player->baseInfo);
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Achievement points=15"));
+    EXPECT_EQ(GameWrapperClientLogic::singleton()->GetPlayerUserData()->missionCount, 15) << "as the profile counts";
 }
 
 TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {
