@@ -37,6 +37,8 @@ public:
     List<Guid> EndedBetween(int from, int to) const;
     /// What the fetch of a mission under way pays; nothing for another.
     List<Reward> EarnedBy(Guid guid);
+    /// Starts the fragment's rolls again from that seed, as a start with another seed would.
+    void SeedFragments(uint32_t seed) { random.seed(seed); }
     /// Fetches a mission whose time has run out, as the fetch does, its rewards only booked, for an answer that shows
     /// them in its own way; false for a mission that is not one to fetch. The caller weighs them first.
     bool FetchBooked(Guid guid);

@@ -179,6 +179,49 @@ TEST_F(OffLineReportTest, TheClaimPaysWhatTheModesEarnedMeanwhileOnceAndCollects
     EXPECT_FALSE(IsOpen(OffLineReportUIName)) << "claimed once";
 }
 
+// The toll sent by two heroes, each of a chance of 25 for the hero fragment: whether the fragment comes is rolled once,
+// when the report is made, and the claim pays it exactly where the report showed it. Over these seeds it comes and it
+// does not.
+struct FragmentRoll {
+    uint32_t seed;
+    bool fragment;
+};
+
+class OffLineReportFragmentTest : public OffLineReportTest, public testing::WithParamInterface<FragmentRoll> {};
+
+TEST_P(OffLineReportFragmentTest, TheClaimPaysTheFragmentWhereTheReportShowedIt) {
+    SetTable("value", SampleWith("value", {{dispatch::rows::RewardProbability, {{"value", "25"}}},
+                                           {dispatch::rows::SpProbability, {{"value", "0"}}}}));
+    SetTable("onhook", SampleWith("onhook", {{1002, {{"exp", "0"}}}}));
+    const auto reports = server.Get<standin::OffLineReportAnswers>();
+    reports->AwayFor(3725.9);
+    answers->SeedFragments(GetParam().seed);
+    EnterGame();
+    CoverTheHub();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    ASSERT_TRUE(reports->report);
+    const Ledger::Changes missions = Ledger::Shown("OffLineReportUI/missionRewards");
+    const Ledger::Changes fragment = Ledger::Of(*reward::RewardPublicPlugin::GetRewardsByID(9901006));
+    ASSERT_EQ(fragment.size(), 1);
+    const auto& [name, count] = *fragment.begin();
+    EXPECT_EQ(missions.contains(name) && missions.at(name) >= count, GetParam().fragment) << missions.ToString();
+    const List<Reward> line = reports->report->AllRewards.Get(OffLineReprotSystem::MainLine)[0]->reward->rewards;
+    const Ledger::Changes seat = Ledger::Shown("OffLineReportUI/riftRewards");
+
+    Ledger ledger(*this);
+    Tap("OffLineReportUI/Claim");
+    StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    ledger.ExpectChanged(Ledger::Changes{{"Gold", line[0].count}, {"player exp", line[1].count}} + missions + seat);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OffLineReportFragmentTest,
+                         testing::Values(FragmentRoll{1, true}, FragmentRoll{2, true}, FragmentRoll{3, false},
+                                         FragmentRoll{4, false}),
+                         [](const testing::TestParamInfo<FragmentRoll>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });
+
 // The idle box emptied and the toll fetched before the claim: the claim pays only what still waits, the rift seat's
 // hour, and the idle gold and the toll once.
 TEST_F(OffLineReportTest, AGainCollectedBeforeTheClaimIsNotPaidAgain) {
