@@ -257,17 +257,6 @@ std::optional<int64_t> PeriodSchedule::RowChange(GameServer& server, const Row& 
     return change;
 }
 
-int PeriodSchedule::Runs(DateTime at) const {
-    if (chain.IsEmpty())
-        return 0;
-    const Row& row = chain[0];
-    if (row.kind == Kind::Week)
-        return row.week.CalculateCycleCountUsePointTime(row.keep, row.firstWeek, TimeInfo(at));
-    if (row.kind == Kind::Date)
-        return DateOf(row).CalculateCycleCountUsePointTime(TimeInfo(at));
-    return IsOpen(at) ? 1 : 0;
-}
-
 std::optional<DateTime> PeriodSchedule::LastBegun(DateTime at) const {
     if (chain.IsEmpty())
         return std::nullopt;

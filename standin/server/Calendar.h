@@ -28,10 +28,6 @@ public:
     /// When the run that holds `now` began, while the row and the rows it depends on are all open: the latest begin.
     std::optional<DateTime> Began(DateTime now) const;
     bool IsOpen(DateTime now) const { return Began(now).has_value(); }
-    /// How many runs of the row itself have begun by `at`, as the client's timer counts them; a row that runs once
-    /// counts 1 while it is open. The count of a date row falls at each New Year: compare it only within a year, and
-    /// count turns across one by LastBegun or BeginsBetween.
-    int Runs(DateTime at) const;
     /// The latest time at or before `at` at which a run of the row itself began, open or over, whatever the rows that
     /// it depends on do: a measure of its turns that only grows with the time, across a month's or a year's end alike.
     /// None before its first run.
