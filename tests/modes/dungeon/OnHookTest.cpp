@@ -2,6 +2,7 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/team/api/Windows.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
@@ -213,7 +214,27 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_EQ(main->bind3D->m_trans_3D, boss);
     EXPECT_EQ(main->GiveUpbind3D->m_trans_3D, boss);
     EXPECT_TRUE(main->bind3D->m_camera_3D);
-    Screenshot("DiXiaChengMainBoss");
+    // The show is drawn once, by its own camera, which the bubbles follow: the window's camera draws the window alone.
+    int seeing = 0;
+    for (const Ref<Camera>& camera : Engine::Current().cameras())
+        if (camera->Sees(boss->layer()))
+            ++seeing;
+    EXPECT_EQ(seeing, 1);
+    EXPECT_FALSE(main->RootCanvas()->camera()->Sees(boss->layer()));
+    // On either screen both bubbles stand over the boss.
+    for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
+        SCOPED_TRACE(size.x);
+        backend.size = size;
+        StepSeconds(0.5);
+        const Vector3 foot = main->bind3D->m_camera_3D->WorldToScreen(boss->position());
+        for (const char* bubble : {"bossBubble", "giveUpBubble"}) {
+            const Rect shown = ScreenRectOf(*NodeAt(bubble));
+            EXPECT_LE(shown.x, foot.x) << bubble;
+            EXPECT_GE(shown.right(), foot.x) << bubble;
+            EXPECT_GT(shown.y, foot.y) << bubble;
+        }
+        Screenshot(Format("DiXiaChengMainBoss{0}", size.x));
+    }
 
     // The boss's room, left again: the room's record from the server marks Guard Bot as a robot.
     Tap("bossBubble");
