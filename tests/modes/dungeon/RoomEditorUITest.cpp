@@ -94,6 +94,42 @@ TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsByTheCardsLayout) {
     }
 }
 
+/// The player bears a name of the fourteen characters that a name may have, most of them wide.
+class RoomEditorLongPlayerNameTest : public RoomEditorTest {
+protected:
+    void SetUp() override {
+        server.player->baseInfo->name = Name;
+        RoomEditorTest::SetUp();
+    }
+    static constexpr const char* Name = "Wilhelmina Mow";
+};
+
+// A lane's name shows whole inside its label, which keeps clear of the boxes and of the hero list.
+TEST_F(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
+    const std::string name = Name;
+    ASSERT_EQ(name.size(), 14u);
+    const std::string lane = editor->node()->Path() + "/Name1";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(size.x);
+        backend.size = size;
+        Step(2);
+        const Ref<Label> label = At<Label>(lane);
+        ASSERT_EQ(label->text(), name);
+        const float cell = label->node()->size().x;
+        const Rect whole = label->BoxesOf(0, static_cast<int>(name.size()))[0];
+        EXPECT_GE(whole.x, -cell / 2) << label->preferredWidth() << " in " << cell;
+        EXPECT_LE(whole.right(), cell / 2) << label->preferredWidth() << " in " << cell;
+        const Rect pill = ScreenRectOf(*NodeAt(lane));
+        const Rect list = ScreenRectOf(*editor->heroBackPack->node());
+        EXPECT_LE(pill.right(), list.x);
+        for (const int slot : {1, 4, 7}) {
+            const Rect box = ScreenRectOf(*formation->GetBox(slot)->node());
+            EXPECT_TRUE(box.right() <= pill.x || pill.right() <= box.x) << slot;
+        }
+        Screenshot(Format("RoomMainUILaneName{0}", size.x));
+    }
+}
+
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
     for (int slot : {0, 2, 3, 5, 6, 8})
         EXPECT_TRUE(Locked(slot)) << slot;
