@@ -28,9 +28,11 @@ TEST(BuilderTest, AMapThatHoldsACatalogueClassStopsTheRegistrationThere) {
 class BuilderStartTest : public GameTest {};
 
 TEST_F(BuilderStartTest, StartUpRegistersTheCatalogueAndMakesEachKindByType) {
+    // The types loaded are the classes that the catalogue lists, those registered before the factory runs.
+    const size_t listed = RegisteredClasses().size();
     StartClient();
     EXPECT_TRUE(log.Saw(Format("RegCreator:CreateInstance game::app::Builder  dynamicFuncs.Count:{0}", Registered)));
-    EXPECT_TRUE(log.Saw(Format("load types:{0}", Registered)));
+    EXPECT_TRUE(log.Saw(Format("load types:{0}", listed)));
 
     const ClassInfo* kinds[] = {
         &ClassOf<tower::InitData>(),                  // a record

@@ -10,10 +10,11 @@ void Builder::AutoInit(const Ref<IBuilder>& factory) {
         MyLog::LogWarning("not find build Game.Builder");
         return;
     }
-    MyLog::Log("load types:{0}", Load(factory));
+    Load(factory);
+    MyLog::Log("load types:{0}", GameTypes::singleton()->allTypes().Count());
 }
 
-int Builder::Load(const Ref<IBuilder>& factory) {
+void Builder::Load(const Ref<IBuilder>& factory) {
     Dict<const ClassInfo*, GameTypes::Creator> creators;
     try {
         factory->InitInstance(creators);
@@ -26,7 +27,6 @@ int Builder::Load(const Ref<IBuilder>& factory) {
     } catch (const std::exception& error) {
         MyLog::LogError("{0}.{1}: error:{2}", "Builder", "Load", error);
     }
-    return creators.Count();
 }
 
 } // namespace game

@@ -21,13 +21,12 @@ public:
 class Builder : public Singleton<Builder> {
 public:
     /// Null stands for a program without a registration object. A missing or failing factory is logged, and start-up
-    /// goes on with what was registered until then. Logs how many classes the factory named.
+    /// goes on with what was registered until then. Logs how many classes the catalogue lists.
     void AutoInit(const Ref<IBuilder>& factory);
 
 private:
-    /// The number of creators the factory added, also when it failed part way. They reach GameTypes only once
-    /// InitInstance has finished.
-    static int Load(const Ref<IBuilder>& factory);
+    /// The creators reach GameTypes only once InitInstance has finished.
+    static void Load(const Ref<IBuilder>& factory);
 };
 
 } // namespace game
