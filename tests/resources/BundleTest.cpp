@@ -24,8 +24,12 @@ protected:
         return record;
     }
     static Ref<_ResourceMgr> manager() { return _ResourceMgr::singleton(); }
+    /// The registry's bundle that holds "Text/<name>.txt".
+    static Ref<AssetBundleRes> Opened(const std::string& name) {
+        return manager()->assetBundleMgr()->Find(manager()->FindResourceItem("text/" + name)->bundle);
+    }
     static bool IsOpen(const std::string& name) {
-        const auto bundle = manager()->assetBundleMgr()->Find(manager()->FindResourceItem("text/" + name)->bundle);
+        const auto bundle = Opened(name);
         return bundle && bundle->bundle();
     }
     static std::string TextOf(const Ref<BaseLoadInfo>& entry) {
@@ -102,6 +106,37 @@ TEST_F(Bundles, TheLinkThatClosesACycleIsLeftOut) {
     Step(4);
     EXPECT_EQ(TextOf(entry), "bundled a");
     EXPECT_TRUE(IsOpen("c"));
+}
+
+// Closing a bundle logs only while the registry is there.
+TEST_F(Bundles, ClosingWithoutTheRegistryLogsNothing) {
+    config().isOutPutBundleLog = true;
+    Install(1, "a", {2});
+    Install(2, "b");
+    manager()->Init(*index);
+    ASSERT_TRUE(manager()->ResourceLoad("text/a"));
+    const Ref<AssetBundleRes> a = Opened("a"), b = Opened("b");
+    manager()->assetBundleMgr()->ClearSingleton();
+    EXPECT_FALSE(a->bundle() || b->bundle());
+    EXPECT_FALSE(log.Saw("bundle Destroy:"));
+}
+
+// Once the resource manager has gone, a bundle that closes keeps its hold on the bundle it needs.
+TEST_F(Bundles, ClosingWithoutTheResourceManagerKeepsTheDependencies) {
+    config().isOutPutBundleLog = true;
+    config().bundle_catch_time = 0;
+    Install(1, "a", {2});
+    Install(2, "b");
+    manager()->Init(*index);
+    ASSERT_TRUE(manager()->ResourceLoad("text/a"));
+    const Ref<AssetBundleRes> a = Opened("a"), b = Opened("b");
+    manager()->ClearSingleton();
+    StepSeconds(1);
+    EXPECT_FALSE(a->bundle());
+    EXPECT_TRUE(log.Saw("bundle Destroy:" + a->ToString()));
+    EXPECT_TRUE(b->bundle());
+    EXPECT_EQ(b->refCount(), 1);
+    EXPECT_FALSE(log.Saw("bundle Destroy:" + b->ToString()));
 }
 
 TEST_F(Bundles, TheIndexKeepsItsXmlForm) {

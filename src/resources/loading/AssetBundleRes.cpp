@@ -165,12 +165,16 @@ void AssetBundleRes::LoadEnd(std::string_view content, const Ref<Bundle>& bundle
 
 void AssetBundleRes::Destroy() {
     hasDestoy = true;
-    for (const auto& [dependName, depend] : std::exchange(depends, {}))
-        depend->SubRef();
+    // Once the resource manager has gone, everything is being torn down, and the dependencies are left as they are.
+    if (_ResourceMgr::singleton())
+        for (const auto& [dependName, depend] : std::exchange(depends, {}))
+            depend->SubRef();
+    const bool logged = AssetBundleMgr::singleton() && AssetBundleMgr::needLog();
     if (opened) {
-        LogDetail("bundle Destroy:{0}", *this);
+        if (logged)
+            MyLog::Log("bundle Destroy:{0}", *this);
         std::exchange(opened, nullptr)->Close();
-    } else if (AssetBundleMgr::needLog()) {
+    } else if (logged) {
         MyLog::LogWarning("bundle Destroy:{0},bundle:null", *this);
     }
 }
