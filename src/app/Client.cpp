@@ -29,16 +29,21 @@ constexpr int WrongUsage = 2;
 class QuitSignals {
 public:
     QuitSignals() {
-        received = false;
-        Handle([](int) {
-            received = true;
+        received = 0;
+        Handle([](int signal) {
+            received = signal;
             Handle(SIG_DFL);
         });
-        std::signal(SIGPIPE, SIG_IGN); // a closed connection is an error to handle, not a reason to die
+        // A closed connection and a file past the size limit are errors to handle, not reasons to die: a shot that
+        // cannot be written whole then fails as on a full disk.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
     }
     ~QuitSignals() { Handle(SIG_DFL); }
 
-    bool asked() const { return received; }
+    bool asked() const { return received != 0; }
+    /// The signal that asked, for a message.
+    std::string name() const { return received == SIGINT ? "SIGINT" : "SIGTERM"; }
 
 private:
     static void Handle(void (*handler)(int)) {
@@ -46,7 +51,7 @@ private:
         std::signal(SIGTERM, handler);
     }
 
-    static inline std::atomic<bool> received;
+    static inline std::atomic<int> received;
 };
 
 /// Throws if the script fails, but only after the game has quit in good order.
@@ -59,6 +64,9 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
     ScriptPlayer script(options.playFile.empty() ? "" : File::ReadText(options.playFile), [&](const std::string& file) {
         SavePng(capture(), file.starts_with('/') ? file : Path::Combine(shotFolder, file));
     });
+    // A play that plays nothing would leave the game running until somebody ends it, and pass.
+    if (!options.playFile.empty() && script.error().empty() && script.IsEmpty())
+        throw Error(options.playFile + ": there is nothing to play, only blank lines and comments");
     Device& device = Device::Current();
     device.saveScreenPng = [&capture](const std::string& file) { SavePng(capture(), file); };
     // A data folder that was asked for must be usable; the player's own may sit on a disk that is full.
@@ -78,6 +86,9 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
     device.saveScreenPng = nullptr;
     if (!script.error().empty())
         throw Error(options.playFile + ": " + script.error());
+    // A play cut short has not shown what it was written to show.
+    if (const std::optional<std::string> command = script.commandUnderWay(); command && signals.asked())
+        throw Error(options.playFile + ": " + signals.name() + " ended the play at " + *command);
 }
 
 void RunHeadless(const Options& options) {

@@ -3,6 +3,8 @@
 #include "engine/render/Picture.h"
 #include "tests/support/Expect.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <sstream>
 #include <thread>
@@ -95,14 +97,57 @@ TEST_F(ClientTest, AFailedScriptNamesItsLine) {
     EXPECT_THAT(errors, HasSubstr("line 2"));
 }
 
+// In good order, and as a failure while a play still has a line to play: a play cut short has not shown its end.
 TEST_F(ClientTest, ASignalEndsItInGoodOrder) {
-    const std::jthread sender([this](const std::stop_token& stop) {
-        while (!stop.stop_requested() && !Directory::Exists(folder + "/data"))
+    const std::string marker = folder + "/marker.png"; // the signal comes once it is there
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"shot " + marker + "\nwait lamp\nquit", "SIGTERM ended the play at line 2 (wait lamp)"},
+        {"tap switch\nwait lamp\nshot " + marker, ""}, // its last line played, the game is left running
+    };
+    for (const auto& [script, named] : cases) {
+        const std::string awaited = script.empty() ? folder + "/data" : marker;
+        const std::jthread sender([&](const std::stop_token& stop) {
+            while (!stop.stop_requested() && !File::Exists(awaited) && !Directory::Exists(awaited))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!stop.stop_requested())
+                kill(getpid(), SIGTERM);
+        });
+        const int code =
+            script.empty() ? Run({"--headless", "--content", folder, "--data-dir", folder + "/data"}) : Play(script);
+        EXPECT_EQ(code, named.empty() ? 0 : 1) << script << ": " << errors;
+        if (!named.empty())
+            EXPECT_THAT(errors, HasSubstr(named));
+        File::Remove(marker);
+    }
+}
+
+// Not left running until somebody ends it, when nothing ends it in good order.
+TEST_F(ClientTest, APlayWithNothingToPlayFailsAtOnce) {
+    const std::jthread patience([](const std::stop_token& stop) {
+        for (int waited = 0; waited < 2000 && !stop.stop_requested(); ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!stop.stop_requested())
             kill(getpid(), SIGTERM);
     });
-    EXPECT_EQ(Play(""), 0) << errors;
+    EXPECT_EQ(Play("# only a comment\n\n   \n"), 1);
+    EXPECT_THAT(errors, HasSubstr("there is nothing to play"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+}
+
+// As on a full disk, where the shot's file could not be written whole.
+TEST_F(ClientTest, AShotThatCannotBeWrittenWholeFailsThePlay) {
+    ASSERT_EQ(Play("shot " + folder + "/shots/whole.png\nquit"), 0) << errors;
+    ASSERT_GT(File::Size(folder + "/shots/whole.png"), 512); // what the client writes besides is less
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{256, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int code = Play("shot " + folder + "/shots/a.png\nquit");
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(code, 1);
+    EXPECT_THAT(errors, HasSubstr("line 1 (shot"));
+    EXPECT_EQ(Directory::Files(folder + "/shots"), List<std::string>{"whole.png"});
 }
 
 } // namespace

@@ -315,10 +315,19 @@ bool ScriptPlayer::HoldsStill(const std::optional<Vector2>& point) {
     return true;
 }
 
+std::optional<std::string> ScriptPlayer::commandUnderWay() const {
+    if (state != State::Running || !commands.HasIndex(next))
+        return std::nullopt;
+    return Described(commands[next]);
+}
+
+std::string ScriptPlayer::Described(const Command& command) {
+    return "line " + std::to_string(command.line) + " (" + Trim(command.verb + " " + command.argument) + ")";
+}
+
 void ScriptPlayer::Fail(const Command& command, const std::string& reason) {
     state = State::Failed;
-    failure =
-        "line " + std::to_string(command.line) + " (" + Trim(command.verb + " " + command.argument) + "): " + reason;
+    failure = Described(command) + ": " + reason;
 }
 
 } // namespace game

@@ -54,6 +54,10 @@ public:
 
     /// Once it has failed: one line that names the line of the script.
     const std::string& error() const { return failure; }
+    /// Whether the script has no command at all, only blank lines and comments.
+    bool IsEmpty() const { return commands.IsEmpty(); }
+    /// The command that is being played, as "line 3 (sleep 60)", while one is left and it has not quit or failed.
+    std::optional<std::string> commandUnderWay() const;
 
 private:
     struct Command {
@@ -70,6 +74,8 @@ private:
     static std::string Obstacle(const std::string& path);
     /// Whether a target at that point may be worked: it holds still, or has moved for `MotionSeconds`.
     bool HoldsStill(const std::optional<Vector2>& point);
+    /// "line 3 (sleep 60)".
+    static std::string Described(const Command& command);
     void Fail(const Command& command, const std::string& reason);
 
     std::function<void(const std::string&)> takeShot;

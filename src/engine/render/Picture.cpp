@@ -225,17 +225,67 @@ Picture DecodePicture(ByteView file, float scale) {
     return picture;
 }
 
+namespace {
+
+/// Bytes that the library writes into memory, where no write can fail or fall short.
+struct MemorySink {
+    Bytes bytes;
+    size_t at = 0;
+
+    static MemorySink& Of(SDL_RWops* stream) { return *static_cast<MemorySink*>(stream->hidden.unknown.data1); }
+};
+
+/// The picture's PNG file. Throws Io.
+Bytes EncodePng(SDL_Surface& surface) {
+    MemorySink sink;
+    SDL_RWops* const stream = SDL_AllocRW();
+    if (!stream)
+        Throw(ErrorKind::Io, std::string("cannot encode a picture: ") + SDL_GetError());
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &sink;
+    stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(MemorySink::Of(self).bytes.size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        MemorySink& to = MemorySink::Of(self);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(to.at)
+                                                    : static_cast<Sint64>(to.bytes.size());
+        if (base + offset < 0)
+            return SDL_SetError("seek before the start");
+        to.at = static_cast<size_t>(base + offset);
+        return static_cast<Sint64>(to.at);
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        MemorySink& to = MemorySink::Of(self);
+        const size_t length = size * count;
+        if (to.bytes.size() < to.at + length)
+            to.bytes.resize(to.at + length);
+        std::memcpy(to.bytes.data() + to.at, data, length);
+        to.at += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(&surface, stream, 1) != 0)
+        Throw(ErrorKind::Io, std::string("cannot encode a picture: ") + SDL_GetError());
+    return std::move(sink.bytes);
+}
+
+} // namespace
+
 void SavePng(const Picture& picture, const std::string& path) {
     StartDecoders();
-    if (const std::string folder = Path::Folder(path); !folder.empty())
-        Directory::Create(folder);
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (surface)
-        CopyRows(picture.pixels.data(), picture.width * PixelSize, static_cast<uint8_t*>(surface->pixels),
-                 surface->pitch, picture.width, picture.height);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    if (!surface)
         Throw(ErrorKind::Io, "cannot write " + path + ": " + SDL_GetError());
+    CopyRows(picture.pixels.data(), picture.width * PixelSize, static_cast<uint8_t*>(surface->pixels), surface->pitch,
+             picture.width, picture.height);
+    // The library's own file output leaves a write that fails unnoticed, as on a full disk. Written whole or not at
+    // all, the file is either the shot or absent, and a short write throws.
+    File::WriteBytes(path, EncodePng(*surface));
 }
 
 } // namespace game

@@ -38,6 +38,7 @@ bool IsScalablePicture(ByteView file);
 bool IsAffordable(const PictureInfo& info, float scale);
 /// `scale` applies to scalable pictures only.
 Picture DecodePicture(ByteView file, float scale = 1);
+/// Writes the file whole or not at all: throws Io when it cannot, as on a full disk, and leaves no part of it.
 void SavePng(const Picture& picture, const std::string& path);
 
 } // namespace game

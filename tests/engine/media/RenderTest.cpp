@@ -10,6 +10,9 @@
 #include "tests/engine/support/EngineTest.h"
 #include "tests/paths/Paths.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -43,6 +46,31 @@ TEST_F(RenderTest, PicturesKnowTheirSizeWithoutBeingDrawn) {
          {Bytes(), ToBytes("<html/>"), ToBytes("<svg width='99999' height='1'/>"),
           ToBytes("<svg width='&#54;4' height='4'/>"), FromHex("ffd8 ffe0 0000"), Bytes(png.begin(), png.begin() + 18)})
         EXPECT_ERROR(TextureFromFile(bad), Format);
+}
+
+// As on a full disk: no file at all, or one cut at the first block of the library's buffer.
+TEST_F(RenderTest, AShotThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
+    Picture noise{128, 128, Bytes(128 * 128 * 4)};
+    uint32_t state = 1;
+    for (uint8_t& byte : noise.pixels)
+        byte = static_cast<uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    const std::string folder = Device::Current().dataFolder() + "/shots";
+    SavePng(noise, folder + "/whole.png");
+    ASSERT_GT(File::Size(folder + "/whole.png"), 16 * 1024);
+    EXPECT_EQ(DecodePicture(File::ReadBytes(folder + "/whole.png")).pixels, noise.pixels);
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t limit : {0, 4096}) {
+        const rlimit small{limit, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        const std::string kind = KindThrownBy([&] { SavePng(noise, folder + "/cut.png"); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(kind, "Io") << limit;
+        EXPECT_EQ(Directory::Files(folder), List<std::string>{"whole.png"}) << limit;
+    }
+    std::signal(SIGXFSZ, ignored);
 }
 
 TEST_F(RenderTest, AJpegIsMeasuredByTheFrameThatItsDecoderReads) {
