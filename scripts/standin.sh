@@ -18,3 +18,29 @@ stop_standin() {
     exec {standin_output}<&-
     standin_pid=
 }
+
+# check_errors LOG EXPECTED: prints each error line of the client's log whose message (what follows "]error:") does not
+# begin with one of the texts of EXPECTED, one to a line, with the three lines after it, and each expected text that no
+# error line begins with; fails if it printed anything.
+check_errors() {
+    EXPECTED=$2 awk '
+        BEGIN { count = split(ENVIRON["EXPECTED"], texts, "\n") }
+        at = index($0, "]error:") {
+            message = substr($0, at + length("]error:"))
+            known = 0
+            for (i = 1; i <= count; i++)
+                if (texts[i] != "" && substr(message, 1, length(texts[i])) == texts[i]) { known = 1; met[i] = 1 }
+            if (!known) { print; bad = 1; after = 3; next }
+            after = 0
+            next
+        }
+        after > 0 { print; after-- }
+        END {
+            for (i = 1; i <= count; i++)
+                if (texts[i] != "" && !met[i]) {
+                    print "expected but not met: error line beginning with \"" texts[i] "\""
+                    bad = 1
+                }
+            exit bad
+        }' "$1"
+}

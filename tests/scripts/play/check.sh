@@ -1,0 +1,125 @@
+#!/bin/bash
+# Checks that scripts/play fails what did not play as written: a client ended by a signal before the file's last line,
+# a file with nothing to play, a shot that could not be written whole, and an error line that an expected text is only
+# found inside. It plays the dev build's programs.
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+. scripts/standin.sh
+
+scratch=$(mktemp -d)
+runner=
+# Ends the runner under way and what it started, by their ids.
+stop_runner() {
+    [ -n "$runner" ] || return 0
+    local pid
+    for pid in $(descendants "$runner") "$runner"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait "$runner" 2>/dev/null || true
+    runner=
+}
+trap 'stop_runner; rm -rf "$scratch"' EXIT
+
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# play NAME LINES...: writes the file NAME.play, of those lines.
+play_file() {
+    local name=$1
+    shift
+    printf '%s\n' "$@" >"$scratch/$name.play"
+    echo "$scratch/$name.play"
+}
+
+# start FILE [OPTION...]: starts the runner on the file, its output going to $scratch/out.
+start() {
+    local file=$1
+    shift
+    scripts/play --preset dev --no-build --shots "$scratch/shots" "$@" "$file" >"$scratch/out" 2>&1 &
+    runner=$!
+}
+
+# finish SECONDS: the runner's status once it has ended, given up after that long.
+finish() {
+    local status=0 tenths=0
+    while kill -0 "$runner" 2>/dev/null && ((tenths++ < $1 * 10)); do
+        sleep 0.1
+    done
+    if kill -0 "$runner" 2>/dev/null; then
+        stop_runner
+        echo "still running after $1 s" >>"$scratch/out"
+        return 124
+    fi
+    wait "$runner" || status=$?
+    runner=
+    return "$status"
+}
+
+expect_failure() {
+    local what=$1 named=$2 status=$3
+    if [ "$status" -eq 0 ]; then
+        fail "$what passed"
+    elif ! grep -qF -- "$named" "$scratch/out"; then
+        fail "$what failed without \"$named\" (status $status)"
+    else
+        return 0
+    fi
+    sed 's/^/    /' "$scratch/out" >&2
+}
+
+# An expected text lets through the error lines whose message begins with it, and no others.
+log=$scratch/client.log
+printf '%s\n' '01/03/2027 10:00:01.2[0]log:ready' \
+    '01/03/2027 10:00:02.5[0]error:logic[UnionClientLogic], NotifyPlayerApplyToJoinUnion' >"$log"
+check_errors "$log" 'logic[UnionClientLogic], NotifyPlayerApplyToJoinUnion' >/dev/null ||
+    fail "an error line that begins with the expected text was not let through"
+for text in 'NotifyPlayerApplyToJoinUnion' 'UnionClientLogic' 'error:logic[UnionClientLogic]'; do
+    if check_errors "$log" "$text" >"$scratch/out"; then
+        fail "an error line that only holds \"$text\" was let through"
+    elif ! grep -qF 'expected but not met' "$scratch/out"; then
+        fail "the unmet \"$text\" was not named"
+    fi
+done
+
+# A file with nothing to play fails at once, with a line that says so.
+start "$(play_file empty '# only a comment' '' '   ')"
+status=0
+finish 20 || status=$?
+expect_failure "a file with nothing to play" "there is nothing to play" "$status"
+
+# A client that a signal ends before the file's last line: the sleep waits for the signal, which comes once the first
+# shot is there.
+start "$(play_file signalled 'wait LoginUI/obj_enter' 'shot marker.png' 'sleep 30' 'quit')"
+for ((tenths = 0; tenths < 300; tenths++)); do
+    [ ! -f "$scratch/shots/headless/marker.png" ] || break
+    sleep 0.1
+done
+for pid in $(descendants "$runner"); do
+    [ "$(ps -o comm= -p "$pid")" != doziv ] || kill -TERM "$pid"
+done
+status=0
+finish 20 || status=$?
+expect_failure "a client ended by a signal" "SIGTERM ended the play at line 3 (sleep 30)" "$status"
+
+# A shot that cannot be written whole, as on a full disk: far past the limit, which the log stays within.
+status=0
+(
+    ulimit -f 64
+    start "$(play_file cut 'wait LoginUI/obj_enter' 'shot cut.png' 'quit')"
+    finish 60
+) || status=$?
+expect_failure "a shot cut short" "line 2 (shot cut.png)" "$status"
+[ ! -e "$scratch/shots/headless/cut.png" ] || fail "a part of the shot was left"
+
+[ "$failures" -eq 0 ]
