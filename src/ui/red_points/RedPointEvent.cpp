@@ -19,15 +19,6 @@ Ref<RedPointUI> MakeBadge(const RedPointManager& manager, const Ref<Node>& ancho
     return badge;
 }
 
-/// The badge that an anchor of a list's cell kept from the item it showed before, or null.
-Ref<RedPointUI> KeptBadge(const Node& anchor) {
-    for (const Ref<Node>& child : anchor.children())
-        if (!child->IsDestroyed())
-            if (const Ref<RedPointUI> badge = child->Get<RedPointUI>())
-                return badge;
-    return nullptr;
-}
-
 void DestroyBadge(Weak<RedPointUI>& badge) {
     if (badge)
         badge->node()->Destroy();
@@ -48,39 +39,17 @@ int RedPointClientChild::DoCheckCondition() {
 
 void RedPointClientChild::ShowCount(const RedPointManager& manager, int count) {
     const Ref<Node> anchor = manager.GetPointParentID(m_type, m_id);
-    LetGoUnless(anchor);
-    if (!anchor)
-        return;
-    if (!m_baseRed) {
-        Ref<RedPointUI> badge = KeptBadge(*anchor);
-        if (badge)
-            badge->showText = m_showCount;
-        else
-            badge = MakeBadge(manager, anchor, m_showCount);
-        badge->holder = serial;
-        m_baseRed = badge;
-    }
-    m_baseRed->ShowCount(count);
-}
-
-void RedPointClientChild::LetGoUnless(const Ref<Node>& anchor) {
-    const Ref<RedPointUI> badge = m_baseRed.Lock();
-    if (!badge)
-        return;
-    if (badge->holder != serial) {
-        m_baseRed = nullptr; // another item shows its count there now
+    if (!m_baseRed && anchor) {
+        m_baseRed = MakeBadge(manager, anchor, m_showCount);
+    } else if (m_baseRed && !anchor) {
+        DestroyBadge(m_baseRed);
         return;
     }
-    if (badge->node()->parent() == anchor)
-        return;
-    badge->node()->SetActive(false);
-    badge->holder = 0;
-    m_baseRed = nullptr;
+    if (m_baseRed)
+        m_baseRed->ShowCount(count);
 }
 
 void RedPointClientChild::RemoveUI() {
-    if (m_baseRed && m_baseRed->holder != serial)
-        m_baseRed = nullptr;
     DestroyBadge(m_baseRed);
 }
 

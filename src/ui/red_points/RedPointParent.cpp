@@ -45,10 +45,9 @@ void RedPointParentID::Describe(Class<RedPointParentID>& c) {
 void RedPointParentID::SetID(int v) {
     if (v == m_id)
         return;
-    // The badge stays for the next item, which shows its own count from the next pass on.
+    // The former item's badge goes with it; the next pass makes one for the new item.
     if (Unregister())
-        for (const Ref<Node>& child : node()->children())
-            child->SetActive(false);
+        DestroyChildren(*node());
     m_id = v;
     Register();
 }

@@ -28,7 +28,8 @@ public:
 
     /// Call it before SetID.
     void SetPointType(RedPointEnum::PointType type) { m_type = type; }
-    /// Hides the badge of the previous item, which the next item's check takes over. A negative id stands for no item.
+    /// Destroys what the anchor holds, the badge of the previous item, when it had one. A negative id stands for no
+    /// item.
     void SetID(int v);
 
     RedPointEnum::PointType m_type = RedPointEnum::PointType::None;

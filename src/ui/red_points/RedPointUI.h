@@ -2,8 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-#include <cstdint>
-
 namespace game {
 
 class Image;
@@ -20,9 +18,6 @@ public:
     Ref<Label> m_text;
     Ref<Image> m_img;
     bool showText = false;
-    /// The serial of the item of a list whose count the badge shows now, 0 for none. A cell that shows another item
-    /// hands its badge on to that item's check rather than making a new one.
-    std::uint64_t holder = 0;
 };
 
 } // namespace game

@@ -110,8 +110,8 @@ TEST_F(RedPoints, ACellShowsTheCountOfItsPresentItem) {
     EXPECT_EQ(cell->node()->childCount(), 1);
 }
 
-TEST_F(RedPoints, ACellThatShowsAnotherItemKeepsItsBadgeForThatItemsCount) {
-    OpenWith(R"(<Node name="A"/><Node name="B"/>)");
+TEST_F(RedPoints, ACellThatShowsAnotherItemGetsANewBadgeForThatItem) {
+    OpenWith(R"(<Node name="A"><Node name="Other"/></Node><Node name="B"/>)");
     for (const int id : {1, 2, 3})
         points->AddRedChildData(PointType::Shop, id, true, host, [id] { return id == 2 ? 0 : id * 10; });
     SetCount(PointType::Shop, 0);
@@ -125,30 +125,53 @@ TEST_F(RedPoints, ACellThatShowsAnotherItemKeepsItsBadgeForThatItemsCount) {
     Pass();
     ASSERT_EQ(Shown("A"), 10);
     ASSERT_EQ(Shown("B"), 30);
-    const Ref<RedPointUI> badgeOfA = a->node()->GetBelow<RedPointUI>(), badgeOfB = b->node()->GetBelow<RedPointUI>();
+    const Weak<RedPointUI> badgeOfA = a->node()->GetBelow<RedPointUI>(), badgeOfB = b->node()->GetBelow<RedPointUI>();
 
-    // The cells swap their items, as a scrolled list's do.
+    // The cells swap their items, as a scrolled list's do: each destroys all that it holds.
     a->SetID(3);
     b->SetID(1);
     Step();
-    EXPECT_EQ(Shown("A"), 0) << "the former item's count is not shown for the new one";
+    EXPECT_FALSE(badgeOfA);
+    EXPECT_FALSE(badgeOfB);
+    EXPECT_EQ(a->node()->childCount(), 0);
     Pass();
     EXPECT_EQ(Shown("A"), 30);
     EXPECT_EQ(Shown("B"), 10);
-    EXPECT_EQ(a->node()->GetBelow<RedPointUI>(Search::All), badgeOfA);
-    EXPECT_EQ(b->node()->GetBelow<RedPointUI>(Search::All), badgeOfB);
+    EXPECT_EQ(a->node()->childCount(), 1);
+    EXPECT_EQ(b->node()->childCount(), 1);
+
+    // Setting the same item again destroys nothing.
+    const Weak<RedPointUI> kept = b->node()->GetBelow<RedPointUI>();
+    b->SetID(1);
+    Pass();
+    EXPECT_TRUE(kept);
 
     a->SetID(2);
     b->SetID(-1);
     Pass();
     EXPECT_EQ(Shown("A"), 0);
-    EXPECT_EQ(Shown("B"), 0);
+    EXPECT_EQ(b->node()->childCount(), 0);
     b->SetID(3);
     Pass();
     EXPECT_EQ(Shown("B"), 30);
-    EXPECT_EQ(a->node()->childCount(), 1);
-    EXPECT_EQ(b->node()->childCount(), 1);
-    EXPECT_EQ(b->node()->GetBelow<RedPointUI>(), badgeOfB);
+}
+
+// An item whose anchor has gone, as a list's cell that was given another item, destroys its badge.
+TEST_F(RedPoints, AnItemWithoutItsAnchorDestroysItsBadge) {
+    OpenWith(R"(<Node name="A"/>)");
+    points->AddRedChildData(PointType::Shop, 1, true, host, [] { return 10; });
+    SetCount(PointType::Shop, 0);
+    const auto cell = NodeAt("A")->Add<RedPointParentID>();
+    cell->SetPointType(PointType::Shop);
+    cell->SetID(1);
+    Pass();
+    const Weak<RedPointUI> badge = cell->node()->GetBelow<RedPointUI>();
+    ASSERT_TRUE(badge);
+    // Its anchor goes, and the badge is moved out of its way: the next pass takes it down.
+    badge->node()->SetParent(host);
+    points->RemovePointParentID(PointType::Shop, 1, cell->node());
+    Pass();
+    EXPECT_FALSE(badge);
 }
 
 TEST_F(RedPoints, ChecksThatFailOrHaveLostTheirOwnerCountNothing) {
