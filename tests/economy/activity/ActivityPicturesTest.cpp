@@ -9,6 +9,7 @@
 #include "social/notice/api/Windows.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "tests/economy/activity/ActivityTest.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::activity {
@@ -87,6 +88,28 @@ TEST_F(ActivityPicturesTest, NoneOpensDuringAGuide) {
     ASSERT_TRUE(ActivityClientLogic::IsGuideRunning());
     EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
     EXPECT_EQ(logic()->BigWindowCount(), 2);
+}
+
+// A guide that begins while a picture is up takes the screen; the picture goes back to the head of the queue, and is
+// the first to show once the guide has ended, so that a new player's first picture is not lost.
+TEST_F(ActivityPicturesTest, APictureThatGivesWayToAGuideComesFirstAfterIt) {
+    // A guide whose first step has no target, as a new player's first dialogue: its overlay opens over the picture.
+    SetTable("guide", SampleWith("guide", {}, "99|9901|\n"));
+    SetTable("guideNode", SampleWith("guideNode", {}, "9901|0|0|0|0|0|0|0|0|0||0|0|0|0|0\n"));
+    Enter();
+    ASSERT_EQ(Shown(), pictures[0]->guid);
+    ASSERT_EQ(logic()->BigWindowCount(), 2);
+    guide::GuideManager::singion()->StartGuide(99, 0);
+    StepUntil(ActivityClientLogic::IsGuideRunning);
+    Step(2);
+    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
+    EXPECT_EQ(logic()->BigWindowCount(), 3);
+    ASSERT_TRUE(logic()->CurBigImageUIData());
+    EXPECT_EQ(logic()->CurBigImageUIData()->act->guid, pictures[0]->guid);
+
+    guide::GuideManager::singion()->EndGuide();
+    ASSERT_TRUE(PopUpOnReturnToTheHub());
+    EXPECT_EQ(Shown(), pictures[0]->guid);
 }
 
 // Once open, a picture stays up over anything else until a press on it or its close button, however many frames pass.

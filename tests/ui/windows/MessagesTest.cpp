@@ -171,6 +171,44 @@ TEST_F(MessagesTest, TipsStackUpwardAreNotRepeatedAndLastSixSeconds) {
     }
 }
 
+/// The drawn middles of the tips that are showing, oldest first, in screen units with y up.
+std::vector<Vector2> TipPlaces(UIMgr& ui) {
+    std::vector<Vector2> places;
+    for (const Ref<Window>& tip : ui.Finds(MessageTip::UIName))
+        if (!tip->isClosing())
+            places.push_back(DrawnRectOf(*tip->view()->node()->FindBelow("modeNode"))->center());
+    return places;
+}
+
+// The newest tip stands a little above the middle of the screen and each older one a row above it, whether or not
+// the level-up banner is up: the stack neither hangs from the top bar nor moves for the banner.
+TEST_F(MessagesTest, TheNewestTipStandsAboveTheMiddleWithTheOlderOnesAboveIt) {
+    ui->RegUI(Define("PlayerLevelUp", R"(<Node><Canvas/><SimpleView/></Node>)"));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        SCOPED_TRACE(size.x);
+        for (const bool banner : {false, true}) {
+            if (banner)
+                ui->Open("PlayerLevelUp");
+            for (const char* text : {"First", "Second", "Third"})
+                ShowTip(text);
+            StepSeconds(1);
+            const std::vector<Vector2> places = TipPlaces(*ui);
+            ASSERT_EQ(places.size(), 3);
+            const float row = places[1].y - places[2].y;
+            EXPECT_GT(row, 30);
+            EXPECT_NEAR(places[0].y - places[1].y, row, 1);
+            EXPECT_NEAR(places[2].x, size.x / 2, 1);
+            // 120 of the 720 units of a screen's height above the middle.
+            EXPECT_NEAR(places[2].y - size.y / 2, row * 2, 1) << (banner ? "under the banner" : "");
+            Screenshot(Format("TipStack{0}{1}", size.x, banner ? "-banner" : ""));
+            StepSeconds(7);
+            ui->Close("PlayerLevelUp");
+            Step();
+        }
+    }
+}
+
 TEST_F(MessagesTest, ATipStaysThroughTapsAndTheBackKeyReachesItOnlyAsTheTopWindow) {
     ShowTip("The code has been redeemed.");
     Step();
