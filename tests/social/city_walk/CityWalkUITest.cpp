@@ -97,6 +97,15 @@ TEST_F(CityWalkUITest, AtNightTheCityIsEmptyOnceTheTutorialIsOver) {
     EXPECT_THAT(Tips(), ElementsAre("The city sleeps at night. Come back in the morning."));
     for (const int place : {1, 2, 3, 5})
         EXPECT_TRUE(HeroesAt(city, place).IsEmpty()) << place;
+    // The tip stands clear of the title bar and its currencies.
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        const NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip/modeNode"))},
+                               {"bar", *DrawnRectOf(*NodeAt("CityWalkMainUI/MoneyItemRoot"))}};
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty()) << size.x;
+        Screenshot(Format("CityAtNight{0}", size.x));
+    }
 }
 
 TEST_F(CityWalkUITest, TouchingAHeroSelectsItAloneAndEnteringGreetsAndOpensTheVisit) {
