@@ -149,5 +149,19 @@ TEST_F(SoundTest, TheDevicePlaysWhatTheEngineDoes) {
     EXPECT_EQ(speaker.SoundingCount(), 0);
 }
 
+TEST_F(SoundTest, TheDevicePlaysSamplesDecodedAlready) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    Speaker speaker;
+    const auto& voices = Engine::Service<Voices>().playing();
+    const Ref<Sound> track = New<Sound>();
+    track->samples = std::make_shared<const Samples>(Samples{2, 8000, std::vector<int16_t>(16000, 1000)});
+    track->samplesFrom = 8000;
+    track->length = 0.5f;
+    source->sound = track;
+    source->Play();
+    speaker.Follow(voices);
+    EXPECT_EQ(speaker.SoundingCount(), 1) << "without a file to decode";
+}
+
 } // namespace
 } // namespace game
