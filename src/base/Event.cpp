@@ -20,6 +20,99 @@ void Subscription::OnMarkedDestroyed() {
         DropHandler();
 }
 
+namespace {
+
+/// The list of every event. From `IndexFrom` subscriptions on it also keeps an index of them by owner and method, so
+/// that finding an owner's subscriptions of a method does not grow with the list, however many other parties watch
+/// the same event.
+struct IndexedList final : detail::SubscriptionList {
+    static constexpr size_t IndexFrom = 16;
+
+    struct Entry {
+        /// Where the owner was when it subscribed. It is only hashed: another object may live there since.
+        const Object* owner = nullptr;
+        Subscription* item = nullptr;
+    };
+
+    /// The latest subscription of that method (null for a closure) on that owner.
+    EventToken Find(const Object* owner, const void* method) const;
+    /// After the item was added at the end.
+    void Added(const Object* owner, Subscription* item);
+    /// After items have gone.
+    void Reindex();
+
+    /// Open addressing, a power of two long and at most half full, equal subscriptions in one run; empty while the list
+    /// is short.
+    std::vector<Entry> index;
+
+private:
+    void Put(Entry entry);
+};
+
+size_t Slot(const Object* owner, const void* method, size_t mask) {
+    const auto key = reinterpret_cast<uintptr_t>(owner) * 0x9E3779B97F4A7C15u ^ reinterpret_cast<uintptr_t>(method);
+    return static_cast<size_t>(key ^ key >> 29) & mask;
+}
+
+bool Matches(const Subscription& item, const Object* owner, const void* method) {
+    return item.method == method && item.owner == owner;
+}
+
+IndexedList& Indexed(detail::SubscriptionList& list) {
+    return static_cast<IndexedList&>(list);
+}
+
+EventToken IndexedList::Find(const Object* owner, const void* method) const {
+    EventToken latest;
+    // Ids rise along the list, so the latest is the one with the highest.
+    if (index.empty()) {
+        for (const Ref<Subscription>& item : items)
+            if (Matches(*item, owner, method))
+                latest = {item->id};
+        return latest;
+    }
+    const size_t mask = index.size() - 1;
+    for (size_t slot = Slot(owner, method, mask); index[slot].item; slot = (slot + 1) & mask)
+        if (const Entry& entry = index[slot];
+            entry.owner == owner && entry.item->id > latest.id && Matches(*entry.item, owner, method))
+            latest = {entry.item->id};
+    return latest;
+}
+
+void IndexedList::Added(const Object* owner, Subscription* item) {
+    if (index.empty() && items.size() < IndexFrom)
+        return;
+    if (index.size() < 2 * items.size())
+        Reindex();
+    else
+        Put({owner, item});
+}
+
+void IndexedList::Put(Entry entry) {
+    const size_t mask = index.size() - 1;
+    size_t slot = Slot(entry.owner, entry.item->method, mask);
+    while (index[slot].item)
+        slot = (slot + 1) & mask;
+    index[slot] = entry;
+}
+
+void IndexedList::Reindex() {
+    // Kept down to half the length that makes one, so that a list that hovers there does not make it at every turn.
+    if (items.size() < (index.empty() ? IndexFrom : IndexFrom / 2)) {
+        index = {};
+        return;
+    }
+    size_t size = std::max<size_t>(index.size(), 2 * IndexFrom);
+    while (size < 2 * items.size())
+        size *= 2;
+    index.assign(size, {});
+    // An owner whose memory is gone is found by nobody, wherever it is put.
+    for (const Ref<Subscription>& item : items)
+        Put({item->owner.Lock().get(), item.get()});
+}
+
+} // namespace
+
 EventBase::Snapshot::Snapshot(const EventBase& event) : raiser(event.raiser), list(event.list) {
     ++list->raises;
 }
@@ -35,8 +128,11 @@ EventBase::EventBase(const EventBase& other) {
 EventBase& EventBase::operator=(const EventBase& other) {
     Ref<detail::SubscriptionList> copy;
     if (other.list) {
-        copy = detail::NewUncounted<detail::SubscriptionList>();
-        copy->items = other.list->items;
+        auto indexed = detail::NewUncounted<IndexedList>();
+        indexed->items = other.list->items;
+        // The same subscriptions, in the same places.
+        indexed->index = Indexed(*other.list).index;
+        copy = std::move(indexed);
     }
     list = std::move(copy);
     return *this;
@@ -46,7 +142,7 @@ EventBase::~EventBase() = default;
 
 std::vector<Ref<Subscription>>& EventBase::Writable() {
     if (!list)
-        list = detail::NewUncounted<detail::SubscriptionList>();
+        list = detail::NewUncounted<IndexedList>();
     else if (list->raises > 0)
         *this = EventBase(*this);
     return list->items;
@@ -61,6 +157,7 @@ bool EventBase::RemoveWhere(Predicate matches) {
     auto& items = Writable();
     std::ranges::copy_if(items, std::back_inserter(removed), matches);
     std::erase_if(items, matches);
+    Indexed(*list).Reindex();
     return true;
 }
 
@@ -74,20 +171,21 @@ EventToken EventBase::Subscribe(Ref<Subscription> subscription, const Object* ow
     if (!method)
         owner->DestroyAlong(*subscription);
 
-    // Sweeping only when the list is about to grow keeps adding cheap and the dead entries bounded.
-    if (list && list->items.size() == list->items.capacity())
+    // Sweeping only when the list is about to grow keeps adding cheap and the dead entries bounded. A sweep that leaves
+    // it more than half full makes room for as many again, so that a list of mostly live parties is not swept every few
+    // additions.
+    if (list && list->items.size() == list->items.capacity()) {
         RemoveWhere([](const Ref<Subscription>& item) { return !item->owner; });
+        if (auto& items = Writable(); 2 * items.size() > items.capacity())
+            items.reserve(2 * items.capacity());
+    }
     Writable().push_back(subscription);
+    Indexed(*list).Added(owner, subscription.get());
     return {subscription->id};
 }
 
 EventToken EventBase::FindMethod(const Object* owner, const void* method) const {
-    EventToken latest;
-    if (list)
-        for (const Ref<Subscription>& item : list->items)
-            if (item->method == method && item->owner == owner)
-                latest = {item->id};
-    return latest;
+    return list ? Indexed(*list).Find(owner, method) : EventToken();
 }
 
 bool EventBase::Remove(EventToken token) {
