@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/sets/ResourceCacheSet.h"
 #include "resources/sets/ResourceMgr.h"
@@ -75,6 +76,18 @@ TEST_F(Sets, TheLatestPictureRequestWinsWhicheverEndsLast) {
     EXPECT_EQ(image->sprite()->texture->name, "A");
     set->LoadImage(image, "Test/None");
     log.ExpectError("LoadImage error!img:");
+
+    // A held picture ends its request at once, and still wins over one under way; each calls back.
+    Assets::Get().AddFile("Test/C.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)");
+    const auto raw = Node::Create()->Add<RawImage>();
+    int ended = 0;
+    set->LoadImageAsync(raw, "Test/C", [&] { ++ended; });
+    set->LoadImageAsync(raw, "Test/B", [&] { ++ended; });
+    EXPECT_EQ(raw->texture()->name, "B");
+    EXPECT_EQ(ended, 1);
+    Step(2);
+    EXPECT_EQ(raw->texture()->name, "B");
+    EXPECT_EQ(ended, 2);
 }
 
 TEST_F(Sets, ASceneChangeKeepsOnlyWhatTheNewSceneClaims) {

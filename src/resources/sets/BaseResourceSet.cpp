@@ -36,6 +36,17 @@ Task<T> Awaitable(Start start) {
     return source.task();
 }
 
+/// The key of `path`, lowered as ToLower lowers it, in room kept for looking keys up: asking for a path that a set
+/// holds takes no memory. Valid until the next call.
+const std::string& LoweredForLookUp(std::string_view path) {
+    thread_local std::string lowered;
+    lowered.assign(path);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
+}
+
 } // namespace
 
 ResourceInfo::ResourceInfo(BaseResourceSet* resourceSet, Ref<BaseLoadInfo> loadInfo)
@@ -88,12 +99,13 @@ Ref<ResourceInfo> BaseResourceSet::_RegResource(const std::string& key, const Re
 Ref<ResourceInfo> BaseResourceSet::_AddResourceAsync(std::string_view path, OnLoadResEnd onLoadEnd) {
     if (mHasDestroy)
         return nullptr;
-    const std::string key = ToLower(path);
-    Ref<ResourceInfo> record = mResources.Get(key);
-    if (record)
+    Ref<ResourceInfo> record = mResources.Get(LoweredForLookUp(path));
+    if (record) {
         record->AddRef();
-    else
+    } else {
+        const std::string key = ToLower(path);
         record = _RegResource(key, _ResourceMgr::singleton()->ResourceLoadAsync(key));
+    }
     if (onLoadEnd)
         record->loadInfo->WaitLoadAsync(Bind(this, [this, record, onLoadEnd = std::move(onLoadEnd)] {
             if (!mHasDestroy && !record->cleared)

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
+#include "resources/loading/BaseLoadInfo.h"
 #include "resources/loading/ResourceUseRecorder.h"
 #include "resources/sets/AssetSet.h"
 
@@ -52,6 +53,11 @@ bool CheckTarget(const Ref<Component>& target, const std::string& path) {
 
 std::string NothingToLoad(const Component& target, const std::string& path) {
     return "LoadImage error!img:" + target.node()->Path() + " ," + path;
+}
+
+/// Whether the load of the record has ended with an asset, as a wait for it would at once.
+bool HasComeBack(const ResourceSet::ResourceInfo& record) {
+    return record.resObject() && record.internalLoadInfo()->loadState() != LoadState::Loding;
 }
 
 bool CheckAsset(const Ref<Asset>& asset, const std::string& path) {
@@ -160,23 +166,49 @@ void ResourceSet::LoadImage(const Ref<RawImage>& rawImage, const std::string& pa
         MyLog::LogDebugErrorReleaseWarning(NothingToLoad(*rawImage, path));
 }
 
+// A picture that the set holds comes back before the request returns. Its callback is then run here, as the load would
+// run it, without the memory that a callback takes.
+
 void ResourceSet::LoadImageAsync(const Ref<Image>& image, const std::string& path, Vector2 pivot) {
     if (!CheckTarget(image, path))
         return;
+    const Ref<ResourceInfo> held = _AddResourceAsync(path, {});
+    if (held && HasComeBack(*held)) {
+        // The latest request of the image, which takes the place of any earlier one and is over.
+        ++call_back_id;
+        if (call_backs.Count() > 0)
+            call_backs.Remove(image);
+        SetImage(image, held->resObject(), path, pivot);
+        return;
+    }
     _AddResourceAsync(path, [=, this, id = AddCallback(image)](const Ref<ResourceInfo>& record) {
         if (validataCallbackAndRemove(image, id))
             SetImage(image, record->resObject(), path, pivot);
     });
+    // The request holds a use of its own.
+    if (held)
+        held->Release();
 }
 
 void ResourceSet::LoadImageAsync(const Ref<RawImage>& rawImage, const std::string& path, Action<> loadEnd) {
     if (!CheckTarget(rawImage, path))
         return;
+    const Ref<ResourceInfo> held = _AddResourceAsync(path, {});
+    if (held && HasComeBack(*held)) {
+        ++call_back_id;
+        if (call_backs.Count() > 0)
+            call_backs.Remove(rawImage);
+        SetImage(rawImage, held->resObject(), path);
+        Invoke(std::move(loadEnd));
+        return;
+    }
     _AddResourceAsync(path, [=, this, id = AddCallback(rawImage)](const Ref<ResourceInfo>& record) {
         if (validataCallbackAndRemove(rawImage, id))
             SetImage(rawImage, record->resObject(), path);
         Invoke(loadEnd);
     });
+    if (held)
+        held->Release();
 }
 
 int ResourceSet::AddCallback(const Ref<Graphic>& graphic) {

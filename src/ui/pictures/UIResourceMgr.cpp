@@ -4,7 +4,11 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "framework/log/MyLog.h"
 #include "resources/config/GameConfig.h"
+#include "resources/loading/BaseLoadInfo.h"
 #include "resources/loading/ResourceUseRecorder.h"
+#include "resources/sets/AssetSet.h"
+#include "resources/sets/ResourceSet.h"
+#include "ui/core/UIItemWidget.h"
 #include "ui/pictures/WWWImage.h"
 #include "ui/text/UILanguageImg.h"
 
@@ -15,6 +19,49 @@ namespace game {
 namespace {
 
 constexpr Color Transparent{0, 0, 0, 0};
+
+/// `folder` + `name`, on the stack when it fits, so that asking for a held picture takes no memory.
+class JoinedPath {
+public:
+    JoinedPath(std::string_view folder, std::string_view name) {
+        if (folder.size() + name.size() <= sizeof(room)) {
+            std::ranges::copy(name, std::ranges::copy(folder, room).out);
+            joined = {room, folder.size() + name.size()};
+        } else {
+            spilled.append(folder).append(name);
+            joined = spilled;
+        }
+    }
+    JoinedPath(const JoinedPath&) = delete;
+    JoinedPath& operator=(const JoinedPath&) = delete;
+
+    std::string_view view() const { return joined; }
+    std::string ToString() const { return std::string(joined); }
+
+private:
+    char room[200];
+    std::string spilled;
+    std::string_view joined;
+};
+
+/// Whether the load of the record has ended with an asset, as a wait for it would at once.
+bool HasComeBack(const ResourceSet::ResourceInfo& record) {
+    return record.resObject() && record.internalLoadInfo()->loadState() != LoadState::Loding;
+}
+
+/// The sprite that ResourceSet::SetImage puts on an image at the centre pivot without a word about it; null where that
+/// makes a sprite of its own or complains, which is left to it.
+Ref<Sprite> SpriteToShow(const Ref<Asset>& asset) {
+    const Ref<AssetSet> set = As<AssetSet>(asset);
+    if (set)
+        if (Ref<Sprite> sprite = set->GetAsset<Sprite>())
+            return sprite->texture ? sprite : nullptr;
+    const Ref<Texture> texture = set ? set->GetAsset<Texture>() : As<Texture>(asset);
+    if (!texture || texture->encoded.empty())
+        return nullptr;
+    Ref<Sprite> sprite = texture->sprite();
+    return sprite && sprite->texture ? sprite : nullptr;
+}
 
 bool CheckIcon(const Ref<Image>& icon, const std::string& path) {
     if (!icon)
@@ -54,14 +101,35 @@ Ref<UIItemWidget> UIResourceMgr::GetResourceSet(const Ref<Node>& node) {
 }
 
 Task<> UIResourceMgr::LoadImg(const Ref<Image>& icon, std::string_view path) {
-    return Load(icon, std::string(path));
+    return LoadImg(icon, path, {});
 }
 
 Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view prefix) {
-    std::string path;
-    path.reserve(prefix.size() + id.size());
-    path.append(prefix).append(id);
-    return Load(icon, std::move(path));
+    const JoinedPath path(prefix, id);
+    if (!icon)
+        return Load(icon, path.ToString());
+    // The load of the request is asked for first, of the widget's set. A picture that the set holds has come back
+    // already, and its request ends here; any other is waited for by Load, which asks the set again.
+    const Ref<ResourceSet> set = GetResourceSet(icon->node())->resources();
+    const Ref<ResourceSet::ResourceInfo> record = set->AddResourceAsync(path.view(), {});
+    if (!record || !HasComeBack(*record)) {
+        Task<> load = Load(icon, path.ToString());
+        // Load holds a use of its own now.
+        if (record)
+            record->Release();
+        return load;
+    }
+    // Load's request, for a load that has come back: it is the image's latest request, takes the place of any earlier
+    // one and ends with the picture. Its clear and the colour that its end gives back meet in this call and leave the
+    // colour as it was, so the image is not touched for them, and is meshed once, for its picture, if that changed.
+    ++requestCount;
+    if (loadAsyncMsgs.Count() > 0)
+        loadAsyncMsgs.Remove(icon);
+    if (const Ref<Sprite> sprite = SpriteToShow(record->resObject()))
+        icon->SetSprite(sprite);
+    else
+        ResourceSet::SetImage(icon, record->resObject(), path.ToString());
+    return {};
 }
 
 Task<> UIResourceMgr::Load(Ref<Image> icon, std::string path) {

@@ -1,4 +1,5 @@
 #include "engine/assets/Texture.h"
+#include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
 #include "records/common/WebResource.h"
@@ -92,6 +93,52 @@ TEST_F(WidgetTest, APictureTheWindowHoldsIsAskedForLikeAnyOther) {
     Step(3);
     EXPECT_EQ(icon->texture()->name, "Coin");
     EXPECT_EQ(icon->color(), Color(0, 0, 1));
+}
+
+/// Counts the builds of its graphic's mesh.
+struct MeshBuilds final : MeshModifier {
+    void ModifyMesh(CanvasMesh& /*mesh*/) override { ++builds; }
+    int builds = 0;
+};
+
+// A held picture's request ends before the call returns, and is still the image's latest: it wins over a load under
+// way, leaves the image clear until that load is back, and leaves the colour it found. Its clear and its colour are
+// one change of the image, meshed once, and none where the picture was shown already.
+TEST_F(WidgetTest, AHeldPicturesRequestEndsAtOnceAndIsTheLatest) {
+    OpenWith(R"(<Image name="Icon" rect="0 0 9 9" color="#0f0"/>)");
+    const auto icon = At<Image>("Icon");
+    const auto builds = icon->node()->Add<MeshBuilds>();
+    SetPicture(icon, Gem);
+    Step(3);
+    const auto rebuilt = [&] { return std::exchange(builds->builds, 0); };
+    rebuilt();
+
+    SetPicture(icon, Gem);
+    Step();
+    EXPECT_EQ(rebuilt(), 0) << "the same picture again";
+
+    // The coin loads; the gem, held, is asked for in the same frame and shows at once, clear until the coin is back.
+    SetPicture(icon, Coin);
+    SetPicture(icon, Gem);
+    EXPECT_EQ(icon->texture()->name, "Gem");
+    EXPECT_EQ(icon->alpha(), 0);
+    Step(3);
+    EXPECT_EQ(icon->texture()->name, "Gem");
+    EXPECT_EQ(icon->color(), Color(0, 1, 0));
+
+    // Both held now: the other picture is one build.
+    rebuilt();
+    SetPicture(icon, Coin);
+    EXPECT_EQ(icon->texture()->name, "Coin");
+    Step();
+    EXPECT_EQ(rebuilt(), 1);
+
+    // A set that has let its pictures go holds none: the picture is asked for again, and shows once it is back.
+    At<Image>("Icon")->node()->GetAbove<UIItemWidget>()->resources()->ClearAllInstanceAndResource();
+    SetPicture(icon, Gem);
+    Step(3);
+    EXPECT_EQ(icon->texture()->name, "Gem");
+    EXPECT_EQ(icon->color(), Color(0, 1, 0));
 }
 
 TEST_F(WidgetTest, APackagedWebPictureIsNotLeftHidden) {
