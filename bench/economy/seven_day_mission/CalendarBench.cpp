@@ -33,6 +33,8 @@ public:
         calendar->endTime = clock.LocalNow().AddDays(7);
         calendar->closeTime = calendar->endTime.AddDays(1);
         server.Get<standin::ActivityAnswers>()->activities.Add(calendar);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         activity::ActivityClientLogic::singleton()->OpenActivity(activity::ActivityEnum::SevenDateMission);
         StepUntil([] { return IsOpen(activity::UIActivityName); });
