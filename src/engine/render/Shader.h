@@ -7,6 +7,9 @@
 //
 // Every look multiplies by "_Color", "_MainColor" and "_TintColor" where the material has them, and places the
 // picture by the scale and offset of "_MainTex" plus "_OffsetX" and "_OffsetY".
+//
+// A blend of "Fade" is drawn as "Opaque" while the alpha of those colours together is 1, and as "Alpha" once it is
+// below: for a body that is at times faded out, and otherwise looks as an opaque one does, outline and all.
 
 #include "base/Enum.h"
 #include "base/List.h"
@@ -18,7 +21,7 @@ namespace game {
 class Texture;
 
 GAME_ENUM(Look, Plain, ColorAdjust, ColorCull, Blur, EdgeFade, Masked, Sweep, Ripple, Toon, Dark);
-GAME_ENUM(Blend, Alpha, Additive, Opaque);
+GAME_ENUM(Blend, Alpha, Additive, Opaque, Fade);
 
 struct ShaderProperty {
     std::string name;

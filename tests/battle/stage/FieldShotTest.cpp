@@ -9,11 +9,13 @@
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Camera.h"
 #include "engine/templates/Template.h"
 #include "records/battle/action/BulletActionData.h"
 #include "records/battle/action/BulletFlyData.h"
 #include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/stage/FakeField.h"
 #include "tests/engine/shots/Shot.h"
@@ -107,6 +109,129 @@ TEST_F(FieldShotTest, TheFieldShowsFightersEffectsAndNumbers) {
     effects->ClearSingleton();
     roles->ClearSingleton();
     numbers->ClearSingleton();
+    Role::ClearShared();
+}
+
+/// Two Cairn Guards, the right one darkened as its row asks, fading out together. At alpha 1 the dark one draws as
+/// an opaque body does, outline and all; halfway through the fade each lets the sky through.
+TEST_F(FieldShotTest, APlainAndADarkenedMonsterFadeOutAndTheDarkLookIsWholeUntilTheyDo) {
+    backend.size = {640, 360};
+    OffscreenDrawer drawer;
+    RegisterStageClasses();
+    battle::FightConst::InitData();
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    ASSERT_TRUE(tables->LoadTables());
+    const Ref<FakeField> field = New<FakeField>();
+    const Ref<RoleManager> roles = New<RoleManager>();
+    const Ref<Camera> camera = Node::Create("BattleCamera")->Add<Camera>();
+    camera->node()->SetPosition({0, 1.2f, -5.5f});
+    camera->node()->SetLocalAngles({6, 0, 0});
+    camera->fieldOfView = 40;
+    camera->isMain = true;
+    camera->SetDepth(-1);
+    camera->cullingMask = AllLayers & ~MaskOf(Layer::UI);
+    const Color sky = Color::Parse("#7fb3d5").value();
+    camera->background = sky;
+
+    constexpr int CairnGuard = 2003; // whose row darkens it
+    List<Ref<MonsterRole>> guards;
+    for (const float x : {-1.1f, 1.1f}) {
+        const Ref<MonsterRole> guard = roles->PopMonster("CairnGuard", {x, 0, 0}, Quaternion::Identity, {});
+        guard->id = guards.Count() + 1;
+        guard->SetMoveDirection(Vector3::Left);
+        field->roles.Set(guard->id, guard);
+        guards.Add(guard);
+    }
+    Step(); // the models arrive
+    for (const Ref<MonsterRole>& guard : guards) {
+        guard->SetMonsterItem(tables->_Monster->GetItemByID(CairnGuard));
+        guard->Create();
+    }
+    guards[1]->Darken();
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (const Ref<MonsterRole>& guard : guards)
+                guard->Excute(1.0f / 60);
+            Step();
+        }
+    };
+    frames(2);
+
+    // The pixels of each guard's place on the screen.
+    const auto place = [&](const Ref<Role>& guard) {
+        Vector2 least{1e9f, 1e9f}, most{-1e9f, -1e9f};
+        const Vector3 at = guard->myTransform()->position();
+        for (const float dx : {-0.8f, 0.8f})
+            for (const float y : {0.0f, 2.4f})
+                for (const float dz : {-0.5f, 0.5f}) {
+                    const Vector3 p = camera->WorldToScreen(at + Vector3(dx, y, dz));
+                    least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+                    most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+                }
+        return std::pair(least, most);
+    };
+    const auto away = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    // How far the guard's pixels stand from the sky, in all, and the darkest of them.
+    struct Seen {
+        float fromSky = 0;
+        float darkest = 3;
+    };
+    const auto seen = [&](const Picture& picture, const Ref<Role>& guard) {
+        const auto [least, most] = place(guard);
+        Seen result;
+        for (int y = std::max(0, static_cast<int>(least.y)); y < std::min(picture.height, static_cast<int>(most.y));
+             ++y)
+            for (int x = std::max(0, static_cast<int>(least.x)); x < std::min(picture.width, static_cast<int>(most.x));
+                 ++x) {
+                const Color c = picture.At(x, y);
+                result.fromSky += away(c, sky);
+                if (away(c, sky) > 0.1f)
+                    result.darkest = std::min(result.darkest, c.r + c.g + c.b);
+            }
+        return result;
+    };
+
+    const Picture whole = drawer.Capture();
+    SaveShot("GuardsWhole");
+    const Seen plainWhole = seen(whole, guards[0]), darkWhole = seen(whole, guards[1]);
+    ASSERT_GT(plainWhole.fromSky, 100);
+    ASSERT_GT(darkWhole.fromSky, 100);
+    const auto chest = [&](const Picture& picture, const Ref<Role>& guard) {
+        const Vector3 p = camera->WorldToScreen(guard->myTransform()->position() + Vector3(0, 1.5f, 0));
+        return picture.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_GT(away(chest(whole, guards[1]), chest(whole, guards[0])), 0.1f) << "the dark look is not the plain one";
+    EXPECT_LT(darkWhole.darkest, 0.3f) << "the dark body's outline";
+    // Whole, the dark look is drawn as it was when its shader was opaque, pixel for pixel.
+    const Ref<Shader> dark = RoleShaders::LightLineShader();
+    const Blend own = std::exchange(dark->blend, Blend::Opaque);
+    frames(1);
+    const Picture opaque = drawer.Capture();
+    dark->blend = own;
+    frames(1);
+    EXPECT_EQ(opaque.pixels, drawer.Capture().pixels);
+
+    for (const Ref<MonsterRole>& guard : guards)
+        guard->AlphaFade(1, true, {});
+    frames(30);
+    ASSERT_NEAR(guards[0]->GetAlpha(), 0.5f, 0.03f);
+    const Picture half = drawer.Capture();
+    SaveShot("GuardsFading");
+    for (const auto& [guard, before] : {std::pair(guards[0], plainWhole), std::pair(guards[1], darkWhole)}) {
+        const float share = seen(half, guard).fromSky / before.fromSky;
+        EXPECT_GT(share, 0.05f) << guard->id;
+        EXPECT_LT(share, 0.85f) << guard->id << ": the sky shows through a fading body";
+    }
+    frames(40);
+    const Picture gone = drawer.Capture();
+    EXPECT_LT(seen(gone, guards[0]).fromSky, 1);
+    EXPECT_LT(seen(gone, guards[1]).fromSky, 1);
+
+    field->fieldRoot->DestroyNow();
+    for (const Ref<MonsterRole>& guard : guards)
+        guard->node()->DestroyNow();
+    camera->node()->DestroyNow();
+    roles->ClearSingleton();
     Role::ClearShared();
 }
 

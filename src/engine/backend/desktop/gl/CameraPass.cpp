@@ -92,7 +92,7 @@ void CameraPass::CollectRenderers(const Camera& camera) {
         if (!camera.Sees(renderer->node()->layer()))
             continue;
         const Material* material = AliveOrNull(renderer->sharedMaterial());
-        const bool opaque = material && material->shader && material->shader->blend == Blend::Opaque;
+        const bool opaque = DrawnBlend(material) == Blend::Opaque;
         const float distance = -view.TransformPoint(renderer->node()->position()).z;
         items.push_back({!opaque, !IsBackground(material), renderer->sortingOrder,
                          material ? material->renderQueue : Material::DefaultQueue, std::isnan(distance) ? 0 : distance,

@@ -29,7 +29,7 @@ CameraPass::Finish::Finish(const Material* material) {
     if (!material->shader)
         return;
     look = material->shader->look;
-    blend = material->shader->blend;
+    blend = DrawnBlend(material);
     for (const char* property : {"_Color", "_MainColor", "_TintColor"})
         if (material->Has(property))
             tint = tint * material->GetColor(property);

@@ -38,9 +38,22 @@ float ZoomOf(const Texture& texture, size_t corners, Corner corner) {
     return std::isinf(zoom) ? 1 : zoom;
 }
 
+/// How a material is drawn: one whose shader fades is opaque until the alpha of its colours falls below 1.
+inline Blend DrawnBlend(const Material* material) {
+    if (!material || !material->shader)
+        return Blend::Alpha;
+    if (material->shader->blend != Blend::Fade)
+        return material->shader->blend;
+    float alpha = 1;
+    for (const char* property : {"_Color", "_MainColor", "_TintColor"})
+        if (material->Has(property))
+            alpha *= material->GetColor(property).a;
+    return alpha < 1 ? Blend::Alpha : Blend::Opaque;
+}
+
 /// Only opaque toon bodies have a hull: behind a see-through one its inside would show.
 inline float OutlineWidth(const Material* material) {
-    if (!material || !material->shader || material->shader->blend != Blend::Opaque)
+    if (DrawnBlend(material) != Blend::Opaque)
         return 0;
     const Look look = material->shader->look;
     return look == Look::Toon || look == Look::Dark ? material->GetFloat("_Outline") : 0;
@@ -53,8 +66,7 @@ inline bool KeepsAlpha(Look look) {
 
 /// See Material::BackgroundQueue.
 inline bool IsBackground(const Material* material) {
-    return material && material->shader && material->shader->blend == Blend::Opaque &&
-           material->renderQueue <= Material::BackgroundQueue;
+    return DrawnBlend(material) == Blend::Opaque && material->renderQueue <= Material::BackgroundQueue;
 }
 
 inline bool ReadsOnlyItsOwnPixel(Look look) {
