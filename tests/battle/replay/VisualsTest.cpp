@@ -136,6 +136,9 @@ TEST_F(EntranceTest, ADarkMonsterStaysDarkAndEveryMonsterStandsAtFullSizeAfterTh
     wave->monsters.Add(Fighter(1, 2, CairnGuard));
     wave->monsters.Add(Fighter(2, 2, MossWolf));
     record->monsters = {wave};
+    // Half-rounds to play after the opening: a record without any ends the battle at once, and its losers fall.
+    for (int id = 0; id <= 3; ++id)
+        record->fightDatas.Add(id, {});
     Enter(record);
     StepUntil([] { return !rounds()->isWater() && At(10)->motion().action == "stand"; });
     const auto dark = [](int key) {

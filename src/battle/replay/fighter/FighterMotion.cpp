@@ -1,8 +1,19 @@
 #include "battle/replay/fighter/FighterMotion.h"
 
+#include "battle/stage/fighters/FightConst.h"
+
 namespace game::replay {
 
+bool FighterMotion::MayFollow(const std::string& name) const {
+    const Set<std::string>* allowed = battle::FightConst::actionMayDoAction().Find(action);
+    return !allowed || allowed->Contains(name);
+}
+
 void FighterMotion::SetAction(const std::string& name, bool looping, float seconds) {
+    // The model plays nothing after a fall but what may follow it, and the motion keeps to what the model plays: a
+    // hit that lands with the blow that fells its target does not take the fall's place.
+    if (!MayFollow(name))
+        return;
     action = name;
     loop = looping;
     actionTime = 0;
@@ -10,9 +21,12 @@ void FighterMotion::SetAction(const std::string& name, bool looping, float secon
     next.clear();
     actionLength = seconds >= 0 ? seconds : ActionLength(name);
     actionEndDue = !loop;
+    actionSteps = 0;
 }
 
 void FighterMotion::SetOneceLoopAction(const std::string& once, const std::string& looping) {
+    if (!MayFollow(once))
+        return;
     SetAction(once, false);
     next = looping;
 }
@@ -42,6 +56,7 @@ void FighterMotion::Halt(Vector3 at) {
 
 void FighterMotion::Step(float t) {
     actionTime += t;
+    ++actionSteps;
     if (moveEndDue) {
         moveLeft -= t;
         if (moveLeft > 0) {
@@ -54,7 +69,9 @@ void FighterMotion::Step(float t) {
             onMoveEnd();
         }
     }
-    if (actionEndDue && actionTime >= actionLength)
+    // One without a clip lasts into the next frame's step, so that its model has been told of it once, whichever
+    // comes first in the frame that set it: the step, or the model's following of it.
+    if (actionEndDue && actionTime >= actionLength && (actionLength > 0 || actionSteps > 1))
         EndAction();
 }
 

@@ -39,7 +39,8 @@ public:
     MotionCallback onMoveEnd;
     MotionCallback onActionEnd;
 
-    /// `seconds` stretches the action to that time; otherwise it lasts its clip.
+    /// `seconds` stretches the action to that time; otherwise it lasts its clip. Ignored when the action playing
+    /// lets no such action follow it (a fall: FightConst::actionMayDoAction), as the model ignores it.
     void SetAction(const std::string& name, bool loop, float seconds = -1);
     /// `once` plays once, then `loop` loops.
     void SetOneceLoopAction(const std::string& once, const std::string& loop);
@@ -63,10 +64,12 @@ public:
     int actionSerial = 0;
 
 private:
+    bool MayFollow(const std::string& name) const;
     void EndAction();
 
     bool loop = true;
     float actionLength = 0;
+    int actionSteps = 0; // since the action began
     bool actionEndDue = false;
     std::string next; // what loops after a once
     Vector3 moveFrom, moveTo;
