@@ -6,13 +6,19 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/BattlePublic.h"
+#include "battle/stage/fighters/Role.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
+#include "tables/rows/battle/monster_ITEM.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/fights/FightTest.h"
+#include "tests/engine/shots/Shot.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +140,51 @@ TEST_F(WavesFightTest,
     // The field ends once the record has no half-round left, and shows its winner.
     EXPECT_TRUE(PlaceAIManager::singleton()->GetNowRoundFightIsOver());
     StepUntil([] { return !UIMgr::singleton()->FindView<View>("BattleVictoryUI").IsNull(); });
+    log.TakeWarnings();
+}
+
+/// The boss fight's first wave: its darkened Cairn Guard and its plain wisp each fade out over the second after their
+/// fall, seen on the field part-transparent, and leave it at the end of that fade; at 1280x720 and 1024x768.
+TEST_F(WavesFightTest, TheBossFightsFallenMonstersFadeOutBeforeTheyLeaveTheField) {
+    constexpr int GuardKey = 11, WispKey = 14; // camp 2, slots 2 and 5
+    server.Get<standin::MainLineAnswers>()->bossDelay = 0;
+    backend.size = {1280, 720};
+    EnterGame();
+    Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
+    Settle();
+    StepUntil([] { return field() && field()->record() && field()->doing(); });
+    const Ref<PlaceRoleAIData> guard = field()->FindFighter(GuardKey), wisp = field()->FindFighter(WispKey);
+    ASSERT_TRUE(guard && wisp);
+    ASSERT_EQ(guard->monsterItem()->showStatus, 1);
+    const Ref<stage::Role> guardBody = guard->model, wispBody = wisp->model;
+    const auto material = [](const Ref<stage::Role>& role) {
+        return role->myTransform()->Find(role->modelItem->prefabName + "/Body/Mesh")->Get<Renderer>()->material();
+    };
+    // Each is seen halfway through its fade, still on the field, in its own look: the guard dark, the wisp in the
+    // see-through kind of the toon look.
+    for (const auto& [fighter, key, dark] : {std::tuple(guard, GuardKey, true), std::tuple(wisp, WispKey, false)}) {
+        const Ref<stage::Role> body = fighter->model;
+        StepUntil([&] { return body->GetAlpha() <= 0.5f; });
+        EXPECT_GT(body->GetAlpha(), 0.4f);
+        EXPECT_EQ(body->ActionName(), "dead") << "it fades as it lies";
+        EXPECT_EQ(field()->FindFighter(key), fighter);
+        EXPECT_EQ(material(body)->shader->name, dark ? "LightFireOnOutline" : "Tamrin/RoleTransparent");
+        const std::string look = dark ? "Dark" : "Plain";
+        SaveShot("FallenFading" + look + "1280");
+        backend.size = {1024, 768};
+        Step();
+        SaveShot("FallenFading" + look + "1024");
+        backend.size = {1280, 720};
+    }
+    StepUntil([&] { return guardBody->GetAlpha() == 0 && wispBody->GetAlpha() == 0; });
+    Step();
+    EXPECT_FALSE(field()->FindFighter(GuardKey));
+    EXPECT_FALSE(field()->FindFighter(WispKey));
+    // Their heads read as a place that had a fighter; one that never had one, as empty.
+    Step(2);
+    EXPECT_THAT(TextsOf("BattleUI/en2"), testing::ElementsAre("Vacant"));
+    EXPECT_THAT(TextsOf("BattleUI/en5"), testing::ElementsAre("Vacant"));
+    EXPECT_THAT(TextsOf("BattleUI/en1"), testing::ElementsAre("Empty"));
     log.TakeWarnings();
 }
 

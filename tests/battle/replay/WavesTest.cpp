@@ -111,6 +111,44 @@ TEST_F(ReplayTest, ABeatenWaveFadesOutOverASecondAndTheNextEntersForASecond) {
     EXPECT_FALSE(field()->allMonsterShowTime());
 }
 
+/// Brann against a moss wolf that the record removes at the end of the first half-round, beside a boar that stays.
+/// The wolf falls, fades out over a second once its fall has played, and leaves the field at the end of its fade.
+TEST_F(ReplayTest, AFallenMonsterFadesOutOverASecondAndLeavesTheFieldAtItsEnd) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    const auto wave = New<battle::FightMonsterData>();
+    wave->monsters.Add(Fighter(1, 2, MossWolf));
+    wave->monsters.Add(Fighter(2, 2, TheOldBoar));
+    record->monsters = {wave};
+    for (int id = 0; id <= 5; ++id)
+        record->fightDatas.Add(id, {});
+    const auto removed = New<battle::PlaceRoundData>();
+    removed->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(1, 2, MossWolf, 1));
+    record->roundDatas.Add(0, removed);
+    Enter(record);
+    const Ref<PlaceRoleAIData> wolf = At(10);
+    const Ref<stage::Role> body = wolf->model;
+    StepUntil([&] { return wolf->motion().action == "dead"; });
+    const float fall = wolf->motion().ActionLength("dead");
+    ASSERT_GT(fall, 0.5f);
+    StepSeconds(fall - 0.1);
+    EXPECT_FLOAT_EQ(body->GetAlpha(), 1) << "whole while it falls";
+
+    StepUntil([&] { return body->GetAlpha() < 1; });
+    StepSeconds(0.5);
+    EXPECT_NEAR(body->GetAlpha(), 0.5f, 0.05f);
+    EXPECT_EQ(field()->FindFighter(10), wolf);
+    StepSeconds(0.4);
+    EXPECT_LT(body->GetAlpha(), 0.15f);
+    EXPECT_GT(body->GetAlpha(), 0);
+    EXPECT_EQ(field()->FindFighter(10), wolf) << "on the field until its fade ends";
+    StepUntil([&] { return body->GetAlpha() == 0; });
+    Step();
+    EXPECT_FALSE(field()->FindFighter(10));
+    EXPECT_TRUE(!body->node() || body->node()->IsDestroyed());
+    EXPECT_TRUE(field()->FindFighter(11));
+}
+
 } // namespace
 } // namespace game::replay
 

@@ -269,11 +269,17 @@ void PlaceRoleAIData::OnDeathActionEnd() {
             rounds->ReadyRemoveRoleAIData(this);
         return;
     }
-    clearEvent = TimeMgr::singleton()->AddOnceEvent(FadeSeconds, Bind(this, [this] {
-                                                        clearEvent = nullptr;
-                                                        if (const Ref<PlaceFightManager> battlefield = battlefield_())
-                                                            battlefield->ReadyRemove(_objectId);
-                                                    }));
+    // Any other fighter fades out, and the end of its fade takes its model off the field while the field lasts. The
+    // timer only keeps a second fall's end from starting another fade meanwhile.
+    const auto remove = [field = field](int id) {
+        if (const Ref<PlaceFightManager> battlefield = field.Lock())
+            battlefield->ReadyRemove(id);
+    };
+    if (model)
+        model->AlphaFade(FadeSeconds, true, [remove, id = model->id] { remove(id); });
+    else
+        remove(_objectId); // nothing to fade
+    clearEvent = TimeMgr::singleton()->AddOnceEvent(FadeSeconds, Bind(this, [this] { clearEvent = nullptr; }));
 }
 
 bool PlaceRoleAIData::CheckLife() {
