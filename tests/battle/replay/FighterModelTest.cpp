@@ -3,14 +3,17 @@
 #include "battle/stage/api/RoleEditorAction.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
+#include "battle/stage/fighters/RoleShaders.h"
 #include "battle/stage/overlay/BindTransformUI.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
 #include "records/battle/impact/InstantImpacts.h"
 #include "records/battle/skill/SkillData.h"
+#include "tables/rows/battle/MonsterTable.h"
 #include "tests/battle/replay/ReplayTest.h"
 #include "tests/engine/shots/Shot.h"
 
@@ -77,6 +80,83 @@ TEST_F(FighterModelTest, EachFighterHasItsRowsNameAndAHiddenPlateOfItsCardAndSki
     }
     stage::PlaceFightUI::singleton()->SetUpVisible();
     EXPECT_EQ(PlateOf(At(1)->model), "shown");
+}
+
+/// A boar as the role manager and the field make one, its row given first: its model, its shader stack and its first
+/// clips and speech. In the battle scene the model is attached at once and the calls after it do the work; in any
+/// other scene it arrives later, and its attaching does both.
+class ModelSetUpTest : public FighterModelTest {
+protected:
+    Ref<stage::MonsterRole> Boar(int row = TheOldBoar) {
+        const Ref<stage::MonsterRole> boar = Node::Create("TheOldBoar")->Add<stage::MonsterRole>();
+        boar->modelId = "TheOldBoar";
+        boar->SetMonsterItem(MonsterTable::singleton()->GetItemByID(row));
+        boar->LoadAsync(boar->modelId);
+        return boar;
+    }
+    static int SpeechLines(const Ref<stage::Role>& role) {
+        int lines = 0;
+        for (const auto& [type, items] : role->modelSpeakData->modelSpeakItems)
+            lines += items.Count();
+        return lines;
+    }
+    static bool Dark(const Ref<stage::Role>& role) {
+        return role->roleShaders && role->roleShaders->m_shaders.Exists([](const Ref<stage::ShaderData>& shader) {
+            return shader->m_type == stage::ShaderType::Dark;
+        });
+    }
+};
+
+TEST_F(ModelSetUpTest, InTheBattleSceneTheCallsAfterTheLoadSetTheModelUpAndFinishItOnceEach) {
+    Enter(Duel());
+    const Ref<stage::MonsterRole> boar = Boar();
+    ASSERT_TRUE(boar->animation) << "attached at once";
+    EXPECT_FALSE(boar->roleShaders) << "attaching leaves the setting up to the call after it";
+    EXPECT_EQ(SpeechLines(boar), 0);
+    boar->SetDataOver();
+    const Ref<stage::RoleShaders> stack = boar->roleShaders;
+    ASSERT_TRUE(stack);
+    boar->Create();
+    EXPECT_EQ(boar->roleShaders, stack);
+    EXPECT_EQ(SpeechLines(boar), 2) << "its row's two lines, once";
+    EXPECT_TRUE(boar->GetAnimationClip("born_up"));
+    boar->node()->DestroyNow();
+}
+
+TEST_F(ModelSetUpTest, ElsewhereTheCallsBeforeTheModelArrivesDoNothingAndItsAttachingDoesBoth) {
+    EnterGame();
+    ASSERT_NE(Engine::Current().sceneName(), "BattleScene");
+    const Ref<stage::MonsterRole> boar = Boar();
+    boar->SetDataOver();
+    boar->Create();
+    EXPECT_FALSE(boar->animation);
+    EXPECT_FALSE(boar->roleShaders);
+    EXPECT_EQ(SpeechLines(boar), 0);
+    StepUntil([&] { return static_cast<bool>(boar->animation); });
+    EXPECT_TRUE(boar->roleShaders);
+    EXPECT_EQ(SpeechLines(boar), 2) << "its row's two lines, once";
+    EXPECT_TRUE(boar->GetAnimationClip("born_up"));
+    boar->node()->DestroyNow();
+}
+
+/// A monster whose row darkens it is darkened by its entrance's setting up when its shader stack is there, as in the
+/// battle scene; one still loading elsewhere has none yet, and is not darkened.
+TEST_F(ModelSetUpTest, AMonsterIsDarkenedOnlyWhenItHasItsShaderStackAtItsEntrance) {
+    constexpr int CairnGuard = 2003; // whose row darkens it
+    EnterGame();
+    const Ref<stage::MonsterRole> loading = Boar(CairnGuard);
+    loading->InitShowTime();
+    StepUntil([&] { return static_cast<bool>(loading->animation); });
+    ASSERT_TRUE(loading->roleShaders);
+    EXPECT_FALSE(Dark(loading));
+    loading->node()->DestroyNow();
+
+    Enter(Duel());
+    const Ref<stage::MonsterRole> loaded = Boar(CairnGuard);
+    loaded->SetDataOver();
+    loaded->InitShowTime();
+    EXPECT_TRUE(Dark(loaded));
+    loaded->node()->DestroyNow();
 }
 
 TEST_F(FighterModelTest, AFighterWhoseModelCannotBeBuiltIsNotEntered) {

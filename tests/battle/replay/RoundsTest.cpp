@@ -1,6 +1,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/fighter/NewBuffData.h"
+#include "battle/stage/fighters/Role.h"
 #include "social/guide/api/GuideManager.h"
 #include "tests/battle/replay/ReplayTest.h"
 
@@ -54,6 +55,33 @@ TEST_F(RoundsTest, AFighterThatTheRecordRemovesDiesAtTheEndOfTheHalfRound) {
     StepUntil([] { return At(10)->IsDead(); });
     EXPECT_TRUE(At(10)->GetStatus(battle::FightConst::S_DEAD));
     EXPECT_FALSE(At(2)->IsDead());
+}
+
+/// Brann falls wounded and stays so. Isolt, shown by a monster's model, which has no clip for a hero's fall, says so
+/// and falls as a monster does, and stays down.
+TEST_F(ReplayTest, AFallenHeroStaysWoundedAndAModelWithoutTheFallsClipSaysSo) {
+    SetColumn("hero", "model", {{Isolt, "2003"}}); // the Cairn Guard's
+    const auto record = Record(FightResult::Defeat);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(2, 1, Isolt));
+    record->roles.Add(Fighter(1, 2, Wren));
+    for (int id = 0; id <= 3; ++id)
+        record->fightDatas.Add(id, {});
+    const auto removed = New<battle::PlaceRoundData>();
+    removed->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(1, 1, Brann, 1));
+    removed->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(2, 1, Isolt, 2));
+    record->roundDatas.Add(0, removed);
+    Enter(record);
+    const Ref<stage::Role> brann = At(1)->model, isolt = At(2)->model;
+    isolt->PreLoadAnis(); // as a half-round that names it does
+    StepUntil([&] { return brann->ActionName() == "injury"; });
+    EXPECT_EQ(isolt->ActionName(), "dead");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error:Character/Models/CairnGuard/Animations/injury"));
+    StepUntil([&] { return brann->ActionName() == "injury_stand"; });
+    StepSeconds(2);
+    EXPECT_EQ(brann->ActionName(), "injury_stand") << "it stays";
+    EXPECT_EQ(brann->colorCtrls->Value(), Color::White);
+    EXPECT_EQ(isolt->ActionName(), "dead") << "nothing follows a fall";
 }
 
 TEST_F(RoundsTest, RemovingAFrontHeroMovesTheOneBehindUpAndParksTheBody) {

@@ -12,6 +12,8 @@
 #include "ui/behaviours/BindRoleNode.h"
 #include "ui/scenes/SceneClasses.h"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -25,9 +27,11 @@ protected:
 };
 
 TEST_F(ModelTest, EveryCharacterDressesABodyAndItsClipsMoveIt) {
+    const std::set<std::string> monsters{"MossWolf", "ThornCrow", "CairnGuard", "CairnWisp", "TheOldBoar"};
     for (const char* name : {"Brann", "Isolt", "Wren", "Odo", "Sable", "Corvin", "Mira", "Tamsin", "Hale", "Ysolde",
                              "MossWolf", "ThornCrow", "CairnGuard", "CairnWisp", "TheOldBoar"}) {
         SCOPED_TRACE(name);
+        const bool hero = !monsters.contains(name);
         const Ref<Node> model = Assets::Get().Load<Template>(std::string("Character/Prefabs/") + name)->Instantiate();
         const Ref<BindRoleNode> bind = model->Get<BindRoleNode>();
         ASSERT_TRUE(bind);
@@ -36,12 +40,16 @@ TEST_F(ModelTest, EveryCharacterDressesABodyAndItsClipsMoveIt) {
         const Ref<SkinnedMeshRenderer> body = model->Find("Body/Mesh")->Get<SkinnedMeshRenderer>();
         EXPECT_EQ(body->sharedMaterial()->name, name);
         EXPECT_TRUE(bind->m_renderers.Contains(body));
-        EXPECT_EQ(bind->m_aniNames.Count(), 23);
+        // A hero's fall leaves it wounded on the field; a monster's ends in "dead".
+        EXPECT_EQ(bind->m_aniNames.Count(), hero ? 25 : 23);
+        EXPECT_EQ(bind->m_aniNames.Contains("injury_stand"), hero);
 
         const Ref<Animation> animation = model->Get<Animation>();
         const Ref<Node> hand = bind->GetNode("B_HAND_R");
         const Vector3 before = hand->position();
-        for (const char* clip : {"stand", "run", "attack", "dead", "born_up", "hurt1", "win", "ult"}) {
+        for (const char* clip : {"stand", "run", "attack", "dead", "born_up", "hurt1", "win", "ult", "injury"}) {
+            if (!hero && std::string_view(clip) == "injury")
+                continue;
             const auto loaded =
                 Assets::Get().Load<AnimationClip>(std::string("Character/Models/") + name + "/Animations/" + clip);
             ASSERT_TRUE(loaded) << clip;

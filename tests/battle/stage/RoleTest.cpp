@@ -95,14 +95,28 @@ TEST_F(RoleTest, AFighterStandsWhereItWasPutAndPlaysItsActionsThroughItsRenaming
     role->node()->DestroyNow();
 }
 
-TEST_F(RoleTest, AFighterSetUpHasEveryMotionOfItsModelLoadedAndBoundBeforeItPlaysOne) {
+/// Its entrance at once, its first attack and hits in the background, and the rest of its motions once a half-round
+/// names it; each bound to the model as it comes, so that its first play does no first-time work.
+TEST_F(RoleTest, AFighterHasItsEntranceAtOnceAndItsOtherMotionsComeInTheBackground) {
     const Ref<PlayerRole> role = Brann();
     ASSERT_GE(role->MotionNames().Count(), 20);
-    for (const std::string& name : role->MotionNames()) {
+    const auto bound = [&](const std::string& name) {
         const Ref<ClipState> state = role->animation->State(name);
-        ASSERT_TRUE(state) << name;
-        EXPECT_TRUE(state->clip->tracks.IsEmpty() || state->clip->tracks[0].read) << name;
-    }
+        return state && (state->clip->tracks.IsEmpty() || state->clip->tracks[0].read);
+    };
+    EXPECT_TRUE(bound("born_up"));
+    for (int i = 0; i < 5 && !role->GetAnimationClip("ult_ready"); ++i)
+        Step();
+    for (const char* name : {"attack", "hurt1", "hurt2", "ult_ready"})
+        EXPECT_TRUE(bound(name)) << name;
+    EXPECT_FALSE(role->GetAnimationClip("dizziness"));
+    EXPECT_FALSE(role->GetAnimationClip("injury_stand"));
+
+    role->PreLoadAnis();
+    for (int i = 0; i < 5 && !role->GetAnimationClip("injury_stand"); ++i)
+        Step();
+    for (const std::string& name : role->MotionNames())
+        EXPECT_TRUE(bound(name)) << name;
     role->SetAction("hurt2", false);
     EXPECT_EQ(role->ActionName(), "hurt2");
     role->node()->DestroyNow();

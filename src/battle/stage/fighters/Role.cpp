@@ -13,7 +13,6 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "resources/_ResourceMgr.h"
 #include "resources/sets/ResourceSet.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/monster_ITEM.h"
@@ -31,11 +30,6 @@ const std::string PrefabFolder = "Character/Prefabs/";
 
 std::string ClipPath(const std::string& model, const std::string& action) {
     return "Character/Models/" + model + "/Animations/" + action;
-}
-
-bool ClipExists(const std::string& model, const std::string& action) {
-    const Ref<_ResourceMgr> resources = _ResourceMgr::singleton();
-    return resources && resources->Exists(ClipPath(model, action));
 }
 
 Ref<model_ITEM> ModelRow(int id) {
@@ -188,8 +182,6 @@ void Role::SetDataOver() {
     }
     roleShaders = New<RoleShaders>();
     roleShaders->SetRender(m_renderers, Ref<Role>(this));
-    if (const auto monster = As<MonsterRole>(Ref<Role>(this)); monster && monster->darkPending)
-        monster->Darken();
 }
 
 void Role::Create() {
@@ -204,8 +196,9 @@ void Role::Create() {
         modelSpeakData->BindSpeakIds(Ref<Role>(this), modelItem->speakIDs);
     if (!bindRoleNode)
         return;
+    // The entrance at once, the first attack and hits soon, and the rest of its motions once a half-round names the
+    // fighter (`PreLoadAnis`).
     LoadRoleAnimation(prefabName(), fc::BORN_UP);
-    ReadyMotions();
     for (const char* clip : {fc::ATTACK, fc::HURT1, fc::HURT2})
         LoadAniAsync(prefabName(), clip);
     if (const Ref<replay::IFighterAI> fighter = aiData.Lock())
@@ -236,8 +229,7 @@ void MonsterRole::SetMonsterItem(const Ref<monster_ITEM>& item) {
 }
 
 void MonsterRole::InitShowTime() {
-    // A model still loading darkens once it has its shader stack.
-    darkPending = monsterItem && monsterItem->showStatus == 1 && !roleShaders;
+    // A model that has no shader stack yet (one still loading) is not darkened.
     if (monsterItem && monsterItem->showStatus == 1 && roleShaders)
         Darken();
     using Scene = battle::PlaceSceneType;
@@ -248,7 +240,6 @@ void MonsterRole::InitShowTime() {
 }
 
 void MonsterRole::Darken() {
-    darkPending = false;
     roleShaders->SetDark();
     CreateBaseColor(roleShaders->GetDarkColor());
 }
@@ -287,9 +278,7 @@ void Role::SetAction(const std::string& id, bool loop) {
         return;
 
     Ref<AnimationClip> clip = animation->Clip(played);
-    // The falls have stand-ins below, so a model without their clips is no error.
-    const bool hasStandIn = played == fc::INJURY || played == fc::INJURY_STAND;
-    if (!clip && modelItem && (!hasStandIn || ClipExists(prefabName(), played)))
+    if (!clip && modelItem)
         clip = LoadRoleAnimation(prefabName(), played);
     bool fallback = false;
     if (!clip && played == fc::INJURY_STAND && (clip = animation->Clip(fc::STAND))) {
@@ -386,8 +375,10 @@ Ref<AnimationClip> Role::LoadRoleAnimation(const std::string& id, const std::str
         console::Error("error clip:" + path);
         return nullptr;
     }
-    if (animation)
+    if (animation) {
         animation->AddClip(clip, actionId);
+        animation->Ready(actionId); // bound now, so that its first play does no first-time work
+    }
     return clip;
 }
 
@@ -397,24 +388,16 @@ void Role::LoadAniAsync(const std::string& pName, const std::string& aName) {
     resources()->AddResourceAsync(
         ClipPath(pName, aName), [self = Ref<Role>(this), aName](const Ref<BaseResourceSet::ResourceInfo>& info) {
             const Ref<AnimationClip> clip = info ? As<AnimationClip>(info->resObject()) : nullptr;
-            if (clip && self->animation && !self->animation->Clip(aName))
+            if (clip && self->animation && !self->animation->Clip(aName)) {
                 self->animation->AddClip(clip, aName);
+                self->animation->Ready(aName);
+            }
         });
 }
 
 const List<std::string>& Role::MotionNames() const {
     static const List<std::string> none;
     return bindRoleNode ? bindRoleNode->m_aniNames : none;
-}
-
-void Role::ReadyMotions() {
-    if (!animation || !modelItem)
-        return;
-    for (const std::string& name : MotionNames()) {
-        if (!animation->Clip(name) && ClipExists(prefabName(), name))
-            LoadRoleAnimation(prefabName(), name);
-        animation->Ready(name);
-    }
 }
 
 void Role::PreLoadAnis() {

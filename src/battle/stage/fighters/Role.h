@@ -86,9 +86,6 @@ public:
     void PreLoadAnis();
     /// The motions of its model, by name; empty until the model has loaded.
     const List<std::string>& MotionNames() const;
-    /// Loads every motion of its model that it lacks and binds each to the model, as the first play of each would: for
-    /// the model's setting up for a fight, so that no motion does first-time work in the fight.
-    void ReadyMotions();
     Ref<AnimationClip> GetAnimationClip(const std::string& id) const;
     void AddAnimationClip(const Ref<AnimationClip>& clip);
     void AddAnimationClip(const Ref<AnimationClip>& clip, const std::string& animationClipName);
@@ -298,7 +295,6 @@ public:
 
     std::string guid;
     Ref<monster_ITEM> monsterItem;
-    bool darkPending = false; // asked to darken before its shader stack was made
 
 protected:
     void Creation() override;
