@@ -122,10 +122,16 @@ TEST_F(RoleTest, AFighterHasItsEntranceAtOnceAndItsOtherMotionsComeInTheBackgrou
     role->node()->DestroyNow();
 }
 
+/// The end of a move is told within its last step, before the fighter takes it: a listener finds it where the frame
+/// began.
 TEST_F(RoleTest, ATimedMoveGoesInAStraightLineAndReportsItsEndOnce) {
     const Ref<PlayerRole> role = Brann({0, 0, 0});
     int ends = 0;
-    role->moveEndBack = [&](const Ref<Role>&) { ++ends; };
+    float endsAt = -1;
+    role->moveEndBack = [&](const Ref<Role>& moved) {
+        ++ends;
+        endsAt = moved->GetPos().x;
+    };
     role->MoveTo({2, 0, 0}, 0.5f, 0, "run");
     EXPECT_EQ(role->ActionName(), "run");
     Steps(role, 5, 0.05f);
@@ -135,6 +141,7 @@ TEST_F(RoleTest, ATimedMoveGoesInAStraightLineAndReportsItsEndOnce) {
     EXPECT_NEAR(role->GetPos().x, 2, 1e-4f);
     EXPECT_FALSE(role->Moveing());
     EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(endsAt, 1.8f, 1e-4f);
     Steps(role, 5, 0.05f);
     EXPECT_NEAR(role->GetPos().x, 2, 1e-4f);
     EXPECT_EQ(ends, 1);

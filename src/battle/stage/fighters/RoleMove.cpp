@@ -75,21 +75,20 @@ void Role::BaseMove(float t) {
     }
     if (nowMoveSpeed != 0)
         step += _moveDirection * t * nowMoveSpeed * speedRate;
-    bool ended = false;
     if (moveing) {
         moveingTime = std::min(moveingTime + t, moveTime);
         if (moveType == 0)
             step += moveStartPos + (moveEndPos - moveStartPos) * (moveingTime / moveTime) - GetPos();
         else
             step += bezier->GetPointAtTime(t);
+        // The end is told before the last step is taken: a listener finds the fighter where the frame began.
         if (moveingTime >= moveTime) {
             moveing = false;
-            ended = true;
+            if (moveEndBack)
+                moveEndBack(Ref<Role>(this));
         }
     }
     SetPos(GetPos() + step);
-    if (ended && moveEndBack)
-        moveEndBack(Ref<Role>(this));
 }
 
 void Role::ScaleModle(float fScale, float t) {
