@@ -105,7 +105,7 @@ TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
     log.TakeWarnings();
 }
 
-TEST_F(EntryTest, TheDebugPanelsGreenCaptureHidesTheMapAndClearsToGreenUntilItEnds) {
+TEST_F(EntryTest, TheDebugPanelsGreenCaptureHidesTheMapAndClearsToGreenUntilItEndsAndLeavesTheSkyOtherwise) {
     Enter(Duel());
     PastOpening();
     const Ref<Camera> camera = field()->mainCamera()->myCamera;
@@ -113,6 +113,12 @@ TEST_F(EntryTest, TheDebugPanelsGreenCaptureHidesTheMapAndClearsToGreenUntilItEn
     ASSERT_NE(sky, Color::Green);
     ASSERT_FALSE(field()->maps().IsEmpty());
     const Ref<Node> map = field()->maps()[0];
+    // The panel's plain hiding and its show button, with no capture before: the sky stays as it is.
+    battle()->HideGMUI();
+    battle()->ShowGMUIEvent();
+    EXPECT_TRUE(map->activeInTree());
+    EXPECT_EQ(camera->background, sky);
+
     battle()->HideGMUI_GreenBg();
     EXPECT_FALSE(map->activeInTree());
     EXPECT_EQ(camera->clearMode, ClearMode::Color);

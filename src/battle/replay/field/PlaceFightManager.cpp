@@ -243,15 +243,17 @@ void PlaceFightManager::SetGreenVisible(bool b) {
     const Ref<Camera> camera = fightCamera ? fightCamera->myCamera : nullptr;
     if (!camera)
         return;
-    // The camera's clear colour is the sky behind the map, so the capture keeps it to give back.
-    if (b && !greenCapture) {
-        greenCapture = true;
-        skyBackground = camera->background;
-    } else if (!b && greenCapture) {
-        greenCapture = false;
+    // The camera's clear colour is the sky behind the map, so the capture keeps it to give back; without a capture
+    // to end, the sky stays as it is.
+    if (b) {
+        if (!std::exchange(greenCapture, true))
+            skyBackground = camera->background;
+        camera->clearMode = ClearMode::Color;
+        camera->background = Color::Green;
+    } else if (std::exchange(greenCapture, false)) {
+        camera->clearMode = ClearMode::Color;
+        camera->background = skyBackground;
     }
-    camera->clearMode = ClearMode::Color;
-    camera->background = b ? Color::Green : skyBackground;
 }
 
 Ref<PlaceRoleAIData> PlaceFightManager::CreatPlayer(int id, const Ref<hero_ITEM>& item, Vector3 pos, Vector3 direct,
