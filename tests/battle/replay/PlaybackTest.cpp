@@ -286,6 +286,35 @@ TEST_F(FightBackTest, APassThatOnlyEmptiesTheExtraAttacksStopsThere) {
     log.TakeWarnings();
 }
 
+/// Camp 1's half-rounds 0 and 2 alike: Brann strikes Wren, and the record holds an attack of slot 3, where nobody
+/// stands, which the end sequence takes as its last step. In half-round 2 an end-of-half-round attack of Brann's comes
+/// first, already taken when the end sequence meets it: the pass that drops it is a pass, so the last step waits for
+/// the next, five idle frames later.
+TEST_F(FightBackTest, APassThatOnlyEmptiesTheEndAttacksStopsThere) {
+    using Kind = battle::PlaceRoleFightType;
+    const auto record = Record(FightResult::None);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Wren));
+    record->fightDatas.Add(0, {Hit(Kind::Attack, 1, 1, 1), Hit(Kind::Attack, 3, 1, 1)});
+    record->fightDatas.Add(1, {});
+    record->fightDatas.Add(
+        2, {Hit(Kind::Attack, 1, 1, 1), Hit(Kind::RoundEndAttack, 1, 1, 1), Hit(Kind::Attack, 3, 1, 1)});
+    record->fightDatas.Add(3, {});
+    Enter(record);
+    field()->record()->fightDatas[2][1]->doing = true;
+    const auto framesToLastStep = [&](int round) {
+        StepUntil([&] { return rounds()->roundId() == round + 1; });
+        const Ref<battle::PlaceFightRoundData>& nobodys = field()->record()->fightDatas[round].Last();
+        int frames = 0;
+        for (; !nobodys->doing; ++frames)
+            Step();
+        return frames;
+    };
+    const int plain = framesToLastStep(0);
+    EXPECT_EQ(framesToLastStep(2), plain + 5);
+    log.TakeWarnings();
+}
+
 /// The record names a fighter that fell by the place it stood in when it fell; one that the replay has meanwhile
 /// moved up into its lane's fallen front place is still the one named.
 TEST_F(FightBackTest, AFighterThatMovedUpBeforeItFellFallsAsTheRecordSays) {
