@@ -111,7 +111,7 @@ TEST_F(RedPoints, ACellShowsTheCountOfItsPresentItem) {
 }
 
 TEST_F(RedPoints, ACellThatShowsAnotherItemGetsANewBadgeForThatItem) {
-    OpenWith(R"(<Node name="A"><Node name="Other"/></Node><Node name="B"/>)");
+    OpenWith(R"(<Node name="A" pos="-100 0"><Node name="Other"/></Node><Node name="B" pos="100 0"/>)");
     for (const int id : {1, 2, 3})
         points->AddRedChildData(PointType::Shop, id, true, host, [id] { return id == 2 ? 0 : id * 10; });
     SetCount(PointType::Shop, 0);
@@ -139,6 +139,10 @@ TEST_F(RedPoints, ACellThatShowsAnotherItemGetsANewBadgeForThatItem) {
     EXPECT_EQ(Shown("B"), 10);
     EXPECT_EQ(a->node()->childCount(), 1);
     EXPECT_EQ(b->node()->childCount(), 1);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("CellBadges{0}", size.x));
+    }
 
     // Setting the same item again destroys nothing.
     const Weak<RedPointUI> kept = b->node()->GetBelow<RedPointUI>();
