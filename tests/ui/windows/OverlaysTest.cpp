@@ -21,7 +21,11 @@ TEST_F(OverlaysTest, TheyBlockInputWhileAnyHandleIsHeld) {
         EXPECT_TRUE(PointerDispatcher::Current().enabled);
         EXPECT_FALSE(CanTap("Go"));
         EXPECT_FALSE(ui->OnDeviceBack());
-        Screenshot(overlay->ClassName());
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            Screenshot(Format("{0}{1}", overlay->ClassName(), size.x));
+        }
+        backend.size = {1280, 720};
         second = nullptr;
         Step(3);
         EXPECT_TRUE(CanTap("Go"));
