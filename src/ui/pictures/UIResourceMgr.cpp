@@ -52,7 +52,8 @@ bool HasComeBack(const ResourceSet::ResourceInfo& record) {
 /// The sprite that ResourceSet::SetImage puts on an image at the centre pivot without a word about it; null where that
 /// makes a sprite of its own or complains, which is left to it.
 Ref<Sprite> SpriteToShow(const Ref<Asset>& asset) {
-    const Ref<AssetSet> set = As<AssetSet>(asset);
+    // Casts without references of their own: this runs for every picture that a list shows.
+    const auto* set = dynamic_cast<const AssetSet*>(asset.get());
     if (set)
         if (Ref<Sprite> sprite = set->GetAsset<Sprite>())
             return sprite->texture ? sprite : nullptr;
@@ -110,8 +111,8 @@ Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view p
         return Load(icon, path.ToString());
     // The load of the request is asked for first, of the widget's set. A picture that the set holds has come back
     // already, and its request ends here; any other is waited for by Load, which asks the set again.
-    const Ref<ResourceSet> set = GetResourceSet(icon->node())->resources();
-    const Ref<ResourceSet::ResourceInfo> record = set->AddResourceAsync(path.view(), {});
+    const Ref<UIItemWidget> widget = GetResourceSet(icon->node());
+    const Ref<ResourceSet::ResourceInfo> record = widget->resources()->AddResourceAsync(path.view(), {});
     if (!record || !HasComeBack(*record)) {
         Task<> load = Load(icon, path.ToString());
         // Load holds a use of its own now.
@@ -125,8 +126,8 @@ Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view p
     ++requestCount;
     if (loadAsyncMsgs.Count() > 0)
         loadAsyncMsgs.Remove(icon);
-    if (const Ref<Sprite> sprite = SpriteToShow(record->resObject()))
-        icon->SetSprite(sprite);
+    if (Ref<Sprite> sprite = SpriteToShow(record->resObject()))
+        icon->SetSprite(std::move(sprite));
     else
         ResourceSet::SetImage(icon, record->resObject(), path.ToString());
     return {};
