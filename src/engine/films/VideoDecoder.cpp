@@ -146,6 +146,8 @@ VideoDecoder::VideoDecoder(const std::string& path) : library(std::make_unique<L
     FindStreams();
     OpenVideo();
     ReadSound();
+    if (duration <= 0)
+        MeasureLength();
     Rewind();
 }
 
@@ -281,6 +283,27 @@ void VideoDecoder::ReadSound() {
     if (values.capacity() - values.size() > static_cast<size_t>(keptHertz) * track->channels)
         values.shrink_to_fit();
     soundTrack = track;
+}
+
+void VideoDecoder::MeasureLength() {
+    // A film that states no length is as long as its pictures and its sound: the last picture's stamp and time tell.
+    Rewind();
+    Library& l = *library;
+    double pictures = 0;
+    while (av_read_frame(l.format, l.packet) >= 0) {
+        const AVPacket& packet = *l.packet;
+        const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+        if (packet.stream_index == l.videoStream && stamp != AV_NOPTS_VALUE) {
+            const double shown = packet.duration > 0 ? packet.duration * l.timeBase : rate > 0 ? 1 / rate : 0;
+            pictures = std::max(pictures, stamp * l.timeBase - l.start + shown);
+        }
+        av_packet_unref(l.packet);
+    }
+    const Samples& track = *soundTrack;
+    const double heard = track.rate > 0 && track.channels > 0
+                             ? static_cast<double>(track.values.size()) / track.channels / track.rate
+                             : 0;
+    duration = std::max(pictures, heard);
 }
 
 void VideoDecoder::Rewind() {

@@ -48,6 +48,7 @@ private:
     void FindStreams();
     void OpenVideo();
     void ReadSound();
+    void MeasureLength();
     void Rewind();
 
     std::unique_ptr<Library> library;

@@ -28,7 +28,8 @@ public:
 
     virtual ~VideoReader() = default;
 
-    /// In seconds, from the first picture's stamp on, as the film states it; 0 where it states none.
+    /// In seconds, from the first picture's stamp on, as the film states it; where it states none, as long as its
+    /// pictures and its sound run.
     virtual double length() const = 0;
     /// Pictures a second, as the film states it.
     virtual double frameRate() const = 0;

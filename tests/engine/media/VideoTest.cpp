@@ -28,6 +28,30 @@ std::string Fixture(const char* name) {
     return SourceDir() + "/tests/engine/media/films/" + name;
 }
 
+/// A copy of the opening film in the data folder whose headers state `seconds` as its length, 0 stating none; its
+/// pictures and sound still run for 3 s.
+std::string OpeningFilmStating(double seconds) {
+    Bytes bytes = File::ReadBytes(OpeningFilm());
+    const auto put = [&](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    };
+    const auto boxes = [&](std::string_view name, const std::function<void(size_t)>& each) {
+        const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        for (size_t at = all.find(name); at != std::string_view::npos; at = all.find(name, at + 4))
+            each(at + 4);
+    };
+    // Version 0 boxes: the film's header counts in thousandths, after its flags and two dates and its time scale.
+    boxes("mvhd", [&](size_t body) { put(body + 16, static_cast<uint32_t>(seconds * 1000)); });
+    if (seconds == 0) {
+        boxes("tkhd", [&](size_t body) { put(body + 20, 0); });
+        boxes("mdhd", [&](size_t body) { put(body + 16, 0); });
+    }
+    const std::string path = Device::Current().dataFolder() + Format("/stating-{0}.mp4", seconds);
+    File::WriteBytes(path, bytes);
+    return path;
+}
+
 /// A figure of /proc/self/status, in kilobytes.
 long StatusKb(const std::string& key) {
     std::ifstream status("/proc/self/status");
@@ -209,6 +233,30 @@ TEST_F(VideoTest, AFilmEndsAtTheLengthItStatesAndAfterTenMinutesAtMost) {
     StepSeconds(1.5);
     EXPECT_EQ(events, "started finished ");
     EXPECT_EQ(video->frameIndex(), 1);
+}
+
+TEST_F(VideoTest, AFilmEndsAtTheLengthItStatesOrWhereItsPicturesAndSoundEnd) {
+    // Its pictures and sound run for 3 s, and it states 1 s.
+    Start(OpeningFilmStating(1));
+    EXPECT_NEAR(video->length(), 1.0, 0.01);
+    ASSERT_TRUE(speaker->isPlaying());
+    EXPECT_NEAR(speaker->sound->length, 1.0, 0.01) << "its sound stops there too";
+    StepSeconds(0.9);
+    EXPECT_EQ(events, "started ");
+    StepSeconds(0.2);
+    EXPECT_EQ(events, "started finished ");
+    EXPECT_FALSE(speaker->isPlaying());
+    EXPECT_EQ(video->frameIndex(), 13) << "the pictures stamped up to 1 s";
+
+    // Stating none, it is as long as its pictures and sound.
+    events.clear();
+    Start(OpeningFilmStating(0));
+    EXPECT_NEAR(video->length(), 3.0, 0.05);
+    StepSeconds(2.9);
+    EXPECT_EQ(events, "started ");
+    StepSeconds(0.2);
+    EXPECT_EQ(events, "started finished ");
+    EXPECT_EQ(video->frameIndex(), 36);
 }
 
 TEST_F(VideoTest, WithoutAReaderNoFilmPlays) {
