@@ -281,6 +281,17 @@ TEST(VideoDecoderTest, AFilmPastABoundIsRefusedBeforeItIsHeld) {
     EXPECT_THAT(refused, testing::HasSubstr("16000 by 16000"));
     EXPECT_LT(picture, 160) << "the decoder's tables for so many blocks, but no picture";
 
+    // Ten pictures of 16 by 16, as its header says, and then one of 16000 by 16000 that comes too late for finding the
+    // streams to see it: only its decoder learns its size, and skips it as a picture that cannot be decoded.
+    int pictures = 0;
+    const double grown = PeakGrowthMb([&] {
+        VideoDecoder film(Fixture("grows-picture.mp4"));
+        while (film.Next())
+            ++pictures;
+    });
+    EXPECT_EQ(pictures, 10);
+    EXPECT_LT(grown, 160);
+
     const double kept = PeakGrowthMb([] {
         const VideoDecoder film(Fixture("long-sound.mp4"));
         const Samples& sound = *film.sound();
@@ -300,7 +311,7 @@ TEST(VideoDecoderTest, AFilmPastABoundIsRefusedBeforeItIsHeld) {
     });
     EXPECT_THAT(refused, testing::HasSubstr("a sound track longer than 600 seconds"));
     EXPECT_LT(longer, 115.2 + 16);
-    RecordProperty("peaks", Format("{0:f1} {1:f1} {2:f1} MB", picture, kept, longer));
+    RecordProperty("peaks", Format("{0:f1} {1:f1} {2:f1} {3:f1} MB", picture, grown, kept, longer));
 }
 
 } // namespace
