@@ -20,11 +20,18 @@ stop_runner() {
 }
 trap 'stop_runner; rm -rf "$scratch"' EXIT
 
+# The processes below PID, the deepest first, read from /proc.
 descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1"); do
-        descendants "$child"
-        echo "$child"
+    local stat line rest pid
+    for stat in /proc/[0-9]*/stat; do
+        line=$(<"$stat") 2>/dev/null || continue
+        rest=(${line##*) }) # after the name, which may hold blanks: the state, then the parent's id
+        pid=${stat#/proc/}
+        pid=${pid%/stat}
+        if [ "${rest[1]}" = "$1" ]; then
+            descendants "$pid"
+            echo "$pid"
+        fi
     done
 }
 
@@ -106,7 +113,7 @@ for ((tenths = 0; tenths < 300; tenths++)); do
     sleep 0.1
 done
 for pid in $(descendants "$runner"); do
-    [ "$(ps -o comm= -p "$pid")" != doziv ] || kill -TERM "$pid"
+    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != doziv ] || kill -TERM "$pid"
 done
 status=0
 finish 20 || status=$?
