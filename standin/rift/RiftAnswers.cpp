@@ -69,6 +69,11 @@ int RiftAnswers::Now() {
 
 RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongLieXiData>(ShiKongLieXiLogicId)) {
     db->ShiKongLieXiCenterServer_ID = CentreId;
+    // The rift's day that runs at the start began at its latest time: a seat held from before it, as one held while
+    // the player was away, charges this day only with what falls in it.
+    if (const std::optional<DateTime> began = server.LastRefresh(
+            server.Value(rows::ClearDataRefreshId, rows::DayRefreshOtherwise), Clock::Current().LocalNow()))
+        dayBegan = static_cast<int>(TimeInfo(*began).totalSecondL);
     WorkOutPeriod();
     // The rift plays with a team of its own, at first the main line's heroes.
     AddModeTeam(server, TeamID, team::TeamMapType::ShiKongLieXi);

@@ -154,7 +154,8 @@ private:
     bool selected = false;
     /// When the hours used today are next pushed after a login; none once they have been.
     std::optional<int> hoursDueAt;
-    /// When the rift's day that runs began, as the stand-in told it; 0 before the first.
+    /// When the rift's day that runs began, as the stand-in told it, or as it stood when the stand-in started; 0 where
+    /// the refresh table names no time for it.
     int dayBegan = 0;
     bool hookEndPushed = false;
     /// What waits, part by part as it came: each hour's earnings and each drop.

@@ -67,6 +67,9 @@ Dict<int, Ref<ITimeItem>> Schedules(const SampleTable& table) {
 
 enum class Boundary { First, Last };
 
+/// How far back a refresh is looked for: a year and a day.
+constexpr int64_t LookBackSeconds = int64_t{366} * 24 * 3600;
+
 /// The first or the last whole second after `from` and at or before `to` at which the schedule refreshes; none where
 /// it refreshes none in between.
 std::optional<int64_t> RefreshSecond(const ITimeItem& schedule, int64_t from, int64_t to, Boundary which) {
@@ -158,6 +161,15 @@ std::optional<DateTime> GameServer::NextRefresh(int refreshId, DateTime until) c
     // The times that a clock set back comes to again have been passed already.
     const auto second =
         RefreshSecond(**schedule, TimeInfo(Reached()).totalSecondL, TimeInfo(until).totalSecondL, Boundary::First);
+    return second ? std::optional(TimeInfo::FromSecond(*second).Now) : std::nullopt;
+}
+
+std::optional<DateTime> GameServer::LastRefresh(int refreshId, DateTime at) const {
+    const Ref<ITimeItem>* schedule = schedules.Find(refreshId);
+    if (!schedule || !*schedule)
+        return std::nullopt;
+    const int64_t to = TimeInfo(at).totalSecondL;
+    const auto second = RefreshSecond(**schedule, to - LookBackSeconds, to, Boundary::Last);
     return second ? std::optional(TimeInfo::FromSecond(*second).Now) : std::nullopt;
 }
 

@@ -78,6 +78,9 @@ public:
     /// where none falls by then, or for a row that defines no schedule. A time that a clock set back comes to again
     /// has been passed.
     std::optional<DateTime> NextRefresh(int refreshId, DateTime until) const;
+    /// The latest time of that row of the refresh table at or before `at`, looking back a year at most; none where
+    /// none fell in it, or for a row that defines no schedule.
+    std::optional<DateTime> LastRefresh(int refreshId, DateTime at) const;
 
 private:
     const Ref<Gate> ownGate;

@@ -493,6 +493,33 @@ INSTANTIATE_TEST_SUITE_P(
                     PrivilegeOverMidnight{"TakenAtTenToMidnight", DateTime(2024, 3, 13, 23, 50), {3000, 6600, 6600}}),
     [](const testing::TestParamInfo<PrivilegeOverMidnight>& info) { return std::string(info.param.name); });
 
+// A seat held since before midnight when the server starts, as a login after an absence finds it, charges the day that
+// runs only with what fell in it: of its first hour under the privilege, 23:30 to 00:30, the 1800 seconds since
+// midnight count to the day's privilege seconds, and of its hold only the part since midnight to the day's on-hook
+// time.
+class RiftHeldSinceYesterdayTest : public RiftTest {
+protected:
+    RiftHeldSinceYesterdayTest() : RiftTest(DateTime(2024, 3, 14, 0, 30)) {}
+};
+
+TEST_F(RiftHeldSinceYesterdayTest, ChargesTheDayThatRunsOnlyItsOwnPart) {
+    server.Get<standin::PrivilegeAnswers>()->Give(1);
+    answers->HoldAtStart(1, 3, 3600);
+    ASSERT_EQ(answers->db->rewardItem->remainPrivilegeTime, 7200);
+    EnterGame();
+    Settle();
+    Step();
+    EXPECT_EQ(answers->db->toDayPrivilegeTime, 1800);
+    EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, 1800);
+    answers->EndHoldNow();
+    const int ended = answers->db->rewardItem->endTime;
+    Await<Ref<ShiKongLieXiRewardItem>>(Player::Me()->SendR(IShiKongLieXiServer::FetchLeftReward));
+    Settle();
+    Step();
+    ASSERT_FALSE(Logic()->IsOnHook());
+    EXPECT_EQ(Logic()->dbData->alreadyUseTime, ended - TimeInfo(DateTime(2024, 3, 14)).totalSecondL);
+}
+
 // A seat's hour whose income names a reward row holding a reward of no type leaves that reward out, with one line
 // naming it, and pays the rest: the hour's 20 gold, and the 3 to 5 diamonds beside it in the same row.
 TEST_F(RiftTest, AnHourPaysPastARewardOfNoType) {
