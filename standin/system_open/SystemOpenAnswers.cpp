@@ -109,7 +109,7 @@ void SystemOpenAnswers::Follow(DateTime now, bool tell) {
     // At every poll: what runs on without a change takes no room.
     if (!rotation || !tableRows.steps || !tableRows.zoneOpened || now < *tableRows.zoneOpened)
         return;
-    if (!tableRows.rotationPeriod || !tableRows.rotationPeriod->IsOpen(now))
+    if (!tableRows.rotationPeriod)
         return EndStep(now, tell);
 
     const auto [first, last] = *tableRows.steps;
@@ -134,14 +134,21 @@ void SystemOpenAnswers::Follow(DateTime now, bool tell) {
         countedTo = now;
     }
 
-    if (count > 0)
+    // Between two runs the step of the run that began last is held, counted and not running: a login then is sent
+    // it, and the client goes on from it at the next run as the server does, where it would count a state that never
+    // ran by its own count since the zone's opening, which falls back at a New Year.
+    const bool open = period.IsOpen(now);
+    if (count > 0 || !open)
         EndStep(now, tell);
-    if (count > 0 || !rotation->hasStart) {
+    if (count > 0) {
         rotation->openCount = ClampToInt(int64_t{rotation->openCount} + count);
         rotation->dispark_id =
             StepAfter(rotation->dispark_id, static_cast<int>(Modulo(count, int64_t{last} - first + 1)), first, last);
-        StartStep(now, tell);
     }
+    if (!open)
+        return;
+    if (count > 0 || !rotation->hasStart)
+        StartStep(now, tell);
     // A period of a system's own may open or close inside the step.
     for (const auto& [system, info] : rotation->opendSystems)
         FollowWindow(*info, now, tell);

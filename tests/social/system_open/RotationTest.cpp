@@ -323,5 +323,37 @@ TEST_F(RotationTest, ADailyRotationTurnsOnceADayAcrossAYearsAndAMonthsEnd) {
               (DateTime(2025, 3, 2) - DateTime(2024, 2, 27)).ticks() / TimeSpan::TicksPerDay);
 }
 
+// A login between two runs of a daily rotation, on the 2nd of January, is sent the step of the run that began last,
+// held and not running, and both ends go on from it at each run, one step a day. Sent a state that never ran, the
+// client would count the runs since the zone's opening by its own count, which falls back at the New Year.
+TEST_F(RotationTest, ALoginBetweenTwoRunsIsSentTheStepOfTheLastAcrossAYearsEnd) {
+    SetTable("platform_zone", "id|language|systemOpenTime\n1|en|2024-02-27 13:00:00\n");
+    SetTable("period",
+             SampleWith(
+                 "period",
+                 {{134, {{"type", "Date"}, {"d", "-1"}, {"h", "5"}, {"mn", "0"}, {"s", "0"}, {"keepTime", "3600"}}}}));
+    answers->rotation = New<SystemOpenTimeConfig>();
+    const auto stepOf = [](DateTime day) {
+        const int64_t days = (day.date() - DateTime(2024, 2, 27)).ticks() / TimeSpan::TicksPerDay;
+        return StepOfRun(static_cast<int>(days % 3), 1, 3);
+    };
+    SetClock({2025, 1, 2, 12, 0});
+    Listen();
+    EnterGame();
+    StepSeconds(2);
+    EXPECT_EQ(answers->rotation->dispark_id, stepOf({2025, 1, 2}));
+    EXPECT_EQ(rotation()->data()->dispark_id, stepOf({2025, 1, 2}));
+    EXPECT_FALSE(answers->rotation->hasStart);
+    for (const DateTime day : {DateTime(2025, 1, 3), DateTime(2025, 1, 4)}) {
+        SetClock(day.AddHours(5).AddSeconds(1));
+        StepSeconds(2);
+        EXPECT_EQ(answers->rotation->dispark_id, stepOf(day)) << day.ToString();
+        EXPECT_EQ(rotation()->data()->dispark_id, stepOf(day)) << day.ToString();
+        EXPECT_EQ(rotation()->data()->openCount, answers->rotation->openCount) << day.ToString();
+    }
+    EXPECT_EQ(answers->rotation->openCount,
+              (DateTime(2025, 1, 4) - DateTime(2024, 2, 27)).ticks() / TimeSpan::TicksPerDay);
+}
+
 } // namespace
 } // namespace game::system_open
