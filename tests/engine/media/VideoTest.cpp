@@ -168,6 +168,14 @@ TEST_F(VideoTest, AFilmFinishesOnceAtItsEnd) {
     video->Stop();
     StepSeconds(1);
     EXPECT_EQ(events, "started finished ") << "stopped, it does not finish";
+
+    // Nor does one whose window closes while it plays: the window's close would run twice.
+    events.clear();
+    Start(OpeningFilm());
+    StepSeconds(1);
+    screen->DestroyNow();
+    StepSeconds(3);
+    EXPECT_EQ(events, "started ");
 }
 
 TEST_F(VideoTest, AFilmThatCannotBePlayedFailsAndFinishesOnTheNextFrame) {
