@@ -204,7 +204,8 @@ double VideoSurface::cutOff() const {
 
 void VideoSurface::PlaySound() {
     const Ref<SoundSource> source = node()->Get<SoundSource>();
-    if (!source || !film || playhead + Slack >= soundLength)
+    // Stepped forward while paused, the playhead may stand past where the film ends.
+    if (!source || !film || playhead + Slack >= std::min(soundLength, cutOff()))
         return;
     // The speaker takes the film's own samples, from the picture shown on.
     const std::shared_ptr<const Samples>& track = film->sound();

@@ -256,6 +256,18 @@ TEST_F(VideoTest, AFilmEndsAtTheLengthItStatesOrWhereItsPicturesAndSoundEnd) {
     EXPECT_FALSE(speaker->isPlaying());
     EXPECT_EQ(video->frameIndex(), 13) << "the pictures stamped up to 1 s";
 
+    // Stepped past that length while paused, it plays on without its sound, and ends.
+    events.clear();
+    Start(OpeningFilmStating(1));
+    StepSeconds(0.5);
+    video->Pause();
+    for (int i = 0; i < 7; ++i)
+        video->StepForward();
+    video->Play();
+    EXPECT_FALSE(speaker->isPlaying()) << "it has no sound left to play";
+    Step();
+    EXPECT_EQ(events, "started finished ");
+
     // Stating none, it is as long as its pictures and sound.
     events.clear();
     Start(OpeningFilmStating(0));
