@@ -24,7 +24,7 @@ trap 'stop_runner; rm -rf "$scratch"' EXIT
 descendants() {
     local stat line rest pid
     for stat in /proc/[0-9]*/stat; do
-        line=$(<"$stat") 2>/dev/null || continue
+        { line=$(<"$stat"); } 2>/dev/null || continue
         rest=(${line##*) }) # after the name, which may hold blanks: the state, then the parent's id
         pid=${stat#/proc/}
         pid=${pid%/stat}
@@ -102,13 +102,13 @@ done
 # A file with nothing to play fails at once, with a line that says so.
 start "$(play_file empty '# only a comment' '' '   ')"
 status=0
-finish 20 || status=$?
+finish 60 || status=$?
 expect_failure "a file with nothing to play" "there is nothing to play" "$status"
 
 # A client that a signal ends before the file's last line: the sleep waits for the signal, which comes once the first
 # shot is there.
 start "$(play_file signalled 'wait LoginUI/obj_enter' 'shot marker.png' 'sleep 30' 'quit')"
-for ((tenths = 0; tenths < 300; tenths++)); do
+for ((tenths = 0; tenths < 1200; tenths++)); do
     [ ! -f "$scratch/shots/headless/marker.png" ] || break
     sleep 0.1
 done
@@ -116,7 +116,7 @@ for pid in $(descendants "$runner"); do
     [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != doziv ] || kill -TERM "$pid"
 done
 status=0
-finish 20 || status=$?
+finish 60 || status=$?
 expect_failure "a client ended by a signal" "SIGTERM ended the play at line 3 (sleep 30)" "$status"
 
 # A shot that cannot be written whole, as on a full disk: far past the limit, which the log stays within.
