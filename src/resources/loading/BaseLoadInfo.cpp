@@ -47,6 +47,7 @@ void BaseLoadInfo::NotifyWaiters() {
 
 void BaseLoadInfo::UnLoad() {
     unloaded = true;
+    wholeSprite = nullptr;
     Invoke(std::exchange(releaseAssertSet, nullptr));
     mOnLoadEnd.Clear();
 }

@@ -12,6 +12,7 @@
 namespace game {
 
 class BaseLoadInfo;
+class Sprite;
 struct ResourceItem;
 
 GAME_ENUM(LoadState, Init, Loding, Loded, Error);
@@ -47,6 +48,9 @@ public:
 
     /// Set by asset tracking, for as long as the asset is loaded: gives back the references it found.
     Action<> releaseAssertSet;
+    /// The whole of the asset's texture as a sprite, once an image showed it so, kept for as long as the asset is
+    /// loaded: images that show the picture in turn share one rather than each making it anew.
+    Ref<Sprite> wholeSprite;
 
 protected:
     explicit BaseLoadInfo(Ref<ResourceItem> item);

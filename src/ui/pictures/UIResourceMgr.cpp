@@ -50,8 +50,9 @@ bool HasComeBack(const ResourceSet::ResourceInfo& record) {
 }
 
 /// The sprite that ResourceSet::SetImage puts on an image at the centre pivot without a word about it; null where that
-/// makes a sprite of its own or complains, which is left to it.
-Ref<Sprite> SpriteToShow(const Ref<Asset>& asset) {
+/// makes a sprite of its own or complains, which is left to it. A picture file's sprite is kept with its load entry.
+Ref<Sprite> SpriteToShow(const ResourceSet::ResourceInfo& record) {
+    const Ref<Asset>& asset = record.resObject();
     // Casts without references of their own: this runs for every picture that a list shows.
     const auto* set = dynamic_cast<const AssetSet*>(asset.get());
     if (set)
@@ -60,8 +61,10 @@ Ref<Sprite> SpriteToShow(const Ref<Asset>& asset) {
     const Ref<Texture> texture = set ? set->GetAsset<Texture>() : As<Texture>(asset);
     if (!texture || texture->encoded.empty())
         return nullptr;
-    Ref<Sprite> sprite = texture->sprite();
-    return sprite && sprite->texture ? sprite : nullptr;
+    Ref<Sprite>& kept = record.internalLoadInfo()->wholeSprite;
+    if (!kept || kept->texture != texture)
+        kept = texture->sprite();
+    return kept && kept->texture ? kept : nullptr;
 }
 
 bool CheckIcon(const Ref<Image>& icon, const std::string& path) {
@@ -126,7 +129,7 @@ Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view p
     ++requestCount;
     if (loadAsyncMsgs.Count() > 0)
         loadAsyncMsgs.Remove(icon);
-    if (Ref<Sprite> sprite = SpriteToShow(record->resObject()))
+    if (Ref<Sprite> sprite = SpriteToShow(*record))
         icon->SetSprite(std::move(sprite));
     else
         ResourceSet::SetImage(icon, record->resObject(), path.ToString());

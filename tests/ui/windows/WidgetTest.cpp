@@ -133,6 +133,13 @@ TEST_F(WidgetTest, AHeldPicturesRequestEndsAtOnceAndIsTheLatest) {
     Step();
     EXPECT_EQ(rebuilt(), 1);
 
+    // While the window holds a picture its sprite is kept: shown again, it is the one it had.
+    const Weak<Sprite> coin = icon->sprite();
+    SetPicture(icon, Gem);
+    EXPECT_TRUE(coin);
+    SetPicture(icon, Coin);
+    EXPECT_EQ(icon->sprite(), coin.Lock());
+
     // A set that has let its pictures go holds none: the picture is asked for again, and shows once it is back.
     At<Image>("Icon")->node()->GetAbove<UIItemWidget>()->resources()->ClearAllInstanceAndResource();
     SetPicture(icon, Gem);
