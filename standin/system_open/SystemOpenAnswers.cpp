@@ -114,6 +114,10 @@ void SystemOpenAnswers::Follow(DateTime now, bool tell) {
 
     const auto [first, last] = *tableRows.steps;
     const PeriodSchedule& period = *tableRows.rotationPeriod;
+    // A clock set back changes nothing until it passes again the latest time counted, as the client's rotation goes
+    // on: a step and its windows are neither ended nor opened a second time.
+    if (rotation->dispark_id >= first && countedTo && now < *countedTo)
+        return;
     // Each begin of the period's own run is one step: at the first count those since the zone's opening, worked out
     // at once, and then those since the last count, asked for only once the next has come. A clock set back takes the
     // rotation back by no step.

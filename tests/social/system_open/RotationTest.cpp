@@ -355,5 +355,33 @@ TEST_F(RotationTest, ALoginBetweenTwoRunsIsSentTheStepOfTheLastAcrossAYearsEnd) 
               (DateTime(2025, 1, 4) - DateTime(2024, 2, 27)).ticks() / TimeSpan::TicksPerDay);
 }
 
+// A rotation whose period runs an hour a day from five, with the clock set back from half past five to ten to five,
+// out of the run, and then on to ten past: the step and the player's windows run on as the client's rotation does,
+// and the systems' windows are not opened a second time. The next day's run turns the step as usual.
+TEST_F(RotationTest, AClockSetBackOutOfTheRunEndsNothingAndOpensNothingAgain) {
+    SetTable("period",
+             SampleWith(
+                 "period",
+                 {{134, {{"type", "Date"}, {"d", "-1"}, {"h", "5"}, {"mn", "0"}, {"s", "0"}, {"keepTime", "3600"}}}}));
+    SetClock({2024, 3, 13, 5, 30});
+    Listen();
+    EnterGame();
+    const int step = answers->rotation->dispark_id;
+    EXPECT_EQ(Heard(), "=1 =2");
+    const auto windows = GetPlayerLogic<ISystemOpenPublicLogic>();
+    for (const DateTime at : {DateTime(2024, 3, 13, 4, 50), DateTime(2024, 3, 13, 5, 10)}) {
+        SetClock(at);
+        EXPECT_EQ(Heard(), "") << at.ToString();
+        EXPECT_EQ(answers->rotation->dispark_id, step) << at.ToString();
+        EXPECT_TRUE(rotation()->isTimeStart(2)) << at.ToString();
+        EXPECT_TRUE(windows->IsSystemOpenTimeStart(2)) << at.ToString();
+        EXPECT_EQ(answers->db->opendSystems.Get(2)->openCount, 1) << at.ToString();
+    }
+    SetClock({2024, 3, 14, 5, 10});
+    EXPECT_EQ(Heard(), "-1 -2 +1 +2 +40");
+    EXPECT_EQ(answers->rotation->dispark_id, rotation()->data()->dispark_id);
+    EXPECT_EQ(answers->db->opendSystems.Get(2)->openCount, 2);
+}
+
 } // namespace
 } // namespace game::system_open
