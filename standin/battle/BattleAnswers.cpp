@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "battle/rules/BattlePublic.h"
+#include "economy/drop/Tables.h"
 #include "framework/BaseRandom.h"
 #include "heroes/hero/api/BattleProperty.h"
 #include "heroes/hero/api/HeroShares.h"
@@ -15,6 +16,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/server/ClientRows.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tables/TableMgr.h"
@@ -49,11 +51,6 @@ constexpr const char* RecordsFolder = "standin/battle/records";
 constexpr std::string_view ShowRaidPrefix = "show-raid-";
 constexpr std::string_view ModeRecordPrefixes[] = {"oracle-", "dungeon-"};
 constexpr int Places = 9;
-// The kind of drop whose templates are picked by weight rather than each by its own chance.
-constexpr int WeightedPick = 1;
-constexpr int TemplateLines = 5;
-// A template line of random items, whose item is a row of the special drops.
-constexpr int SpecialLine = -1;
 // The kinds of random item, the table of their templates, and its column of their level.
 struct RandomItemKind {
     int kind;
@@ -271,119 +268,37 @@ List<Reward> BattleAnswers::RollDrop(int dropID, int seed) const {
 }
 
 List<Reward> BattleAnswers::RollDropRows(const List<int>& dropIDs, int seed) const {
+    // The shared rolls, over the rows of the stand-in's tables each read by the client's binding, drawn under the
+    // fight's seed.
     const SampleTable& drops = server.Table("drop");
     const SampleTable& templates = server.Table("droptemple");
+    const SampleTable& specials = server.Table("dropsepcial");
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    std::mt19937 random(static_cast<uint32_t>(seed));
-    // In [0, below), and 0 for a range that is empty.
-    const auto roll = [&](int below) { return below > 0 ? std::uniform_int_distribution(0, below - 1)(random) : 0; };
-    const auto wins = [&](int chance, int all) { return chance >= roll(all); };
-    List<Reward> won;
-    // The first of the weights that holds a roll over their sum, numbered from 1; 0 when they are all empty.
-    const auto pick = [&](const List<int>& weights) {
-        int sum = 0;
-        for (const int weight : weights)
-            sum += std::max(0, weight);
-        int left = roll(sum);
-        for (int n = 0; n < weights.Count(); ++n)
-            if (weights[n] > 0 && (left -= weights[n]) < 0)
-                return n + 1;
-        return 0;
-    };
-    // A special line: that many random items of one kind (runes or holy marks), each of a level and a quality drawn
-    // by the row's weights, among the templates of that level and quality; a draw that meets none adds nothing.
-    const auto randomItems = [&](int special, int count) {
-        const SampleTable& specials = server.Table("dropsepcial");
-        if (!specials.HasRow(special))
-            return;
-        const int kind = specials.Int(special, "itemtype");
-        const auto* source = std::ranges::find_if(RandomItemKinds, [&](const auto& from) { return from.kind == kind; });
-        if (source == std::end(RandomItemKinds))
-            return;
-        const SampleTable& items = server.Table(source->table);
-        List<int> qualities, levels;
-        for (int n = 1; n <= 5; ++n)
-            qualities.Add(specials.Int(special, Format("quality_changce{0}", n)));
-        for (int n = 1; n <= 6; ++n)
-            levels.Add(specials.Int(special, Format("itemlv_changce{0}", n)));
-        const int lowest = specials.Int(special, "itemlv_min");
-        const int highest = std::max(lowest, specials.Int(special, "itemlv_max"));
-        for (int i = 0; i < count; ++i) {
-            int level = lowest + roll(highest - lowest + 1);
-            if (level < 1)
-                level = pick(levels);
-            const int quality = pick(qualities);
+    const drop::DropSources sources{
+        .special = [&](int id) { return ClientRow<drop::dropsepcial_ITEM>(specials, id); },
+        .reward = [&](int type, int id, int count) { return rewards->MakeReward(type, id, count); },
+        // One of the templates of that kind, level and quality, as the item templates are filed by them.
+        .randomItem = [&](int kind, int quality, int level) -> std::optional<int> {
+            const auto* source =
+                std::ranges::find_if(RandomItemKinds, [&](const auto& from) { return from.kind == kind; });
+            if (source == std::end(RandomItemKinds))
+                return std::nullopt;
+            const SampleTable& items = server.Table(source->table);
             List<int> matching;
             for (const int id : items.ids())
                 if (items.Int(id, source->level) == level && items.Int(id, "rarity") == quality)
                     matching.Add(id);
-            if (quality > 0 && !matching.IsEmpty())
-                won.Add(rewards->MakeReward(kind, matching[roll(matching.Count())], 1));
-        }
-    };
-    // A line's count and whether it takes part are the client's row rules, drawn here by the fight's seed.
-    const auto yield = [&](int row, int line) {
-        const int type = templates.Int(row, Format("itemtype{0}", line));
-        const int count = DropTemplateItem::CountOf(templates.Int(row, Format("Min{0}", line)),
-                                                    templates.Int(row, Format("Max{0}", line)), roll);
-        const int item = templates.Int(row, Format("item{0}", line));
-        if (type == SpecialLine)
-            randomItems(item, count);
-        else if (type > 0)
-            won.Add(rewards->MakeReward(type, item, count));
-    };
-    const auto takesPart = [&](int row, int line) {
-        return DropTemplateItem::NamesAnItem(templates.Int(row, Format("item{0}", line)));
-    };
-    const auto rollTemplate = [&](int row) {
-        if (!templates.HasRow(row))
-            return;
-        if (templates.Int(row, "type") == WeightedPick) {
-            int sum = 0;
-            for (int line = 1; line <= TemplateLines; ++line)
-                if (takesPart(row, line))
-                    sum += std::max(0, templates.Int(row, Format("chance{0}", line)));
-            int pick = roll(sum);
-            for (int line = 1; line <= TemplateLines; ++line) {
-                if (!takesPart(row, line))
-                    continue;
-                pick -= std::max(0, templates.Int(row, Format("chance{0}", line)));
-                if (pick < 0)
-                    return yield(row, line);
-            }
-            return;
-        }
-        for (int line = 1; line <= TemplateLines; ++line)
-            if (takesPart(row, line) &&
-                wins(templates.Int(row, Format("chance{0}", line)), templates.Int(row, "chanceall")))
-                yield(row, line);
-    };
-    for (const int dropID : dropIDs) {
-        if (!drops.HasRow(dropID))
-            continue;
-        // "template|weight#template|weight"
-        List<std::pair<int, int>> entries;
-        for (const std::string& entry : Split(drops.Text(dropID, "dropStr"), '#')) {
-            const List<std::string> parts = Split(entry, '|');
-            if (parts.Count() == 2)
-                entries.Add({std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str())});
-        }
-        if (drops.Int(dropID, "type") == WeightedPick) {
-            int sum = 0;
-            for (const auto& [row, weight] : entries)
-                sum += std::max(0, weight);
-            int pick = roll(sum);
-            for (const auto& [row, weight] : entries)
-                if ((pick -= std::max(0, weight)) < 0) {
-                    rollTemplate(row);
-                    break;
-                }
-        } else {
-            for (const auto& [row, chance] : entries)
-                if (row > 0 && wins(chance, drops.Int(dropID, "chanceall")))
-                    rollTemplate(row);
-        }
-    }
+            if (matching.IsEmpty())
+                return std::nullopt;
+            return matching[BaseRandom::Next(0, matching.Count())];
+        }};
+    const BaseRandom::Seeded seeded(static_cast<uint32_t>(seed));
+    List<Reward> won;
+    for (const int dropID : dropIDs)
+        if (const Ref<drop::drop_ITEM> row = ClientRow<drop::drop_ITEM>(drops, dropID))
+            for (const int templateId : row->GetDropTemples())
+                if (const Ref<droptemple_ITEM> lines = ClientRow<droptemple_ITEM>(templates, templateId))
+                    won.AddRange(drop::GetDropItems(*lines, sources));
     return won;
 }
 

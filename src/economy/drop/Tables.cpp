@@ -50,14 +50,24 @@ Reward RewardOf(const DropTemplateItem& line) {
     return reward::MakeByResource(line.itemType, line.itemID, line.GetCount(), NoQuality);
 }
 
-List<Reward> Yield(const DropTemplateItem& line) {
+List<Reward> Yield(const DropTemplateItem& line, const DropSources& sources) {
     if (line.itemType > 0)
-        return {RewardOf(line)};
-    const auto special = line.itemType == SpecialLine ? dropsepcial_Table::Find(line.itemID) : nullptr;
-    return special ? special->GetDropItems(line.GetCount()) : List<Reward>();
+        return {sources.reward(line.itemType, line.itemID, line.GetCount())};
+    const auto special = line.itemType == SpecialLine ? sources.special(line.itemID) : nullptr;
+    return special ? special->GetDropItems(line.GetCount(), sources) : List<Reward>();
 }
 
 } // namespace
+
+DropSources DropSources::Client() {
+    return {.special = [](int id) { return dropsepcial_Table::Find(id); },
+            .reward = [](int type, int id, int count) { return reward::MakeByResource(type, id, count, NoQuality); },
+            .randomItem = [](int itemType, int quality, int level) -> std::optional<int> {
+                const auto item =
+                    backpack::BackPackPublicPlugin::singleton()->GetRandomItem(ItemType{itemType}, quality, level);
+                return item ? std::optional(item->I_id()) : std::nullopt;
+            }};
+}
 
 void drop_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(id, "id");
@@ -103,14 +113,18 @@ List<int> drop_ITEM::GetDropAllTemples() const {
 }
 
 List<Reward> GetDropItems(const droptemple_ITEM& row) {
+    return GetDropItems(row, DropSources::Client());
+}
+
+List<Reward> GetDropItems(const droptemple_ITEM& row, const DropSources& sources) {
     if (row.type == WeightedPick) {
         const auto picked = Pick(row.ruleDatas, row.allRate);
-        return picked ? Yield(**picked) : List<Reward>();
+        return picked ? Yield(**picked, sources) : List<Reward>();
     }
     List<Reward> won;
     for (const Ref<DropTemplateItem>& line : row.templateItems)
         if (Wins(line->chance, row.chanceall))
-            won.AddRange(Yield(*line));
+            won.AddRange(Yield(*line, sources));
     return won;
 }
 
@@ -158,15 +172,18 @@ void dropsepcial_ITEM::CheckImp(AssertContont& check) {
 }
 
 List<Reward> dropsepcial_ITEM::GetDropItems(int count) const {
-    const auto items = backpack::BackPackPublicPlugin::singleton();
+    return GetDropItems(count, DropSources::Client());
+}
+
+List<Reward> dropsepcial_ITEM::GetDropItems(int count, const DropSources& sources) const {
     List<Reward> won;
     for (int i = 0; i < count; ++i) {
         int level = BaseRandom::Next(itemlv_min, std::max(itemlv_min, itemlv_max) + 1);
         if (level < 1)
             level = Pick(lvDatas, allLvRate).value_or(level);
         if (const std::optional<int> quality = Pick(ruleDatas, allRate))
-            if (const auto item = items->GetRandomItem(ItemType{itemtype}, *quality, level))
-                won.Add(reward::MakeByResource(itemtype, item->I_id(), 1, NoQuality));
+            if (const std::optional<int> item = sources.randomItem(itemtype, *quality, level))
+                won.Add(sources.reward(itemtype, *item, 1));
     }
     return won;
 }

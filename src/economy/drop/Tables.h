@@ -8,6 +8,9 @@
 #include "tables/SingletonTable.h"
 #include "tables/rows/rewards/droptemple_ITEM.h"
 
+#include <functional>
+#include <optional>
+
 namespace game::drop {
 
 struct drop_ITEM : TableItem {
@@ -38,8 +41,22 @@ class DropTemplateTable final : public SingletonTable<DropTemplateTable, droptem
     void CheckImp(AssertContont& check) override;
 };
 
+struct dropsepcial_ITEM;
+
+/// What the rolls ask of the rows around them: a special row by id, the reward of a table's type, id and count, and a
+/// random template of an item kind, quality and level (none where there is no such template). The client's tables
+/// serve by default; a server that reads its own rows gives its own.
+struct DropSources {
+    std::function<Ref<dropsepcial_ITEM>(int id)> special;
+    std::function<Reward(int type, int id, int count)> reward;
+    std::function<std::optional<int>(int itemType, int quality, int level)> randomItem;
+
+    static DropSources Client();
+};
+
 /// The roll of a template.
 List<Reward> GetDropItems(const droptemple_ITEM& row);
+List<Reward> GetDropItems(const droptemple_ITEM& row, const DropSources& sources);
 /// Its listing, with a random count for each line, and without the special ones.
 List<Reward> GetDropAllItems(const droptemple_ITEM& row);
 
@@ -51,6 +68,7 @@ struct dropsepcial_ITEM : TableItem {
 
     /// Rolls that many times. A roll that matches no item adds nothing.
     List<Reward> GetDropItems(int count) const;
+    List<Reward> GetDropItems(int count, const DropSources& sources) const;
 
     int id = 0;
     int itemtype = 0;

@@ -2,6 +2,8 @@
 #include "economy/drop/Tables.h"
 #include "economy/drop/api/IDropLogic.h"
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
+#include "framework/BaseRandom.h"
+#include "standin/battle/BattleAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/tables/TrustingChecks.h"
 #include "ui/windows/View.h"
@@ -95,6 +97,26 @@ TEST_F(DropTest, ATemplateRollsItsLinesAndTheirCounts) {
     const auto all = Template(Independent, {{Normal, 1, 0, 0, 5}, {-1, special->id, 0, 2, 2}, {-1, 901, 0, 1, 1}});
     EXPECT_EQ(Listed(GetDropItems(*all)), "1,2,1,1 1,2,2002,1 1,2,2002,1");
     EXPECT_EQ(Listed(GetDropAllItems(*all)), "1,2,1,1");
+}
+
+// The stand-in rolls a fight's drop by these same rolls over the same rows, under the fight's seed: what it draws is
+// what the client's rows give under that seed, draw for draw, for drops that pick by weight and by each chance.
+TEST_F(DropTest, TheServersDropIsTheSharedRollUnderItsSeed) {
+    const Ref<standin::BattleAnswers> battles = server.Get<standin::BattleAnswers>();
+    Outcomes seen;
+    for (int seed = 1; seed <= 20; ++seed)
+        for (const int dropId : {1, 2, 3, 6}) {
+            List<Reward> shared;
+            {
+                const BaseRandom::Seeded seeded(seed);
+                for (const int templateId : DropTable::Find(dropId)->GetDropTemples())
+                    shared.AddRange(GetDropItems(*DropTemplateTable::Find(templateId)));
+            }
+            EXPECT_EQ(Listed(battles->RollDrop(dropId, seed)), Listed(shared))
+                << "drop " << dropId << ", seed " << seed;
+            seen.insert(Listed(shared));
+        }
+    EXPECT_GT(seen.size(), 8u) << "the seeds draw different drops";
 }
 
 TEST_F(DropTest, TheServersChecksPassTheSampleRowsAndFindBadOnes) {
