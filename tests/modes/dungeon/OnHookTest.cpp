@@ -32,6 +32,7 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/layout/UIBind3D.h"
 #include "ui/widgets/text/ImgBindStringID.h"
+#include "ui/windows/UIMgr.h"
 
 #include <atomic>
 #include <chrono>
@@ -214,13 +215,18 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_EQ(main->bind3D->m_trans_3D, boss);
     EXPECT_EQ(main->GiveUpbind3D->m_trans_3D, boss);
     EXPECT_TRUE(main->bind3D->m_camera_3D);
-    // The show is drawn once, by its own camera, which the bubbles follow: the window's camera draws the window alone.
-    int seeing = 0;
+    // The show is drawn once, by the window's camera, whose layers take in the fighters' too; the bubbles follow the
+    // boss through it.
+    const Ref<Camera> windowCamera = main->RootCanvas()->camera();
+    ASSERT_TRUE(windowCamera);
+    EXPECT_EQ(windowCamera->cullingMask, MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default));
+    std::vector<Ref<Camera>> seeing;
     for (const Ref<Camera>& camera : Engine::Current().cameras())
-        if (camera->Sees(boss->layer()))
-            ++seeing;
-    EXPECT_EQ(seeing, 1);
-    EXPECT_FALSE(main->RootCanvas()->camera()->Sees(boss->layer()));
+        if (camera->running() && camera->Sees(boss->layer()))
+            seeing.push_back(camera);
+    EXPECT_EQ(seeing, std::vector<Ref<Camera>>{windowCamera});
+    EXPECT_EQ(main->bind3D->m_camera_3D, windowCamera);
+    EXPECT_EQ(main->GiveUpbind3D->m_camera_3D, windowCamera);
     // On either screen both bubbles stand over the boss.
     for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
         SCOPED_TRACE(size.x);
@@ -246,6 +252,11 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_TRUE(IsShown("bossBubble"));
     Tap("heads/head1/imgPhoto");
     EXPECT_THAT(Tips(), testing::Contains("This is a robot. It cannot be liked or visited."));
+
+    // Closed, the window gives its camera back the window's layer alone.
+    UIMgr::singleton()->Close(DiXiaChengMainName);
+    Step(2);
+    EXPECT_EQ(windowCamera->cullingMask, MaskOf(Layer::UI));
 }
 
 TEST_F(OnHookTest, FromTheMainLineTheRoomsWaveEndsInItsBox) {

@@ -8,6 +8,7 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/privilege/api/IPrivilegeLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Camera.h"
 #include "framework/log/MyLog.h"
@@ -121,6 +122,18 @@ void DiXiaChengMainUI::Init() {
     }
     if (const Ref<TimeMgr> time = TimeMgr::singleton())
         time->NextFrame(Bind(this, [this] { OnFirstFrame(); }));
+    StartRoutine(InitCamera());
+}
+
+Routine DiXiaChengMainUI::InitCamera() {
+    while (!_initCamera) {
+        co_await EndOfFrame();
+        const Ref<Canvas> root = RootCanvas();
+        if (const Ref<Camera> camera = root ? root->camera() : nullptr) {
+            camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
+            _initCamera = true;
+        }
+    }
 }
 
 void DiXiaChengMainUI::OnFirstFrame() {
@@ -155,6 +168,9 @@ void DiXiaChengMainUI::DestroyImp() {
         guides->RemoveGuideBubble(guide::GuideEnum::BubbleType::DXC_Team);
     if (hookActionObj && hookActionObj->destoryHook)
         hookActionObj->destoryHook();
+    const Ref<Canvas> root = RootCanvas();
+    if (const Ref<Camera> camera = root ? root->camera() : nullptr)
+        camera->cullingMask = MaskOf(Layer::UI);
 }
 
 void DiXiaChengMainUI::ShowStage() {
@@ -427,11 +443,6 @@ void DiXiaChengMainUI::CreateFightMsg(OnHookState state, const Ref<ChallengeRoom
     const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     const int stage = room && room->room ? room->room->tid : 0;
     const auto show = [&](const List<int>& ids, int monster, bool isBoss) {
-        if (fightRoot) {
-            // The show is a field in world units with a camera of its own, so its root undoes the canvas's scale.
-            const Vector3 scale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;
-            fightRoot->SetLocalScale(Vector3(1 / scale.x, 1 / scale.y, 1 / scale.z));
-        }
         hookActionObj = battle->AddDxcHook(ids.Count() == 0 && !room ? 0 : stage, ids, monster, isBoss,
                                            Bind(this, [this] { LoadScussess(); }),
                                            Bind(this, [this](int id) { MonsterDie(id); }), fightRoot);
@@ -463,7 +474,8 @@ void DiXiaChengMainUI::CreateFightMsg(OnHookState state, const Ref<ChallengeRoom
         SetBossBubbles(true);
         ShowEffect(EffParent, Vector3::Zero);
         if (const Ref<Node> boss = hookActionObj->GetMonster ? hookActionObj->GetMonster() : nullptr) {
-            const Ref<Camera> camera = fightRoot ? fightRoot->GetBelow<Camera>(Search::All) : nullptr;
+            const Ref<Canvas> root = RootCanvas();
+            const Ref<Camera> camera = root ? root->camera() : nullptr;
             for (const Ref<UIBind3D>& bind : {bind3D, GiveUpbind3D})
                 if (bind) {
                     bind->m_camera_3D = camera;

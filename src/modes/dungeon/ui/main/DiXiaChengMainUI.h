@@ -122,6 +122,8 @@ private:
     void SetBossBubbles(bool shown);
     void DestroyHook();
     void DestroyImp() override;
+    /// Widens the window camera's layers once it has one, so that it draws the fight's models too.
+    Routine InitCamera();
     Task<> ShowTeamCountTips();
     void OnStageClick(const Ref<offstage_ITEM>& row);
     void ShowTeamLabel();
@@ -139,6 +141,7 @@ private:
     Ref<map::IMapUI> map;
     Guid startChallengeRoomID;
     bool riskerMade = false;
+    bool _initCamera = false;
     Ref<replay::BattleDxcHookAction> hookActionObj;
 };
 
