@@ -38,8 +38,9 @@ struct IndexedList final : detail::SubscriptionList {
     EventToken Find(const Object* owner, const void* method) const;
     /// After the item was added at the end.
     void Added(const Object* owner, Subscription* item);
-    /// After items have gone.
-    void Reindex();
+    /// After the items for which `gone` is true have left the list.
+    template <class Gone>
+    void Rebuild(Gone gone);
 
     /// Open addressing, a power of two long and at most half full, equal subscriptions in one run; empty while the list
     /// is short.
@@ -80,12 +81,14 @@ EventToken IndexedList::Find(const Object* owner, const void* method) const {
 }
 
 void IndexedList::Added(const Object* owner, Subscription* item) {
-    if (index.empty() && items.size() < IndexFrom)
+    if (index.empty()) {
+        if (items.size() >= IndexFrom)
+            Rebuild([](const Subscription&) { return false; });
         return;
+    }
     if (index.size() < 2 * items.size())
-        Reindex();
-    else
-        Put({owner, item});
+        Rebuild([](const Subscription&) { return false; });
+    Put({owner, item});
 }
 
 void IndexedList::Put(Entry entry) {
@@ -96,19 +99,31 @@ void IndexedList::Put(Entry entry) {
     index[slot] = entry;
 }
 
-void IndexedList::Reindex() {
+template <class Gone>
+void IndexedList::Rebuild(Gone gone) {
     // Kept down to half the length that makes one, so that a list that hovers there does not make it at every turn.
     if (items.size() < (index.empty() ? IndexFrom : IndexFrom / 2)) {
         index = {};
         return;
     }
+    // The entries keep the addresses that their owners subscribed from. Only the first table takes them from the
+    // owners, an owner whose memory is gone being found by nobody wherever it is put.
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    if (index.empty()) {
+        for (const Ref<Subscription>& item : items)
+            entries.push_back({item->owner.Lock().get(), item.get()});
+    } else {
+        for (const Entry& entry : index)
+            if (entry.item && !gone(*entry.item))
+                entries.push_back(entry);
+    }
     size_t size = std::max<size_t>(index.size(), 2 * IndexFrom);
     while (size < 2 * items.size())
         size *= 2;
     index.assign(size, {});
-    // An owner whose memory is gone is found by nobody, wherever it is put.
-    for (const Ref<Subscription>& item : items)
-        Put({item->owner.Lock().get(), item.get()});
+    for (const Entry& entry : entries)
+        Put(entry);
 }
 
 } // namespace
@@ -157,7 +172,7 @@ bool EventBase::RemoveWhere(Predicate matches) {
     auto& items = Writable();
     std::ranges::copy_if(items, std::back_inserter(removed), matches);
     std::erase_if(items, matches);
-    Indexed(*list).Reindex();
+    Indexed(*list).Rebuild([&](Subscription& item) { return matches(Ref<Subscription>(&item)); });
     return true;
 }
 
