@@ -118,17 +118,24 @@ protected:
         StepSeconds(0.5);
     }
 
-    /// At both screen sizes no two cells of the milestones' rewards overlap, so that each count reads alone.
+    /// At both screen sizes no two cells of the milestones' rewards overlap, so that each count reads alone, and each
+    /// is drawn about as large as a mission's reward cell, whose count reads at both sizes.
     void ExpectTheRewardCellsApart() {
         for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
             backend.size = size;
             StepSeconds(0.5);
             SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+            const game::List<Ref<SevenDateMissionItem>> lines = All<SevenDateMissionItem>();
+            ASSERT_FALSE(lines.IsEmpty());
+            ASSERT_FALSE(lines[0]->rewardContent->children().IsEmpty());
+            const float mission = ScreenRectOf(*lines[0]->rewardContent->children()[0]).height;
             NamedBoxes cells;
             for (const Ref<SevenDateRewardItem>& mark : All<SevenDateRewardItem>())
                 for (const Ref<Node>& cell : mark->rewardContent->children())
-                    if (cell->active() && !cell->Get<UIEffect>())
+                    if (cell->active() && !cell->Get<UIEffect>()) {
                         cells.emplace_back(mark->score->text() + "/" + cell->name(), ScreenRectOf(*cell));
+                        EXPECT_GE(cells.back().second.height, 0.9f * mission) << cells.back().first;
+                    }
             EXPECT_GT(cells.size(), All<SevenDateRewardItem>().Count()) << "a milestone of several rewards";
             EXPECT_THAT(OverlapsAmong(cells), testing::IsEmpty());
             Screenshot(Format("SevenDateMission{0}", size.x));
