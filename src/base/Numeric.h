@@ -75,6 +75,14 @@ constexpr int SaturateToInt(double value) {
     return value <= -2147483648.0 ? INT32_MIN : value >= 2147483647.0 ? INT32_MAX : static_cast<int>(value);
 }
 
+/// As SaturateToInt, to a 64-bit integer's range. For a figure that rows work out in floating point and a 64-bit count
+/// then carries (a battle value).
+constexpr int64_t SaturateToLong(double value) {
+    if (value != value)
+        return 0;
+    return value <= -0x1p63 ? INT64_MIN : value >= 0x1p63 ? INT64_MAX : static_cast<int64_t>(value);
+}
+
 /// The sum of two ints, worked out in 64 bits and kept to an int's range.
 constexpr int SaturatingAdd(int a, int b) {
     return ClampToInt(int64_t{a} + b);

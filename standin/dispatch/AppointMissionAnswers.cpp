@@ -97,7 +97,7 @@ Ref<DBAppointMission> AppointMissionAnswers::Offer(int cardId) {
     mission->guid = Guid::Parse(Format("00000043-0000-4000-8000-{0:D12}", ++drawn));
     mission->cardId = cardId;
     mission->level = db->questUseLvID;
-    mission->request = static_cast<int>(Cell("quest", cardId, "request"));
+    mission->request = SaturateToInt(Cell("quest", cardId, "request"));
     mission->create_time = Clock::Current().LocalNow();
     return mission;
 }
@@ -152,9 +152,8 @@ int64_t AppointMissionAnswers::HeroBattleValue(Guid guid) const {
 
 int AppointMissionAnswers::Duration(const DBAppointMission& mission) const {
     const float position =
-        Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "position")), "timeposfactor");
-    const float count =
-        Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "players")), "timecountfactor");
+        Cell("timefactor", SaturateToInt(Cell("quest", mission.cardId, "position")), "timeposfactor");
+    const float count = Cell("timefactor", SaturateToInt(Cell("quest", mission.cardId, "players")), "timecountfactor");
     return SaturateToInt(Cell("questlv", mission.level, "timelvfactor") * position * count *
                          Cell("quest", mission.cardId, "time"));
 }
@@ -180,7 +179,7 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
         if (HeroBattleValue(guid) >= 0 && !heroes.Contains(guid) && !away.Contains(guid))
             heroes.Add(guid);
     if (heroes.Count() != request->heroGuiIdLst.Count() ||
-        heroes.Count() != static_cast<int>(Cell("quest", mission->cardId, "players"))) {
+        heroes.Count() != SaturateToInt(Cell("quest", mission->cardId, "players"))) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroNumNotEnoughError);
         return nullptr;
     }
@@ -188,8 +187,8 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
     int64_t total = 0;
     for (const Guid guid : heroes)
         total += HeroBattleValue(guid);
-    const auto limit =
-        static_cast<int64_t>(Cell("quest", mission->cardId, "power") * Cell("questlv", mission->level, "power_normal"));
+    const int64_t limit =
+        SaturateToLong(Cell("quest", mission->cardId, "power") * Cell("questlv", mission->level, "power_normal"));
     if (total < limit) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroBattleNotEnoughError);
         return nullptr;
@@ -292,7 +291,7 @@ List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     // The level scales a reward row as the mission's tip shows it; a row below 1 shows and gives nothing.
     const auto scaled = [&](const char* rewardColumn, const char* factorColumn) {
-        const int rewardId = static_cast<int>(Cell("quest", mission.cardId, rewardColumn));
+        const int rewardId = SaturateToInt(Cell("quest", mission.cardId, rewardColumn));
         const auto row = New<RewardSet>();
         if (rewardId >= 1)
             rewards->Combine(*row, rewards->RewardsOf(rewardId));
@@ -302,7 +301,7 @@ List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
     const List<dispatch::HeroTraits> sent = SentTraits(mission);
     // A quest without a request row is met by no one.
     const std::optional<dispatch::SpecialRequest> request =
-        RequestOf(static_cast<int>(Cell("quest", mission.cardId, "request")));
+        RequestOf(SaturateToInt(Cell("quest", mission.cardId, "request")));
     if (request && dispatch::RequestMet(*request, sent))
         earnedNow.AddRange(scaled("reward2", "specialCount"));
     const bool oneFits =

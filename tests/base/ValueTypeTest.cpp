@@ -99,6 +99,13 @@ TEST(Numeric, SaturateToIntStopsAtAnIntsBounds) {
           std::pair{double(NAN), 0}})
         EXPECT_EQ(SaturateToInt(value), expected) << value;
     static_assert(SaturateToInt(5401.5) == 5401);
+    for (const auto& [value, expected] :
+         {std::pair{0x1p63, INT64_MAX}, std::pair{0x1p63 + 0x1p11, INT64_MAX}, std::pair{double(INFINITY), INT64_MAX},
+          std::pair{0x1p63 - 0x1p10, int64_t{0x7ffffffffffffc00}}, std::pair{-0x1p63, INT64_MIN},
+          std::pair{-0x1p63 - 0x1p11, INT64_MIN}, std::pair{double(-INFINITY), INT64_MIN},
+          std::pair{2147483648.5, int64_t{2147483648}}, std::pair{-1.9, int64_t{-1}},
+          std::pair{double(NAN), int64_t{0}}})
+        EXPECT_EQ(SaturateToLong(value), expected) << value;
 }
 
 TEST(Numeric, IsDefinedForEveryInput) {

@@ -82,7 +82,7 @@ void AppointMissionLogic::AddNewMission(const Ref<DBAppointMission>& dbMission, 
     const Ref<questlv_ITEM> level = QuestlvTable::Find(dbMission->level);
     if (!level)
         return LogError("HandleData not fount questlv id={0}", dbMission->level);
-    const int battleLimit = ToInt(quest->power * static_cast<float>(level->power_normal));
+    const int battleLimit = SaturateToInt(quest->power * static_cast<float>(level->power_normal));
     const auto mission = New<AppointMissionItemData>(dbMission, texts->name, texts->content, "", "", battleLimit);
     mission->isNew = isNew;
     data.Add(dbMission->guid, mission);

@@ -24,6 +24,7 @@
 #include "ui/windows/UIMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -556,6 +557,27 @@ TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {
     const std::vector<int> strongest(weakest.rbegin(), weakest.rbegin() + 3);
     send(strongest);
     EXPECT_EQ(tower->state, State::ON);
+}
+
+// A battle value of a mission past a 64-bit count, from a row's large power: the stand-in asks its bound, which no team
+// reaches, and the client shows an int's bound, not the lowest int that any team would pass.
+TEST_F(DispatchUITest, ABattleValuePastALongIsReachedByNoTeam) {
+    answers->db->questLvID = answers->db->questUseLvID = 3;
+    // 4.62e15 times the level's 2000: just past 2^63.
+    SetTable("quest", SampleWith("quest", {{104, {{"power", "4.62e15"}}}}));
+    ClearMissions();
+    const Ref<DBAppointMission> tower = Mission(104);
+    EnterGame();
+    EXPECT_EQ(Logic()->data.Get(tower->guid)->battleLimit, std::numeric_limits<int>::max());
+    std::vector<int> strongest = Ranked(Logic()->allHeros, [](hero::IHero&) { return true; });
+    const auto request = New<AppointData>();
+    request->appointMissionGuid = tower->guid;
+    for (int i = 0; i < 3; ++i)
+        request->heroGuiIdLst.Add(HeroOf(strongest[i])->guid());
+    Await(Logic()->RequestAppointMission(request));
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains("The heroes chosen are not strong enough."));
+    EXPECT_EQ(tower->state, State::NoStarted);
 }
 
 TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {
