@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace game {
 class Cloner {
 public:
     explicit Cloner(bool makePrototype) : makePrototype(makePrototype) {}
+    Cloner(const Cloner&) = delete;
+    Cloner& operator=(const Cloner&) = delete;
 
     Ref<Node> Clone(const Node& source, const Ref<Node>& parent, Keep keep = Keep::Local);
     /// The copy of an object of the subtree; any other object is its own counterpart.
@@ -33,8 +37,13 @@ private:
     void CopyReference(const TypeInfo& type, const void* source, void* target);
     void CopyWires(const TypeInfo& type, const void* source, void* target);
 
-    std::unordered_map<const Object*, Ref<Object>> copies;
-    std::vector<Pair> components;
+    // The look-up of copies and the list of components live in room of the cloner's own while the subtree is small, as
+    // a badge or a list cell is, so that a copy of one takes no memory beyond its own objects; a larger subtree goes on
+    // into the heap. The room is let go as a whole when the cloner ends.
+    alignas(std::max_align_t) std::byte scratch[2048];
+    std::pmr::monotonic_buffer_resource room{scratch, sizeof scratch};
+    std::pmr::unordered_map<const Object*, Ref<Object>> copies{&room};
+    std::pmr::vector<Pair> components{&room};
     Pair current{};
     bool makePrototype;
 };
