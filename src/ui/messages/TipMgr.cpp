@@ -31,10 +31,17 @@ void TipMgr::InstanceItem(const std::string& item) {
     const Ref<TipItem> tip = made ? made->Get<TipItem>() : nullptr;
     if (!tip)
         return;
+    tip->StartRoutine(Place(tip, item));
+}
+
+Routine TipMgr::Place(Ref<TipItem> tip, std::string item) {
     tip->InitUI(item);
+    TimeMgr::singleton()->AddOnceEvent(tip->disTime, Bind(this, [this, tip, item] { RemoveItem(tip, item); }));
+    // The text has its laid-out height once the frame is drawn; until then the tip stays where its template put it.
+    co_await EndOfFrame();
+    tip->CalSize();
     tipList.Add({tip, item});
     LayOut();
-    TimeMgr::singleton()->AddOnceEvent(tip->disTime, Bind(this, [this, tip] { RemoveItem(tip); }));
 }
 
 void TipMgr::LayOut() const {
@@ -47,10 +54,13 @@ void TipMgr::LayOut() const {
     }
 }
 
-void TipMgr::RemoveItem(const Ref<TipItem>& item) {
-    hashDic.Remove(tipList.RemoveAt(tipList.FindIndex([&](const auto& shown) { return shown.itemObj == item; })).str);
-    UIItemWidget::DeleteInstance(item->node(), true);
-    if (!tipList.IsEmpty())
+void TipMgr::RemoveItem(const Ref<TipItem>& item, const std::string& str) {
+    hashDic.Remove(str);
+    // A tip whose window closed before its first frame ended was never in the list.
+    const bool shown = tipList.RemoveAll([&](const auto& entry) { return entry.itemObj == item; }) > 0;
+    if (item)
+        UIItemWidget::DeleteInstance(item->node(), true);
+    if (!shown || !tipList.IsEmpty())
         return;
     hashDic.Clear();
     if (const Ref<TipUI> view = std::exchange(tipView, nullptr))

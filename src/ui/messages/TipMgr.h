@@ -2,6 +2,7 @@
 
 #include "base/List.h"
 #include "base/Set.h"
+#include "engine/scene/Routine.h"
 #include "framework/Singleton.h"
 
 #include <string>
@@ -26,7 +27,9 @@ private:
     };
 
     void InstanceItem(const std::string& item);
-    void RemoveItem(const Ref<TipItem>& item);
+    /// Shows the text at once, and sizes the tip and puts it at the bottom of the stack at the end of the frame.
+    Routine Place(Ref<TipItem> tip, std::string item);
+    void RemoveItem(const Ref<TipItem>& item, const std::string& str);
     void LayOut() const;
 
     Weak<TipUI> tipView;

@@ -1,7 +1,5 @@
 #include "ui/messages/TipUI.h"
 
-#include "engine/canvas/layout/Layout.h"
-
 namespace game {
 
 namespace {
@@ -24,8 +22,6 @@ void TipItem::Describe(Class<TipItem>& c) {
 
 void TipItem::InitUI(const std::string& txt) {
     SetText(text, txt);
-    SettleLayout(*node());
-    CalSize();
 }
 
 void TipItem::CalSize() {

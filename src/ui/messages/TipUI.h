@@ -19,16 +19,15 @@ class TipItem final : public UIItemWidget {
 public:
     static void Describe(Class<TipItem>& c);
 
-    /// Shows the text, and fits the background and `height` to it.
     void InitUI(const std::string& txt);
+    /// Fits the background and `height` to the text as it was laid out.
+    void CalSize();
     void SetPos(float posY);
 
     float disTime = 2; // seconds on the screen
     float height = 0;  // the room it takes in the stack
 
 private:
-    void CalSize();
-
     Ref<Label> text;
     float offeTop = 10;
 };

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/layout/SizeFitter.h"
+#include "engine/scene/Engine.h"
 #include "tables/TableMgrClient.h"
 #include "tables/rows/texts/Msgbox_TableItem.h"
 #include "tests/ui/support/Drawn.h"
@@ -14,6 +15,7 @@
 #include "ui/messages/MessageRows.h"
 #include "ui/messages/MessageTip.h"
 #include "ui/messages/TipMgr.h"
+#include "ui/messages/TipUI.h"
 
 namespace game {
 namespace {
@@ -246,6 +248,55 @@ TEST_F(MessagesTest, TheTipQueueShowsEachTextOnceThenCloses) {
     EXPECT_THAT(TextsOf("TipUI"), ElementsAre("Gold x200", "Potion x3", "Gems x10"));
     StepSeconds(2.5);
     EXPECT_FALSE(IsOpen("TipUI"));
+}
+
+TEST_F(MessagesTest, AQueuedTipIsSizedAndStackedAtTheEndOfItsFirstFrame) {
+    // The heights of the tips, oldest first, as each frame lays them out.
+    std::vector<std::vector<float>> frames;
+    Engine::Current().onLayout.Add(host, [&] {
+        if (const Ref<Node> root = IsOpen("TipUI") ? NodeAt("TipUI/rootTrans") : nullptr) {
+            std::vector<float> heights;
+            for (const Ref<Node>& tip : root->children())
+                heights.push_back(tip->localPosition().y);
+            frames.push_back(heights);
+        }
+    });
+    // From the frame before the text's tip is made to the frame after it.
+    const auto showAndTake = [&](const std::string& text, std::size_t count) {
+        frames.clear();
+        TipMgr::singleton()->ShowItem(text);
+        for (int frame = 0; frame < 60 && (frames.empty() || frames.back().size() < count); ++frame)
+            Step();
+        Step();
+        return frames;
+    };
+    const auto heightOf = [&](int index) {
+        return NodeAt("TipUI/rootTrans")->children()[index]->Get<TipItem>()->height;
+    };
+
+    EXPECT_THAT(showAndTake("Gold x200", 1).back(), ElementsAre(0.f));
+    const float oneLine = heightOf(0);
+    const auto second = showAndTake("Gems x10, and a key to the old tower with it, which opens its gate at the top", 2);
+    ASSERT_GE(second.size(), 3u);
+    // In the frame it is made the newest tip is drawn where its template put it, the older one not yet moved up.
+    EXPECT_THAT(second[second.size() - 3], ElementsAre(0.f));
+    EXPECT_THAT(second[second.size() - 2], ElementsAre(0.f, 0.f));
+    const float twoLines = heightOf(1);
+    EXPECT_GT(twoLines, oneLine + 10) << "sized by its text's laid-out lines";
+    EXPECT_THAT(second.back(), ElementsAre(twoLines, 0.f));
+    const auto third = showAndTake("Potion x3", 3);
+    EXPECT_THAT(third[third.size() - 2], ElementsAre(twoLines, 0.f, 0.f));
+    EXPECT_THAT(third.back(), ElementsAre(oneLine + twoLines, oneLine, 0.f));
+
+    StepSeconds(3);
+    ASSERT_FALSE(IsOpen("TipUI"));
+    for (const char* text : {"Gold x200", "Potion x3"})
+        TipMgr::singleton()->ShowItem(text);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("TipUIStacked{0}", size.x));
+    }
+    EXPECT_THAT(TextsOf("TipUI"), ElementsAre("Gold x200", "Potion x3"));
 }
 
 TEST_F(MessagesTest, ExplanationsStayOnTheScreenAndCloseOnATap) {
