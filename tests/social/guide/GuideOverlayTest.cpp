@@ -119,7 +119,7 @@ TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {
 
     for (const NodeRow& row : rows) {
         EXPECT_THAT(TextsOf("GuideUI"), ElementsAre("A", Format("Text {0}", row.id)));
-        EXPECT_EQ(IsShown("GuideUI/Hole"), row.type != UIType::Person) << "the frame, but for the figure's look";
+        EXPECT_TRUE(IsShown("GuideUI/Hole")) << "the frame: the figure's look leaves it as the arrow's had it";
         Screenshot(Format("GuideUI-{0}", row.id));
         WaitOutClickBlock();
         TapAt(EmptyCorner);
@@ -128,6 +128,38 @@ TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {
     }
     EXPECT_EQ(Reports().size(), rows.size() + 1);
     EXPECT_EQ(clicks, 3);
+}
+
+// The figure's look shows no frame of its own, and keeps the one of the step before.
+TEST_F(GuideOverlayTest, TheFiguresLookLeavesTheFrameAsTheStepBeforeHadIt) {
+    Begin({{.id = 10, .target = "A", .next = 11, .type = UIType::Person},
+           {.id = 11, .target = "A", .next = 12},
+           {.id = 12, .target = "A", .type = UIType::Person}},
+          Target("A"));
+    EXPECT_FALSE(IsShown("GuideUI/Hole"));
+    WaitOutClickBlock();
+    TapAt(EmptyCorner);
+    EXPECT_TRUE(IsShown("GuideUI/Hole"));
+    Tap("GuideUI/Hole");
+    EXPECT_THAT(TextsOf("GuideUI"), ElementsAre("A", "Text 12"));
+    EXPECT_TRUE(IsShown("GuideUI/Hole"));
+    EXPECT_THAT("GuideUI/Hole", Covers(540, 310, 200, 100));
+}
+
+// A step without an overlay hides the window and leaves the rest to the next step that shows.
+TEST_F(GuideOverlayTest, AStepWithoutAnOverlayKeepsTheCopyUntilAStepShows) {
+    Begin({{.id = 10, .target = "A", .next = 11},
+           {.id = 11, .next = 12, .type = UIType::None},
+           {.id = 12, .target = "A"}},
+          Target("A"));
+    const Ref<GuideUI> overlay = UIMgr::singleton()->FindView<GuideUI>(GuideUI::UIName);
+    overlay->SetGuideData(manager()->GetGuide(1, 1));
+    Step();
+    EXPECT_FALSE(overlay->node()->active());
+    EXPECT_TRUE(overlay->node()->FindBelow("A")) << "the copy of the step before";
+    overlay->SetGuideData(manager()->GetGuide(1, 2));
+    Step();
+    EXPECT_THAT(TextsOf("GuideUI"), ElementsAre("A", "Text 12")) << "one copy";
 }
 
 // Near the edges the words of an arrow move to the left edge, or to the screen's width less both offsets of the layout

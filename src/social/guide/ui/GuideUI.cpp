@@ -102,20 +102,21 @@ void GuideUI::OnDestroy() {
 
 void GuideUI::SetGuideData(const Ref<GuideNode>& step) {
     guideNode = step;
-    guideGameObject = nullptr;
-    m_showRect = nullptr;
-    isEnd = false;
-    DestoryNewGuideUI();
     ActiveEvent(true);
     raycaster->hittable = !step->isBubble;
     if (!step->isBubble)
         MyLog::LogDebug("Start Guide UI:(NodeID:{0},GuideID:{1},Step:{2})", step->m_nodeId, step->m_id, step->step);
+    // A step without an overlay only hides the window: what it showed stays as it was until a step shows.
+    if (!step->needsTarget())
+        return node()->SetActive(false);
 
+    guideGameObject = nullptr;
+    m_showRect = nullptr;
+    isEnd = false;
+    DestoryNewGuideUI();
     LeaveEndLock();
     HideLayouts();
-    node()->SetActive(step->needsTarget());
-    if (!step->needsTarget())
-        return;
+    node()->SetActive(true);
 
     if (step->guideUIType != UIType::Instant) {
         InitContentPos();
@@ -137,21 +138,23 @@ void GuideUI::SetGuideData(const Ref<GuideNode>& step) {
     UpdateRect();
 }
 
+/// The frame around the hole is not among them: a step of the figure's type leaves it as the step before had it.
 void GuideUI::HideLayouts() {
     for (const Ref<Node>& layout : m_guideObjs)
         layout->SetActive(false);
-    for (const Ref<Node>& part : {m_base, m_guideImg, m_guideBubble})
+    for (const Ref<Node>& part : {m_base, m_guideBubble})
         part->SetActive(false);
 }
 
 /// The dark base below the types of figures beside the target, the layout of the type, and the frame around the hole
-/// for every type but the figure's.
+/// for every type but the figure's, which does not touch it.
 void GuideUI::ShowLayout() {
     const UIType type = guideNode->guideUIType;
     m_base->SetActive(type <= UIType::Person);
     if (const int layout = ToNumber(type) - 1; m_guideObjs.HasIndex(layout))
         m_guideObjs[layout]->SetActive(true);
-    m_guideImg->SetActive(type != UIType::Person);
+    if (type != UIType::Person)
+        m_guideImg->SetActive(true);
 }
 
 void GuideUI::ShowStep() {
