@@ -100,6 +100,31 @@ TEST_F(GuideOverlayTest, TheCopyLeavesTheRedPointWithTheTarget) {
     EXPECT_EQ(RedPointManager::singion()->GetPointParentID(PointType::None, 7), anchor);
 }
 
+// The copy is made again whenever the target has more or fewer parts on, and mirrored in place otherwise.
+TEST_F(GuideOverlayTest, APartThatTheTargetSwitchesOnOrOffBringsAFreshCopy) {
+    DefineNodes({{.id = 10, .target = "A"}});
+    EnterGame();
+    OpenStage(Target("A"));
+    const Ref<Node> glow = Node::Create("Glow", NodeAt("Stage1/A"));
+    glow->SetActive(false);
+    manager()->StartGuide(1, 0);
+    Step();
+    EXPECT_FALSE(IsShown("GuideUI/A/Glow"));
+
+    for (const bool on : {true, false}) {
+        const Ref<Node> before = NodeAt("GuideUI/A");
+        glow->SetActive(on);
+        Step();
+        EXPECT_FALSE(before) << "made again as the glow turned " << (on ? "on" : "off");
+        EXPECT_EQ(IsShown("GuideUI/A/Glow"), on);
+    }
+    const Ref<Node> copy = NodeAt("GuideUI/A");
+    At<Label>("Stage1/A")->SetText("Changed");
+    Step();
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(TextOf("GuideUI/A"), "Changed");
+}
+
 TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {
     struct Look {
         UIType type;

@@ -1,5 +1,6 @@
 #include "social/guide/ui/RaisedTarget.h"
 
+#include "base/List.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
@@ -27,18 +28,13 @@ void MirrorGraphic(const Node& from, Node& to) {
     }
 }
 
-/// False when the two subtrees no longer have the same shape.
-bool MirrorSubtree(const Node& from, Node& to) {
-    if (from.childCount() != to.childCount())
-        return false;
-    MirrorGraphic(from, to);
-    for (int i = 0; i < from.childCount(); ++i) {
-        const Ref<Node> child = from.Child(i);
-        to.Child(i)->SetActive(child->active());
-        if (child->active() && !MirrorSubtree(*child, *to.Child(i)))
-            return false;
-    }
-    return true;
+/// The node and the active nodes below it, depth first; nothing when the node itself is off.
+void CollectActive(const Ref<Node>& node, List<Ref<Node>>& into) {
+    if (!node->active())
+        return;
+    into.Add(node);
+    for (const Ref<Node>& child : node->children())
+        CollectActive(child, into);
 }
 
 } // namespace
@@ -91,15 +87,23 @@ void RaisedTarget::Release() {
 void RaisedTarget::Mirror(Vector2 position) {
     if (!newGuideGameobject || !target)
         return;
-    if (MirrorSubtree(*target, *newGuideGameobject)) {
-        Place(*newGuideGameobject, target->size(), position);
-        newGuideGameobject->SetLocalScale(target->localScale());
-        return;
+    List<Ref<Node>> from, to;
+    CollectActive(target, from);
+    CollectActive(newGuideGameobject, to);
+    if (from.Count() != to.Count()) {
+        const Ref<Node> original = target;
+        const Ref<Node> holder = newGuideGameobject->parent();
+        Release();
+        return Copy(original, holder, position);
     }
-    const Ref<Node> original = target;
-    const Ref<Node> holder = newGuideGameobject->parent();
-    Release();
-    Copy(original, holder, position);
+    // The same number of parts on: they are taken to be the same parts, in the same order.
+    for (int i = 0; i < from.Count(); ++i) {
+        if (to[i]->active() != from[i]->active())
+            to[i]->SetActive(from[i]->active());
+        MirrorGraphic(*from[i], *to[i]);
+    }
+    Place(*newGuideGameobject, target->size(), position);
+    newGuideGameobject->SetLocalScale(target->localScale());
 }
 
 } // namespace game::guide

@@ -19,7 +19,8 @@ public:
     /// meanwhile is destroyed too.
     void Release();
 
-    /// Gives the copy the texts, pictures and size that the target has now. Does nothing without one.
+    /// Gives the copy the texts, pictures and size that the target has now, or makes it again when the target has more
+    /// or fewer parts on than the copy. Does nothing without one.
     void Mirror(Vector2 position);
 
 private:
