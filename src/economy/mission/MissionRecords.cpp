@@ -1,5 +1,6 @@
 #include "economy/mission/MissionRecords.h"
 
+#include "base/Numeric.h"
 #include "economy/mission/Tables.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
 #include "economy/mission/api/MissionRules.h"
@@ -16,7 +17,7 @@ int GetTotalCount(const MissionData& data, eMissionMainType type, bool bGot, int
     int total = 0;
     for (const Ref<IMissionTemplate>& row : *rows)
         if ((subType == -1 || row->I_type() == subType) && data.finished.Contains(row->I_id()))
-            total += row->I_active_point();
+            total = SaturatingAdd(total, row->I_active_point());
     return total;
 }
 

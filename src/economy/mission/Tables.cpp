@@ -1,6 +1,7 @@
 #include "economy/mission/Tables.h"
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "base/Set.h"
 #include "framework/log/MyLog.h"
 #include "tables/AssertContont.h"
@@ -247,7 +248,7 @@ int Tables::GetTotalActiveCount(eMissionMainType type, int subType) const {
     int total = 0;
     for (const Ref<IMissionTemplate>& row : *rows)
         if (subType == -1 || row->I_type() == subType)
-            total += row->I_active_point();
+            total = SaturatingAdd(total, row->I_active_point());
     return total;
 }
 

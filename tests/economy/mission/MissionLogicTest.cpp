@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace game::mission {
 namespace {
 
@@ -82,6 +84,22 @@ TEST_F(MissionLogicTest, TheTablesFileDailyAndWeeklyRowsApartAndLookBothUpInTheO
     EXPECT_FALSE(MissionPublicPlugin::GetMissionActiveCountTemplate(eMissionMainType::TimeLimit, 1));
     log.ExpectError("GetMissionActiveCountTemplate No Register:TimeLimit");
     EXPECT_FALSE(logic()->GetActiveCountData(eMissionMainType::TimeLimit));
+}
+
+// Points of rows that pass an int together stop at its bound, earned and possible alike, as the profile's card counts
+// them: a sum that wrapped would show a player of every achievement below one of none.
+TEST_F(MissionLogicTest, AchievementPointsPastAnIntStopAtItsBound) {
+    EnterGame();
+    const Ref<Tables> tables = Tables::singleton();
+    MissionData done;
+    for (const Ref<IMissionTemplate>& row : *tables->allMissionTemplates.Find(eMissionMainType::AchieveMent)) {
+        As<Achievement_ITEM>(row)->active_point = std::numeric_limits<int>::max() / 2 + 1;
+        done.finished.Add(row->I_id());
+    }
+    EXPECT_EQ(tables->GetTotalActiveCount(eMissionMainType::AchieveMent, -1), std::numeric_limits<int>::max());
+    EXPECT_EQ(GetTotalCount(done, eMissionMainType::AchieveMent, true, -1), std::numeric_limits<int>::max());
+    done.finished = {done.finished.First()};
+    EXPECT_EQ(GetTotalCount(done, eMissionMainType::AchieveMent, true, -1), std::numeric_limits<int>::max() / 2 + 1);
 }
 
 TEST_F(MissionLogicTest, TheRulesReadTheBlockAndTheCounters) {
