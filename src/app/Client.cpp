@@ -86,9 +86,12 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
     device.saveScreenPng = nullptr;
     if (!script.error().empty())
         throw Error(options.playFile + ": " + script.error());
-    // A play cut short has not shown what it was written to show.
-    if (const std::optional<std::string> command = script.commandUnderWay(); command && signals.asked())
-        throw Error(options.playFile + ": " + signals.name() + " ended the play at " + *command);
+    // A play cut short has not shown what it was written to show, whether a signal or the game itself (a window
+    // closed, a quit that a dialog asked for) ended it.
+    if (const std::optional<std::string> command = script.commandUnderWay())
+        throw Error(options.playFile + ": " +
+                    (signals.asked() ? signals.name() + " ended the play" : "the game quit before the play's end") +
+                    " at " + *command);
 }
 
 void RunHeadless(const Options& options) {

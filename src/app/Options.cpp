@@ -20,7 +20,8 @@ constexpr const char* PlayHelp = R"(The lines of a --play file:
   shot FILE   saves a screenshot as PNG; a relative FILE goes into the folder of --shots
   quit        ends with exit code 0
 A wait that lasts {0} seconds ends the program with exit code 1, naming the line; so does a file with nothing to
-play, a shot that cannot be written whole, and SIGINT or SIGTERM before the last line has been played.)";
+play, a shot that cannot be written whole, and a quit before the last line has been played, whether SIGINT or SIGTERM
+asked for it or the game quit of itself.)";
 
 } // namespace
 

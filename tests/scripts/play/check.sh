@@ -1,7 +1,7 @@
 #!/bin/bash
-# Checks that scripts/play fails what did not play as written: a client ended by a signal before the file's last line,
-# a file with nothing to play, a shot that could not be written whole, and an error line that an expected text is only
-# found inside. It plays the dev build's programs.
+# Checks that scripts/play fails what did not play as written: a client ended before the file's last line by a signal
+# or by the game's own quit, a file with nothing to play, a shot that could not be written whole, and an error line that
+# an expected text is only found inside. It plays the dev build's programs.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 . scripts/standin.sh
@@ -118,6 +118,13 @@ done
 status=0
 finish 60 || status=$?
 expect_failure "a client ended by a signal" "SIGTERM ended the play at line 3 (sleep 30)" "$status"
+
+# A client that the game itself ends before the file's last line: the answer to the quit question at the hub.
+start "$(play_file quit-early 'tap LoginUI/obj_enter' 'tap SelectUserUI/btn_enter' 'tap UIActivityWindow/Close' \
+    'tap UIActivityWindow/Close' 'tap GameNoticeUI/Close' 'back' 'tap MessageBox_2/Right' 'sleep 30' 'quit')"
+status=0
+finish 120 || status=$?
+expect_failure "a client that quit of itself" "the game quit before the play's end at line 8 (sleep 30)" "$status"
 
 # A shot that cannot be written whole, as on a full disk: far past the limit, which the log stays within.
 status=0
