@@ -20,11 +20,13 @@ stop_standin() {
 }
 
 # check_errors LOG EXPECTED: prints each error line of the client's log whose message (what follows "]error:") does not
-# begin with one of the texts of EXPECTED, one to a line, with the three lines after it, and each expected text that no
-# error line begins with; fails if it printed anything.
+# begin with one of the texts of EXPECTED, one to a line, with the three lines after it, each expected text that no
+# error line begins with, and the line that says the log stopped at its bound, after which no error line shows; fails if
+# it printed anything.
 check_errors() {
     EXPECTED=$2 awk '
         BEGIN { count = split(ENVIRON["EXPECTED"], texts, "\n") }
+        index($0, "warning:the log stops here") { print; bad = 1; next }
         at = index($0, "]error:") {
             message = substr($0, at + length("]error:"))
             known = 0

@@ -99,6 +99,15 @@ for text in 'NotifyPlayerApplyToJoinUnion' 'UnionClientLogic' 'error:logic[Union
     fi
 done
 
+# A log that stopped at its bound may have lost error lines after it.
+printf '%s\n' '01/03/2027 10:00:01.2[0]log:ready' \
+    '01/03/2027 10:00:02.5[9]warning:the log stops here: the file of this run has reached its bound of 16 bytes' >"$log"
+if check_errors "$log" '' >"$scratch/out"; then
+    fail "a log that stopped at its bound was let through"
+elif ! grep -qF 'the log stops here' "$scratch/out"; then
+    fail "the log's stop was not named"
+fi
+
 # A file with nothing to play fails at once, with a line that says so.
 start "$(play_file empty '# only a comment' '' '   ')"
 status=0
