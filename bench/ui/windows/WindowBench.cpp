@@ -45,6 +45,8 @@ public:
         New<MessageBoxMgr>();
         New<ConnectingUIMgr>();
         RegisterCommonWindows();
+        // Which the login adds.
+        UIMgr::singleton()->RegUI(ConnectingUI::Registration());
     }
     ~Screen() { app->BlockingMainThreadWaitTask(app->Destroy()); }
 
