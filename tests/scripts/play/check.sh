@@ -128,6 +128,22 @@ status=0
 finish 60 || status=$?
 expect_failure "a client ended by a signal" "SIGTERM ended the play at line 3 (sleep 30)" "$status"
 
+# A headless client that crashes while the windowed one plays the file to its end: one run's failure fails the play.
+rm -f "$scratch/shots/headless/marker.png"
+start "$(play_file crashed 'wait LoginUI/obj_enter' 'shot marker.png' 'sleep 5' 'quit')"
+for ((tenths = 0; tenths < 1200; tenths++)); do
+    [ ! -f "$scratch/shots/headless/marker.png" ] || break
+    sleep 0.1
+done
+for pid in $(descendants "$runner"); do
+    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != doziv ] ||
+        ! tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx -- --headless || kill -SEGV "$pid"
+done
+status=0
+finish 60 || status=$?
+expect_failure "a crashed headless client" "crashed.play (headless): the client ended with exit code 139" "$status"
+grep -qF "crashed.play (window): passed" "$scratch/out" || fail "the windowed run of the crashed play did not pass"
+
 # A client that the game itself ends before the file's last line: the answer to the quit question at the hub.
 start "$(play_file quit-early 'tap LoginUI/obj_enter' 'tap SelectUserUI/btn_enter' 'tap UIActivityWindow/Close' \
     'tap UIActivityWindow/Close' 'tap GameNoticeUI/Close' 'back' 'tap MessageBox_2/Right' 'sleep 30' 'quit')"
