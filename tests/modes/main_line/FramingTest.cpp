@@ -1,4 +1,4 @@
-// The main line's idle show as its camera frames it behind the screen, once the monster has walked in: each fighter
+// The main line's idle show as the screen's own camera draws it, once the monster has walked in: each fighter
 // whole on the screen and clear of the screen's panels, its buttons and the bubbles beside them, on a wide and on a
 // squarer screen.
 
@@ -7,9 +7,11 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/effects/MirrorCamera.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "modes/main_line/api/Windows.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
@@ -19,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <vector>
 
 namespace game::main_line {
 namespace {
@@ -76,27 +79,44 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
     EXPECT_LT((show()->mainCamera()->node()->position() - first).Length(), 0.05f)
         << "the camera stands still from the first frame of the show";
     Screenshot(Format("MainLineFraming{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
-    const Ref<Camera> camera = show()->mainCamera()->myCamera;
+    const Ref<Camera> camera = UIMgr::singleton()->FindView<View>("MainLine")->RootCanvas()->camera();
     ASSERT_TRUE(camera);
     const Rect view{0, 0, screen.x, screen.y};
     const std::map<std::string, Rect> panels = Panels();
     // Each at its own place: a hero that has gone forward to strike stands before the monster, inside the team's row.
     const Ref<PlaceRoleAIData> monster = show()->FindFighter(MonsterKey);
-    const Vector3 fieldAt = monster->model->node()->position() - show()->GetIdToPos(MonsterKey);
+    const Vector3 fieldAt = monster->model->node()->localPosition() - show()->GetIdToPos(MonsterKey);
     for (const auto& [key, fighter] : show()->roles()) {
         SCOPED_TRACE(Format("fighter {0}", key));
         ASSERT_TRUE(fighter->model);
         const Ref<Node> model = fighter->model->node();
-        const Vector3 now = model->position();
-        model->SetPosition(fieldAt + show()->GetIdToPos(key));
+        const Vector3 now = model->localPosition();
+        model->SetLocalPosition(fieldAt + show()->GetIdToPos(key));
         const Rect box = ScreenBoundsOf(*fighter->model, *camera);
-        model->SetPosition(now);
+        model->SetLocalPosition(now);
         ASSERT_GT(box.width, 0);
         EXPECT_TRUE(view.Contains(box.min()) && view.Contains(box.max()))
             << box.x << " " << box.y << " " << box.right() << " " << box.top();
         for (const auto& [name, panel] : panels)
             EXPECT_FALSE(box.Overlaps(panel)) << "under " << name;
     }
+
+    // The show is drawn once, by the screen's camera, whose layers take in the fighters' too; the fight's mirror
+    // camera follows it.
+    EXPECT_EQ(camera->cullingMask, MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default));
+    std::vector<Ref<Camera>> seeing;
+    for (const Ref<Camera>& each : Engine::Current().cameras())
+        if (each->running() && each->Sees(monster->model->node()->layer()))
+            seeing.push_back(each);
+    EXPECT_EQ(seeing, std::vector<Ref<Camera>>{camera});
+    const Ref<stage::MirrorCamera> mirror = show()->node()->GetBelow<stage::MirrorCamera>(Search::All);
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(mirror->bindCamera, camera);
+
+    // Closed, the screen gives its camera back the window's layer alone.
+    UIMgr::singleton()->Close(MainLineName);
+    Step(2);
+    EXPECT_EQ(camera->cullingMask, MaskOf(Layer::UI));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainLineFramingTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),

@@ -10,7 +10,9 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Lighting.h"
+#include "engine/scene/Camera.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/api/IMainLineLogic.h"
@@ -166,6 +168,18 @@ void MainLineUI::OnStart() {
     GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->OnSystemOpenEvent.Add<&MainLineUI::OnSystemOpenEvent>(this);
     ShowFastBattleBubble();
     StartRoutine(PerSecond());
+    StartRoutine(InitCamera());
+}
+
+Routine MainLineUI::InitCamera() {
+    while (!_initCamera) {
+        co_await EndOfFrame();
+        const Ref<Canvas> root = RootCanvas();
+        if (const Ref<Camera> camera = root ? root->camera() : nullptr) {
+            camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
+            _initCamera = true;
+        }
+    }
 }
 
 std::string MainLineUI::NextPlaceOf(int onhookID) const {
@@ -277,10 +291,6 @@ Routine MainLineUI::LoadOver() {
         MyLog::LogError("fightRoot is null");
         co_return;
     }
-    // The show is a field in world units with a camera of its own behind the window, so its root undoes the
-    // canvas's scale.
-    const Vector3 canvasScale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;
-    fightRoot->SetLocalScale(Vector3(1 / canvasScale.x, 1 / canvasScale.y, 1 / canvasScale.z));
     hookAction = GetPlayerLogic<replay::IBattleClientLogic>()->AddMainLineHook(
         GetPlayerLogic<IMainLineLogic>()->currentStageID(), nowList, [] {}, fightRoot);
     if (isMove && hookAction) {
@@ -496,6 +506,9 @@ void MainLineUI::DestroyImp() {
     View::DestroyImp();
     TearDownIdleFight();
     Lighting::Current().ambient = Color::White;
+    const Ref<Canvas> root = RootCanvas();
+    if (const Ref<Camera> camera = root ? root->camera() : nullptr)
+        camera->cullingMask = MaskOf(Layer::UI);
 }
 
 } // namespace game::main_line

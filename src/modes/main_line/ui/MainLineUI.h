@@ -140,6 +140,8 @@ private:
     void UpdateOnhookTeam(const List<int>& ids);
     void ForceUpdateOnhookm(const List<int>& ids);
     Routine LoadOver();
+    /// Widens the window camera's layers once it has one, so that it draws the idle fight's models too.
+    Routine InitCamera();
     void OnCamera(bool active);
     Routine PerSecond();
     void RefreshWeiPaiEffShow();
@@ -153,6 +155,7 @@ private:
     Dict<Ref<Node>, bool> GMUIDatasDic;
     List<int> nowList{0, 0, 0, 0, 0, 0, 0, 0, 0};
     bool isFirst = true;
+    bool _initCamera = false;
 };
 
 } // namespace game::main_line
