@@ -200,9 +200,11 @@ TEST_P(FailedCallsTest, ChangesNothingThatAReplyWouldChange) {
     EnterGame();
     if (row.reach)
         row.reach(*this);
-    // Past a pass of the red dots, which count once a second.
+    // Past a pass of the red dots, which count once a second, and past what that pass asked of the server, so that
+    // the tips, texts and counts read below are the settled ones.
     Settle();
     StepSeconds(1.2);
+    Settle();
 
     for (const MethodBase* method : row.failing)
         gate.AnswerWithoutValue(*method);
