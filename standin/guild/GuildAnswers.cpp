@@ -623,12 +623,13 @@ Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
     result->bossData = record;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     // The fight stands whatever its rewards: a level's reward that would not be booked whole is not booked, and the
-    // answer does not name that level as rewarded.
+    // answer does not name that level as rewarded. The record has changed by now, so a reward of no type is left out,
+    // with a line, rather than the answer.
     for (int reached = before + 1; reached <= DamageLevelsPassed(totals, records->GetSumDamage()); ++reached) {
         List<Reward> given;
         for (const int id : levels.ids())
             if (levels.Int(id, "damage_level") == reached)
-                given.AddRange(rewards->RewardsOf(levels.Int(id, "personal_reward_id")));
+                given.AddRange(rewards->RewardsAtTurn(levels.Int(id, "personal_reward_id")));
         if (!rewards->Fits(given))
             continue;
         result->RewradLevels.Add(reached);

@@ -16,6 +16,7 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/guild/GuildUITest.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
@@ -286,6 +287,34 @@ TEST_F(GuildBossTest, AFightPaysTheRewardsOfTheLevelsItPassedAndNothingElse) {
     const Ledger::Changes levels = Ledger::Shown("RewardUI/GridTarget");
     ASSERT_FALSE(levels.empty());
     ledger.ExpectChanged(levels);
+    ledger.ExpectSameAfterRelogin();
+}
+
+// A level's reward row holding a reward of no type: the fight is answered, the boss records are the stand-in's at both
+// ends, and every level pays what it holds but that reward, which one line names.
+TEST_F(GuildBossTest, AFightPaysItsLevelsPastARewardOfNoType) {
+    SetTable("reward", SampleWith("reward", {{4102, {{"r2", "999"}}}}));
+    OpenBosses();
+    Ledger ledger(*this);
+    OpenPreview(1);
+    Tap("PreviewWarUI/FightBtn");
+    if (BoxShown())
+        Tap("MessageBox/Cancel");
+    Settle();
+    ASSERT_TRUE(Logic()->uiData);
+    EXPECT_THAT(Logic()->uiData->LevelRewrads, ElementsAre(1, 2, 3));
+    const Guid me = Player::Me()->baseInfo()->guid;
+    Ref<UnionPersonBattleBossData> kept;
+    for (const Ref<UnionMemberData>& member : answers->OwnGuild()->members)
+        if (member->plyNetID.guid == me)
+            kept = member->PersonBattleBossData->GetBossDataByBossType(1);
+    const Ref<UnionPersonBattleBossData> shown = Logic()->selfUnion->GetBossData(me, 1);
+    ASSERT_TRUE(kept && shown);
+    EXPECT_EQ(shown->BossLevel, kept->BossLevel);
+    EXPECT_EQ(shown->MaxDamage, kept->MaxDamage);
+    // The three levels' rows less the 10000 gold of the second's bad reward.
+    ledger.ExpectChanged({{"UnionMedal", 600}, {"Gold", 5000}, {"Item_Normal 2001", 2}});
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("reward 4102 r2: no reward type 999")));
     ledger.ExpectSameAfterRelogin();
 }
 
