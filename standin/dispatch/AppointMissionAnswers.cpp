@@ -20,7 +20,6 @@
 #include "standin/server/ClientRows.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 
-#include <cmath>
 #include <random>
 
 namespace game::standin {
@@ -146,8 +145,7 @@ int64_t AppointMissionAnswers::HeroBattleValue(Guid guid) const {
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     const auto original =
         static_cast<double>(battle::PlaceFightEnum::GetCombatPower(battles->Attributes(**owned).final, 1));
-    return static_cast<int64_t>(
-        std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(original, battles->Skills(**owned))));
+    return SaturateToLong(battle::PlaceFightEnum::CalculatePowerBySkills(original, battles->Skills(**owned)));
 }
 
 int AppointMissionAnswers::Duration(const DBAppointMission& mission) const {

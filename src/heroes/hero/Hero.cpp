@@ -72,7 +72,8 @@ void Hero::RecomputeBattleValue() {
     _battleChang = false;
     const PropertySet final = CalculatePros(ProFrom_Type::All);
     originalBattleValue = battle::PlaceFightEnum::GetCombatPower(final, 1);
-    const int64_t value = ToLong(battle::PlaceFightEnum::CalculatePowerBySkills(
+    // A value past a 64-bit count stops at its bound, as the stand-in's does, rather than reading as the lowest.
+    const int64_t value = SaturateToLong(battle::PlaceFightEnum::CalculatePowerBySkills(
         static_cast<double>(originalBattleValue), GetSkills(SkillFrom_Type::All)));
     if (value == battleValue)
         return;

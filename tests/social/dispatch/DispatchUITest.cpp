@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "battle/rules/tables/SkillMsg_Table.h"
 #include "economy/reward/ui/RewardGrid.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -24,8 +25,11 @@
 #include "ui/windows/UIMgr.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace game::dispatch {
@@ -578,6 +582,48 @@ TEST_F(DispatchUITest, ABattleValuePastALongIsReachedByNoTeam) {
     Settle();
     EXPECT_THAT(Tips(), testing::Contains("The heroes chosen are not strong enough."));
     EXPECT_EQ(tower->state, State::NoStarted);
+}
+
+// A hero whose value, from a skill row's large power, passes a 64-bit count: both ends hold it at the count's bound,
+// so that alone it reaches a mission of one place, and just below the bound both hold the value itself.
+TEST_F(DispatchUITest, AHeroPastALongIsHeldAtItsBoundAtBothEnds) {
+    ClearMissions();
+    const Ref<DBAppointMission> watch = Mission(101); // one place
+    EnterGame();
+    const int strongest = Ranked(Logic()->allHeros, [](hero::IHero&) { return true; })[0];
+    const double power = static_cast<double>(HeroOf(strongest)->OriginalBattleValue());
+    int skill = 0, level = 0;
+    for (const auto& [id, at] : HeroOf(strongest)->GetSkills())
+        if (skill == 0 && battle::SkillMsg_Table::Find(id) && at >= 1 && at <= 10)
+            std::tie(skill, level) = std::pair(id, at);
+    ASSERT_NE(skill, 0);
+    // The least factor that takes the value to 2^63, and the one below it; the hero's other skills add too little
+    // beside it to change the factor's float.
+    float past = static_cast<float>(0x1p63 / power);
+    while (double{past} * power < 0x1p63)
+        past = std::nextafter(past, INFINITY);
+    while (double{std::nextafter(past, 0.0f)} * power >= 0x1p63)
+        past = std::nextafter(past, 0.0f);
+    const float below = std::nextafter(past, 0.0f);
+    const struct {
+        float factor;
+        int64_t value;
+    } cases[] = {{below, static_cast<int64_t>(double{below} * power)}, {past, INT64_MAX}};
+    for (const auto& [factor, value] : cases) {
+        char text[32];
+        *std::to_chars(text, text + sizeof text - 1, double{factor}).ptr = 0;
+        SetTable("SkillMsg", SampleWith("SkillMsg", {{skill, {{Format("power{0}", level), text}}}}));
+        Relogin();
+        EnterGame();
+        EXPECT_EQ(HeroOf(strongest)->BattleValue(), value) << text;
+        EXPECT_EQ(answers->HeroBattleValue(HeroOf(strongest)->guid()), value) << text;
+    }
+    const auto request = New<AppointData>();
+    request->appointMissionGuid = watch->guid;
+    request->heroGuiIdLst.Add(HeroOf(strongest)->guid());
+    Await(Logic()->RequestAppointMission(request));
+    Settle();
+    EXPECT_EQ(watch->state, State::ON);
 }
 
 TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {

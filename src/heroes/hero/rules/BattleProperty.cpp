@@ -169,7 +169,7 @@ int BattlePower::PowerWithChange(const PropertySet& sums, const PropertySet& cha
 }
 
 int64_t BattlePower::HeroBattleValue(const PropertySet& pros, const SkillLevels& skills) {
-    return ToLong(battle::PlaceFightEnum::CalculatePowerBySkills(GetCombatPower(pros, 1), skills));
+    return SaturateToLong(battle::PlaceFightEnum::CalculatePowerBySkills(GetCombatPower(pros, 1), skills));
 }
 
 Ref<ProTypeItem> HeroBasePublic::GetCardProValueByType(IHeroPublic& hero, const Ref<ProTypeItem>& item) {
