@@ -2,6 +2,7 @@
 
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "base/Text.h"
 #include "battle/rules/BattlePublic.h"
 #include "economy/drop/Tables.h"
@@ -26,7 +27,6 @@
 #include "tables/rows/stages/stage_ITEM.h"
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 
 namespace game::standin {
@@ -168,7 +168,7 @@ int64_t BattleAnswers::Power(const hero::HeroBattleDataExt& hero) const {
             ? hero.pros
             : hero::BattleProperty::ComputeProsTemplate(record.cardId, record.level, record.quality, record.starLevel);
     const auto original = static_cast<double>(battle::PlaceFightEnum::GetCombatPower(pros, 1));
-    return static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(original, hero.skills)));
+    return SaturateToLong(battle::PlaceFightEnum::CalculatePowerBySkills(original, hero.skills));
 }
 
 PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {

@@ -1,6 +1,7 @@
 // The player's battle value: the main line's team, each hero as it fights, with the fetters that its place gives it,
 // summed as the client's team sums it.
 
+#include "base/Numeric.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "heroes/hero/api/HeroShares.h"
 #include "records/hero/AllHeroDatasInfo.h"
@@ -10,8 +11,6 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/team/TeamAnswers.h"
-
-#include <cmath>
 
 namespace game::standin {
 namespace {
@@ -49,7 +48,7 @@ int64_t ProfileAnswers::TeamBattleValue(const List<Guid>& places) const {
         if (!placed[slot])
             continue;
         const auto original = static_cast<double>(battle::PlaceFightEnum::GetCombatPower(pros[slot].final, 1));
-        sum += static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(original, skills[slot])));
+        sum += SaturateToLong(battle::PlaceFightEnum::CalculatePowerBySkills(original, skills[slot]));
     }
     return sum;
 }

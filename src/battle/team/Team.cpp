@@ -1,5 +1,6 @@
 #include "battle/team/Team.h"
 
+#include "base/Numeric.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "battle/team/Tables.h"
@@ -7,7 +8,7 @@
 #include "battle/team/Values.h"
 #include "heroes/hero/api/IHeroLogic.h"
 
-#include <cmath>
+#include <utility>
 
 namespace game::team {
 
@@ -138,8 +139,7 @@ HeroBattleDataExts& Team::GetHeroBattleDataExts() {
         if (!ext || j >= heros.Count() || !heros[j])
             continue;
         const auto base = static_cast<double>(heros[j]->OriginalBattleValue());
-        ext->battleValue =
-            static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(base, ext->skills)));
+        ext->battleValue = SaturateToLong(battle::PlaceFightEnum::CalculatePowerBySkills(base, ext->skills));
     }
     return exts;
 }
