@@ -384,11 +384,12 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
                                   battle::PlaceSceneType::JJC, server.Value(rows::Stage_ID, rows::StageOtherwise));
     const bool loses = !Won(*result.fightData);
     // The client shows this reward itself once the fight is over. The fight stands whatever its reward: one that
-    // would not be booked whole is not booked.
+    // would not be booked whole is not booked. The challenge is spent and fought by now, so a reward of no type is left
+    // out, with a line, rather than the answer.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     const List<Reward> reward =
-        rewards->RewardsOf((loses ? server.Value(rows::ChallengeFailRewardID, rows::LossRewardOtherwise)
-                                  : server.Value(rows::ChallengeScussessRewardID, rows::WinRewardOtherwise)));
+        rewards->RewardsAtTurn((loses ? server.Value(rows::ChallengeFailRewardID, rows::LossRewardOtherwise)
+                                      : server.Value(rows::ChallengeScussessRewardID, rows::WinRewardOtherwise)));
     if (rewards->Fits(reward))
         rewards->Book(reward);
     const auto summary = New<DBBattleRecordSimpleData>();

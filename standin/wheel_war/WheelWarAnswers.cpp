@@ -318,11 +318,13 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
         result->score = score;
         run->starCount += difficulties.Int(difficulty, "star");
         // The run's windows show the reward; the server pays it with the result. The win stands whatever its reward:
-        // one that would not be booked whole is not booked, and the result names none.
+        // one that would not be booked whole is not booked, and the result names none. The score is counted by now, so
+        // a reward of no type is left out, with a line, rather than the answer.
         const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-        if (rewards->Fits(WinReward)) {
+        const List<Reward> reward = rewards->RewardsAtTurn(WinReward);
+        if (rewards->Fits(reward)) {
             result->rewardId = {WinReward};
-            rewards->Book(rewards->RewardsOf(WinReward));
+            rewards->Book(reward);
         }
     }
     PayStarRewards(run->starCount);

@@ -257,6 +257,31 @@ TEST_F(ArenaUITest, AWinRewardRowWithoutANumberPaysTheRewardThatServesWithoutIt)
     WinTheTopChallengeAsItsPopUpShows(ledger);
 }
 
+// A win reward row holding a reward of no type: the challenge is answered and stands, and the win pays the rest of the
+// row, with one line of the stand-in naming the reward left out.
+TEST_F(ArenaUITest, AWinPaysItsRewardPastARewardOfNoType) {
+    SetTable("reward", SampleWith("reward", {{101001, {{"r2", "999"}}}}));
+    OpenArena();
+    Ledger ledger(*this);
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    StepThroughFight([] { return IsOpen("RewardUI"); });
+    Step(30);
+    // The row less its 2000 gold.
+    ledger.ExpectChanged({{"HonorCoin", 30}, {"ArenaChallengeCount", -1}, {"arena rank", -9}});
+    Tap("RewardUI/Close");
+    StepUntil([] { return IsOpen(ArenaFightVictoryName); });
+    Step(30);
+    EXPECT_EQ(Shown("ArenaFightVictoryUI/aRank"), "3");
+    // The client reads the row itself for its pop-up, with lines of its own for the reward of no type.
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::HasSubstr("reward 101001 r2: no reward type 999"),
+                            testing::HasSubstr("wrong reward type 999"), testing::HasSubstr("999 is invalid")));
+    ledger.ExpectSameAfterRelogin();
+}
+
 // With no rewards the pop-up queue only tips and never reports an end, so the face-off may not wait for one.
 TEST_F(ArenaUITest, AWinWithoutRewardsTipsAndShowsTheFaceOffAtOnce) {
     SetTable("reward", RewardsWithEmpty(101001));

@@ -398,6 +398,26 @@ TEST_F(WheelWarUITest, AWonBattlePaysWhatItsVictoryShowsAndTheStarRewardItReache
     ledger.ExpectSameAfterRelogin();
 }
 
+// The win reward row holding a reward of no type: the battle is answered and its score counts, and the win pays the
+// rest of the row, with one line of the stand-in naming the reward left out.
+TEST_F(WheelWarUITest, AWonBattlePaysItsRewardPastARewardOfNoType) {
+    SetTable("reward", SampleWith("reward", {{standin::WheelWarAnswers::WinReward, {{"r1", "999"}}}}));
+    StartRun();
+    Ledger ledger(*this);
+    ChallengeTheFirstOpponent();
+    FightThrough();
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    EXPECT_GT(Logic()->battleScoreInfo.allScore, 0);
+    EXPECT_EQ(Logic()->battleScoreInfo.allScore, answers->db->curWheelWar->getScroe);
+    // The row less its 80 SystemYB.
+    ledger.ExpectChanged({{"HonorCoin", 220}});
+    // The client reads the row itself for the victory, with lines of its own for the reward of no type.
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr(Format("reward {0} r1: no reward type 999", standin::WheelWarAnswers::WinReward)),
+                            HasSubstr("wrong reward type 999"), HasSubstr("999 is invalid")));
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(WheelWarUITest, ADailyClearDuringTheLastBattleShowsTheBattleThenTheMainWindowWithoutAResult) {
     StartRun();
     answers->db->curWheelWar->battleCount = 4;
