@@ -13,6 +13,7 @@
 #include "ui/framing/AdjustTransformManager.h"
 #include "ui/widgets/cards/ICardModel.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/ViewCameraMask.h"
 
 namespace game::grow_up {
 
@@ -51,19 +52,13 @@ void CardShowUI::Build(std::optional<int> heroID) {
 Routine CardShowUI::InitCamera() {
     while (!_initCamera) {
         co_await EndOfFrame();
-        const Ref<Canvas> root = RootCanvas();
-        if (const Ref<Camera> camera = root ? root->camera() : nullptr) {
-            camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
-            _initCamera = true;
-        }
+        _initCamera = WidenViewCamera(*this);
     }
 }
 
 void CardShowUI::DestroyImp() {
     View::DestroyImp();
-    const Ref<Canvas> root = RootCanvas();
-    if (const Ref<Camera> camera = root ? root->camera() : nullptr)
-        camera->cullingMask = MaskOf(Layer::UI);
+    NarrowViewCamera(*this);
 }
 
 void CardShowUI::OnEnable() {

@@ -32,6 +32,7 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/progress/IProgress.h"
+#include "ui/windows/ViewCameraMask.h"
 
 #include <cmath>
 
@@ -174,11 +175,7 @@ void MainLineUI::OnStart() {
 Routine MainLineUI::InitCamera() {
     while (!_initCamera) {
         co_await EndOfFrame();
-        const Ref<Canvas> root = RootCanvas();
-        if (const Ref<Camera> camera = root ? root->camera() : nullptr) {
-            camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
-            _initCamera = true;
-        }
+        _initCamera = WidenViewCamera(*this);
     }
 }
 
@@ -506,9 +503,7 @@ void MainLineUI::DestroyImp() {
     View::DestroyImp();
     TearDownIdleFight();
     Lighting::Current().ambient = Color::White;
-    const Ref<Canvas> root = RootCanvas();
-    if (const Ref<Camera> camera = root ? root->camera() : nullptr)
-        camera->cullingMask = MaskOf(Layer::UI);
+    NarrowViewCamera(*this);
 }
 
 } // namespace game::main_line

@@ -39,6 +39,7 @@
 #include "ui/text/ClientString.h"
 #include "ui/widgets/layout/UIBind3D.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/ViewCameraMask.h"
 
 namespace game::dungeon {
 namespace {
@@ -128,11 +129,7 @@ void DiXiaChengMainUI::Init() {
 Routine DiXiaChengMainUI::InitCamera() {
     while (!_initCamera) {
         co_await EndOfFrame();
-        const Ref<Canvas> root = RootCanvas();
-        if (const Ref<Camera> camera = root ? root->camera() : nullptr) {
-            camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
-            _initCamera = true;
-        }
+        _initCamera = WidenViewCamera(*this);
     }
 }
 
@@ -168,9 +165,7 @@ void DiXiaChengMainUI::DestroyImp() {
         guides->RemoveGuideBubble(guide::GuideEnum::BubbleType::DXC_Team);
     if (hookActionObj && hookActionObj->destoryHook)
         hookActionObj->destoryHook();
-    const Ref<Canvas> root = RootCanvas();
-    if (const Ref<Camera> camera = root ? root->camera() : nullptr)
-        camera->cullingMask = MaskOf(Layer::UI);
+    NarrowViewCamera(*this);
 }
 
 void DiXiaChengMainUI::ShowStage() {
