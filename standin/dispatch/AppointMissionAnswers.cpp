@@ -8,6 +8,7 @@
 #include "heroes/hero/api/HeroShares.h"
 #include "records/appointment/Remote.h"
 #include "records/hero/AllHeroDatasInfo.h"
+#include "social/dispatch/api/BattleLimitRules.h"
 #include "social/dispatch/api/FinishNowPrice.h"
 #include "social/dispatch/api/MissionRewardRules.h"
 #include "social/dispatch/api/QuestLevelRules.h"
@@ -185,9 +186,9 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
     int64_t total = 0;
     for (const Guid guid : heroes)
         total += HeroBattleValue(guid);
-    const int64_t limit =
-        SaturateToLong(Cell("quest", mission->cardId, "power") * Cell("questlv", mission->level, "power_normal"));
-    if (total < limit) {
+    const int limit = dispatch::BattleLimit(Cell("quest", mission->cardId, "power"),
+                                            SaturateToInt(Cell("questlv", mission->level, "power_normal")));
+    if (!dispatch::ReachesBattleLimit(total, limit)) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroBattleNotEnoughError);
         return nullptr;
     }

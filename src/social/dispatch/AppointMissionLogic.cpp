@@ -9,6 +9,7 @@
 #include "shell/push/IPushClientLogic.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
+#include "social/dispatch/api/BattleLimitRules.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "ui/red_points/RedPointManager.h"
@@ -82,7 +83,7 @@ void AppointMissionLogic::AddNewMission(const Ref<DBAppointMission>& dbMission, 
     const Ref<questlv_ITEM> level = QuestlvTable::Find(dbMission->level);
     if (!level)
         return LogError("HandleData not fount questlv id={0}", dbMission->level);
-    const int battleLimit = SaturateToInt(quest->power * static_cast<float>(level->power_normal));
+    const int battleLimit = BattleLimit(quest->power, level->power_normal);
     const auto mission = New<AppointMissionItemData>(dbMission, texts->name, texts->content, "", "", battleLimit);
     mission->isNew = isNew;
     data.Add(dbMission->guid, mission);

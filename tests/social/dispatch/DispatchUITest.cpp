@@ -10,6 +10,7 @@
 #include "modes/main_line/api/Windows.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
+#include "social/dispatch/api/BattleLimitRules.h"
 #include "social/dispatch/api/ValueRows.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
@@ -563,8 +564,8 @@ TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {
     EXPECT_EQ(tower->state, State::ON);
 }
 
-// A battle value of a mission past a 64-bit count, from a row's large power: the stand-in asks its bound, which no team
-// reaches, and the client shows an int's bound, not the lowest int that any team would pass.
+// A battle value of a mission past a 64-bit count, from a row's large power: both ends ask an int's bound, which no
+// team of the sample reaches, and the client shows it, not the lowest int that any team would pass.
 TEST_F(DispatchUITest, ABattleValuePastALongIsReachedByNoTeam) {
     answers->db->questLvID = answers->db->questUseLvID = 3;
     // 4.62e15 times the level's 2000: just past 2^63.
@@ -624,6 +625,67 @@ TEST_F(DispatchUITest, AHeroPastALongIsHeldAtItsBoundAtBothEnds) {
     Await(Logic()->RequestAppointMission(request));
     Settle();
     EXPECT_EQ(watch->state, State::ON);
+}
+
+// A mission of one place asking 3e9 at its level's 2000, past an int: the panel shows an int's bound, and a hero of
+// about 2.5e9, between that bound and the mission's product, is shown as enough. The server asks the same bound and
+// takes him.
+TEST_F(DispatchUITest, AHeroPastAnIntsBoundIsEnoughForAMissionAskingMore) {
+    answers->db->questLvID = answers->db->questUseLvID = 3;
+    SetTable("quest", SampleWith("quest", {{101, {{"power", "1.5e6"}}}}));
+    ClearMissions();
+    const Ref<DBAppointMission> lamb = Mission(101);
+    EnterGame();
+    const int strongest = Ranked(Logic()->allHeros, [](hero::IHero&) { return true; })[0];
+    const double power = static_cast<double>(HeroOf(strongest)->OriginalBattleValue());
+    int skill = 0, level = 0;
+    for (const auto& [id, at] : HeroOf(strongest)->GetSkills())
+        if (skill == 0 && battle::SkillMsg_Table::Find(id) && at >= 1 && at <= 10)
+            std::tie(skill, level) = std::pair(id, at);
+    ASSERT_NE(skill, 0);
+    char factor[32];
+    *std::to_chars(factor, factor + sizeof factor - 1, 2.5e9 / power).ptr = 0;
+    SetTable("SkillMsg", SampleWith("SkillMsg", {{skill, {{Format("power{0}", level), factor}}}}));
+    Relogin();
+    EnterGame();
+    const int64_t value = HeroOf(strongest)->BattleValue();
+    ASSERT_GT(value, std::numeric_limits<int>::max());
+    ASSERT_LT(value, int64_t{3'000'000'000});
+    EXPECT_EQ(Logic()->data.Get(lamb->guid)->battleLimit, std::numeric_limits<int>::max());
+
+    Open(AppointMissionName);
+    TapNode(Row(lamb)->node());
+    Step(2);
+    Choose(strongest);
+    EXPECT_THAT(TextOf("AppointMissionUI/offset"), testing::HasSubstr("（+"));
+    const auto request = New<AppointData>();
+    request->appointMissionGuid = lamb->guid;
+    request->heroGuiIdLst.Add(HeroOf(strongest)->guid());
+    Await(Logic()->RequestAppointMission(request));
+    Settle();
+    EXPECT_THAT(Tips(), testing::Not(testing::Contains("The heroes chosen are not strong enough.")));
+    EXPECT_EQ(lamb->state, State::ON);
+}
+
+// The limit is the float product cut off to an int, its bound for a product at or past 2^31; a team reaches it at
+// the limit itself.
+TEST_F(DispatchUITest, TheBattleLimitStopsAtAnIntsBound) {
+    const struct {
+        float power;
+        int powerNormal;
+        int limit;
+    } cases[] = {{0.8f, 1000, 800},
+                 {1.0f, 2147483520, 2147483520}, // the largest float below 2^31
+                 {1.0f, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, // 2^31 as a float
+                 {2.0f, 1073741824, std::numeric_limits<int>::max()},
+                 {4.62e15f, 2000, std::numeric_limits<int>::max()},
+                 {-1.0f, 5, -5}};
+    for (const auto& [power, normal, limit] : cases) {
+        EXPECT_EQ(BattleLimit(power, normal), limit) << power << " x " << normal;
+        EXPECT_TRUE(ReachesBattleLimit(limit, limit));
+        EXPECT_FALSE(ReachesBattleLimit(int64_t{limit} - 1, limit));
+    }
+    EXPECT_TRUE(ReachesBattleLimit(int64_t{3'000'000'000}, BattleLimit(1.5e6f, 2000)));
 }
 
 TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {
