@@ -141,6 +141,40 @@ TEST_F(RotationTest, ALoginInAnyWeekGetsThatWeeksStepFromTheServer) {
     }
 }
 
+// A clock that leaps over several Mondays: the server counts a step for each run that began, while the client's
+// period may tell one start for the whole leap and step once. A login after the leap is sent the server's step, and
+// both ends go on alike from it.
+TEST_F(RotationTest, ALoginAfterALeapOverSeveralRunsTakesUpTheServersStep) {
+    Listen();
+    EnterGame();
+    ASSERT_EQ(answers->rotation->dispark_id, 1);
+    // Weeks leapt from an hour after a turn, and the server's step then, of the steps 1 to 3.
+    const std::pair<int, int> leaps[] = {{2, 3}, {3, 3}, {5, 2}};
+    DateTime at = LastTurn.AddHours(1);
+    int behind = 0;
+    for (const auto& [weeks, step] : leaps) {
+        SCOPED_TRACE(weeks);
+        SetClock(at = at.AddDays(7 * weeks));
+        StepSeconds(2);
+        EXPECT_EQ(answers->rotation->dispark_id, step);
+        behind += rotation()->data()->dispark_id != step ? 1 : 0;
+        Relogin();
+        EnterGame();
+        StepSeconds(2);
+        EXPECT_EQ(rotation()->data()->dispark_id, step);
+        EXPECT_EQ(rotation()->data()->openCount, answers->rotation->openCount);
+        EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->GetOpenState(1), step != 2);
+        EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->GetOpenState(40), step != 3);
+    }
+    // The client had fallen behind the server before a login.
+    EXPECT_GT(behind, 0);
+    // The next Monday turns both ends one step.
+    SetClock(at.AddDays(7));
+    StepSeconds(2);
+    EXPECT_EQ(answers->rotation->dispark_id, 3);
+    EXPECT_EQ(rotation()->data()->dispark_id, 3);
+}
+
 TEST_F(RotationTest, ASystemWithAPeriodOfItsOwnRunsOnlyInsideBoth) {
     // The tower rotates and the arena does not; both have the daily period from noon to two.
     SetTable("Menus", "id|period_id|unlock_level|unlock_stage|unlock_guide|unlock_node|special_desc|show_tpye|risker\n"
