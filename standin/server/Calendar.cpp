@@ -168,6 +168,15 @@ int64_t WeekPoint(const t_week_point& week, const TimeInfo& at) {
     return at.totalSecondL + ahead.ticks() / TimeSpan::TicksPerSecond;
 }
 
+/// The point of a date row in the cycle `offset` cycles from that of `at`, its day clamped to that cycle's own month:
+/// a yearly 29th of February falls on the 29th in a leap year, where the client's timer, which moves the point that it
+/// has clamped, may take the 28th.
+DateTime PointOfCycle(const t_loop_time_point& date, DateTime at, int offset) {
+    if (date.iFirstType == eTimeType::eMonth)
+        return date.MackPointTimeUseTM(DateTime(at.year() + offset, 1, 1));
+    return date.make_priod_time(at, offset);
+}
+
 /// When the cycle after that of `at` begins, for a pattern whose first given field is `first`; none for a pattern of
 /// one date.
 std::optional<DateTime> NextCycle(eTimeType first, DateTime at) {
@@ -198,7 +207,7 @@ std::optional<int64_t> PeriodSchedule::RowLast(GameServer& server, const Row& ro
             return point;
         if (date.iFirstType == eTimeType::eYear)
             return std::nullopt;
-        return TimeInfo(date.make_priod_time(at.Now, -1)).totalSecondL;
+        return TimeInfo(PointOfCycle(date, at.Now, -1)).totalSecondL;
     }
     case Kind::Week: {
         const int64_t point = WeekPoint(row.week, at);
@@ -223,7 +232,7 @@ std::optional<int64_t> PeriodSchedule::RowNext(GameServer& server, const Row& ro
             return point;
         if (date.iFirstType == eTimeType::eYear)
             return std::nullopt;
-        return TimeInfo(date.make_priod_time(at.Now, 1)).totalSecondL;
+        return TimeInfo(PointOfCycle(date, at.Now, 1)).totalSecondL;
     }
     case Kind::Week: {
         const int64_t point = WeekPoint(row.week, at);
@@ -253,6 +262,16 @@ std::optional<int64_t> PeriodSchedule::RowChange(GameServer& server, const Row& 
         else if (row.kind == Kind::Date)
             if (const std::optional<DateTime> cycle = NextCycle(DateOf(row).iFirstType, at.Now))
                 earlier(TimeInfo(*cycle).totalSecondL);
+    }
+    // A yearly row's Began dates the run before this year's point as the client's timer does, from the point that it
+    // clamped (the 28th of February of a leap year for a 29th): that run's end is a change too, and so is the New Year
+    // from which Began dates it so.
+    if (row.kind == Kind::Date && row.keep >= 0 && DateOf(row).iFirstType == eTimeType::eMonth) {
+        const t_loop_time_point date = DateOf(row);
+        if (const TimeInfo point(date.make_priod_time(at.Now, 0)); point.totalSecondL > at.totalSecondL)
+            earlier(TimeInfo(date.make_priod_time(point.Now, -1)).totalSecondL + row.keep);
+        else if (const std::optional<DateTime> cycle = NextCycle(eTimeType::eMonth, at.Now))
+            earlier(TimeInfo(*cycle).totalSecondL);
     }
     return change;
 }
