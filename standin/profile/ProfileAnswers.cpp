@@ -1,6 +1,7 @@
 #include "standin/profile/ProfileAnswers.h"
 
 #include "base/Numeric.h"
+#include "economy/profile/api/RenameRules.h"
 #include "economy/profile/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "records/profile/Remote.h"
@@ -126,15 +127,19 @@ void ProfileAnswers::FollowRank() {
 }
 
 void ProfileAnswers::Rename(const std::string& name) {
-    const int price = std::max(server.Value(profile::rows::changeNameCost, profile::rows::RenameCostOtherwise), 0);
+    using namespace profile::rows;
+    const int price = std::max(server.Value(changeNameCost, RenameCostOtherwise), 0);
     const Ref<PlayerInfo> me = server.player->baseInfo;
     const auto result = New<NameChangeResult>();
-    if (name == TakenName)
+    if (!profile::NameLengthFits(name, server.Value(player_name_min_length, NameMinOtherwise),
+                                 server.Value(player_name_max_length, NameMaxOtherwise)))
+        result->error = NameCheckError::LengthInvalild;
+    else if (name == TakenName)
         result->error = NameCheckError::SameName;
     else if (server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
         me->name = name;
     else
-        return;
+        result->error = Unpaid; // the purse has told the client already
     result->name = me->name;
     gate.Push(IPlayerUserClient::OnNameChange, result);
 }

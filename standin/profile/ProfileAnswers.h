@@ -8,8 +8,9 @@
 namespace game::standin {
 
 /// Level, experience, name, display model and battle value are those of the server's player; the rest of the profile
-/// is in `saved`. Any name but one that is taken is accepted, and so is any portrait or frame. The risker rank is the
-/// highest of the ladder whose condition the player meets, pushed at the selection and whenever it moves.
+/// is in `saved`. A name within the length bounds that is not taken is accepted, for its price, and so is any portrait
+/// or frame. The risker rank is the highest of the ladder whose condition the player meets, pushed at the selection and
+/// whenever it moves.
 ///
 /// The player's battle value is that of the main line's team, as the client's team reckons it: each hero's from the
 /// attributes and skills with which it fights, with the fetter skills that the team gives it. It is reckoned again
@@ -17,6 +18,10 @@ namespace game::standin {
 class ProfileAnswers final : public Answers {
 public:
     static constexpr const char* TakenName = "Brann";
+    /// The answer to a rename that the player cannot pay for, after the purse's own offer of diamonds: none of the
+    /// codes of a name's refusal, so that the rename window keeps the name and the dialog as they are and shows no
+    /// error.
+    static constexpr NameCheckError Unpaid = static_cast<NameCheckError>(5);
 
     explicit ProfileAnswers(GameServer& server);
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/InputField.h"
 #include "framework/time/TimeMgr.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/economy/profile/ProfileTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -110,6 +111,92 @@ TEST_F(ProfileWindowsTest, ARenamePriceRowWithoutANumberCostsTheDiamondsThatTheB
     Tap("MessageBox/OK");
     EXPECT_EQ(TextOf("Host/textName"), "Rowan");
     ledger.ExpectChanged({{"SystemYB", -50}});
+}
+
+// Every rename is answered, and only one that the server takes is charged: the field stops at the longest name's 14
+// letters, a name a wide letter past either bound is refused for its length, a player who cannot pay is offered
+// diamonds, and the dialog stays as it was for each refusal and for a call that is never answered.
+TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
+    const std::string lengths = "A name needs 4 to 14 letters, or 2 to 7 Chinese characters.";
+    EnterWithHost();
+    Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
+    Tap("Host/Rename");
+    Step();
+    At<InputField>("input_name")->SetText("Abcdefghijklmnop");
+    EXPECT_EQ(At<InputField>("input_name")->text(), "Abcdefghijklmn");
+
+    std::vector<NameCheckError> answered;
+    logic()->onNameChangeEvent.Add(
+        login, [&answered](const Ref<NameChangeResult>& result) { answered.push_back(result->error); });
+    const auto money = server.Get<standin::MoneyAnswers>();
+    using Currency = standin::MoneyAnswers::Currency;
+    const struct {
+        const char* name;
+        bool paying;
+        bool taken;
+    } cases[] = {
+        {"Abc", true, false},                 // 3 wide: one short
+        {"Abcdefghijklm\u4e2d", true, false}, // 15 wide: one past
+        {"Rowan", false, false},              // cannot pay
+        {"Abcdefghijkl\u4e2d", true, true},   // 14 wide
+    };
+    for (const auto& [name, paying, taken] : cases) {
+        SCOPED_TRACE(name);
+        const int64_t diamonds = money->Record(Currency::SystemYB)->count;
+        const int64_t bought = money->Record(Currency::RechargeYB)->count;
+        if (!paying)
+            money->Record(Currency::SystemYB)->count = money->Record(Currency::RechargeYB)->count = 0;
+        Ledger ledger(*this);
+        answered.clear();
+        Submit(name);
+        Tap("MessageBox/OK");
+        const NameCheckError expected = taken    ? NameCheckError::None
+                                        : paying ? NameCheckError::LengthInvalild
+                                                 : standin::ProfileAnswers::Unpaid;
+        EXPECT_THAT(answered, ElementsAre(expected));
+        if (taken) {
+            ledger.ExpectChanged({{"SystemYB", -50}});
+            EXPECT_FALSE(IsOpen(UIChangeNameName));
+            EXPECT_EQ(TextOf("Host/textName"), name);
+            continue;
+        }
+        ledger.ExpectChanged();
+        EXPECT_TRUE(IsOpen(UIChangeNameName));
+        EXPECT_EQ(TextOf("Host/textName"), "Traveller");
+        if (paying) {
+            EXPECT_EQ(TextOf("text_error"), lengths);
+            for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+                backend.size = size;
+                Screenshot(Format("UIChangeName.refused{0}.{1}", std::string_view(name).size(), size.x));
+            }
+        } else {
+            EXPECT_FALSE(IsShown("UIChangeName/text_error"));
+            EXPECT_THAT(TextsOf("MessageBox"), Contains(testing::HasSubstr("diamonds")));
+            Tap("MessageBox/Cancel");
+            money->Record(Currency::SystemYB)->count = diamonds;
+            money->Record(Currency::RechargeYB)->count = bought;
+        }
+    }
+}
+
+TEST_F(ProfileWindowsTest, ARenameThatGetsNoAnswerLeavesTheDialogAndThePurse) {
+    gate.Withhold(IPlayerUserServer::ChangePlayerName);
+    EnterWithHost();
+    Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
+    Tap("Host/Rename");
+    Step();
+    int answered = 0;
+    logic()->onNameChangeEvent.Add(login, [&answered](const Ref<NameChangeResult>&) { ++answered; });
+    Ledger ledger(*this);
+    Submit("Rowan");
+    Tap("MessageBox/OK");
+    StepSeconds(2);
+    EXPECT_EQ(gate.CountOf(IPlayerUserServer::ChangePlayerName), 1);
+    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(IsOpen(UIChangeNameName));
+    EXPECT_FALSE(IsShown("UIChangeName/text_error"));
+    EXPECT_EQ(TextOf("Host/textName"), "Traveller");
+    ledger.ExpectChanged();
 }
 
 TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {

@@ -4,11 +4,14 @@
 #include "economy/profile/Values.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/profile/api/RenameRules.h"
 #include "engine/canvas/controls/InputField.h"
 #include "records/profile/PlayerInitData.h"
 #include "shell/helpers/words/NameTexts.h"
 #include "shell/helpers/words/WordChecks.h"
 #include "shell/player/Player.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::profile {
@@ -40,6 +43,8 @@ void UIChangeName::OnStart() {
     const Ref<IPlayerUserLogic> logic = GetPlayerLogic<IPlayerUserLogic>();
     SetActive(btn_random, !logic->HasPlatformLogic(PlatformLogicEnum::GenNameManual));
     input_name->SetText(logic->GetPlayerUserData()->name.str());
+    // Set after the name, which is shown whole even where an older rule let it be longer.
+    input_name->characterLimit = NameFieldLimit(TableMgr::globalValues().player_name_max_length);
     SetActive(text_error, false);
     SetText(textMaxlength, NameTexts::LengthHint());
     costMoney->SetMoney(money::Currency::SystemYB, Values::Get().changeNameCost);

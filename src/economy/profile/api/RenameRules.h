@@ -1,0 +1,26 @@
+#pragma once
+
+// How long a player's name may be. The rename field takes no more than the longest name, and the server refuses a
+// name outside the bounds with LengthInvalild, charging nothing. Both ends go by these rules, over the value table's
+// rows of the shortest and the longest name (ValueRows.h), which count a wide character as two.
+
+#include "framework/text/StringUtil.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace game::profile {
+
+/// The 16-bit units that the name field takes: as many as the longest name has letters, and one at least, since a
+/// field of no limit would take any.
+inline int NameFieldLimit(int longest) {
+    return std::max(longest, 1);
+}
+
+/// Whether a name's width, a wide character counting two, lies within the bounds; an empty name never does.
+inline bool NameLengthFits(std::string_view name, int shortest, int longest) {
+    const int width = StringUtil::ComputNameCharCount(name);
+    return width >= std::max(shortest, 1) && width <= longest;
+}
+
+} // namespace game::profile
