@@ -26,7 +26,7 @@ struct ISameGuid {
 
 template <class... More>
 Ref<RemoteRegistry> Load(std::string_view idFile, const SaveFile& save = {}, const More&... more) {
-    RemoteCatalog catalog;
+    RemoteCatalog catalog("Sample");
     catalog.Add<IFirst>(more...);
     const auto registry = New<RemoteRegistry>();
     registry->LoadAndInit(catalog, idFile, save);
@@ -49,6 +49,7 @@ TEST_F(RegistryTest, EveryMethodOfTheGameLoadsWithTheShippedIds) {
 
 TEST_F(RegistryTest, NewInterfacesNeedAWritableIdFile) {
     EXPECT_THAT([] { Load(""); }, testing::ThrowsMessage<Error>(HasSubstr("please first run server or in editor")));
+    log.ExpectError("pirs Assembly(Sample) type: error:InvalidOperation: reg net type error! please first run server");
 
     std::string saved;
     Load(R"({"unknown": {"id": 40, "typeName": "kept"}})", [&](const std::string& text) { saved = text; });
@@ -63,6 +64,13 @@ TEST_F(RegistryTest, NewInterfacesNeedAWritableIdFile) {
   }
 })");
     EXPECT_EQ(Load(saved)->FindByType(IFirst::info)->id(), 41);
+}
+
+// An id file that cannot be read stops the start, and the log names the catalogue it was read for: no one interface
+// was being handled.
+TEST_F(RegistryTest, AnUnreadableIdFileIsLoggedAndGoesOnToTheCaller) {
+    EXPECT_THROW(Load("{not JSON"), Error);
+    log.ExpectError("pirs Assembly(Sample) type: error:");
 }
 
 TEST_F(RegistryTest, AFaultCostsOnlyItsInterface) {

@@ -20,7 +20,7 @@ constexpr int MaxMethodId = 0x3FFF;
 } // namespace
 
 RemoteCatalog GameCatalog() {
-    RemoteCatalog catalog;
+    RemoteCatalog catalog("Game");
     RegisterRemoteInterfaces(catalog);
     catalog.Add<IGateServer>(IGateServer::SendToServer);
     return catalog;
@@ -38,22 +38,28 @@ void RemoteRegistry::LoadAndInit(std::string_view idFile, const SaveFile& save) 
 }
 
 void RemoteRegistry::LoadAndInit(const RemoteCatalog& catalog, std::string_view idFile, const SaveFile& save) {
-    // A serializer knows only the records that the model has when it is built.
-    RegisterRecords(Serializer::Defualt());
-    RegisterMessages(Serializer::Defualt());
+    try {
+        // A serializer knows only the records that the model has when it is built.
+        RegisterRecords(Serializer::Defualt());
+        RegisterMessages(Serializer::Defualt());
 
-    GuidTypeIDSerializer ids(static_cast<int>(eRemotingObjectType::MaxTest));
-    ids.Load(idFile);
-    for (const RemoteInterfaceInfo& declaration : catalog.interfaces()) {
-        try {
-            _AddType(declaration, ids);
-        } catch (const std::exception& error) {
-            MyLog::LogError("net type pirse {0} error:{1}", declaration.info->fullName, error);
-            MyLog::LogError("RemotingTypeCatchMgr.LoadAndInit pirse type :{0} error:{1}", declaration.info->fullName,
-                            error);
+        GuidTypeIDSerializer ids(static_cast<int>(eRemotingObjectType::MaxTest));
+        ids.Load(idFile);
+        for (const RemoteInterfaceInfo& declaration : catalog.interfaces()) {
+            try {
+                _AddType(declaration, ids);
+            } catch (const std::exception& error) {
+                MyLog::LogError("net type pirse {0} error:{1}", declaration.info->fullName, error);
+                MyLog::LogError("RemotingTypeCatchMgr.LoadAndInit pirse type :{0} error:{1}",
+                                declaration.info->fullName, error);
+            }
         }
+        ids.AutoSave(save);
+    } catch (const std::exception& error) {
+        // No one interface is being handled here: the id file could not be read or saved.
+        MyLog::LogError("pirs Assembly({0}) type:{1} error:{2}", catalog.name, "", error);
+        throw;
     }
-    ids.AutoSave(save);
 }
 
 void RemoteRegistry::_AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDSerializer& ids) {

@@ -24,6 +24,9 @@ struct RemoteInterfaceInfo {
 
 class RemoteCatalog {
 public:
+    RemoteCatalog() = default;
+    explicit RemoteCatalog(std::string name) : name(std::move(name)) {}
+
     /// Adds an interface with its `Methods`, and any further methods given. What is there already stays as it is.
     template <class Interface, class... More>
     void Add(const More&... more) {
@@ -35,6 +38,9 @@ public:
 
     /// In the order in which they were added.
     const std::vector<RemoteInterfaceInfo>& interfaces() const { return entries; }
+
+    /// Where the declarations come from, as the registry names them when loading fails outside any one interface.
+    std::string name;
 
 private:
     template <const auto&... Methods>
