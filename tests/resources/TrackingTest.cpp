@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/device/Device.h"
@@ -12,6 +13,7 @@
 #include "resources/tracking/AssetMgr.h"
 #include "resources/tracking/AssetRefSet.h"
 #include "resources/tracking/ResourceInfo.h"
+#include "resources/tracking/TrackedObjects.h"
 #include "tests/resources/support/ResourceTest.h"
 
 namespace game {
@@ -186,6 +188,26 @@ TEST_F(TrackingTest, DataAssetsAreFollowedThroughListsAndStructsButNotInCircles)
     EXPECT_EQ(held, (List<Ref<Asset>>{album, sequel, picture}));
     set->Release();
     sequel->next = nullptr;
+}
+
+// The verbose line of a refresh names a tree by its root node's id and a plain asset by no id.
+TEST_F(TrackingTest, TheVerboseRefreshLineGivesTheRootsIdAndNoneForAPlainAsset) {
+    config().isOutPutResourceLog = true;
+    std::vector<std::string> refreshes;
+    const console::Listener listener([&](Severity, std::string_view line) {
+        if (line.find("Refresh  imp") != std::string_view::npos)
+            refreshes.emplace_back(line);
+    });
+    const Ref<Node> card = MakeCard();
+    AssetMgr::singleton()->makeRefsByAsset(card, "card")->Release();
+    const auto album = New<Album>();
+    AssetMgr::singleton()->makeRefsByAsset(album, "album")->Release();
+    EXPECT_THAT(refreshes,
+                testing::ElementsAre(
+                    testing::EndsWith(Format("AllResourceAssets.Refresh  imp :{0},id:{1}", tracking::NameOf(card),
+                                             tracking::NumberOf(AllResourceAssets::MakeInstanceID(card)))),
+                    testing::EndsWith(Format("AllResourceAssets.Refresh  imp :{0},id:", tracking::NameOf(album)))));
+    Step();
 }
 
 TEST_F(TrackingTest, AnotherTreeIsOneDependency) {

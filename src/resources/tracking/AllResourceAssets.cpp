@@ -128,8 +128,10 @@ Ref<AssetRefSet> AllResourceAssets::MakeAssetRefSet(const std::string& path) {
 }
 
 void AllResourceAssets::RefreshCurNode(AssetRefSet& assetRef) {
+    // The id is the root node's; a plain asset has none.
     if (IsVerbose())
-        MyLog::Log("AllResourceAssets.Refresh  imp :{0},id:{1}", name, NumberOf(instanceID));
+        MyLog::Log("AllResourceAssets.Refresh  imp :{0},id:{1}", name,
+                   isTree ? std::to_string(NumberOf(instanceID)) : std::string());
     for (const Ref<ComponentAssetSet>& set : allComponentAssets) {
         RefreshField(assetRef, *set); // a plain asset is its own first reference
         for (const Ref<AssetFieldInfo>& field : set->assets)
