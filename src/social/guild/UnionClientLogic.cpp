@@ -52,7 +52,7 @@ void UnionClientLogic::Load() {
     });
     const auto shops = GetPlayerLogic<shop::IShopPublicLogic>();
     shopPublicLogic = shops;
-    shops->RegisterShopPublic(shop::Shop_Enum::UnionMedal, Ref<shop::IShopPublic>(this));
+    shops->RegisterShopPublic(shop::Shop_Enum::UnionMedal, Ref<shop::IShopPublicClient>(this));
 }
 
 void UnionClientLogic::OnStart() {

@@ -44,7 +44,7 @@ class UnionPersonBattleUIData;
 
 class UnionClientLogic final : public Singleton<UnionClientLogic, UnionPublicClientLogic>,
                                public IUnionClientLogic,
-                               public shop::IShopPublic {
+                               public shop::IShopPublicClient {
 public:
     static constexpr std::string_view repeatError = "Game.Union.UnionClientLogic repeat s_singleton error!";
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/main/GameMain.h"
+#include "standin/guild/GuildAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
@@ -79,6 +80,8 @@ struct Road {
     /// The shop window's kind, for goods outside the market, and whether that shop puts up a new shelf at four.
     std::optional<Shop_Enum> shop = std::nullopt;
     bool renews = true;
+    /// The guild whose member the player is, for a shop that only members enter.
+    const char* guild = nullptr;
 };
 
 void PrintTo(const Road& road, std::ostream* out) {
@@ -96,6 +99,8 @@ TEST_P(ShopRefreshRoadTest, GoodsBoughtOutAreSoldAgainAtTheirRowsNextTime) {
     // Enough of the goods' currency for two purchases.
     const int currency = server.Table("shop_item").Int(c.goods, "money_id");
     server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency{currency})->count = 100000;
+    if (c.guild)
+        server.Get<standin::GuildAnswers>()->JoinAtStart(c.guild, guild::EMemberPosition::Member);
     if (c.shop) {
         EnterGame();
         OpenShop(*c.shop);
@@ -164,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                          .looked = Next(DayOfWeek::Sunday, 12, 0).date().AddDays(1).AddHours(4).AddSeconds(5),
                          .soldOut = false,
                          .shop = Shop_Enum{10},
-                         .renews = false}),
+                         .renews = false,
+                         .guild = "EmberWatch"}),
     [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 // Of the roads above, the first four is crossed with the market open; after a second it has just begun again.

@@ -1,5 +1,7 @@
 #include "tests/social/guild/GuildUITest.h"
+#include "economy/shop/ShopMgr.h"
 #include "engine/assets/Texture.h"
+#include "records/shop/Remote.h"
 #include "social/guild/api/ValueRows.h"
 #include "social/guild/ui/log/LookUnionLogUI.h"
 #include "standin/friends/FriendAnswers.h"
@@ -128,6 +130,40 @@ TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
     Tap("ItemGridBuyTip/btnConfirm");
     Settle();
     EXPECT_EQ(purse->Record(standin::MoneyAnswers::Currency::UnionMedal)->count, 300);
+}
+
+// A player in no guild is turned back at the guild's tab: the guild tells him to join one and the market, the shop
+// shown before, is selected again with its goods. Once in a guild the same tab opens.
+TEST_F(GuildUITest, APlayerInNoGuildIsTurnedBackAtTheGuildTab) {
+    EnterGame();
+    Tap("MainUI/Shop");
+    Settle();
+    const std::string guildTab = "ShopUI/shopGroupTabList/Tab3", marketTab = "ShopUI/shopGroupTabList/Tab0";
+    ASSERT_EQ(TextOf(guildTab + "/unSelectName"), "Guild");
+    Tap(guildTab);
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Join a guild first."));
+    EXPECT_FALSE(IsShown("ShopUI/Goods701"));
+    EXPECT_TRUE(IsShown(guildTab + "/unSelectName"));
+    EXPECT_TRUE(IsShown(marketTab + "/selectName"));
+    EXPECT_TRUE(IsShown("ShopUI/Goods101"));
+    EXPECT_EQ(shop::ShopMgr::singleton()->CurrentShopID(), 1);
+    EXPECT_EQ(gate.CountOf(shop::IShopServer::SyncShopOpenTime), 1) << "only the market's opening";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("ShopUI.GuildRefused.{0}x{1}", size.x, size.y));
+    }
+    WaitOutTips();
+
+    EXPECT_TRUE(
+        Await(Logic()->RequestApplyToJoinUnion(New<UnionSimple>(*answers->Simple(*answers->Guild("EmberWatch"))))));
+    WaitOutTips();
+    Tap(guildTab);
+    Settle();
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_TRUE(IsShown("ShopUI/Goods701"));
+    EXPECT_TRUE(IsShown(guildTab + "/selectName"));
 }
 
 // The hub's market lists the guild shop among its tabs, and a member's tap on it shows its goods.

@@ -92,6 +92,32 @@ void UIShopGroup::ResetEntry() {
         SetEntry(curToggle->ShopType);
 }
 
+namespace {
+
+bool Holds(const UIShopGroup& group, int shopId) {
+    for (const auto& [type, toggle] : group.mToggles)
+        if (toggle->ShopID == shopId)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void UIShopGroup::ReturnToShownShop() {
+    const int shown = ShopMgr::singleton()->CurrentShopID();
+    if (shown < 0 || Holds(*this, shown) || !mGroupToggle)
+        return;
+    const Ref<UIShopRoot> root = mGroupToggle->shopRoot.Lock();
+    if (!root)
+        return;
+    for (const auto& [id, toggle] : root->mToggles)
+        if (const Ref<UIShopGroup> group = toggle->ShopGroup.Lock();
+            group && group.get() != this && Holds(*group, shown)) {
+            toggle->ActiveToggle();
+            return;
+        }
+}
+
 void UIShopGroup::Selected(bool selected) {
     if (selected) {
         SerEntry();
@@ -263,8 +289,10 @@ void ShopToggle::OnValueChanged(bool on) {
     if (on) {
         const Ref<UIShopGroup> group = shopGroup.Lock();
         if (!EntryCheck()) {
-            if (group)
+            if (group) {
                 group->ResetEntry();
+                group->ReturnToShownShop();
+            }
             return;
         }
         if (group)

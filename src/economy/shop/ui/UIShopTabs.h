@@ -36,6 +36,9 @@ public:
     void SetEntry(Shop_Enum type);
     /// Selects the current tab again.
     void ResetEntry();
+    /// After a refused tab: when none of this group's tabs is the shop shown, the group that holds it is selected
+    /// again, so that the window does not stay on an empty group above the shown shop's bar and refresh.
+    void ReturnToShownShop();
     void SetCurrent(const Ref<ShopToggle>& toggle) { curToggle = toggle; }
     void Selected(bool selected);
     void SerEntry();
