@@ -1,6 +1,7 @@
 #include "standin/rift/RiftAnswers.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Numeric.h"
 #include "framework/BaseRandom.h"
 #include "framework/time/Clock.h"
@@ -69,10 +70,11 @@ int RiftAnswers::Now() {
 
 RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongLieXiData>(ShiKongLieXiLogicId)) {
     db->ShiKongLieXiCenterServer_ID = CentreId;
+    WorkOutDay();
     // The rift's day that runs at the start began at its latest time: a seat held from before it, as one held while
     // the player was away, charges this day only with what falls in it.
-    if (const std::optional<DateTime> began = server.LastRefresh(
-            server.Value(rows::ClearDataRefreshId, rows::DayRefreshOtherwise), Clock::Current().LocalNow()))
+    const DateTime now = Clock::Current().LocalNow();
+    if (const std::optional<DateTime> began = dayRow ? server.LastRefresh(*dayRow, now) : now.date())
         dayBegan = static_cast<int>(TimeInfo(*began).totalSecondL);
     WorkOutPeriod();
     // The rift plays with a team of its own, at first the main line's heroes.
@@ -211,8 +213,27 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
 }
 
 void RiftAnswers::OnRefresh(int refreshId) {
-    if (refreshId != server.Value(rows::ClearDataRefreshId, rows::DayRefreshOtherwise))
+    if (dayRow && refreshId == *dayRow)
+        TurnDay();
+}
+
+void RiftAnswers::OnNewDay(DateTime) {
+    if (!dayRow)
+        TurnDay();
+}
+
+void RiftAnswers::WorkOutDay() {
+    const int row = server.Value(rows::ClearDataRefreshId, rows::DayRefreshOtherwise);
+    dayRow = row;
+    if (server.Table("refresh").HasRow(row))
         return;
+    dayRow.reset();
+    console::Error(Format("value {0}: the rift's day names refresh row {1}, which the refresh table lacks; the day "
+                          "turns at midnight",
+                          rows::ClearDataRefreshId, row));
+}
+
+void RiftAnswers::TurnDay() {
     // The rift's day gives back the on-hook time and the helps, and forgets the helper and the invitations. A seat held
     // over it charges the new day only with its time from now on.
     dayBegan = static_cast<int>(TimeInfo(server.Telling()).totalSecondL);
@@ -241,6 +262,8 @@ void RiftAnswers::PushOnSelection() {
 void RiftAnswers::OnTableSet(const std::string& name) {
     if (name == "value" || name == "period")
         WorkOutPeriod();
+    if (name == "value" || name == "refresh")
+        WorkOutDay();
 }
 
 void RiftAnswers::WorkOutPeriod() {

@@ -65,9 +65,12 @@ public:
 
     /// From the selection on, the rift's period's start and end are pushed as they come.
     void PushOnSelection() override;
-    /// The rift's day gives back the day's on-hook time and helps.
+    /// The rift's day gives back the day's on-hook time and helps, at its row of the refresh table.
     void OnRefresh(int refreshId) override;
-    /// The rift's period is worked out again when the value or the period table is set.
+    /// Where the values name a row of the refresh table that the table lacks, the rift's day turns at midnight.
+    void OnNewDay(DateTime today) override;
+    /// The rift's period is worked out again when the value or the period table is set, and its day's row when the
+    /// value or the refresh table is.
     void OnTableSet(const std::string& name) override;
     /// The player holds seat `pos` of the room at that place of map 1 from the start, as a won challenge leaves it,
     /// taken so many seconds ago.
@@ -101,6 +104,11 @@ private:
     static int Now();
     /// Reads the rift's period, as the values name it, once.
     void WorkOutPeriod();
+    /// Reads the row of the refresh table at which the rift's day turns, as the values name it: a row that the table
+    /// lacks is told in a line, and the day then turns at midnight.
+    void WorkOutDay();
+    /// The rift's day turns: the on-hook time and the helps are given back.
+    void TurnDay();
     /// Whether the rift's period runs.
     bool Open() const;
     /// Whether the map's system is open to the player, as the maps ask it; a map without a row has no condition.
@@ -157,6 +165,9 @@ private:
     /// When the rift's day that runs began, as the stand-in told it, or as it stood when the stand-in started; 0 where
     /// the refresh table names no time for it.
     int dayBegan = 0;
+    /// The row of the refresh table at which the rift's day turns; none where the values name one that the table
+    /// lacks, and the day turns at midnight.
+    std::optional<int> dayRow;
     bool hookEndPushed = false;
     /// What waits, part by part as it came: each hour's earnings and each drop.
     List<List<Reward>> waitingParts;

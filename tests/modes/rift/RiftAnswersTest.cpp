@@ -312,7 +312,21 @@ protected:
     RiftDayTest() : RiftTest(DateTime(2024, 3, 13, 23, 50)) {}
 };
 
-TEST_F(RiftDayTest, MidnightGivesBackTheOnHookTimeAndTheHelps) {
+// The day's row of the refresh table, as the values name it: the sample's row, every midnight, or one that the table
+// lacks, which is told in one line and turns the day at midnight all the same.
+struct DayRow {
+    const char* name;
+    const char* row;
+    bool told;
+};
+
+class RiftDayRowTest : public RiftDayTest, public testing::WithParamInterface<DayRow> {};
+
+TEST_P(RiftDayRowTest, MidnightGivesBackTheOnHookTimeAndTheHelps) {
+    SetTable("value", SampleWith("value", {{rows::ClearDataRefreshId, {{"value", GetParam().row}}}}));
+    if (GetParam().told)
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(Format(
+                                          "names refresh row {0}, which the refresh table lacks", GetParam().row))));
     answers->db->alreadyUseTime = 8 * 3600;
     answers->db->helpData->helpCount = 1;
     EnterGame();
@@ -334,6 +348,11 @@ TEST_F(RiftDayTest, MidnightGivesBackTheOnHookTimeAndTheHelps) {
     EXPECT_TRUE(agree());
     EXPECT_EQ(challenge(), eShiKongLieXiResult::Success);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, RiftDayRowTest,
+                         testing::Values(DayRow{"TheSamplesRow", "25", false},
+                                         DayRow{"ARowThatTheTableLacks", "9999", true}),
+                         [](const testing::TestParamInfo<DayRow>& info) { return std::string(info.param.name); });
 
 // A friend gives the day's helps, two here, and no more: his entry among the candidates shows what he has left, and
 // once he has given them the room does not invite him and the stand-in refuses it.
