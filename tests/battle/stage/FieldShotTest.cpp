@@ -9,7 +9,10 @@
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/templates/Template.h"
 #include "records/battle/action/BulletActionData.h"
@@ -19,7 +22,11 @@
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/stage/FakeField.h"
 #include "tests/engine/shots/Shot.h"
+#include "tests/paths/Paths.h"
 #include "tests/ui/support/ScreenTest.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace game::stage {
 namespace {
@@ -230,6 +237,131 @@ TEST_F(FieldShotTest, APlainAndADarkenedMonsterFadeOutAndTheDarkLookIsWholeUntil
     field->fieldRoot->DestroyNow();
     for (const Ref<MonsterRole>& guard : guards)
         guard->node()->DestroyNow();
+    camera->node()->DestroyNow();
+    roles->ClearSingleton();
+    Role::ClearShared();
+}
+
+/// Every sample character alone on the field, fading out: halfway, no pixel of it is drawn as it was whole, so its
+/// gear fades with its body; the Cairn Guard's shield, which its model 2003 gives monsters 2003, 2006, 2092 and 2703,
+/// lets the sky through as the body does, and is gone when the body is.
+TEST_F(FieldShotTest, EveryCharacterFadesWholeItsGearWithIt) {
+    backend.size = {640, 360};
+    OffscreenDrawer drawer;
+    RegisterStageClasses();
+    battle::FightConst::InitData();
+    ASSERT_TRUE(TableMgr::singleton()->LoadTables());
+    const Ref<FakeField> field = New<FakeField>();
+    const Ref<RoleManager> roles = New<RoleManager>();
+    roles->shadowRoot->SetActive(false); // the field's, not the model's
+    const Ref<Camera> camera = Node::Create("BattleCamera")->Add<Camera>();
+    camera->node()->SetPosition({0, 1.2f, -5.5f});
+    camera->node()->SetLocalAngles({6, 0, 0});
+    camera->fieldOfView = 40;
+    camera->isMain = true;
+    camera->SetDepth(-1);
+    camera->cullingMask = AllLayers & ~MaskOf(Layer::UI);
+    const Color sky = Color::Parse("#7fb3d5").value();
+    camera->background = sky;
+    const auto away = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentDir() + "/Character/Prefabs"))
+        names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Ref<Role> role = roles->PopPlayer(name, Vector3(), Quaternion::Identity, List<std::string>());
+        role->id = 1;
+        role->SetMoveDirection(Vector3::Left);
+        field->roles.Set(role->id, role);
+        const auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                role->Excute(1.0f / 60);
+                Step();
+            }
+        };
+        frames(2);
+        const Picture whole = drawer.Capture();
+        role->AlphaFade(1, true, {});
+        frames(30);
+        ASSERT_NEAR(role->GetAlpha(), 0.5f, 0.03f);
+        const Picture half = drawer.Capture();
+        if (name == "CairnGuard") {
+            for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+                backend.size = size;
+                Step();
+                SaveShot(Format("GuardFading{0}", size.x));
+            }
+            backend.size = {640, 360};
+            Step();
+        }
+
+        // The screen rectangle that a node's mesh covers.
+        const auto rectOf = [&](const Ref<Node>& gear) {
+            Vector2 least{1e9f, 1e9f}, most{-1e9f, -1e9f};
+            const auto add = [&](const Ref<Node>& at, const Ref<Mesh>& mesh) {
+                for (const Vector3& v : mesh->vertices) {
+                    const Vector3 p = camera->WorldToScreen(at->TransformPoint(v));
+                    least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+                    most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+                }
+            };
+            for (const Ref<SkinnedMeshRenderer>& renderer : gear->GetAllBelow<SkinnedMeshRenderer>(Search::All))
+                add(renderer->node(), renderer->mesh);
+            for (const Ref<MeshRenderer>& renderer : gear->GetAllBelow<MeshRenderer>(Search::All))
+                add(renderer->node(), renderer->mesh);
+            return std::pair(least, most);
+        };
+        // Of the pixels inside [least, most] that the whole character draws, those that stay as they were, and how
+        // far all of them stand from the sky whole and halfway.
+        struct Seen {
+            int drawn = 0;
+            int kept = 0;
+            float wholeFromSky = 0;
+            float halfFromSky = 0;
+        };
+        const auto seen = [&](Vector2 least, Vector2 most) {
+            Seen result;
+            for (int y = std::max(0, static_cast<int>(least.y)); y < std::min(whole.height, static_cast<int>(most.y));
+                 ++y)
+                for (int x = std::max(0, static_cast<int>(least.x));
+                     x < std::min(whole.width, static_cast<int>(most.x)); ++x) {
+                    const Color before = whole.At(x, y);
+                    if (away(before, sky) < 0.1f)
+                        continue;
+                    ++result.drawn;
+                    result.kept += half.At(x, y) == before;
+                    result.wholeFromSky += away(before, sky);
+                    result.halfFromSky += away(half.At(x, y), sky);
+                }
+            return result;
+        };
+        const Seen all = seen({0, 0}, {static_cast<float>(whole.width), static_cast<float>(whole.height)});
+        ASSERT_GT(all.drawn, 500);
+        EXPECT_EQ(all.kept, 0) << "pixels drawn whole halfway through the fade";
+        if (name == "CairnGuard") {
+            const Ref<Node> shield = role->node()->FindBelow("GreyShield");
+            ASSERT_TRUE(shield);
+            const auto [least, most] = rectOf(shield);
+            const Seen onShield = seen(least, most);
+            ASSERT_GT(onShield.drawn, 100);
+            EXPECT_EQ(onShield.kept, 0);
+            EXPECT_LT(onShield.halfFromSky, 0.85f * onShield.wholeFromSky) << "the sky shows through the shield";
+        }
+        frames(40);
+        const Picture gone = drawer.Capture();
+        float left = 0;
+        for (int y = 0; y < gone.height; ++y)
+            for (int x = 0; x < gone.width; ++x)
+                left += away(gone.At(x, y), sky);
+        EXPECT_LT(left, 1) << "something of the character stays when it has faded out";
+        role->node()->DestroyNow();
+        Step();
+    }
+
+    field->fieldRoot->DestroyNow();
     camera->node()->DestroyNow();
     roles->ClearSingleton();
     Role::ClearShared();

@@ -14,6 +14,7 @@
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "engine/animation/Animation.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -47,9 +48,9 @@ protected:
         Role::ClearShared();
     }
 
-    /// Brann, placed and loaded, with his row.
-    Ref<PlayerRole> Brann(Vector3 at = {1, 0, 2}) {
-        const Ref<PlayerRole> role = manager->PopPlayer("Brann", at, Quaternion::Identity, List<std::string>());
+    /// Brann, placed and loaded, with his row; `prefab` dresses him otherwise.
+    Ref<PlayerRole> Brann(Vector3 at = {1, 0, 2}, const std::string& prefab = "Brann") {
+        const Ref<PlayerRole> role = manager->PopPlayer(prefab, at, Quaternion::Identity, List<std::string>());
         role->SetHeroItem(TableMgr::singleton()->_Hero->GetItemByID(1001));
         role->SetMoveDirection(Vector3::Right);
         role->Create();
@@ -61,8 +62,8 @@ protected:
         for (int i = 0; i < count; ++i)
             role->Excute(seconds);
     }
-    Ref<Material> BodyMaterial(const Ref<Role>& role) {
-        return role->myTransform()->Find("Brann/Body/Mesh")->Get<SkinnedMeshRenderer>()->material();
+    Ref<Material> BodyMaterial(const Ref<Role>& role, const std::string& prefab = "Brann") {
+        return role->myTransform()->Find(prefab + "/Body/Mesh")->Get<SkinnedMeshRenderer>()->material();
     }
 
     Ref<RoleManager> manager;
@@ -217,12 +218,20 @@ TEST_F(RoleTest, ColourRequestsCombineOnceAFrameAndAlphaSwapsToTheTransparentSha
     role->node()->DestroyNow();
 }
 
-// On the body and on the weapon, which is not skinned, alike; each gets back its own tones.
+// On the body and on a weapon that is not skinned alike; each gets back its own tones. The sample's gear is skinned,
+// so this Brann holds a plain mesh of the test's own.
 TEST_F(RoleTest, HitsFlashTheShadowToneAndStatusColoursLightTheLitSide) {
-    const Ref<PlayerRole> role = Brann();
+    Assets::Get().AddFile("Character/Prefabs/PlainWeapon.xml", R"(<Node><Animation/>
+        <BindRoleNode nodes="#body.B_ORIGIN #body.B_HEAD #body.B_CHEST #body.B_HAND_R"/>
+        <Use id="body" name="Body" template="Character/Models/Bodies/Biped" angles="0 -90 0"
+             Mesh.SkinnedMeshRenderer.material="Character/Materials/Brann">
+          <In id="W_WEAPON"><Node name="Weapon"><MeshRenderer material="Character/Materials/Skin"/></Node></In>
+        </Use></Node>)");
+    const Ref<PlayerRole> role = Brann({1, 0, 2}, "PlainWeapon");
     const Ref<MeshRenderer> weapon = role->node()->GetBelow<MeshRenderer>(Search::All);
     ASSERT_TRUE(weapon);
-    const List<Ref<Material>> materials{BodyMaterial(role), weapon->material()};
+    ASSERT_TRUE(role->m_renderers.Contains(Ref<Renderer>(weapon)));
+    const List<Ref<Material>> materials{BodyMaterial(role, "PlainWeapon"), weapon->material()};
     const auto colors = [&](const char* property) {
         List<Color> found;
         for (const Ref<Material>& material : materials)
