@@ -299,6 +299,33 @@ TEST_F(MessagesTest, AQueuedTipIsSizedAndStackedAtTheEndOfItsFirstFrame) {
     EXPECT_THAT(TextsOf("TipUI"), ElementsAre("Gold x200", "Potion x3"));
 }
 
+// A tip whose node goes before its first frame ends was never stacked: its removal only forgets its text, so the
+// text shows again while the other tips still stand, and the queue's window closes with the last of them.
+TEST_F(MessagesTest, ATipThatGoesInItsFirstFrameOnlyLeavesItsTextFree) {
+    bool taken = false;
+    Engine::Current().onLayout.Add(host, [&] {
+        const Ref<Node> root = !taken && IsOpen("TipUI") ? NodeAt("TipUI/rootTrans") : nullptr;
+        if (root && !root->children().IsEmpty()) {
+            taken = true;
+            root->children()[0]->DestroyNow();
+        }
+    });
+    TipMgr::singleton()->ShowItem("Gold x200");
+    for (int frame = 0; frame < 120 && !taken; ++frame)
+        Step();
+    ASSERT_TRUE(taken);
+    Step();
+    EXPECT_THAT(TextsOf("TipUI"), testing::IsEmpty());
+    StepSeconds(1);
+    TipMgr::singleton()->ShowItem("Potion x3");
+    StepSeconds(1.5); // past the first tip's two seconds
+    TipMgr::singleton()->ShowItem("Gold x200");
+    Step(3);
+    EXPECT_THAT(TextsOf("TipUI"), ElementsAre("Potion x3", "Gold x200"));
+    StepSeconds(2.5);
+    EXPECT_FALSE(IsOpen("TipUI"));
+}
+
 TEST_F(MessagesTest, ExplanationsStayOnTheScreenAndCloseOnATap) {
     const std::string rules =
         "Energy is spent on every stage. One point comes back every six minutes, up to the limit.";
