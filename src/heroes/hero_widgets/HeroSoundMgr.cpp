@@ -36,11 +36,14 @@ std::string HeroSoundMgr::PlayHeroSound(int heroID, HeroSoundType heroSoundType,
     const List<int>* sounds = SoundsOf(heroID, heroSoundType);
     if (!sounds)
         return {};
-    int index = RandomIndex(*sounds);
+    // The relation's line draws nothing from the shared generator.
+    int index = 0;
     if (heroSoundType == HeroSoundType::Mutually) {
         index = GetPlayerLogic<hero::IHeroLogic>()->GetHeroSound(heroID);
         if (index < 0 || index >= sounds->Count())
             index = 0;
+    } else {
+        index = RandomIndex(*sounds);
     }
     return PlayHeroSoundImpl(heroID, heroSoundType, (*sounds)[index], index, std::move(callback));
 }

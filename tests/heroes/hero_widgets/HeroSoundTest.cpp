@@ -1,5 +1,6 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
+#include "framework/BaseRandom.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "resources/audio/AudioManager.h"
 #include "shell/main/GameMain.h"
@@ -77,6 +78,22 @@ TEST_F(HeroSoundTest, TheRelationChoosesTheMutualLine) {
         Started([&](Action<float> c) { return sounds->PlayHeroSound(Brann, HeroSoundType::Mutually, c); }, text), Story,
         0.01);
     EXPECT_EQ(text, "three");
+}
+
+// Only a line of chance draws from the shared generator: the relation's line leaves its sequence as it was.
+TEST_F(HeroSoundTest, OnlyALineOfChanceDrawsARandomNumber) {
+    EnterGame();
+    constexpr uint64_t Seed = 7;
+    const auto firstDraw = [] {
+        const BaseRandom::Seeded seeded(Seed);
+        return BaseRandom::Next(0, 1'000'000);
+    };
+    for (const auto& [type, draws] :
+         {std::pair{HeroSoundType::Mutually, false}, std::pair{HeroSoundType::Daily, true}}) {
+        const BaseRandom::Seeded seeded(Seed);
+        sounds->PlayHeroSound(Brann, type);
+        EXPECT_EQ(BaseRandom::Next(0, 1'000'000) != firstDraw(), draws) << static_cast<int>(type);
+    }
 }
 
 TEST_F(HeroSoundTest, NoLineNoSoundOrNoTextGivesNothingOrOnlyTheText) {
