@@ -36,7 +36,8 @@ void SystemAIUI::Press(const SystemAIInfoEvent& info) {
 }
 
 void SystemAIUI::Clear() {
-    CancelPresses(std::exchange(taskList, {}));
+    // The cancelled handles stay in the list, as the oracle board's do.
+    CancelPresses(taskList);
 }
 
 } // namespace game
