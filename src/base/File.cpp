@@ -37,6 +37,14 @@ void CreateFolderOf(std::string_view path) {
         Directory::Create(folder);
 }
 
+/// What is there keeps its place unless it is a file: a rename would put a file in place of a device, a pipe or a link
+/// to a folder.
+void CheckReplaceable(std::string_view path) {
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(path, ignored)) && !fs::is_regular_file(path, ignored))
+        Throw(ErrorKind::Io, "cannot replace \"" + std::string(path) + "\": it is no file");
+}
+
 void Write(std::string_view path, const char* mode, ByteView content) {
     CreateFolderOf(path);
     OpenFile file = Open(path, mode);
@@ -112,6 +120,7 @@ void File::Copy(std::string_view from, std::string_view to) {
 }
 
 void File::Move(std::string_view from, std::string_view to) {
+    CheckReplaceable(to);
     CreateFolderOf(to);
     std::error_code error;
     fs::rename(from, to, error);

@@ -22,12 +22,13 @@ Bytes ReadBytes(std::string_view path);
 std::string ReadText(std::string_view path);
 
 /// Writes beside the file and renames, so that a reader or a crash finds the old content or the new and never a part.
-/// Missing folders are made.
+/// Missing folders are made. What is there must be a file, or nothing.
 void WriteBytes(std::string_view path, ByteView content);
 void WriteText(std::string_view path, std::string_view content);
 void AppendText(std::string_view path, std::string_view content);
 
-// Both replace `to` and make its missing folders.
+// Both replace `to` and make its missing folders. Like the writes, they replace only a file: where something else is (a
+// folder, a device, a pipe, a link to anything but a file) they throw and leave it as it was.
 void Copy(std::string_view from, std::string_view to);
 void Move(std::string_view from, std::string_view to);
 /// False when there was no such file.
