@@ -54,6 +54,15 @@ private:
     static inline std::atomic<int> received;
 };
 
+/// The text of the file to play, or none; within its bound, which is checked before any of it is read.
+std::string ReadPlay(const std::string& file) {
+    if (file.empty())
+        return "";
+    if (File::Size(file) > ScriptPlayer::FileBytesLimit)
+        throw Error(file + ": a file to play has at most " + std::to_string(ScriptPlayer::FileBytesLimit) + " bytes");
+    return File::ReadText(file);
+}
+
 /// Throws if the script fails, but only after the game has quit in good order.
 void RunFrames(Engine& engine, const Options& options, const std::function<Picture()>& capture) {
     const QuitSignals signals;
@@ -61,9 +70,10 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
         options.dataFolder.empty() ? Device::UserDataFolder(ProgramName) : options.dataFolder;
     // A script's shots stay out of the folder it was started in, which is often the game's own checkout.
     const std::string shotFolder = options.shotFolder.empty() ? Path::Combine(dataFolder, "shots") : options.shotFolder;
-    ScriptPlayer script(options.playFile.empty() ? "" : File::ReadText(options.playFile), [&](const std::string& file) {
-        SavePng(capture(), file.starts_with('/') ? file : Path::Combine(shotFolder, file));
-    });
+    // The script lets a shot's name be a plain file name alone, so that a file that anyone may write saves nothing
+    // outside the shots folder; and the file never replaces there what is not a file of its own.
+    ScriptPlayer script(ReadPlay(options.playFile),
+                        [&](const std::string& name) { SavePng(capture(), Path::Combine(shotFolder, name)); });
     // A play that plays nothing would leave the game running until somebody ends it, and pass.
     if (!options.playFile.empty() && script.error().empty() && script.IsEmpty())
         throw Error(options.playFile + ": there is nothing to play, only blank lines and comments");

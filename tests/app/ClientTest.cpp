@@ -1,11 +1,13 @@
 #include "app/Client.h"
 #include "base/File.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/render/Picture.h"
 #include "tests/support/Expect.h"
 
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -34,14 +36,16 @@ protected:
         errors = err.str();
         return code;
     }
-    int Play(const std::string& script) {
+    /// Its shots go to `shots`.
+    int Play(const std::string& script, const std::string& shotFolder = {}) {
         File::WriteText(folder + "/script", script);
-        return Run({"--headless", "--content", folder, "--data-dir", folder + "/data", "--size", "320x200", "--play",
-                    folder + "/script"});
+        return Run({"--headless", "--content", folder, "--data-dir", folder + "/data", "--size", "320x200", "--shots",
+                    shotFolder.empty() ? shots : shotFolder, "--play", folder + "/script"});
     }
 
     LogWatch log;
     const std::string folder = Directory::CreateTemporary();
+    const std::string shots = folder + "/shots";
     std::string output;
     std::string errors;
 };
@@ -49,7 +53,7 @@ protected:
 TEST_F(ClientTest, ExplainsItselfAndRefusesInOneLine) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_THAT(output, testing::AllOf(HasSubstr("--login-url URL"), HasSubstr("tap NODE"),
-                                       HasSubstr("wait that lasts 40 seconds")));
+                                       HasSubstr("wait that has lasted 40 seconds and 2400 frames")));
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--frobnicate"}, "--frobnicate"},
@@ -67,7 +71,7 @@ TEST_F(ClientTest, ExplainsItselfAndRefusesInOneLine) {
 }
 
 TEST_F(ClientTest, PlaysAScriptAndTakesItsScreenshot) {
-    ASSERT_EQ(Play("tap switch\nwait lamp\nshot " + folder + "/shots/a.png\nquit"), 0) << errors;
+    ASSERT_EQ(Play("tap switch\nwait lamp\nshot a.png\nquit"), 0) << errors;
     const Picture shot = DecodePicture(File::ReadBytes(folder + "/shots/a.png"));
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.At(160, 100), Color::Red);
@@ -93,17 +97,17 @@ TEST_F(ClientTest, PutsAShotWithoutAFolderUnderTheDataOrTheGivenFolder) {
 }
 
 TEST_F(ClientTest, AFailedScriptNamesItsLine) {
-    EXPECT_EQ(Play("wait switch\nshot /dev/null/a.png\nquit"), 1);
+    EXPECT_EQ(Play("wait switch\nshot a.png\nquit", folder + "/script/shots"), 1); // a file is in the folder's way
     EXPECT_THAT(errors, HasSubstr("line 2"));
 }
 
 // In good order, and as a failure while a play still has a line to play: a play cut short has not shown its end.
 TEST_F(ClientTest, ASignalEndsItInGoodOrder) {
-    const std::string marker = folder + "/marker.png"; // the signal comes once it is there
+    const std::string marker = shots + "/marker.png"; // the signal comes once it is there
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
-        {"shot " + marker + "\nwait lamp\nquit", "SIGTERM ended the play at line 2 (wait lamp)"},
-        {"tap switch\nwait lamp\nshot " + marker, ""}, // its last line played, the game is left running
+        {"shot marker.png\nwait lamp\nquit", "SIGTERM ended the play at line 2 (wait lamp)"},
+        {"tap switch\nwait lamp\nshot marker.png", ""}, // its last line played, the game is left running
     };
     for (const auto& [script, named] : cases) {
         const std::string awaited = script.empty() ? folder + "/data" : marker;
@@ -137,17 +141,69 @@ TEST_F(ClientTest, APlayWithNothingToPlayFailsAtOnce) {
 
 // As on a full disk, where the shot's file could not be written whole.
 TEST_F(ClientTest, AShotThatCannotBeWrittenWholeFailsThePlay) {
-    ASSERT_EQ(Play("shot " + folder + "/shots/whole.png\nquit"), 0) << errors;
-    ASSERT_GT(File::Size(folder + "/shots/whole.png"), 512); // what the client writes besides is less
+    ASSERT_EQ(Play("shot whole.png\nquit"), 0) << errors;
+    ASSERT_GT(File::Size(shots + "/whole.png"), 512); // what the client writes besides is less
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit small{256, before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
-    const int code = Play("shot " + folder + "/shots/a.png\nquit");
+    const int code = Play("shot a.png\nquit");
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_EQ(code, 1);
     EXPECT_THAT(errors, HasSubstr("line 1 (shot"));
-    EXPECT_EQ(Directory::Files(folder + "/shots"), List<std::string>{"whole.png"});
+    EXPECT_EQ(Directory::Files(shots), List<std::string>{"whole.png"});
+}
+
+// A file that anyone may write saves nothing outside the shots folder, and replaces there nothing but a file. All that
+// is in the way here is the test's own.
+TEST_F(ClientTest, AShotOutsideItsFolderOrOverWhatIsNoFileFailsItsLineAndChangesNothing) {
+    File::WriteText(folder + "/mine.png", "mine");
+    Directory::Create(shots + "/folder.png");
+    const std::string cases[] = {folder + "/mine.png", "../mine.png", "folder.png", "sub/a.png"};
+    for (const std::string& name : cases) {
+        EXPECT_EQ(Play("wait switch\nshot " + name + "\nquit"), 1) << name;
+        EXPECT_THAT(errors, HasSubstr("line 2 (shot " + name + ")"));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    }
+    EXPECT_EQ(File::ReadText(folder + "/mine.png"), "mine");
+    EXPECT_EQ(Directory::Files(folder), (List<std::string>{"mine.png", "script"}));
+    EXPECT_TRUE(Directory::Files(shots).IsEmpty());
+    EXPECT_EQ(Directory::Folders(shots), List<std::string>{"folder.png"});
+}
+
+// Counted, never copied: the client fails at once, before it has grown.
+TEST_F(ClientTest, AFileOfTooManyStepsOrBytesFailsAtOnceAndSmall) {
+    const std::jthread patience([](const std::stop_token& stop) {
+        for (int waited = 0; waited < 2000 && !stop.stop_requested(); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!stop.stop_requested())
+            kill(getpid(), SIGTERM);
+    });
+    std::string nested;
+    for (int depth = 0; depth < 40; ++depth)
+        nested = "repeat 2\n" + nested + "end\n";
+    nested.insert(nested.find("end"), "sleep 0\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"repeat 2147483647\nsleep 0\nend\n", "line 1 (repeat 2147483647): the file would play more than 100000 steps"},
+        {nested, "line 24 (repeat 2): the file would play more than 100000 steps"},
+    };
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const auto& [script, error] : cases) {
+        EXPECT_EQ(Play(script), 1);
+        EXPECT_THAT(errors, HasSubstr(error));
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 << 10) << "kilobytes";
+
+    // Its size is checked before it is read: one byte past the bound, and sparse.
+    File::WriteText(folder + "/script", "quit\n");
+    std::filesystem::resize_file(folder + "/script", ScriptPlayer::FileBytesLimit + 1);
+    EXPECT_EQ(Run({"--headless", "--content", folder, "--data-dir", folder + "/data", "--play", folder + "/script"}),
+              1);
+    EXPECT_THAT(errors, HasSubstr("a file to play has at most 16777216 bytes"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/input/ScriptPlayer.h"
 
+#include "base/Excerpt.h"
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/canvas/Canvas.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -113,69 +116,133 @@ std::optional<Vector2> CarryPoint(const std::string& path) {
     return point;
 }
 
+/// One plain file name: no folder, nothing that leads out of one, no control character, and within the bound.
+bool IsShotName(std::string_view name) {
+    const auto isPlain = [](unsigned char c) { return c >= 0x20 && c != 0x7f && c != '/' && c != '\\'; };
+    return !name.empty() && name.size() <= ScriptPlayer::ShotNameBytes && name != "." && name != ".." &&
+           std::ranges::all_of(name, isPlain);
+}
+
 } // namespace
 
 ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std::string&)> takeShot)
     : takeShot(std::move(takeShot)) {
     int number = 0;
-    /// Of each repeat not yet ended: where its lines begin among the commands, and how many times they are played.
-    std::vector<std::pair<int, int>> repeats;
+    std::vector<OpenRepeat> repeats;
+    int64_t steps = 0; // outside any repeat
     for (const std::string& rawLine : SplitLines(WithoutByteOrderMark(script))) {
         ++number;
         const std::string line = Trim(rawLine);
         if (line.empty() || line.starts_with('#'))
             continue;
         const size_t gap = std::min(line.find_first_of(" \t"), line.size());
-        const Command parsed{number, line.substr(0, gap), Trim(line.substr(gap))};
-        if (parsed.verb == "repeat") {
-            int times = 0;
-            if (!TryParseInt(parsed.argument, times) || times < 1) {
-                Fail(parsed, "not a number of times from 1");
-                break;
-            }
-            repeats.emplace_back(commands.Count(), times);
-            continue;
-        }
-        if (parsed.verb == "end") {
-            if (repeats.empty() || !parsed.argument.empty()) {
-                Fail(parsed, repeats.empty() ? "no repeat to end" : "it takes no argument");
-                break;
-            }
-            const auto [first, times] = repeats.back();
-            repeats.pop_back();
-            const int last = commands.Count();
-            for (int time = 1; time < times; ++time)
-                for (int i = first; i < last; ++i)
-                    commands.Add(Command(commands[i]));
-            continue;
-        }
-        const Command& command = commands.Add(parsed);
-
-        const std::string& verb = command.verb;
-        const bool takesArgument = verb == "wait" || verb == "tap" || verb == "pick" || verb == "drag" ||
-                                   verb == "carry" || verb == "type" || verb == "shot" || verb == "sleep";
-        double seconds = 0;
-        if (!takesArgument && verb != "back" && verb != "space" && verb != "quit")
-            Fail(command, "unknown command");
-        else if (takesArgument == command.argument.empty())
-            Fail(command, takesArgument ? "the argument is missing" : "it takes no argument");
-        else if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || seconds < 0))
-            Fail(command, "not a number of seconds");
-        else if ((verb == "drag" || verb == "carry") && !DragEnds(command.argument))
-            Fail(command, "it takes two nodes");
-        else if (verb == "pick" && !PickParts(command.argument))
-            Fail(command, "it takes a node and a text");
-        else if (!PathsAreValid(command))
-            Fail(command, "not a node's number in the brackets");
-        if (state == State::Failed)
-            break;
+        if (!Read({number, line.substr(0, gap), Trim(line.substr(gap))}, repeats, steps))
+            return;
     }
-    if (state != State::Failed && !repeats.empty())
+    if (!repeats.empty())
         Fail({number, "repeat", ""}, "a repeat has no end");
+    else
+        EnterStep();
+}
+
+bool ScriptPlayer::Read(const Command& parsed, std::vector<OpenRepeat>& repeats, int64_t& steps) {
+    if (parsed.verb == "repeat") {
+        int times = 0;
+        if (!TryParseInt(parsed.argument, times) || times < 1) {
+            Fail(parsed, "not a number of times from 1");
+            return false;
+        }
+        repeats.push_back({commands.Count()});
+        commands.Add(parsed).count = times;
+        return true;
+    }
+    if (parsed.verb == "end") {
+        if (repeats.empty() || !parsed.argument.empty()) {
+            Fail(parsed, repeats.empty() ? "no repeat to end" : "it takes no argument");
+            return false;
+        }
+        const OpenRepeat ended = repeats.back();
+        repeats.pop_back();
+        const Command& repeat = commands[ended.at];
+        if (ended.steps == 0) { // its laps would take no frame, and the play would stand still for them
+            Fail(repeat, "there is nothing to repeat");
+            return false;
+        }
+        // Both factors are within bounds, so the product fits: at most the limit times an int.
+        int64_t& outer = repeats.empty() ? steps : repeats.back().steps;
+        outer += ended.steps * repeat.count;
+        if (outer > StepLimit) {
+            Fail(repeat, "the file would play more than " + std::to_string(StepLimit) + " steps");
+            return false;
+        }
+        commands.Add(parsed).count = ended.at;
+        return true;
+    }
+    const Command& command = commands.Add(parsed);
+    if (const std::optional<std::string> refusal = Refusal(command)) {
+        Fail(command, *refusal);
+        return false;
+    }
+    if (++(repeats.empty() ? steps : repeats.back().steps) > StepLimit) {
+        Fail(command, "the file would play more than " + std::to_string(StepLimit) + " steps");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ScriptPlayer::Refusal(const Command& command) {
+    const std::string& verb = command.verb;
+    const bool takesArgument = verb == "wait" || verb == "tap" || verb == "pick" || verb == "drag" || verb == "carry" ||
+                               verb == "type" || verb == "shot" || verb == "sleep";
+    double seconds = 0;
+    if (!takesArgument && verb != "back" && verb != "space" && verb != "quit")
+        return "unknown command";
+    if (takesArgument == command.argument.empty())
+        return takesArgument ? "the argument is missing" : "it takes no argument";
+    if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || seconds < 0))
+        return "not a number of seconds";
+    if ((verb == "drag" || verb == "carry") && !DragEnds(command.argument))
+        return "it takes two nodes";
+    if (verb == "pick" && !PickParts(command.argument))
+        return "it takes a node and a text";
+    if (verb == "shot" && !IsShotName(command.argument))
+        return "not a plain file name of at most " + std::to_string(ShotNameBytes) +
+               " bytes, which is saved in the shots folder";
+    if (!PathsAreValid(command))
+        return "not a node's number in the brackets";
+    return std::nullopt;
+}
+
+void ScriptPlayer::EnterStep() {
+    while (commands.HasIndex(next)) {
+        const Command& command = commands[next];
+        if (command.verb == "repeat") {
+            lapsLeft.push_back(command.count);
+            ++next;
+        } else if (command.verb == "end") {
+            if (--lapsLeft.back() > 0) {
+                next = static_cast<int>(command.count) + 1;
+            } else {
+                lapsLeft.pop_back();
+                ++next;
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+void ScriptPlayer::Advance() {
+    ++next;
+    EnterStep();
 }
 
 ScriptPlayer::State ScriptPlayer::Step() {
-    if (state != State::Running || !commands.HasIndex(next) || Input::Current().HasPendingEvents())
+    if (state != State::Running || !commands.HasIndex(next))
+        return state;
+    if (waitingSince)
+        ++waitedFrames; // Step comes once after each frame
+    if (Input::Current().HasPendingEvents())
         return state;
 
     const Command& command = commands[next];
@@ -184,37 +251,46 @@ ScriptPlayer::State ScriptPlayer::Step() {
             sleepingUntil = GameTime::real() + ParseDouble(command.argument);
         if (GameTime::real() >= *sleepingUntil) {
             sleepingUntil.reset();
-            ++next;
+            Advance();
         }
         return state;
     }
     try {
         if (Try(command)) {
-            ++next;
             waitingSince.reset();
+            waitedFrames = 0;
             lastTapPoint.reset();
             movingSince.reset();
+            Advance();
         } else if (!waitingSince) {
             waitingSince = GameTime::real();
-        } else if (GameTime::real() - *waitingSince >= PatienceSeconds) {
-            std::string path = command.argument, obstacle;
-            if (command.verb == "drag" || command.verb == "carry") {
-                const auto [from, to] = *DragEnds(command.argument);
-                path = (command.verb == "drag" ? TapPoint(from) : CarryPoint(from)) ? to : from;
-            } else if (command.verb == "pick") {
-                const auto [root, text] = *PickParts(command.argument);
-                path = root;
-                if (autopilot::Find(root) && LabelsShowing(root, text).IsEmpty())
-                    obstacle = "no label there shows \"" + text + "\"";
-            }
-            if (obstacle.empty())
-                obstacle = Obstacle(path);
-            Fail(command, "gave up after " + std::to_string(PatienceSeconds) + " s: " + obstacle);
+        } else if (const std::optional<std::string> failure = GiveUp(command)) {
+            Fail(command, *failure);
         }
     } catch (const std::exception& error) {
         Fail(command, error.what());
     }
     return state;
+}
+
+std::optional<std::string> ScriptPlayer::GiveUp(const Command& command) const {
+    const double waited = GameTime::real() - *waitingSince;
+    if ((waited < PatienceSeconds || waitedFrames < PatienceFrames) && waited < StalledSeconds)
+        return std::nullopt;
+    std::string path = command.argument, obstacle;
+    if (command.verb == "drag" || command.verb == "carry") {
+        const auto [from, to] = *DragEnds(command.argument);
+        path = (command.verb == "drag" ? TapPoint(from) : CarryPoint(from)) ? to : from;
+    } else if (command.verb == "pick") {
+        const auto [root, text] = *PickParts(command.argument);
+        path = root;
+        if (autopilot::Find(root) && LabelsShowing(root, text).IsEmpty())
+            obstacle = "no label there shows \"" + text + "\"";
+    }
+    if (obstacle.empty())
+        obstacle = Obstacle(path);
+    return "gave up after " + std::to_string(static_cast<int64_t>(waited)) + " s and " + std::to_string(waitedFrames) +
+           " frames: " + obstacle;
 }
 
 bool ScriptPlayer::Try(const Command& command) {
@@ -250,6 +326,7 @@ bool ScriptPlayer::Try(const Command& command) {
                 return false;
             carry = Carry{*start, *end};
             waitingSince.reset(); // the patience left does not cut the carry short
+            waitedFrames = 0;
             input.FeedPointer(Input::MouseId, TouchPhase::Began, carry->from);
             return false;
         }
@@ -322,12 +399,15 @@ std::optional<std::string> ScriptPlayer::commandUnderWay() const {
 }
 
 std::string ScriptPlayer::Described(const Command& command) {
-    return "line " + std::to_string(command.line) + " (" + Trim(command.verb + " " + command.argument) + ")";
+    // A file that anyone may write can have a line of megabytes.
+    return "line " + std::to_string(command.line) + " (" +
+           Excerpt(Trim(command.verb + " " + command.argument), QuotedBytes) + ")";
 }
 
 void ScriptPlayer::Fail(const Command& command, const std::string& reason) {
     state = State::Failed;
-    failure = Described(command) + ": " + reason;
+    // A reason may quote the line's text, or a path of it in an exception's message.
+    failure = Described(command) + ": " + Excerpt(reason, QuotedBytes);
 }
 
 } // namespace game

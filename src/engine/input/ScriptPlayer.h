@@ -14,11 +14,19 @@
 //   type TEXT    into the selected field
 //   back         the back key
 //   space        the space key, pressed and released
-//   shot FILE    a screenshot
+//   shot NAME    a screenshot, saved under that name in the shots folder: a plain file name of at most
+//                `ShotNameBytes` bytes, with no folder, so that a file that anyone may write writes nowhere else
 //   sleep SECS   lets that many seconds pass, for what the servers time
-//   repeat N     plays the lines up to its "end" N times over; repeats may hold repeats
+//   repeat N     plays the lines up to its "end" N times over; repeats may hold repeats, and each holds a step
 //   end
 //   quit
+//
+// A repeat is played by counting its laps, never by copying its lines. A file plays at most `StepLimit` steps, each lap
+// of a repeat counted: one that would play more fails before any of it is played.
+//
+// A wait (for a node, a tap, a drag) gives up once both `PatienceSeconds` and `PatienceFrames` have passed in it, so
+// that a loaded machine that runs few frames makes a play slow, not failed; and after `StalledSeconds` however few
+// frames ran, as when the frames stall. Its failure says how long it waited and how many frames ran meanwhile.
 //
 // A node's path may end in "[N]": the N-th, counted from 1 in tree order, of the active nodes at the rest of the
 // path, as the second of a menu's options is "TalkSelectCommonUI/Option[2]".
@@ -32,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -41,6 +50,18 @@ public:
 
     /// Long enough for a battle to load in a window with a software renderer on a busy machine.
     static constexpr int PatienceSeconds = 40;
+    /// What a wait takes besides: the frames of `PatienceSeconds` at sixty a second.
+    static constexpr int PatienceFrames = PatienceSeconds * 60;
+    /// When a wait gives up however few frames it saw run.
+    static constexpr int StalledSeconds = 300;
+    /// The most steps that a file plays, each lap of a repeat counted: the longest play of the project has 1,320.
+    static constexpr int64_t StepLimit = 100'000;
+    /// The most bytes of a file to play, which its reader checks before reading it: far more than the steps take.
+    static constexpr int64_t FileBytesLimit = int64_t{16} << 20;
+    /// The most bytes of a shot's name.
+    static constexpr size_t ShotNameBytes = 255;
+    /// The most bytes of a line, and of a reason, that a failure quotes.
+    static constexpr size_t QuotedBytes = 160;
     /// A target that keeps moving (a bobbing bubble) is tapped where it is once this long has passed.
     static constexpr double MotionSeconds = 1;
     /// The frames over which a carry moves, each a step of its way: enough for a press to become a drag on the way.
@@ -64,10 +85,27 @@ private:
         int line = 0;
         std::string verb;
         std::string argument;
+        /// Of a repeat: its laps. Of an end: where its repeat is among the commands.
+        int64_t count = 0;
+    };
+    /// Of a repeat not yet ended while the file is read: where it is among the commands, and the steps inside.
+    struct OpenRepeat {
+        int at = 0;
+        int64_t steps = 0;
     };
 
+    /// Reads one line that is no blank or comment; false once the file has failed.
+    bool Read(const Command& parsed, std::vector<OpenRepeat>& repeats, int64_t& steps);
+    /// Why the command's argument is not one that it takes, or nothing.
+    static std::optional<std::string> Refusal(const Command& command);
+    /// Moves past the repeats and ends at `next`, which take no frame, to the next step or the file's end.
+    void EnterStep();
+    /// Done with the step at `next`.
+    void Advance();
     /// False when the command has to be tried again.
     bool Try(const Command& command);
+    /// The failure of a wait that has given up, or nothing while it has patience left.
+    std::optional<std::string> GiveUp(const Command& command) const;
     /// Whether each "[N]" at the end of a node's path holds a number from 1.
     static bool PathsAreValid(const Command& command);
     /// Why the path's node has no tap point, for a failure message.
@@ -81,7 +119,11 @@ private:
     std::function<void(const std::string&)> takeShot;
     List<Command> commands;
     int next = 0;
+    /// The laps left of each repeat being played, the innermost last.
+    std::vector<int64_t> lapsLeft;
     std::optional<double> waitingSince;
+    /// The frames that have run in the wait under way.
+    int waitedFrames = 0;
     std::optional<double> sleepingUntil;
     /// Where the tap's target was seen on the frame before, and since when it has been moving.
     std::optional<Vector2> lastTapPoint;

@@ -60,6 +60,13 @@ protected:
         }
         return player.Step();
     }
+    /// Frames of a 64th of a second, which add up exactly, until the script stops or 45 seconds have passed.
+    ScriptPlayer::State PlayOut(ScriptPlayer& player) {
+        backend.frameSeconds = 1.0 / 64;
+        for (int frame = 0; frame < 45 * 64 && player.Step() == ScriptPlayer::State::Running; ++frame)
+            Step();
+        return player.Step();
+    }
     static std::string HitNames(Vector2 point = Middle) {
         List<std::string> names;
         for (const Hit& hit : HitsAt(point))
@@ -303,12 +310,10 @@ TEST_F(PointerTest, AScriptPicksTheTabThatShowsAText) {
     EXPECT_EQ(Play(shifted), ScriptPlayer::State::Quit);
     EXPECT_EQ(TakeNotes(), "Tab2.down Tab2.up Tab2.click");
 
-    backend.frameSeconds = 1;
     ScriptPlayer missing("pick Tabs Moon Trial", [](const std::string&) {});
-    for (int second = 0; second < 45 && missing.Step() == ScriptPlayer::State::Running; ++second)
-        Step();
+    PlayOut(missing);
     EXPECT_EQ(missing.error(),
-              "line 1 (pick Tabs Moon Trial): gave up after 40 s: no label there shows \"Moon Trial\"");
+              "line 1 (pick Tabs Moon Trial): gave up after 40 s and 2560 frames: no label there shows \"Moon Trial\"");
     EXPECT_EQ(TakeNotes(), "");
 }
 
@@ -375,15 +380,14 @@ TEST_F(PointerTest, AScriptCarriesAPressOverFramesToANodeThatNoTapReaches) {
     // A canvas node that a tap cannot reach is waited for, not aimed at.
     At("From")->Get<Image>()->hittable = false;
     ScriptPlayer covered("carry From To", [](const std::string&) {});
-    backend.frameSeconds = 1;
-    for (int second = 0; second < 45 && covered.Step() == ScriptPlayer::State::Running; ++second)
-        Step();
-    EXPECT_EQ(covered.error(), "line 1 (carry From To): gave up after 40 s: a tap there hits Window/Panel");
+    PlayOut(covered);
+    EXPECT_EQ(covered.error(),
+              "line 1 (carry From To): gave up after 40 s and 2560 frames: a tap there hits Window/Panel");
 }
 
 TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
-    backend.frameSeconds = 0.5;
+    backend.frameSeconds = 1.0 / 64;
     const auto playFor = [&](double seconds) {
         for (int frame = 0; frame < seconds / backend.frameSeconds; ++frame) {
             Step();
@@ -414,31 +418,31 @@ TEST_F(PointerTest, ASleepOfAScriptOutlastsItsPatience) {
 
 TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
     const char* cases[][2] = {
-        {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 40 s: there is no such active node"},
+        {"back\nwait Nothing",
+         "line 2 (wait Nothing): gave up after 40 s and 2560 frames: there is no such active node"},
         {"quit\n\njump", "line 3 (jump): unknown command"},
         {"tap", "line 1 (tap): the argument is missing"},
         {"drag List", "line 1 (drag List): it takes two nodes"},
         {"carry List", "line 1 (carry List): it takes two nodes"},
         {"pick Tabs", "line 1 (pick Tabs): it takes a node and a text"},
-        {"drag Nothing Neither", "line 1 (drag Nothing Neither): gave up after 40 s: there is no such active node"},
+        {"drag Nothing Neither",
+         "line 1 (drag Nothing Neither): gave up after 40 s and 2560 frames: there is no such active node"},
         {"shot x", "line 1 (shot x): no disk"},
         {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
         {"tap Row[0]", "line 1 (tap Row[0]): not a node's number in the brackets"},
         {"drag Row[1] Row[x]", "line 1 (drag Row[1] Row[x]): not a node's number in the brackets"},
         {"carry Row[x] Row[1]", "line 1 (carry Row[x] Row[1]): not a node's number in the brackets"},
-        {"wait Nothing[2]", "line 1 (wait Nothing[2]): gave up after 40 s: there are 0 active nodes at Nothing"},
+        {"wait Nothing[2]",
+         "line 1 (wait Nothing[2]): gave up after 40 s and 2560 frames: there are 0 active nodes at Nothing"},
         {"repeat 0\nend", "line 1 (repeat 0): not a number of times from 1"},
         {"repeat 2\nback", "line 2 (repeat): a repeat has no end"},
         {"back\nend", "line 2 (end): no repeat to end"},
         {"repeat 2\nrepeat 3\nwait Nothing\nend\nend",
-         "line 3 (wait Nothing): gave up after 40 s: there is no such active node"},
+         "line 3 (wait Nothing): gave up after 40 s and 2560 frames: there is no such active node"},
     };
-    backend.frameSeconds = 1;
     for (const auto& [script, error] : cases) {
         ScriptPlayer player(script, [](const std::string&) { Throw(ErrorKind::Io, "no disk"); });
-        for (int second = 0; second < 45 && player.Step() == ScriptPlayer::State::Running; ++second)
-            Step();
-        EXPECT_EQ(player.Step(), ScriptPlayer::State::Failed);
+        EXPECT_EQ(PlayOut(player), ScriptPlayer::State::Failed);
         EXPECT_EQ(player.error(), error);
     }
 }
