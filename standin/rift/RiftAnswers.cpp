@@ -697,11 +697,13 @@ void RiftAnswers::Earn() {
 
 int RiftAnswers::PrivilegeLeftNow() const {
     const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
-    if (!Holding())
+    if (!Holding() || held->remainPrivilegeTime <= 0)
         return 0;
-    // What is left after the hours paid, less the seconds held since, up to the hold's end.
+    // What is left after the hours paid, less the seconds held since, up to the hold's end. A clock set back before
+    // the last paid hour's end uses none of them until it comes back there: the room is told those seconds as well,
+    // for it counts down from now.
     const int64_t paidUntil = std::max(held->lastDropRewardTime->rewardTime, held->startTime);
-    const int64_t since = std::max<int64_t>(std::min(Now(), held->endTime) - paidUntil, 0);
+    const int64_t since = std::min(Now(), held->endTime) - paidUntil;
     return static_cast<int>(std::clamp<int64_t>(int64_t{held->remainPrivilegeTime} - since, 0, INT32_MAX));
 }
 

@@ -143,7 +143,8 @@ private:
     /// Books the whole hours that the held seat has earned since the last, into what waits and the hold's rewards, and
     /// pushes the seat's record.
     void Earn();
-    /// The privilege seconds that the held seat has left now: the record keeps them as of its last paid hour.
+    /// The seconds from now for which the held seat's privilege still runs, as the stand-in will pay them: the record
+    /// keeps its seconds as of its last paid hour, which a clock set back has still to come back to.
     int PrivilegeLeftNow() const;
     /// The held seat's record as it stands now, its privilege seconds those left now, as the client is sent it.
     Ref<rift::ShiKongLieXiRewardItem> SeatRecordNow() const;

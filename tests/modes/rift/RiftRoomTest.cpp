@@ -631,11 +631,24 @@ TEST_F(RiftRoomTest, AHeldSeatPaysThePrivilegesShareForEachHourThatItCoversWhole
     EXPECT_FALSE(Logic()->HavePrivilege()) << "the day's privilege is used";
 }
 
-// A room reopened in the middle of the seat's first hour, 41 minutes after it was taken with 90 minutes of the
-// privilege, shows the privilege's bonus until those 90 minutes are over and hides it then, though no hour has been
-// paid since it opened.
-TEST_F(RiftRoomTest, ARoomReopenedMidHourHidesThePrivilegesBonusWhenThePrivilegeEnds) {
-    SetTable("value", SampleWith("value", {{rows::privilegeAddTime, {{"value", "90"}}}}));
+// A room reopened while the seat taken with the privilege holds, shows the privilege's bonus until the stand-in stops
+// paying those seconds and hides it then, though no hour has been paid since it opened. With 90 minutes a day: reopened
+// 41 minutes after the seat was taken, for the 49 minutes left; with the clock set back from just past the first hour,
+// paid, to half an hour after the seat was taken, for the half hour until the clock comes back to the paid hour's end
+// and the half hour of the privilege left after it. With 60 minutes a day, used up by the first hour, not at all.
+struct PrivilegeReopened {
+    const char* name;
+    const char* minutesADay;
+    /// Minutes after the seat was taken, to which the clock is set in turn before the room is entered again.
+    List<int> clock;
+    int secondsShown;
+};
+
+class RiftPrivilegeReopenedTest : public RiftRoomTest, public testing::WithParamInterface<PrivilegeReopened> {};
+
+TEST_P(RiftPrivilegeReopenedTest, HidesThePrivilegesBonusWhenThePrivilegeEnds) {
+    const PrivilegeReopened& c = GetParam();
+    SetTable("value", SampleWith("value", {{rows::privilegeAddTime, {{"value", c.minutesADay}}}}));
     server.Get<standin::PrivilegeAnswers>()->Give(1);
     EnterRoomAt(1);
     Tap("ShiKongLieXiRoomUI/heads/seat3");
@@ -643,24 +656,36 @@ TEST_F(RiftRoomTest, ARoomReopenedMidHourHidesThePrivilegesBonusWhenThePrivilege
     StepSeconds(2);
     LeaveTheBattle();
     const int taken = answers->db->rewardItem->startTime;
-    SetClock(TimeInfo::FromSecond(taken + 41 * 60).Now);
-    Settle();
+    for (const int minutes : c.clock) {
+        SetClock(TimeInfo::FromSecond(taken + minutes * 60).Now);
+        Settle();
+    }
     ReenterTheRoom();
-    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/hourBonus0"));
-    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, 49 * 60);
-    // The time passes as the room stays open.
-    Skip(48 * 60 + 50);
-    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/hourBonus0")) << "ten seconds of the privilege left";
-    Skip(11);
+    EXPECT_EQ(Logic()->dbData->rewardItem->remainPrivilegeTime, c.secondsShown);
+    if (c.secondsShown > 0) {
+        EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/hourBonus0"));
+        // The time passes as the room stays open.
+        Skip(c.secondsShown - 10);
+        EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/hourBonus0")) << "ten seconds of the privilege left";
+        Skip(11);
+    }
     EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/hourBonus0"));
     EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/hourBonus1"));
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
-        Screenshot(Format("ShiKongLieXiRoomUI.privilegeOver{0}", size.x));
+        Screenshot(Format("ShiKongLieXiRoomUI.privilegeOver.{0}{1}", c.name, size.x));
     }
     backend.size = {1280, 720};
     log.TakeWarnings();
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RiftPrivilegeReopenedTest,
+                         testing::Values(PrivilegeReopened{"MidHour", "90", {41}, 49 * 60},
+                                         PrivilegeReopened{"AfterAClockSetBack", "90", {61, 30}, 60 * 60},
+                                         PrivilegeReopened{"UsedUpBeforeAClockSetBack", "60", {61, 30}, 0}),
+                         [](const testing::TestParamInfo<PrivilegeReopened>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLoading) {
     EnterRoomAt(1);
