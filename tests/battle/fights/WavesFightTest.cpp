@@ -7,7 +7,9 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/fighters/Role.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
@@ -19,6 +21,7 @@
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/fights/FightTest.h"
 #include "tests/engine/shots/Shot.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -180,11 +183,63 @@ TEST_F(WavesFightTest, TheBossFightsFallenMonstersFadeOutBeforeTheyLeaveTheField
     Step();
     EXPECT_FALSE(field()->FindFighter(GuardKey));
     EXPECT_FALSE(field()->FindFighter(WispKey));
-    // Their heads read as a place that had a fighter; one that never had one, as empty.
-    Step(2);
+    // Their heads read as a place that had a fighter, once the heads that flew them from their slots are gone; one
+    // that never had one, as empty.
+    StepSeconds(0.5);
     EXPECT_THAT(TextsOf("BattleUI/en2"), testing::ElementsAre("Vacant"));
     EXPECT_THAT(TextsOf("BattleUI/en5"), testing::ElementsAre("Vacant"));
     EXPECT_THAT(TextsOf("BattleUI/en1"), testing::ElementsAre("Empty"));
+    log.TakeWarnings();
+}
+
+/// When the boss fight's wisp leaves the field its head glides from its small slot for a moment, as a small card
+/// alone: around it the field shows as it did the frame before, with no band the width of a large slot behind it;
+/// at 1280x720 and 1024x768.
+TEST_F(WavesFightTest, AFallenWispsHeadLeavesItsSmallSlotAsASmallCardAlone) {
+    constexpr int WispKey = 14; // camp 2, slot 5
+    server.Get<standin::MainLineAnswers>()->bossDelay = 0;
+    backend.size = {1280, 720};
+    EnterGame();
+    Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
+    Settle();
+    StepUntil([] { return field() && field()->record() && field()->doing(); });
+    const Ref<PlaceRoleAIData> wisp = field()->FindFighter(WispKey);
+    ASSERT_TRUE(wisp);
+    const Ref<stage::Role> body = wisp->model;
+    StepUntil([&] { return body->GetAlpha() < 0.2f; });
+    const Ref<Node> slot = autopilot::Find("BattleUI/en5");
+    ASSERT_TRUE(slot);
+    ASSERT_EQ(slot->children().Count(), 1);
+    const Ref<Node> fixed = slot->children()[0];
+    Picture before;
+    for (int frame = 0; frame < 240 && slot->children().Count() == 1; ++frame) {
+        before = OffscreenDrawer().Capture();
+        Step();
+    }
+    ASSERT_EQ(slot->children().Count(), 2) << "no head left the wisp's slot";
+    const Ref<Node> flying = slot->children()[0] == fixed ? slot->children()[1] : slot->children()[0];
+    Step(2); // gliding: it stays 0.4 s at its place, the slot's own head hidden under it
+    ASSERT_FALSE(fixed->active());
+    ASSERT_EQ(slot->children().Count(), 2);
+    const Picture during = OffscreenDrawer().Capture();
+    const std::optional<Rect> card = DrawnRectOf(*flying->Find("small"));
+    ASSERT_TRUE(card);
+    // Beside the card, half its width on each side: where a large slot's band would reach.
+    float changed = 0;
+    int seen = 0;
+    for (const float from : {card->x - card->width / 2, card->right() + 2})
+        for (int y = static_cast<int>(card->y) + 2; y < static_cast<int>(card->top()) - 2; ++y)
+            for (int x = static_cast<int>(from); x < static_cast<int>(from + card->width / 2 - 2); ++x) {
+                const Color a = before.At(x, y), b = during.At(x, y);
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++seen;
+            }
+    ASSERT_GT(seen, 1000);
+    EXPECT_LT(changed / seen, 0.01f) << "something is drawn beside the small card";
+    SaveShot("WispHeadLeaving1280");
+    backend.size = {1024, 768};
+    Step();
+    SaveShot("WispHeadLeaving1024");
     log.TakeWarnings();
 }
 
