@@ -89,6 +89,10 @@ std::string AllResourceAssets::GetT_ID(const Ref<Object>& obj) const {
     return obj && details ? details->GetT_ID(obj) : std::string();
 }
 
+std::optional<uint64_t> AllResourceAssets::root_tranc_instance_id() const {
+    return isTree ? std::optional(NumberOf(instanceID)) : std::nullopt;
+}
+
 bool AllResourceAssets::chack_same_root(const Ref<Node>& node) const {
     return !isTree || instanceID == node->Root();
 }
@@ -128,10 +132,10 @@ Ref<AssetRefSet> AllResourceAssets::MakeAssetRefSet(const std::string& path) {
 }
 
 void AllResourceAssets::RefreshCurNode(AssetRefSet& assetRef) {
-    // The id is the root node's; a plain asset has none.
-    if (IsVerbose())
-        MyLog::Log("AllResourceAssets.Refresh  imp :{0},id:{1}", name,
-                   isTree ? std::to_string(NumberOf(instanceID)) : std::string());
+    if (IsVerbose()) {
+        const std::optional<uint64_t> root = root_tranc_instance_id();
+        MyLog::Log("AllResourceAssets.Refresh  imp :{0},id:{1}", name, root ? std::to_string(*root) : std::string());
+    }
     for (const Ref<ComponentAssetSet>& set : allComponentAssets) {
         RefreshField(assetRef, *set); // a plain asset is its own first reference
         for (const Ref<AssetFieldInfo>& field : set->assets)

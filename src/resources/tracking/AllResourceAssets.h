@@ -5,6 +5,8 @@
 #include "framework/collections/Refrenceble.h"
 #include "resources/tracking/TrackedObjects.h"
 
+#include <optional>
+
 namespace game {
 
 class Asset;
@@ -27,6 +29,8 @@ public:
 
     Ref<Object> rootObj() const { return instanceID; }
     bool isGameObject() const { return isTree; }
+    /// The id of the tree's root node; none for a plain asset.
+    std::optional<uint64_t> root_tranc_instance_id() const;
     const Ref<IResourceDetails>& resoureDetils() const { return details; }
     /// Empty when it is not known.
     std::string GetT_ID(const Ref<Object>& obj) const;
