@@ -4,10 +4,12 @@
 #include "framework/time/TimeInfo.h"
 #include "records/offline_report/Remote.h"
 #include "records/reward/StateReward.h"
+#include "social/offline_report/api/ValueRows.h"
 #include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/rift/RiftAnswers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::standin {
@@ -34,6 +36,8 @@ constexpr int Brann = 1001, Lyra = 1002;
 } // namespace
 
 OffLineReportAnswers::OffLineReportAnswers(GameServer& server) : Answers(server) {
+    gate.onPoll.Add(this, [this] { Watch(); });
+    gate.onCallsRun.Add(this, [this] { SeeSessionOnItsLink(); });
     gate.On(IOffLineReportServer::FetchOfflineReportRewards, [this] {
         if (!report)
             return;
@@ -56,7 +60,9 @@ OffLineReportAnswers::OffLineReportAnswers(GameServer& server) : Answers(server)
 }
 
 void OffLineReportAnswers::AwayFor(double seconds) {
-    away = std::max(seconds, 0.0);
+    if (!(seconds > 0))
+        return;
+    away = seconds;
     awaySetAt = Now();
     leftAt = awaySetAt - static_cast<int>(std::ceil(away));
     server.Get<MainLineAnswers>()->IdleSince(*leftAt);
@@ -64,16 +70,57 @@ void OffLineReportAnswers::AwayFor(double seconds) {
     server.Get<RiftAnswers>()->HoldAtStart(0, 0, awaySetAt - *leftAt);
 }
 
+int64_t OffLineReportAnswers::Threshold() {
+    return int64_t{std::max(server.Value(rows::OffLineTime, rows::HoursOtherwise), 0)} * 3600;
+}
+
+void OffLineReportAnswers::Watch() {
+    if (seenAt && gate.logins() == seenSession && gate.link.IsConnected() && gate.link.linkCount() == seenLink)
+        seenAt = Now();
+}
+
+void OffLineReportAnswers::SeeSessionOnItsLink() {
+    if (!seenAt || gate.logins() != seenSession || !gate.link.IsConnected() || gate.link.linkCount() == seenLink)
+        return;
+    // The same session on a new link: the player comes back after the link was lost.
+    const bool reported = Returned();
+    seenLink = gate.link.linkCount();
+    seenAt = Now();
+    if (reported)
+        gate.Push(IOffLineReportClient::InitOffLineReport, report);
+}
+
+bool OffLineReportAnswers::Returned() {
+    if (!seenAt)
+        return false;
+    const int64_t gone = int64_t{Now()} - *seenAt;
+    if (gone <= 0 || gone < Threshold())
+        return false;
+    away = 0;
+    awaySetAt = *seenAt;
+    leftAt = *seenAt;
+    Make();
+    return true;
+}
+
 void OffLineReportAnswers::PushOnSelection() {
     if (!made && leftAt)
         Make();
+    else
+        Returned();
     made = true;
+    seenAt = Now();
+    seenSession = gate.logins();
+    seenLink = gate.link.linkCount();
     if (report)
         gate.Push(IOffLineReportClient::InitOffLineReport, report);
 }
 
 void OffLineReportAnswers::Make() {
     report = New<OffLineReportData>();
+    idle.reset();
+    missions.Clear();
+    riftParts = 0;
     // Away until this selection: the time before AwayFor and the time since.
     report->time = away + (Now() - awaySetAt);
     const MainLineAnswers::Idle earned = server.Get<MainLineAnswers>()->IdleEarnings();

@@ -158,7 +158,10 @@ int main(int argc, char** argv) {
     CLI::Option* version = app.add_option("--res-version", options.version, "The version in it that clients download");
     app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
     app.add_flag("--new-player", options.newPlayer, "Starts the player at the first step of the first guide");
-    app.add_flag("--offline-report", options.offlineReport, "Reports an hour away at the selection");
+    app.add_flag("--offline-report", options.offlineReport,
+                 "Reports an hour away at the first selection, for a play that needs a report at once: the player left "
+                 "an hour before the start, sending the river toll as he went, and has held a rift seat since. Without "
+                 "it, a report follows only an absence that the stand-in saw, past the value table's hours");
     app.add_flag(
         "--paid", options.paid,
         "The player has paid once, for 300 diamonds during the top-up rebate, and not yet taken the first-pay gift");

@@ -14,8 +14,11 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
+#include "ui/core/Countdown.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
+
+#include <cmath>
 
 namespace game::offline_report {
 namespace {
@@ -177,6 +180,83 @@ TEST_F(OffLineReportTest, TheClaimPaysWhatTheModesEarnedMeanwhileOnceAndCollects
     CoverTheHub();
     Step(5);
     EXPECT_FALSE(IsOpen(OffLineReportUIName)) << "claimed once";
+}
+
+// A new player is greeted with no report, nor is one who was online until he left, nor one back sooner than the value
+// table's three hours. One back after three hours away, by a new login or on a new link of the same session, is told
+// of that time and of what his modes earned in it, as the server saw them: the main line's idle rows, and the sample's
+// mission that ran out meanwhile. The claim pays what the report shows.
+TEST_F(OffLineReportTest, AReturnAfterTheThresholdIsReportedWithWhatWasEarnedMeanwhile) {
+    NoFragmentNorLevelUp();
+    const auto reports = server.Get<standin::OffLineReportAnswers>();
+    ASSERT_EQ(reports->Threshold(), 3 * 3600);
+    EnterGame();
+    CoverTheHub();
+    Step(5);
+    EXPECT_FALSE(IsOpen(OffLineReportUIName)) << "a new player";
+    EXPECT_FALSE(reports->report);
+
+    // The client comes back on a new link a few seconds after the clock's leap, which count as time away too.
+    const struct {
+        double online; // before leaving
+        bool newLogin; // else the link is lost and the session comes back
+        double away;
+        bool reported;
+    } returns[] = {{4 * 3600, true, 0, false},
+                   {0, true, 3 * 3600 - 1, false},
+                   {0, false, 3 * 3600 - 30, false},
+                   {0, false, 3 * 3600, true}, // before a login, whose client shows a report once
+                   {0, true, 3 * 3600, true}};
+    for (const auto& [online, newLogin, away, reported] : returns) {
+        SCOPED_TRACE(testing::Message() << online << (newLogin ? " login " : " link ") << away);
+        Skip(online);
+        if (newLogin) {
+            Relogin();
+            Skip(away);
+            EnterGame();
+        } else {
+            const int links = gate.link.linkCount();
+            gate.link.Cut();
+            Skip(away);
+            StepUntil([&] { return gate.link.linkCount() > links && gate.link.IsConnected(); });
+            Settle();
+        }
+        CoverTheHub();
+        if (!reported) {
+            Step(5);
+            EXPECT_FALSE(IsOpen(OffLineReportUIName));
+            EXPECT_FALSE(reports->report);
+            continue;
+        }
+        StepUntil([] { return IsOpen(OffLineReportUIName); });
+        ASSERT_TRUE(reports->report);
+        EXPECT_GE(reports->report->time, away);
+        EXPECT_LT(reports->report->time, away + 15);
+        EXPECT_EQ(TextOf("OffLineReportUI/time"), Countdown::ClockText(static_cast<int>(reports->report->time)));
+        const List<Reward> line = reports->report->AllRewards.Get(OffLineReprotSystem::MainLine)[0]->reward->rewards;
+        ASSERT_EQ(line.Count(), 2);
+        EXPECT_GE(line[0].count, static_cast<int>(away) / 5 * 20);
+        Screenshot(Format("OffLineReportUI.returned.{0}", newLogin ? "login" : "link"));
+        const Ledger::Changes others =
+            Ledger::Shown("OffLineReportUI/missionRewards") + Ledger::Shown("OffLineReportUI/riftRewards");
+        Ledger ledger(*this);
+        Tap("OffLineReportUI/Claim");
+        StepUntil([] { return !IsOpen(OffLineReportUIName); });
+        ledger.ExpectChanged(Ledger::Changes{{"Gold", line[0].count}, {"player exp", line[1].count}} + others);
+        EXPECT_FALSE(reports->report);
+    }
+}
+
+// Nobody away: no report, and no window of no time.
+TEST_F(OffLineReportTest, AwayForNoTimeOrLessReportsNothing) {
+    const auto reports = server.Get<standin::OffLineReportAnswers>();
+    for (const double away : {-5.0, 0.0, std::nan("")})
+        reports->AwayFor(away);
+    EnterGame();
+    CoverTheHub();
+    Step(5);
+    EXPECT_FALSE(IsOpen(OffLineReportUIName));
+    EXPECT_FALSE(reports->report);
 }
 
 // The toll sent by two heroes, each of a chance of 25 for the hero fragment: whether the fragment comes is rolled once,
