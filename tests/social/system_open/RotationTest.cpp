@@ -166,8 +166,8 @@ TEST_F(RotationTest, ALoginAfterALeapOverSeveralRunsTakesUpTheServersStep) {
         EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->GetOpenState(1), step != 2);
         EXPECT_EQ(GetPlayerLogic<ISystemOpenPublicLogic>()->GetOpenState(40), step != 3);
     }
-    // The client had fallen behind the server before a login.
-    EXPECT_GT(behind, 0);
+    // The client had fallen behind the server before a login, or the logins would have nothing to bring it to.
+    EXPECT_GT(behind, 0) << "no leap left the client behind the server";
     // The next Monday turns both ends one step.
     SetClock(at.AddDays(7));
     StepSeconds(2);
