@@ -73,7 +73,7 @@ Ref<IPlayerIcon> PlayerUserClientPlugin::CreatePlayerIcon(const Ref<Node>& paren
                                                           PlayerUIStyle style) {
     const auto icon = CreateInStyle<PlayerIcon>(style, &playerUserDisplay_ITEM::iconResource, parent);
     if (icon)
-        icon->InitIcon(info);
+        icon->InitIcon(info, style);
     return icon;
 }
 

@@ -7,6 +7,8 @@
 #include "tests/economy/profile/ProfileTest.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
+#include <algorithm>
+
 namespace game::profile {
 namespace {
 
@@ -85,7 +87,7 @@ TEST_F(PlayerWidgetsTest, APlateSetUpAgainFollowsOnlyThePlayerItShows) {
     const int handlers = logic()->onLevelUpEvent.Count();
 
     plate->InitInfo(other, PlayerUserUIFlag_Name, PlayerUIStyle::Main);
-    head->InitIcon(other);
+    head->InitIcon(other, PlayerUIStyle::Common);
     const auto renamed = New<NameChangeResult>();
     renamed->name = "Rowan";
     Push(IPlayerUserClient::OnNameChange, renamed);
@@ -94,11 +96,45 @@ TEST_F(PlayerWidgetsTest, APlateSetUpAgainFollowsOnlyThePlayerItShows) {
     EXPECT_EQ(TextOf("Host/head"), "12");
 
     plate->InitInfo(mine, PlayerUserUIFlag_Name, PlayerUIStyle::Main);
-    head->InitIcon(mine);
+    head->InitIcon(mine, PlayerUIStyle::Common);
     Push(IPlayerUserClient::OnLevelChange, 32, 31);
     EXPECT_EQ(TextOf("Host/plate/textName"), "Rowan");
     EXPECT_EQ(TextOf("Host/head"), "32");
     EXPECT_EQ(logic()->onLevelUpEvent.Count(), handlers) << "one handler each, however often they were set up";
+}
+
+// A head given only its pictures, then each way of changing them: another portrait keeps the frame, through the frame's
+// line for a row of none; a portrait below 1 is the default one; a model's head, a parent and a picture by name are
+// taken and change nothing, and a model of no row is logged.
+TEST_F(PlayerWidgetsTest, AHeadsPicturesChangeOnlyByTheirRows) {
+    EnterWithHost();
+    const auto head = Cast<PlayerIcon>(Factory::CreatePlayerIcon(Slot("head", {300, 260}), Stranger()));
+    head->InitIcon(27, 1001, PlayerUIStyle::Chat); // the stranger wears 28 and 1003
+    EXPECT_THAT(PictureAt("Host/head/imgPhoto"), EndsWith("Brann"));
+    EXPECT_THAT(PictureAt("Host/head/frameIcon"), EndsWith("Bronze"));
+
+    const std::string noFrame = "PlayerIcon.ChangePohto Headportrait_Table.singleton.GetItemByID -1 is null";
+    head->SetTex(26);
+    log.ExpectError(noFrame);
+    EXPECT_THAT(PictureAt("Host/head/imgPhoto"), EndsWith("Wren"));
+    EXPECT_THAT(PictureAt("Host/head/frameIcon"), EndsWith("Bronze"));
+    head->SetTex(28);
+    head->SetTex(0);
+    EXPECT_EQ(std::ranges::count_if(log.TakeErrors(),
+                                    [&](const std::string& line) { return line.find(noFrame) != std::string::npos; }),
+              2);
+    EXPECT_THAT(PictureAt("Host/head/imgPhoto"), EndsWith("Wren")) << "the default portrait";
+
+    head->SetTex(28);
+    log.ExpectError(noFrame);
+    head->SetTexByModel(1001);
+    head->SetTexByModel(99999);
+    log.ExpectError("missing element in model resid = 99999");
+    head->SetParentObj(host.Lock());
+    head->SetTex(std::string("Brann"));
+    EXPECT_EQ(head->node()->parent()->name(), "head");
+    EXPECT_THAT(PictureAt("Host/head/imgPhoto"), EndsWith("Isolt"));
+    EXPECT_THAT(PictureAt("Host/head/frameIcon"), EndsWith("Bronze"));
 }
 
 TEST_F(PlayerWidgetsTest, TheBarFillsOnceForEachLevel) {

@@ -8,6 +8,8 @@
 #include "records/common/ObjectNetGuid.h"
 #include "ui/widgets/cards/ICardModel.h"
 
+#include <string>
+
 namespace game {
 class Label;
 }
@@ -26,6 +28,9 @@ public:
     virtual void SetClickCallback(Action<const Ref<IPlayerIcon>&> callback) = 0;
     /// Another portrait in the same frame.
     virtual void SetTex(int headID) = 0;
+    /// Takes the head picture that a row of the model table names, which a head shows nowhere: it changes nothing. A
+    /// model id without a row is logged.
+    virtual void SetTexByModel(int resID) = 0;
     /// A tap on a robot shows that tip instead, unless it does nothing at all.
     virtual void SetRobot(bool isRobot, int msgId) = 0;
     /// The node in whose plane the menu is placed.
@@ -33,6 +38,9 @@ public:
     // The level and its badge.
     virtual Ref<Label> GetText() const = 0;
     virtual Ref<Node> GetTextObject() const = 0;
+    // A cell's parent and picture by name, which a head takes and does nothing with: its pictures are its rows'.
+    virtual void SetParentObj(const Ref<Node>& parent) = 0;
+    virtual void SetTex(const std::string& texName) = 0;
 };
 
 /// A name plate: a head with the name, and whatever else its flags ask for.

@@ -6,9 +6,17 @@
 #include "economy/profile/widgets/PlayerUserMenu.h"
 #include "engine/canvas/Canvas.h"
 #include "framework/log/MyLog.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::profile {
+namespace {
+
+/// The frame that SetTex passes: no row, so the frame stays as it is.
+constexpr int NoFrame = -1;
+
+} // namespace
 
 void PlayerIcon::Describe(Class<PlayerIcon>& c) {
     c.Base<UIItemWidget>();
@@ -18,7 +26,8 @@ void PlayerIcon::Describe(Class<PlayerIcon>& c) {
     c.Field<&PlayerIcon::textLevel>();
 }
 
-void PlayerIcon::InitIcon(const Ref<PlayerUserInfo>& info) {
+void PlayerIcon::InitIcon(const Ref<PlayerUserInfo>& info, PlayerUIStyle style) {
+    mStyle = style;
     mPlayer = info;
     ShowWorn(*info->playerInfo);
     ChangeLevel(info->playerInfo->level);
@@ -34,6 +43,11 @@ void PlayerIcon::InitIcon(const Ref<PlayerUserInfo>& info) {
         logic->OnHeadShowChange.Add<&PlayerIcon::ChangeHead>(this);
         logic->onLevelUpEvent.Add<&PlayerIcon::ChangeLevel>(this);
     }
+}
+
+void PlayerIcon::InitIcon(int headImgID, int frameID, PlayerUIStyle style) {
+    mStyle = style;
+    ChangePohto(headImgID, frameID);
 }
 
 void PlayerIcon::OnDestroy() {
@@ -52,20 +66,32 @@ void PlayerIcon::ShowWorn(const PlayerInfo& player) {
 }
 
 void PlayerIcon::ChangePohto(int headID, int frameID) {
-    SetTex(headID);
+    const Ref<Headportrait_ITEM> portrait = ShowRow(imgPhoto, headID < 1 ? Values::Get().InitHeadIconID : headID);
     ShowRow(frameIcon, frameID);
+    if (portrait)
+        mPhoto = portrait->iconimg;
 }
 
 void PlayerIcon::SetTex(int headID) {
-    ShowRow(imgPhoto, headID < 1 ? Values::Get().InitHeadIconID : headID);
+    ChangePohto(headID, NoFrame);
 }
 
-void PlayerIcon::ShowRow(const Ref<Image>& image, int id) {
-    if (const Ref<Headportrait_ITEM> row = Headportrait_Table::Find(id))
+void PlayerIcon::SetTexByModel(int resID) {
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    if (const Ref<model_ITEM> row = tables && tables->_Model ? tables->_Model->GetItemByID(resID) : nullptr)
+        SetTex(row->headimg);
+    else
+        MyLog::LogError("missing element in model resid = {0}", resID);
+}
+
+Ref<Headportrait_ITEM> PlayerIcon::ShowRow(const Ref<Image>& image, int id) {
+    const Ref<Headportrait_ITEM> row = Headportrait_Table::Find(id);
+    if (row)
         SetPicture(image, row->iconPath());
     else
         MyLog::LogError("{0} PlayerIcon.ChangePohto Headportrait_Table.singleton.GetItemByID {1} is null", ToString(),
                         id);
+    return row;
 }
 
 void PlayerIcon::SetRobot(bool isRobot, int msgId) {
