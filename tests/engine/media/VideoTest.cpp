@@ -289,7 +289,8 @@ TEST_F(VideoTest, WithoutAReaderNoFilmPlays) {
 
 TEST(VideoDecoderTest, AFilmPastABoundIsRefusedBeforeItIsHeld) {
     // A picture of 16000 by 16000 took 650 MB to refuse, a sound of 599 s at 192 kHz 460 MB to keep, and one of 601 s
-    // as much to refuse.
+    // as much to refuse. The picture's header says 16 by 16, so that the decoder that finding the streams opens is the
+    // first to meet its size.
     std::string refused;
     const double picture = PeakGrowthMb([&] {
         try {
