@@ -15,6 +15,7 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -146,8 +147,7 @@ VideoDecoder::VideoDecoder(const std::string& path) : library(std::make_unique<L
     FindStreams();
     OpenVideo();
     ReadSound();
-    if (duration <= 0)
-        MeasureLength();
+    MeasureLength();
     Rewind();
 }
 
@@ -200,6 +200,7 @@ void VideoDecoder::OpenVideo() {
     const AVRational guessed = av_guess_frame_rate(l.format, const_cast<AVStream*>(&stream), nullptr);
     rate = guessed.num > 0 && guessed.den > 0 ? av_q2d(guessed) : 0;
     // A film shows its first picture at once, however late it is stamped, so that is where its length counts from.
+    // This is the length that it states; MeasureLength cuts it to what the film plays.
     if (l.format->duration > 0)
         duration = static_cast<double>(l.format->duration) / AV_TIME_BASE - l.start;
     else if (stream.duration > 0)
@@ -212,7 +213,7 @@ void VideoDecoder::ReadSound() {
     const AVCodec* codec = nullptr;
     const int soundStream = av_find_best_stream(l.format, AVMEDIA_TYPE_AUDIO, -1, l.videoStream, &codec, 0);
     if (soundStream < 0 || !codec)
-        return;
+        return ReadPackets([] {});
     const std::unique_ptr<AVCodecContext, CodecDeleter> sound(avcodec_alloc_context3(codec));
     if (!sound || avcodec_parameters_to_context(sound.get(), l.format->streams[soundStream]->codecpar) < 0)
         Refuse(l.path, "its sound cannot be decoded");
@@ -270,12 +271,11 @@ void VideoDecoder::ReadSound() {
         while (avcodec_receive_frame(sound.get(), l.frame) >= 0)
             take(l.frame);
     };
-    while (av_read_frame(l.format, l.packet) >= 0) {
+    ReadPackets([&] {
         // A packet that cannot be decoded is a moment of silence.
         if (l.packet->stream_index == soundStream && avcodec_send_packet(sound.get(), l.packet) >= 0)
             receive();
-        av_packet_unref(l.packet);
-    }
+    });
     avcodec_send_packet(sound.get(), nullptr);
     receive();
     take(nullptr);
@@ -285,25 +285,33 @@ void VideoDecoder::ReadSound() {
     soundTrack = track;
 }
 
-void VideoDecoder::MeasureLength() {
-    // A film that states no length is as long as its pictures and its sound: the last picture's stamp and time tell.
-    Rewind();
+void VideoDecoder::ReadPackets(const std::function<void()>& each) {
     Library& l = *library;
-    double pictures = 0;
+    // A picture is shown for one picture's time at the film's rate, as the surface that plays it counts.
+    const double shown = rate > 0 ? 1 / rate : 0;
+    double last = 0;
     while (av_read_frame(l.format, l.packet) >= 0) {
         const AVPacket& packet = *l.packet;
-        const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
-        if (packet.stream_index == l.videoStream && stamp != AV_NOPTS_VALUE) {
-            const double shown = packet.duration > 0 ? packet.duration * l.timeBase : rate > 0 ? 1 / rate : 0;
-            pictures = std::max(pictures, stamp * l.timeBase - l.start + shown);
+        if (packet.stream_index == l.videoStream) {
+            const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+            last = stamp != AV_NOPTS_VALUE ? static_cast<double>(stamp) * l.timeBase - l.start : last + shown;
+            picturesEnd = std::max(picturesEnd, last + shown);
         }
+        each();
         av_packet_unref(l.packet);
     }
+}
+
+void VideoDecoder::MeasureLength() {
+    // The film plays until its pictures and its sound are over, or until the length that it states, where that comes
+    // first. Its sound is heard from the first picture on, whatever it is stamped with, so a track stamped late
+    // lengthens what the film states but not what it plays.
     const Samples& track = *soundTrack;
     const double heard = track.rate > 0 && track.channels > 0
                              ? static_cast<double>(track.values.size()) / track.channels / track.rate
                              : 0;
-    duration = std::max(pictures, heard);
+    const double plays = std::max(picturesEnd, heard);
+    duration = duration > 0 ? std::min(duration, plays) : plays;
 }
 
 void VideoDecoder::Rewind() {

@@ -13,6 +13,8 @@
 #include "engine/audio/Samples.h"
 #include "engine/render/VideoReader.h"
 
+#include <functional>
+
 namespace game {
 
 class VideoDecoder final : public VideoReader {
@@ -48,12 +50,17 @@ private:
     void FindStreams();
     void OpenVideo();
     void ReadSound();
+    /// Reads every packet once, from where the file stands, calling `each` with the packet read, and notes where the
+    /// pictures end.
+    void ReadPackets(const std::function<void()>& each);
     void MeasureLength();
     void Rewind();
 
     std::unique_ptr<Library> library;
     double duration = 0;
     double rate = 0;
+    /// Of the packets read, from the first picture on.
+    double picturesEnd = 0;
     double frameTime = 0;
     std::shared_ptr<const Samples> soundTrack = std::make_shared<const Samples>();
 };

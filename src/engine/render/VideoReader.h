@@ -28,8 +28,8 @@ public:
 
     virtual ~VideoReader() = default;
 
-    /// In seconds, from the first picture's stamp on, as the film states it; where it states none, as long as its
-    /// pictures and its sound run.
+    /// In seconds, from the first picture's stamp on: as long as its pictures and its sound run, the sound counted from
+    /// the first picture on whatever it is stamped with, or the length that the film states where that is shorter.
     virtual double length() const = 0;
     /// Pictures a second, as the film states it.
     virtual double frameRate() const = 0;

@@ -39,8 +39,8 @@ public:
     void StepForward();
     /// The pictures shown since Play began.
     int frameIndex() const { return shownFrames; }
-    /// In seconds, from Play on: where the film ends, the lesser of the length that it states (where it states none, as
-    /// long as its pictures and sound run) and 600 s; 0 before, and for a film that cannot be played.
+    /// In seconds, from Play on: where the film ends, the least of where its pictures and sound are over, the length
+    /// that it states and 600 s; 0 before, and for a film that cannot be played.
     double length() const;
     /// Makes `target` a picture of that size, transparent until the film's first picture is drawn into it.
     Ref<Texture> MakeTarget(int width, int height);

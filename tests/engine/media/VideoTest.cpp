@@ -279,6 +279,22 @@ TEST_F(VideoTest, AFilmEndsAtTheLengthItStatesOrWhereItsPicturesAndSoundEnd) {
     EXPECT_EQ(video->frameIndex(), 36);
 }
 
+// A length that the film states past where its pictures and sound end is not the length that a caller is told: its
+// sound is heard with the pictures, whatever it is stamped with.
+TEST_F(VideoTest, AFilmWhoseSoundIsStampedLateIsAsLongAsItPlays) {
+    // Two seconds of pictures from 0 s, and two of sound stamped from 400 s: it states 402 s.
+    Start(Fixture("late-sound.mp4"));
+    const double length = video->length();
+    EXPECT_NEAR(length, 2.05, 0.05);
+    ASSERT_TRUE(speaker->isPlaying());
+    EXPECT_NEAR(speaker->sound->length, length, 0.01) << "its sound is heard from the first picture on";
+    StepSeconds(length - 0.05);
+    EXPECT_EQ(events, "started ");
+    StepSeconds(0.1);
+    EXPECT_EQ(events, "started finished ");
+    EXPECT_EQ(video->frameIndex(), 24);
+}
+
 TEST_F(VideoTest, WithoutAReaderNoFilmPlays) {
     VideoReader::Install(nullptr);
     Start(OpeningFilm());
