@@ -350,6 +350,35 @@ TEST_F(GuideOverlayTest, AHiddenOverlayEntersTheEndLockToo) {
     EXPECT_TRUE(CanTap("GuideUI/Hole"));
 }
 
+// A step without an overlay that comes during the lock, as one that waited for its trigger, hides the window and
+// leaves the lock, its tip and what it covers as they were; the next step that shows ends it.
+TEST_F(GuideOverlayTest, AStepWithoutAnOverlayLeavesTheEndLockAsItIs) {
+    SetTable("guideTrigger", "id|triggerType|params\n1|1|1#3#2\n");
+    SetTable("guideNodeTip", "id|guideLockTime|showTime\n1|2|0\n");
+    Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1},
+           {.id = 11, .next = 12, .type = UIType::None, .trigger = 1},
+           {.id = 12, .target = "A"}},
+          Target("A"));
+    const Ref<GuideUI> overlay = UIMgr::singleton()->FindView<GuideUI>(GuideUI::UIName);
+    Tap("GuideUI/Hole");
+    StepSeconds(0.5);
+    Tap("GuideUI/m_guideEndLock");
+    ASSERT_TRUE(IsOpen("GuideTipUI"));
+
+    ASSERT_TRUE(manager()->DoTrigger(GuideEnum::TriggerType::BattleRound, {1, 3, 2}));
+    Step(2);
+    EXPECT_FALSE(overlay->node()->active()) << "the step shows no overlay";
+    EXPECT_TRUE(overlay->node()->FindBelow("m_guideEndLock")->active());
+    EXPECT_TRUE(overlay->node()->FindBelow("Hole")->active()) << "the frame, under the lock";
+    EXPECT_TRUE(IsOpen("GuideTipUI")) << "the tip that a tap on the lock opened";
+
+    overlay->SetGuideData(manager()->GetGuide(1, 2));
+    Step();
+    EXPECT_FALSE(IsShown("GuideUI/m_guideEndLock"));
+    EXPECT_FALSE(IsOpen("GuideTipUI"));
+    EXPECT_TRUE(CanTap("GuideUI/Hole"));
+}
+
 // Without its tip's row the end lock has no time: it blocks the screen until the next step shows.
 TEST_F(GuideOverlayTest, WithoutItsRowTheEndLockHoldsUntilTheNextStep) {
     Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 77}, {.id = 11, .target = "Later"}}, Target("A"));
@@ -491,6 +520,35 @@ TEST_F(GuideOverlayTest, ATableBubbleEndsWhenItsConditionsHold) {
     server.Get<standin::StatisticsAnswers>()->Add(ShareCounter);
     Step(2);
     EXPECT_THAT(gate.CallsOf(IGuideServer::GuideBubblesOver), ElementsAre(tuple(55), tuple(56)));
+    EXPECT_FALSE(IsOpen("GuideUI1"));
+}
+
+// A bubble whose row names an end lock, ended while a step of the line runs, enters the lock as the line's window does:
+// the lock hides the four layouts and the dark base, and the bubble stays under it until the lock's time is over.
+TEST_F(GuideOverlayTest, ABubbleStaysUnderTheEndLock) {
+    SetTable("guideNodeTip", "id|guideLockTime|showTime\n1|2|3\n");
+    DefineNodes({{.id = 10, .target = "Later"},
+                 {.id = 55, .target = "A", .endLockTip = 1, .bubble = true, .endCondition = SharedOnce}});
+    saved->bubbles = {{55, true}};
+    EnterGame();
+    OpenStage(Target("A"));
+    manager()->StartGuide(1, 0);
+    Step(2);
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("Text 55"));
+
+    server.Get<standin::StatisticsAnswers>()->Add(ShareCounter);
+    Step(2);
+    EXPECT_THAT(gate.CallsOf(IGuideServer::GuideBubblesOver), ElementsAre(tuple(55)));
+    EXPECT_TRUE(IsShown("GuideUI1/m_guideEndLock"));
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("Text 55"));
+    EXPECT_TRUE(IsShown("GuideUI1/bubbleUp"));
+    EXPECT_TRUE(CanTap("Stage1/A")) << "a bubble takes no taps, its lock neither";
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("GuideBubbleEndLock{0}", size.x));
+    }
+
+    StepSeconds(2.1);
     EXPECT_FALSE(IsOpen("GuideUI1"));
 }
 
