@@ -180,6 +180,39 @@ TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds
     row->m_prefabName = authored;
 }
 
+// A field that a window's layout scales (an idle show in a window) keeps its effects in its own units, as its
+// fighters are: one made at a fighter or at a place, new or back from the pool, stands at the field's scale.
+TEST_F(EffectTest, AnEffectMadeAtTheRootStandsInTheFieldsUnits) {
+    // The effects' root joins a field that is scaled already.
+    effects->effectRoot->SetParent(nullptr);
+    field->fieldRoot->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+    effects->InitData();
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    Step();
+    const Vector3 unit = field->fieldRoot->worldScale();
+    const auto atTheFighter = [&](bool reusable) { return effects->CreatEffect(1, hero->node(), hero, reusable); };
+    const Ref<EffectController> pooled = atTheFighter(true);
+    ASSERT_TRUE(pooled);
+    Step();
+    effects->Destroy(pooled);
+    StepSeconds(0.2);
+    ASSERT_TRUE(pooled->pooled());
+    struct Case {
+        const char* made;
+        Ref<EffectController> effect;
+    };
+    const std::vector<Case> cases{Case{"at a fighter", atTheFighter(false)},
+                                  Case{"at a place", effects->Create(3, Vector3{1, 0, 0}, Quaternion::Identity, hero)},
+                                  Case{"back from the pool", atTheFighter(true)}};
+    EXPECT_EQ(cases[2].effect, pooled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        ASSERT_TRUE(c.effect);
+        Step();
+        EXPECT_TRUE(IsNear(c.effect->node()->worldScale(), unit)) << c.effect->node()->worldScale().x;
+    }
+}
+
 TEST_F(EffectTest, AnEffectReadiedForAFighterServesItWithoutANewWatchAndANewOneWatchesItFromTheStart) {
     Assets::Get().AddFile("Effect/FadeTest.xml", "<Node><Node><ParticleSystem rate='8'/></Node></Node>");
     const Ref<FightEffect_TableItem> row = EffectManager::Row(1020); // bound to its node

@@ -43,8 +43,12 @@ Ref<FightEffect_TableItem> EffectManager::Row(int id) {
 }
 
 void EffectManager::InitData() {
-    if (const Ref<replay::IBattleField> field = replay::IBattleField::singleton(); field && field->root())
+    if (const Ref<replay::IBattleField> field = replay::IBattleField::singleton(); field && field->root()) {
+        // Effects are sized in the field's units, as its fighters are: a field that a window's layout scales keeps
+        // its sparks and glows in proportion to the fighters that make them.
         effectRoot->SetParent(field->root(), Keep::World);
+        effectRoot->SetLocalScale(Vector3::One);
+    }
     myTransform = effectRoot;
     effectID = 1;
 }
@@ -185,7 +189,8 @@ Ref<EffectController> EffectManager::Make(int id, Vector3 pos, Quaternion rot, c
     effect->reusable = reuse.has_value();
     effect->tmpID = id;
     effect->SetParent(effectRoot);
-    // What a holder made at the root gives: its place in the world, unscaled.
+    // What a holder made at the root gives: its place in the world, unscaled in the field's units.
+    effect->node()->SetLocalScale(Vector3::One);
     effect->localPosition = place;
     effect->localRotation = rot;
     effect->localScale = Vector3::One;

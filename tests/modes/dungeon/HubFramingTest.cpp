@@ -1,0 +1,160 @@
+// The dungeon hub's idle show as the window's camera draws it: through a whole round of the wave's fight (each hero's
+// attack and the monster's answer), every fighter with its weapon and what its attack puts up (a strike's streak, a
+// bolt, a hit's flash) stays on the screen and clear of the hub's panels, and so does the boss that waits after the
+// wave; on a wide and on a squarer screen. The boss's own bubbles and the reward box stand over the show on purpose.
+
+#include "base/Format.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/idle/DxcHookFightManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/render/ScreenBounds.h"
+
+#include "engine/scene/Camera.h"
+#include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
+#include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/ui/support/Drawn.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
+#include "ui/windows/Window.h"
+
+#include <map>
+#include <optional>
+
+namespace game::dungeon {
+namespace {
+
+using replay::DxcHookFightManager;
+
+Rect Union(const std::optional<Rect>& a, const Rect& b) {
+    if (!a)
+        return b;
+    return Rect::FromCorners({std::min(a->x, b.x), std::min(a->y, b.y)},
+                             {std::max(a->right(), b.right()), std::max(a->top(), b.top())});
+}
+
+std::string Text(const Rect& r) {
+    return Format("({0} {1})-({2} {3})", r.x, r.y, r.right(), r.top());
+}
+
+/// The player's room 105 on the Old Mine with Oren and Guard Bot, its first wave (30 s) long enough for a round.
+class HubFramingTest : public DungeonTest, public testing::WithParamInterface<Vector2> {
+protected:
+    void SetUp() override {
+        backend.size = GetParam();
+        const List<Guid> heroes = OwnHeroes();
+        answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, 25);
+        EnterGame();
+        main = OpenHub();
+        ASSERT_TRUE(main);
+        ASSERT_EQ(main->Challenges().Count(), 1);
+        camera = main->RootCanvas()->camera();
+        ASSERT_TRUE(camera);
+    }
+    Ref<DxcHookFightManager> Show() const { return main->fightRoot->GetBelow<DxcHookFightManager>(); }
+
+    /// What the hub shows around its fight, by name, as drawn now.
+    std::map<std::string, Rect> Panels() const {
+        std::map<std::string, Rect> panels;
+        const auto add = [&](const std::string& name, const Ref<Node>& node) {
+            if (const std::optional<Rect> drawn = node && node->activeInTree() ? DrawnRectOf(*node) : std::nullopt)
+                panels[name] = *drawn;
+        };
+        add("title bar", main->node()->FindBelow("m_topMoneyRoot"));
+        add("counters", main->node()->FindBelow("Counters"));
+        add("stages title", main->StageTitle);
+        add("stage cards", main->StageParent);
+        add("heads", main->teamHeadInfoUI->node());
+        panels["map"] = ScreenRectOf(*main->mapWindow->children()[0]);
+        // The bubbles over the hub; those of the home screen under it are drawn at that screen's depth, under the hub.
+        for (const Ref<Window>& window : UIMgr::singleton()->Finds("GuideUI1"))
+            if (const Ref<View> view = window->view();
+                view && view->node()->activeInTree() && view->RootCanvas()->camera()->depth() >= camera->depth())
+                add("bubble " + view->node()->GetBelow<Label>()->text(), view->node());
+        return panels;
+    }
+
+    /// Grows `drawn` by what the show's field (its fighters with their gear, bullets and effects) draws now, and
+    /// `panels` by where each panel stands.
+    void Measure() {
+        const Ref<DxcHookFightManager> show = Show();
+        if (!show || !show->root())
+            return;
+        const Rect now = ScreenBoundsOf(*show->root(), *camera);
+        if (now.width > 0)
+            drawn = Union(drawn, now);
+        for (const auto& [name, panel] : Panels())
+            panels[name] = Union(panels.count(name) ? std::optional(panels[name]) : std::nullopt, panel);
+    }
+
+    /// What was drawn stayed on the screen and clear of every panel but those that `over` names.
+    void ExpectClear(std::initializer_list<const char*> over = {}) const {
+        ASSERT_TRUE(drawn);
+        const Vector2 screen = GetParam();
+        EXPECT_GE(drawn->x, 0) << Text(*drawn);
+        EXPECT_GE(drawn->y, 0) << Text(*drawn);
+        EXPECT_LE(drawn->right(), screen.x) << Text(*drawn);
+        EXPECT_LE(drawn->top(), screen.y) << Text(*drawn);
+        for (const auto& [name, panel] : panels)
+            if (std::find(over.begin(), over.end(), name) == over.end())
+                EXPECT_FALSE(drawn->Overlaps(panel)) << Text(*drawn) << " under " << name << " " << Text(panel);
+    }
+
+    Ref<DiXiaChengMainUI> main;
+    Ref<Camera> camera;
+    std::optional<Rect> drawn;
+    std::map<std::string, Rect> panels;
+};
+
+TEST_P(HubFramingTest, TheFightersTheirWeaponsAndTheirStrikesStayClearOfThePanelsThroughARound) {
+    const Vector2 screen = GetParam();
+    StepUntil([this] {
+        const Ref<DxcHookFightManager> show = Show();
+        return show && show->roles().Count() == 4;
+    });
+    // Each fighter's attacks, counted as they end: a round is over once all four have struck.
+    std::map<int, int> ended;
+    std::map<int, bool> striking;
+    StepUntil([&] {
+        Measure();
+        for (const auto& [key, fighter] : Show()->roles()) {
+            const bool now = fighter->Step() != 0;
+            if (std::exchange(striking[key], now) && !now)
+                ++ended[key];
+        }
+        return ended.size() == 4;
+    });
+    for (const int key : {1, 2, 3, DxcHookFightManager::MonsterKey})
+        EXPECT_GE(ended[key], 1) << key;
+    Screenshot(Format("DiXiaChengMainFraming{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
+    ExpectClear();
+    // The heads stand beside the fight, between the map and the stage cards.
+    for (const char* other : {"map", "stage cards"})
+        EXPECT_FALSE(panels["heads"].Overlaps(panels[other])) << other;
+
+    // The wave ends: its monster falls, the box pays and the boss stands ready, waiting with the heroes.
+    const Ref<ChallengeRoomIconUI> icon = main->Challenges()[0];
+    StepUntil([] { return IsShown("rewardBox"); });
+    Tap("rewardBox");
+    StepUntil([&] { return icon->State() == OnHookState::challengeBossReady; });
+    Settle();
+    drawn.reset();
+    panels.clear();
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        Measure();
+    }
+    ASSERT_TRUE(Show()->isBoss());
+    Screenshot(Format("DiXiaChengMainFramingBoss{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
+    ExpectClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubFramingTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),
+                         [](const testing::TestParamInfo<Vector2>& info) {
+                             return Format("{0}x{1}", static_cast<int>(info.param.x), static_cast<int>(info.param.y));
+                         });
+
+} // namespace
+} // namespace game::dungeon
