@@ -10,6 +10,7 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
@@ -94,31 +95,52 @@ TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsByTheCardsLayout) {
     }
 }
 
-/// The player bears a name of the fourteen characters that a name may have, most of them wide.
-class RoomEditorLongPlayerNameTest : public RoomEditorTest {
+/// The player bears a name of the fourteen characters that a name may have: two words, or one of wide letters.
+class RoomEditorLongPlayerNameTest : public RoomEditorTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        server.player->baseInfo->name = Name;
+        server.player->baseInfo->name = GetParam();
         RoomEditorTest::SetUp();
     }
-    static constexpr const char* Name = "Wilhelmina Mow";
+
+    /// The name shows whole inside its label, each word on one line where a word fits one, and tall enough to read.
+    static void ExpectWholeAndLegible(Label& label, const std::string& name) {
+        ASSERT_EQ(label.text(), name);
+        const Rect cell = label.node()->rect();
+        const List<Rect> lines = label.BoxesOf(0, static_cast<int>(name.size()));
+        ASSERT_FALSE(lines.IsEmpty());
+        int shown = 0;
+        for (const Rect& line : lines) {
+            EXPECT_GE(line.x, cell.x) << label.preferredWidth() << " in " << cell.width;
+            EXPECT_LE(line.right(), cell.right()) << label.preferredWidth() << " in " << cell.width;
+            EXPECT_GE(line.y, cell.y) << lines.Count() << " lines in " << cell.height;
+            EXPECT_LE(line.top(), cell.top()) << lines.Count() << " lines in " << cell.height;
+            EXPECT_GE(ScreenRectOf(*label.node(), line).height, 10) << "legible";
+        }
+        for (int at = 0; at < static_cast<int>(name.size()); ++at)
+            shown += label.BoxesOf(at, at + 1).IsEmpty() ? 0 : 1;
+        EXPECT_EQ(shown, static_cast<int>(name.size())) << "every letter shown";
+        for (size_t begin = 0; begin < name.size();) {
+            const size_t end = std::min(name.find(' ', begin), name.size());
+            if (end < name.size() || begin > 0) // a name of one word breaks inside it where it must
+                EXPECT_EQ(label.BoxesOf(static_cast<int>(begin), static_cast<int>(end)).Count(), 1)
+                    << name.substr(begin, end - begin) << " on one line";
+            begin = end + 1;
+        }
+    }
 };
 
-// A lane's name shows whole inside its label, which keeps clear of the boxes and of the hero list.
-TEST_F(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
-    const std::string name = Name;
+// A lane's name shows whole inside its label, which keeps clear of the boxes and of the hero list; so does the name on
+// the player's seat, beside the head, inside the seat.
+TEST_P(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
+    const std::string name = GetParam();
     ASSERT_EQ(name.size(), 14u);
     const std::string lane = editor->node()->Path() + "/Name1";
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         SCOPED_TRACE(size.x);
         backend.size = size;
         Step(2);
-        const Ref<Label> label = At<Label>(lane);
-        ASSERT_EQ(label->text(), name);
-        const float cell = label->node()->size().x;
-        const Rect whole = label->BoxesOf(0, static_cast<int>(name.size()))[0];
-        EXPECT_GE(whole.x, -cell / 2) << label->preferredWidth() << " in " << cell;
-        EXPECT_LE(whole.right(), cell / 2) << label->preferredWidth() << " in " << cell;
+        ExpectWholeAndLegible(*At<Label>(lane), name);
         const Rect pill = ScreenRectOf(*NodeAt(lane));
         const Rect list = ScreenRectOf(*editor->heroBackPack->node());
         EXPECT_LE(pill.right(), list.x);
@@ -126,9 +148,26 @@ TEST_F(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
             const Rect box = ScreenRectOf(*formation->GetBox(slot)->node());
             EXPECT_TRUE(box.right() <= pill.x || pill.right() <= box.x) << slot;
         }
-        Screenshot(Format("RoomMainUILaneName{0}", size.x));
+
+        const Ref<Node> seat = editor->playerHeads[1]->node();
+        const Ref<Node> plate = seat->FindBelow("textName");
+        ASSERT_TRUE(plate);
+        ExpectWholeAndLegible(*plate->Get<Label>(), name);
+        const Rect inside = ScreenRectOf(*seat);
+        const Rect lines = ScreenRectOf(*plate);
+        EXPECT_GE(lines.x, ScreenRectOf(*editor->playerHeads[1]->playerHead).right()) << "beside the head";
+        EXPECT_LE(lines.right(), inside.right());
+        EXPECT_GE(lines.y, inside.y);
+        EXPECT_LE(lines.top(), inside.top());
+        Screenshot(Format("RoomMainUILaneName{0}{1}", name.front(), size.x));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest, testing::Values("Wilhelmina Mow", "MMMMMMMMMMMMMM"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).find(' ') != std::string::npos ? std::string("TwoWords")
+                                                                                           : std::string("WideLetters");
+                         });
 
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
     for (int slot : {0, 2, 3, 5, 6, 8})
