@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/economy/reward/RewardTest.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::reward {
 
@@ -24,9 +25,19 @@ protected:
         gate.Push(IRewardClient::ShowRewardListGroup, data);
     }
 
+    /// Makes the pushes while a pop-up of the test's own is open, then closes it: the queue takes all of them at the
+    /// one check that the closing starts. Pushes made together may reach the client frames apart, on a busy machine as
+    /// on a quiet one, and a check may come between them.
+    void WhileOneIsOpen(const std::function<void()>& pushes) {
+        UIMgr::singleton()->Open(RewardUIName, Value(New<RewardGroupData>()));
+        StepUntil([] { return IsOpen(RewardUIName); });
+        pushes();
+        Settle();
+        Collect();
+    }
+
     /// The title, and then the count of each cell.
     Texts Shown() {
-        // Pushes made just before reach the client together, as they would on a machine at rest.
         Settle();
         StepSeconds(1);
         if (!IsOpen(RewardUIName))
@@ -42,9 +53,11 @@ protected:
 };
 
 TEST_F(RewardPopUpTest, MergesOneKindThenShowsTheNextThenAnnouncesTheEnd) {
-    Push(Common, {Of(Coins, 1, 10), Of(Coins, 2, 3)});
-    Push(Shop, {Of(Coins, 1, 7)});
-    Push(Common, {Of(Coins, 1, 5), Of(Unseen, 1)});
+    WhileOneIsOpen([this] {
+        Push(Common, {Of(Coins, 1, 10), Of(Coins, 2, 3)});
+        Push(Shop, {Of(Coins, 1, 7)});
+        Push(Common, {Of(Coins, 1, 5), Of(Unseen, 1)});
+    });
     EXPECT_EQ(Shown(), (Texts{"Rewards", "15", "3"}));
     EXPECT_FALSE(IsShown("emptyText"));
     Collect();
@@ -80,10 +93,12 @@ TEST_F(RewardPopUpTest, ShowsWhatTheStandInGrantsWithTheCellsOfItsOwners) {
 }
 
 TEST_F(RewardPopUpTest, GroupsWaitForPlainOnesAndKeepEveryGroup) {
-    PushGroup(eRewardGroupType::Default, {Of(Coins, 1, 1)});
-    PushGroup(eRewardGroupType::Privilege, {Of(Coins, 1, 2)});
-    PushGroup(eRewardGroupType::Default, {Of(Coins, 1, 4)});
-    Push(Fenjie, {Of(Coins, 1, 9)});
+    WhileOneIsOpen([this] {
+        PushGroup(eRewardGroupType::Default, {Of(Coins, 1, 1)});
+        PushGroup(eRewardGroupType::Privilege, {Of(Coins, 1, 2)});
+        PushGroup(eRewardGroupType::Default, {Of(Coins, 1, 4)});
+        Push(Fenjie, {Of(Coins, 1, 9)});
+    });
     EXPECT_EQ(Shown(), (Texts{"Salvaged", "9"}));
     Collect();
     EXPECT_EQ(Shown(), (Texts{"Rewards", "5", "2"}));
