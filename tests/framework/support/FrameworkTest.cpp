@@ -1,6 +1,7 @@
 #include "tests/framework/support/FrameworkTest.h"
 
 #include "framework/threads/TaskMgr.h"
+#include "tests/support/Patience.h"
 
 #include <chrono>
 #include <thread>
@@ -34,13 +35,13 @@ FrameTimer TestApp::FrameAt(DateTime time) {
 }
 
 void TestApp::RunUntil(const std::function<bool()>& done) {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(10);
+    // A machine that stalls runs no frame while its seconds pass; a hang spends its frames well within the seconds.
+    Patience patience({.seconds = 10, .frames = 5'000, .stalledSeconds = 300});
     while (!done()) {
-        if (steady_clock::now() > deadline)
-            Throw(ErrorKind::Timeout, "what the test waits for did not happen");
+        if (!patience.Frame())
+            Throw(ErrorKind::Timeout, "what the test waits for did not happen " + patience.Spent());
         Frame(0);
-        std::this_thread::sleep_for(microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 

@@ -31,7 +31,9 @@ using namespace std::chrono_literals;
 
 constexpr int PatienceFrames = 60 * 60;
 // Only a hang should reach it: packing and downloading the whole sample content takes half a minute on a busy machine.
-constexpr auto RealPatience = 120s;
+// The whole client runs about 1,600 frames a second while it waits, so a hang spends its frames well within the
+// seconds, and a machine that stalls for minutes (memory reclaimed from another program) spends hardly any.
+constexpr Patience::Bounds RestPatience{.seconds = 120, .frames = 50'000, .stalledSeconds = 600};
 
 Ref<ClientNet> Connection() {
     const Ref<AccountNet> connection = AccountNet::singleton();
@@ -156,10 +158,10 @@ void GameTest::RunFrame(double seconds) {
 }
 
 void GameTest::WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + RealPatience;
+    Patience patience(RestPatience, restClock);
     for (RunFrame(0); !done(); RunFrame(0)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            Throw(ErrorKind::Timeout, "the client and the stand-in did not come to rest");
+        if (!patience.Frame())
+            Throw(ErrorKind::Timeout, "the client and the stand-in did not come to rest " + patience.Spent());
         std::this_thread::sleep_for(50us);
     }
 }

@@ -26,6 +26,7 @@
 #include "tests/engine/support/EngineTest.h"
 #include "tests/framework/support/ManualClock.h"
 #include "tests/shell/support/ShortLogin.h"
+#include "tests/support/Patience.h"
 #include "tests/ui/support/ScreenUser.h"
 
 namespace game {
@@ -71,7 +72,8 @@ protected:
     Ref<View> Open(const std::string& windowName, const Ref<WindowData>& data = {});
 
     /// Lets both ends handle all that has been sent, and the workers finish. The clock stands still meanwhile, so the
-    /// machine's load cannot change what a test sees. Tap and the like do it too.
+    /// machine's load cannot change what a test sees. Tap and the like do it too. It gives up on a hang once two
+    /// minutes and 50,000 frames have passed, or ten minutes however few frames ran (see Patience.h).
     void Settle();
     /// Frames of a sixtieth of a second. A call that is answered takes no time.
     void Step(int frames = 1);
@@ -100,6 +102,8 @@ protected:
     /// The processor time this thread has spent in the stand-in's polling between the client's frames.
     std::int64_t standInNanoseconds = 0;
     standin::Gate& gate = server.gate;
+    /// The machine's steady clock in seconds, by which Settle gives up; a test of the waits replaces it.
+    std::function<double()> restClock = Patience::SteadySeconds;
     /// A test of the real login sets `Launch::Get().gameLogin` to null instead.
     const Ref<ShortLogin> login = New<ShortLogin>();
 
