@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace game {
 namespace {
@@ -305,28 +306,40 @@ TEST_F(VideoTest, WithoutAReaderNoFilmPlays) {
 
 TEST(VideoDecoderTest, AFilmPastABoundIsRefusedBeforeItIsHeld) {
     // A picture of 16000 by 16000 took 650 MB to refuse, a sound of 599 s at 192 kHz 460 MB to keep, and one of 601 s
-    // as much to refuse. The picture's header says 16 by 16, so that the decoder that finding the streams opens is the
-    // first to meet its size.
+    // as much to refuse.
+    const struct {
+        const char* film;
+        double mostMb;
+        const char* why;
+    } huge[] = {
+        {"stated-huge-picture.mp4", 32, "its headers give its size: no decoder opens"},
+        // Its headers say 16 by 16, so that the decoder that finding the streams opens is the first to meet its size.
+        {"huge-picture.mp4", 160, "the decoder's tables for so many blocks, but no picture"},
+    };
     std::string refused;
-    const double picture = PeakGrowthMb([&] {
-        try {
-            VideoDecoder film(Fixture("huge-picture.mp4"));
-        } catch (const Error& error) {
-            refused = error.message();
-        }
-    });
-    EXPECT_THAT(refused, testing::HasSubstr("16000 by 16000"));
-    EXPECT_LT(picture, 160) << "the decoder's tables for so many blocks, but no picture";
+    std::vector<double> pictures;
+    for (const auto& [name, mostMb, why] : huge) {
+        refused.clear();
+        pictures.push_back(PeakGrowthMb([&] {
+            try {
+                VideoDecoder film(Fixture(name));
+            } catch (const Error& error) {
+                refused = error.message();
+            }
+        }));
+        EXPECT_THAT(refused, testing::HasSubstr("16000 by 16000")) << name;
+        EXPECT_LT(pictures.back(), mostMb) << name << ": " << why;
+    }
 
     // Ten pictures of 16 by 16, as its header says, and then one of 16000 by 16000 that comes too late for finding the
     // streams to see it: only its decoder learns its size, and skips it as a picture that cannot be decoded.
-    int pictures = 0;
+    int decoded = 0;
     const double grown = PeakGrowthMb([&] {
         VideoDecoder film(Fixture("grows-picture.mp4"));
         while (film.Next())
-            ++pictures;
+            ++decoded;
     });
-    EXPECT_EQ(pictures, 10);
+    EXPECT_EQ(decoded, 10);
     EXPECT_LT(grown, 160);
 
     const double kept = PeakGrowthMb([] {
@@ -348,7 +361,8 @@ TEST(VideoDecoderTest, AFilmPastABoundIsRefusedBeforeItIsHeld) {
     });
     EXPECT_THAT(refused, testing::HasSubstr("a sound track longer than 600 seconds"));
     EXPECT_LT(longer, 115.2 + 16);
-    RecordProperty("peaks", Format("{0:f1} {1:f1} {2:f1} {3:f1} MB", picture, grown, kept, longer));
+    RecordProperty("peaks",
+                   Format("{0:f1} {1:f1} {2:f1} {3:f1} {4:f1} MB", pictures[0], pictures[1], grown, kept, longer));
 }
 
 } // namespace
