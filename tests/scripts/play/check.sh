@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks that scripts/play fails what did not play as written: a client ended before the file's last line by a signal
-# or by the game's own quit, a file with nothing to play, a shot that could not be written whole, and an error line that
-# an expected text is only found inside. It plays the dev build's programs.
+# or by the game's own quit, a file with nothing to play, a shot that could not be written whole, an error line that
+# an expected text is only found inside, and what a file that anyone may write asks beyond its bounds. It plays the dev
+# build's programs.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 . scripts/standin.sh
@@ -160,5 +161,25 @@ status=0
 ) || status=$?
 expect_failure "a shot cut short" "line 2 (shot cut.png)" "$status"
 [ ! -e "$scratch/shots/headless/cut.png" ] || fail "a part of the shot was left"
+
+# A file that anyone may write: a repeat that would play without end, a shot's name outside its folder, a line of
+# megabytes. Each fails at once, naming its line, and the shots folder's neighbours are as they were.
+mkdir -p "$scratch/shots"
+echo mine >"$scratch/shots/mine.png"
+huge=$(head -c 2097152 /dev/zero | tr '\0' x)
+while IFS="|" read -r -u 3 what line named; do
+    printf '%s\n%b\nquit\n' 'wait LoginUI/obj_enter' "$line" >"$scratch/hostile.play"
+    start "$scratch/hostile.play"
+    status=0
+    finish 60 || status=$?
+    expect_failure "$what" "$named" "$status"
+    [ "$(cat "$scratch/shots/mine.png")" = mine ] || fail "$what changed a file outside its folder"
+    [ "$(wc -c <"$scratch/out")" -lt 8192 ] || fail "$what gave $(wc -c <"$scratch/out") bytes of output"
+done 3<<EOF_CASES
+a repeat of an int's range|repeat 2147483647\\nsleep 0\\nend|line 2 (repeat 2147483647): the file would play more than 100000 steps
+a shot at an absolute path|shot $scratch/shots/mine.png|line 2 (shot $scratch/shots/mine.png): not a plain file name
+a shot out of its folder|shot ../mine.png|line 2 (shot ../mine.png): not a plain file name
+a line of two megabytes|jump $huge|line 2 (jump xxxxxxxx
+EOF_CASES
 
 [ "$failures" -eq 0 ]
