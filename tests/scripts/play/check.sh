@@ -162,6 +162,13 @@ status=0
 expect_failure "a shot cut short" "line 2 (shot cut.png)" "$status"
 [ ! -e "$scratch/shots/headless/cut.png" ] || fail "a part of the shot was left"
 
+# The stand-in's options are the file's words, never names of files that they match.
+printf '%s\n' '# standin: *' 'wait LoginUI/obj_enter' 'quit' >"$scratch/globbed.play"
+start "$scratch/globbed.play"
+status=0
+finish 60 || status=$?
+expect_failure "a stand-in's option that matches files" "argument was not expected: *" "$status"
+
 # A file that anyone may write: a repeat that would play without end, a shot's name outside its folder, a line of
 # megabytes. Each fails at once, naming its line, and the shots folder's neighbours are as they were.
 mkdir -p "$scratch/shots"
