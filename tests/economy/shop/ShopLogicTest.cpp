@@ -225,7 +225,7 @@ TEST_F(ShopLogicTest, TheTablesDeriveWhatTheyList) {
     List<int> shops;
     for (const Ref<shop_table_item>& row : shopGroup_s_table::GetShopTables())
         shops.Add(row->id);
-    EXPECT_EQ(shops, (List<int>{1, 2, 4, 5, 6, 3, 7}));
+    EXPECT_EQ(shops, (List<int>{1, 2, 4, 7, 5, 6, 3}));
     EXPECT_TRUE(shopItem_table::Find(Product7)->CanbeFoundInShop(Shop_Enum::Diamond));
     EXPECT_EQ(shopItem_table::GetShopTable(Shop_Enum::privilege, 2)->id, CharterGoods);
 }

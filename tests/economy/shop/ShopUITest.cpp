@@ -64,8 +64,7 @@ TEST_F(ShopUITest, AGoodsPictureFillsItsItemArea) {
     EXPECT_EQ(layout->cellSize(), (Vector2{100, 100}));
 }
 
-// Each group tab carries the dot of its own shops: the market's free crate lights the market's tab and no other, the
-// guild's shop being a group of its own kind.
+// Each group tab carries the dot of its own shops: the market's free crate lights the market's tab and no other.
 TEST_F(ShopUITest, AGroupTabLightsForItsOwnShopsFreeGoodsOnly) {
     EnterMarket();
     StepSeconds(1.05);
@@ -76,7 +75,7 @@ TEST_F(ShopUITest, AGroupTabLightsForItsOwnShopsFreeGoodsOnly) {
         const bool badge = !tab->redPointParent->GetAllBelow<RedPointUI>().IsEmpty();
         lit.push_back(Format("{0}:{1}", tab->DataSource.Get<int>(), badge ? "lit" : "-"));
     }
-    EXPECT_THAT(lit, ElementsAre("1:lit", "2:-", "3:-", "4:-")) << "market, gifts, top-up, guild";
+    EXPECT_THAT(lit, ElementsAre("1:lit", "2:-", "3:-")) << "market, gifts, top-up";
 }
 
 TEST_F(ShopUITest, GoodsThatAHeroOnATeamCanUseAreMarkedAndTheirTipNamesTheHero) {

@@ -119,9 +119,9 @@ TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
     Settle();
     ASSERT_TRUE(IsShown("ShopUI/Goods701"));
     // The guild's tab is chosen, among the market's: the shop is entered by its type before the tabs' first frame.
-    EXPECT_TRUE(IsShown("ShopUI/shopGroupTabList/Tab3/selectName"));
-    EXPECT_TRUE(IsShown("ShopUI/shopGroupTabList/Tab0/unSelectName"));
-    EXPECT_TRUE(IsShown("ShopUI/shopGroupTabList/Tab1/unSelectName"));
+    EXPECT_TRUE(IsShown("ShopUI/UnionMedal/selectName"));
+    EXPECT_TRUE(IsShown("ShopUI/BlackMarket/unSelectName"));
+    EXPECT_TRUE(IsShown("ShopUI/Honor/unSelectName"));
     EXPECT_EQ(TextOf("Goods701/textName"), "Star Stone");
     EXPECT_EQ(TextOf("Goods702/textName"), "Iron Ore");
     Screenshot("ShopUI.Guild");
@@ -132,14 +132,14 @@ TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
     EXPECT_EQ(purse->Record(standin::MoneyAnswers::Currency::UnionMedal)->count, 300);
 }
 
-// A player in no guild is turned back at the guild's tab: the guild tells him to join one and the market, the shop
-// shown before, is selected again with its goods. Once in a guild the same tab opens.
+// A player in no guild is turned back at the guild's tab, beside the market's: the guild tells him to join one and
+// the group selects its previous tab, the market, again with its goods. Once in a guild the same tab opens.
 TEST_F(GuildUITest, APlayerInNoGuildIsTurnedBackAtTheGuildTab) {
     EnterGame();
     Tap("MainUI/Shop");
     Settle();
-    const std::string guildTab = "ShopUI/shopGroupTabList/Tab3", marketTab = "ShopUI/shopGroupTabList/Tab0";
-    ASSERT_EQ(TextOf(guildTab + "/unSelectName"), "Guild");
+    const std::string guildTab = "ShopUI/UnionMedal", marketTab = "ShopUI/BlackMarket";
+    ASSERT_EQ(TextOf(guildTab + "/unSelectName"), "Guild Shop");
     Tap(guildTab);
     Settle();
     EXPECT_THAT(Tips(), ElementsAre("Join a guild first."));
@@ -172,8 +172,8 @@ TEST_F(GuildUITest, AMembersMarketHasTheGuildTab) {
     EnterGame();
     Tap("MainUI/Shop");
     Settle();
-    const std::string tab = "ShopUI/shopGroupTabList/Tab3";
-    ASSERT_EQ(TextOf(tab + "/unSelectName"), "Guild");
+    const std::string tab = "ShopUI/UnionMedal";
+    ASSERT_EQ(TextOf(tab + "/unSelectName"), "Guild Shop");
     EXPECT_TRUE(IsShown(tab + "/unSelectName"));
     EXPECT_FALSE(IsShown("ShopUI/Goods701"));
     Tap(tab);

@@ -155,13 +155,12 @@ void UIShop::BuildGroupTabs() {
             toggle->ShopGroup = group;
             group->GroupToggle(toggle);
             toggle->groupType = row->Type();
+            // A shop of two groups belongs to the later one.
+            List<Ref<ShopToggle>> listed;
             for (const Ref<ShopToggle>& shop : shopToggles)
-                if (shops->shopIds.Contains(shop->ShopID)) {
-                    const bool added = !group->mToggles.ContainsKey(shop->ShopType);
-                    group->SetToggle(shop);
-                    if (added)
-                        shop->shopGroup = group; // a shop of two groups belongs to the later one
-                }
+                if (shops->shopIds.Contains(shop->ShopID))
+                    listed.Add(shop);
+            group->SetToggles(listed);
             group->groupId = row->id;
             group->openCheck = [](UIShopGroup& checked) {
                 // The tabs keep it, and may ask after a relogin took the player away.
@@ -199,9 +198,11 @@ void UIShop::BuildRootTabs() {
             const Ref<UIShopRoot> root = New<UIShopRoot>();
             toggle->ShopRoot = root->rootId = row->id;
             root->RootToggle(toggle);
+            List<Ref<ShopGroupToggle>> listed;
             for (const Ref<UIShopGroup>& group : shopGroupList)
                 if (row->groupIds.Contains(group->groupId) && group->GroupToggle())
-                    root->SetToggle(group->GroupToggle());
+                    listed.Add(group->GroupToggle());
+            root->SetToggles(listed);
             shopRootList.Add(root);
         }
         OpenEntry();

@@ -70,6 +70,11 @@ bool UIShopGroup::CheckToggleVisible(bool setEntry) {
     return first >= 0;
 }
 
+void UIShopGroup::SetToggles(const List<Ref<ShopToggle>>& toggles) {
+    for (const Ref<ShopToggle>& toggle : toggles)
+        SetToggle(toggle);
+}
+
 void UIShopGroup::SetToggle(const Ref<ShopToggle>& toggle) {
     // One tab per type; a second of the same type is left out.
     if (mToggles.TryAdd(toggle->ShopType, toggle))
@@ -90,32 +95,6 @@ void UIShopGroup::SetEntry(Shop_Enum type) {
 void UIShopGroup::ResetEntry() {
     if (curToggle)
         SetEntry(curToggle->ShopType);
-}
-
-namespace {
-
-bool Holds(const UIShopGroup& group, int shopId) {
-    for (const auto& [type, toggle] : group.mToggles)
-        if (toggle->ShopID == shopId)
-            return true;
-    return false;
-}
-
-} // namespace
-
-void UIShopGroup::ReturnToShownShop() {
-    const int shown = ShopMgr::singleton()->CurrentShopID();
-    if (shown < 0 || Holds(*this, shown) || !mGroupToggle)
-        return;
-    const Ref<UIShopRoot> root = mGroupToggle->shopRoot.Lock();
-    if (!root)
-        return;
-    for (const auto& [id, toggle] : root->mToggles)
-        if (const Ref<UIShopGroup> group = toggle->ShopGroup.Lock();
-            group && group.get() != this && Holds(*group, shown)) {
-            toggle->ActiveToggle();
-            return;
-        }
 }
 
 void UIShopGroup::Selected(bool selected) {
@@ -178,6 +157,11 @@ bool UIShopRoot::CheckGroupVisible(bool setEntry) {
     if (setEntry && mgr->CurrentShopGroup() < 0 && rootId == mgr->CurrentShopRoot())
         mgr->CurrentShopGroup(first);
     return first >= 0;
+}
+
+void UIShopRoot::SetToggles(const List<Ref<ShopGroupToggle>>& toggles) {
+    for (const Ref<ShopGroupToggle>& toggle : toggles)
+        SetToggle(toggle);
 }
 
 void UIShopRoot::SetToggle(const Ref<ShopGroupToggle>& toggle) {
@@ -289,10 +273,8 @@ void ShopToggle::OnValueChanged(bool on) {
     if (on) {
         const Ref<UIShopGroup> group = shopGroup.Lock();
         if (!EntryCheck()) {
-            if (group) {
+            if (group)
                 group->ResetEntry();
-                group->ReturnToShownShop();
-            }
             return;
         }
         if (group)

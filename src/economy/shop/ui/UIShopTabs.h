@@ -6,6 +6,7 @@
 // components of the tab buttons.
 
 #include "base/Dict.h"
+#include "base/List.h"
 #include "economy/shop/api/ShopTemplates.h"
 #include "records/activity/BaseActivity.h"
 #include "records/shop/ShopData.h"
@@ -31,14 +32,13 @@ public:
     bool OpenCheck() { return !openCheck || openCheck(*this); }
     /// The first open shop tab; with `setEntry` the open tabs show, and an empty selection takes that one.
     bool CheckToggleVisible(bool setEntry);
+    /// Each of `toggles` in order, as `SetToggle` takes it.
+    void SetToggles(const List<Ref<ShopToggle>>& toggles);
     void SetToggle(const Ref<ShopToggle>& toggle);
     bool FindShop(Shop_Enum type) const { return mToggles.ContainsKey(type); }
     void SetEntry(Shop_Enum type);
     /// Selects the current tab again.
     void ResetEntry();
-    /// After a refused tab: when none of this group's tabs is the shop shown, the group that holds it is selected
-    /// again, so that the window does not stay on an empty group above the shown shop's bar and refresh.
-    void ReturnToShownShop();
     void SetCurrent(const Ref<ShopToggle>& toggle) { curToggle = toggle; }
     void Selected(bool selected);
     void SerEntry();
@@ -61,6 +61,8 @@ public:
     void Show(bool show);
     bool OpenCheck() { return CheckGroupVisible(false); }
     bool CheckGroupVisible(bool setEntry);
+    /// Each of `toggles` in order, as `SetToggle` takes it.
+    void SetToggles(const List<Ref<ShopGroupToggle>>& toggles);
     void SetToggle(const Ref<ShopGroupToggle>& toggle);
     bool FindShop(Shop_Enum type) const;
     void SetEntry(Shop_Enum type);
