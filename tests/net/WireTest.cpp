@@ -4,6 +4,7 @@
 #include "records/codec/Serializer.h"
 #include "records/login/Remote.h"
 #include "records/reward/RewardSet.h"
+#include "records/services/AppInfo.h"
 #include "records/services/NetTargetID.h"
 #include "tests/net/support/NetTest.h"
 
@@ -128,6 +129,18 @@ TEST_F(WireTest, ReadingToleratesWhatANewerPeerMayAdd) {
     ASSERT_EQ(decoded.size(), 2u);
     EXPECT_EQ(decoded[0]->ToString(), "MessageSerialNumber: number:{7}");
     EXPECT_EQ(decoded[1]->ToString(), "Call.Game.Tests.ISample.Mixed(5,,)");
+}
+
+// A server application names itself, then each service it serves.
+TEST_F(WireTest, AnApplicationNamesItsServicesInItsText) {
+    const auto app = New<AppInfo>();
+    app->app_id = 7;
+    app->group_id = 2;
+    app->name = "gate";
+    app->run_flag = "first";
+    EXPECT_EQ(app->ToString(), "server info app_id:7,group:2,name:gate,run_flag:first,");
+    app->serviceConfigNames = {NullableString("login"), NullableString("chat")};
+    EXPECT_EQ(app->ToString(), "server info app_id:7,group:2,name:gate,run_flag:first,service:login,service:chat,");
 }
 
 TEST_F(WireTest, BadFramesAreErrors) {
