@@ -250,7 +250,9 @@ void ActivityAnswers::Stage(const Ref<BaseActivity>& activity) {
             const auto stage = into.Add(New<StageItem>());
             stage->orderid = id;
             stage->num = rows.Int(id, threshold);
-            for (const Reward& reward : rewards->RewardsOf(rows.Int(id, "reward_id")))
+            // A stage reached is a grant: a cell that no table can book is left out with a line, and the stage gives
+            // the rest.
+            for (const Reward& reward : rewards->RewardsAtTurn(rows.Int(id, "reward_id")))
                 stage->rewardList->Add(reward);
         }
     };

@@ -45,6 +45,8 @@ BackPackAnswers::BackPackAnswers(GameServer& server) : Answers(server) {
         }
         return booked;
     });
+    server.Get<RewardAnswers>()->OnKnow(
+        eRewardType::BackPack, [this](const Reward& reward) { return Knows(ItemType{reward.subType}, reward.id); });
     server.Get<RewardAnswers>()->OnWeigh(eRewardType::BackPack,
                                          [this](const List<Reward>& rewards) { return Fits(rewards); });
     gate.On(IBackPackServer::SellItem, [this](Guid guid, int count) { Sell(bag->items.Get(guid), count); });
@@ -184,6 +186,12 @@ bool BackPackAnswers::Take(ItemType kind, int id, int64_t count, const Ref<ItemD
             break;
     }
     return true;
+}
+
+bool BackPackAnswers::Knows(ItemType kind, int id) const {
+    if (const Made* made = makers.Find(kind))
+        return made->makes(id);
+    return tables.ContainsKey(kind) && server.Table(tables[kind]).HasRow(id);
 }
 
 bool BackPackAnswers::Fits(const List<Reward>& rewards) const {

@@ -41,6 +41,8 @@ public:
     void Stock(std::span<const Stack> stacks);
     /// Whether the item is unique, a stack of one, by its kind's table; a kind without one stacks.
     bool IsSingle(ItemType kind, int id) const { return uniqueKinds.Contains(kind) || Cell(kind, id, "stack") == 1; }
+    /// Whether the item is one of its kind's table, or of what its kind's maker makes: the client has a template of it.
+    bool Knows(ItemType kind, int id) const;
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
     /// The stack that a giving of that item adds to: the first that is not a piece of its own (a worn rune), or null.

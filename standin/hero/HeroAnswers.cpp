@@ -105,6 +105,7 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     });
     // A hero reward is booked only for a template of the table, at no quality or one of the template's range, as the
     // client's hero rewards are valid: another would make a hero that no row describes, or one past its top quality.
+    server.Get<RewardAnswers>()->OnKnow(eRewardType::Hero, [this](const Reward& reward) { return Grantable(reward); });
     server.Get<RewardAnswers>()->OnWeigh(eRewardType::Hero, [this](const List<Reward>& rewards) {
         return !rewards.Exists([this](const Reward& reward) { return !Grantable(reward); });
     });

@@ -47,10 +47,9 @@ MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
         mail->data->title = std::move(title);
         mail->data->content = std::move(text);
         mail->data->senderName = Sender;
-        if (rewardId != 0)
-            server.Get<RewardAnswers>()->Combine(*mail->data->mRewards,
-                                                 server.Get<RewardAnswers>()->RewardsOf(rewardId));
         mails.Add(mail->guid, mail);
+        if (rewardId != 0)
+            sampleRewards.Add(mail->guid, rewardId);
     };
     add(1, "Welcome gifts", "A few things for the road, with the compliments of the terrace.", now.AddDays(-1), Keeps,
         false, 1);
@@ -98,6 +97,16 @@ MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
             mails.Remove(guid);
         return deleted;
     });
+}
+
+void MailAnswers::BeforeSelection() {
+    // The sample mails' rows are read once every feature has said what its books hold, as a grant reads them: a bad
+    // cell is left out with a line, and the stand-in starts with the rest.
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    for (const auto& [guid, rewardId] : sampleRewards)
+        if (const Ref<SendClientMail> mail = Find(guid))
+            rewards->Combine(*mail->data->mRewards, rewards->RewardsAtTurn(rewardId));
+    sampleRewards.Clear();
 }
 
 void MailAnswers::PushOnSelection() {

@@ -12,6 +12,7 @@ class MailAnswers final : public Answers {
 public:
     explicit MailAnswers(GameServer& server);
 
+    void BeforeSelection() override;
     void PushOnSelection() override;
 
     /// M1 to M4, in that order.
@@ -24,6 +25,9 @@ public:
 
 private:
     int Fetch(Guid guid);
+
+    /// The reward rows of the sample mails, until the first selection fills them in.
+    Dict<Guid, int> sampleRewards;
 };
 
 } // namespace game::standin

@@ -41,6 +41,8 @@ MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
         if (reward.count != 0)
             Add(Currency{reward.id}, reward.count);
     });
+    server.Get<RewardAnswers>()->OnKnow(eRewardType::Money,
+                                        [this](const Reward& reward) { return Keeps(Currency{reward.id}); });
     server.Get<RewardAnswers>()->OnWeigh(eRewardType::Money,
                                          [this](const List<Reward>& rewards) { return Fits(rewards); });
     gate.Answer(IMoneyServer::CheckBuyMoneyTip, true);

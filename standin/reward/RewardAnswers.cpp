@@ -1,8 +1,11 @@
 #include "standin/reward/RewardAnswers.h"
 
+#include "base/Excerpt.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Numeric.h"
+#include "base/Parse.h"
+#include "base/Text.h"
 #include "economy/reward/api/RewardCombining.h"
 #include "records/reward/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
@@ -10,8 +13,26 @@
 #include <algorithm>
 
 namespace game::standin {
+namespace {
+
+/// Digits, a sign before them at most, and spaces around.
+bool IsWholeNumber(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    const size_t digits = !trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+') ? 1 : 0;
+    return trimmed.size() > digits &&
+           std::all_of(trimmed.begin() + static_cast<std::ptrdiff_t>(digits), trimmed.end(), IsDigit);
+}
+
+} // namespace
+
+bool RewardAnswers::Knows(const Reward& reward) const {
+    const auto* knows = knowers.Find(reward.mainType);
+    return !knows || !*knows || (*knows)(reward);
+}
 
 bool RewardAnswers::Fits(const List<Reward>& rewards) const {
+    if (rewards.Exists([this](const Reward& reward) { return reward.count > 0 && !Knows(reward); }))
+        return false;
     Dict<eRewardType, List<Reward>> byType;
     for (const Reward& reward : rewards)
         if (reward.count >= 0 && weighers.ContainsKey(reward.mainType))
@@ -63,7 +84,9 @@ bool RewardAnswers::Combines(const Reward& reward) const {
 void RewardAnswers::Combine(RewardSet& into, const List<Reward>& rewards) const {
     // The rewards may be the set's own list.
     for (const Reward& reward : List(rewards)) {
-        if (!Combines(reward)) {
+        // A count below 0 stays a cell of its own, and takes nothing from an equal one: merged, it would pay that one
+        // less, unseen by a refusal of cells below 0.
+        if (reward.count < 0 || !Combines(reward)) {
             into.Add(reward);
             continue;
         }
@@ -73,7 +96,7 @@ void RewardAnswers::Combine(RewardSet& into, const List<Reward>& rewards) const 
         bool merged = false;
         int64_t rest = reward.count;
         for (Reward& cell : into.rewards) {
-            if (cell != reward)
+            if (cell != reward || cell.count < 0)
                 continue;
             merged = true;
             if (rest == 0)
@@ -104,21 +127,49 @@ List<Reward> RewardAnswers::RewardsAtTurn(int rewardId) const {
     return RowOf(rewardId, true);
 }
 
-List<Reward> RewardAnswers::RowOf(int rewardId, bool leaveOutUnknownTypes) const {
+List<Reward> RewardAnswers::RowOf(int rewardId, bool granted) const {
     const SampleTable& table = server.Table("reward");
+    if (!table.HasRow(rewardId)) {
+        if (granted && rewardId > 0)
+            console::Error(Format("reward {0}: the table has no such row; nothing of it is paid", rewardId));
+        return {};
+    }
     List<Reward> rewards;
-    for (int n = 1; table.HasRow(rewardId) && table.HasColumn(Format("r{0}", n)); ++n) {
+    for (int n = 1; table.HasColumn(Format("r{0}", n)); ++n) {
         const auto cell = [&](const char* column) { return table.Int(rewardId, Format(column, n)); };
-        if (cell("r{0}") < 0)
+        const int type = cell("r{0}");
+        if (type < 0)
             continue;
-        if (leaveOutUnknownTypes && !KnowsType(cell("r{0}"))) {
-            console::Error(
-                Format("reward {0} r{1}: no reward type {2}; the reward is left out", rewardId, n, cell("r{0}")));
+        const auto leaveOut = [&](const std::string& why) {
+            console::Error(Format("reward {0} r{1}: {2}; the reward is left out", rewardId, n, why));
+        };
+        if (granted && !KnowsType(type)) {
+            leaveOut(Format("no reward type {0}", type));
             continue;
         }
-        Reward& reward = rewards.Add(MakeReward(cell("r{0}"), cell("r{0}_p1"), cell("r{0}_p2")));
+        // The count as its cell holds it: one that an int cannot carry would read as 0, and give nothing unawares.
+        const std::string& countText = table.Text(rewardId, Format("r{0}_p2", n));
+        int count = 0;
+        if (!IsBlank(countText) && !TryParseInt(countText, count)) {
+            const std::string why = Format("count {0} is {1}", Excerpt(countText, 40),
+                                           IsWholeNumber(countText) ? "past an int" : "no number");
+            if (!granted)
+                throw Error(Format("reward {0} r{1}: {2}", rewardId, n, why));
+            leaveOut(why);
+            continue;
+        }
+        Reward reward = MakeReward(type, cell("r{0}_p1"), count);
         reward.quality = cell("r{0}_p3");
         reward.effect = table.Text(rewardId, Format("r{0}_p4", n));
+        if (granted && count < 0) {
+            leaveOut(Format("count {0} is below 0", count));
+            continue;
+        }
+        if (granted && count > 0 && !Knows(reward)) {
+            leaveOut(Format("type {0} names id {1}, which the tables lack", type, reward.id));
+            continue;
+        }
+        rewards.Add(std::move(reward));
     }
     return Combined(rewards);
 }

@@ -17,6 +17,10 @@
 //     if (!purse->Holds(costs) || !rewards->FitsPaid(goods))   // or Fits, for a grant that nothing pays for
 //         return false;
 //
+// A grant that nothing pays for (a turn, a mail, an hour, a fall, a star reward) reads its row with RewardsAtTurn,
+// which leaves out, with one line naming the row and the cell, each cell that no table can ever book, and gives the
+// rest: one bad cell stops nothing but itself. A road that is paid reads with RewardsOf and refuses such a row whole.
+//
 // A set that the stand-in builds merges its equal rewards by the rule that the client's handlers follow, through
 // Combine, never through the client's own combining: that is there only where the client's plugins run in this
 // process.
@@ -46,12 +50,21 @@ public:
         bookkeepers.Set(type, std::move(book));
     }
 
+    /// `knows` says whether the tables hold what a reward of that type names (a currency of the purse, a hero's
+    /// template, an item of its kind's table): one that names nothing of them can never be booked, whatever the player
+    /// holds.
+    void OnKnow(eRewardType type, std::function<bool(const Reward&)> knows) { knowers.Set(type, std::move(knows)); }
+    /// Whether the tables hold what the reward names, as its type's books say; a type whose books say nothing of it
+    /// knows every one.
+    bool Knows(const Reward& reward) const;
+
     /// `fits` weighs the rewards of that type of a grant, all together and in turn, with what the player has.
     void OnWeigh(eRewardType type, std::function<bool(const List<Reward>&)> fits) {
         weighers.Set(type, std::move(fits));
     }
-    /// Whether the rewards would be booked whole: each type's books weigh the rewards of their type. A count below 0
-    /// weighs nothing, since it gives nothing. Every road that grants asks this before it takes or marks anything.
+    /// Whether the rewards would be booked whole: each names what the tables hold, and each type's books weigh the
+    /// rewards of their type. A count below 0 weighs nothing, since it gives nothing, and one of 0 names nothing. Every
+    /// road that grants asks this before it takes or marks anything.
     bool Fits(const List<Reward>& rewards) const;
     bool Fits(int rewardId) const { return Fits(RewardsOf(rewardId)); }
     /// The same, for a road that is paid for the rewards (a purchase, a box, a day filled): one below 0 refuses it too,
@@ -79,15 +92,21 @@ public:
     /// Whether a reward merges with an equal one in a set: an item by its stack in the backpack's tables.
     bool Combines(const Reward& reward) const;
     /// Adds the rewards to the set in turn, each merged into an equal one where it combines. No merged count passes
-    /// the bounds of a cell's 32 bits: what is left over is a further cell, so that the cells add up.
+    /// the bounds of a cell's 32 bits: what is left over is a further cell, so that the cells add up. A count below 0
+    /// is a cell of its own, which nothing merges into.
     void Combine(RewardSet& into, const List<Reward>& rewards) const;
     List<Reward> Combined(const List<Reward>& rewards) const;
 
-    /// A row of the reward table, its equal cells merged as the client's row merges them. None for an unknown id.
+    /// A row of the reward table, its equal cells merged as the client's row merges them, for a road that is asked
+    /// for or paid. None for an unknown id. A cell below 0 stays a cell of its own (Combine), so that FitsPaid refuses
+    /// the row rather than pay the equal cell less; a reward of a type that RewardEnumTranslate lacks, or a count past
+    /// an int, throws, so that the request fails before anything is taken.
     List<Reward> RewardsOf(int rewardId) const;
-    /// The same row as a turn pays it (a day's, a week's or a ranking's end, which nothing asks for): a reward of a
-    /// type that RewardEnumTranslate lacks is left out with one line naming it, so that the rest is paid and the turn
-    /// goes on.
+    /// The same row as a grant pays it (a turn, a mail, an hour, a fall, a star reward: what nothing was paid for).
+    /// Each cell that no table can ever book is left out with one line naming the row and the cell: a type that
+    /// RewardEnumTranslate lacks, a count below 0 or past an int, a reward above 0 that names what the tables lack
+    /// (Knows); a row that the table lacks gives nothing, with a line. The rest is merged and paid, and the road goes
+    /// on. An id of 0 or below names no row, and gives nothing without a line.
     List<Reward> RewardsAtTurn(int rewardId) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
@@ -99,10 +118,11 @@ public:
     static std::optional<List<Reward>> Times(const List<Reward>& rewards, int times);
 
 private:
-    List<Reward> RowOf(int rewardId, bool leaveOutUnknownTypes) const;
+    List<Reward> RowOf(int rewardId, bool granted) const;
 
     Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;
     Dict<eRewardType, std::function<bool(const List<Reward>&)>> weighers;
+    Dict<eRewardType, std::function<bool(const Reward&)>> knowers;
 };
 
 } // namespace game::standin

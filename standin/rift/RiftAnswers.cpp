@@ -152,8 +152,9 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         // again and again collects no more.
         if (!DropDue(held->lastDropRewardTime->dropTime, now))
             return drop;
+        // A fall is a grant: a cell that no table can book is left out with a line, and the rest drops.
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
-        rewards->Combine(*drop, rewards->RewardsOf(IncomeOf(held->fractureID, "Dropid2")));
+        rewards->Combine(*drop, rewards->RewardsAtTurn(IncomeOf(held->fractureID, "Dropid2")));
         Wait(drop->rewards);
         held->lastDropRewardTime->dropTime = now;
         if (selected)

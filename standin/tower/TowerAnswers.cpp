@@ -120,16 +120,19 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelServer::CheckBableTeam, [this] { return CheckTeam(); });
     gate.On(IBabelServer::IsFirstEnterBabel, [this] {
         const auto reply = New<FirstEnterBabelData>();
-        reply->isFirstEnter = std::exchange(firstEnter, false);
-        if (reply->isFirstEnter && jumped) {
-            const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        // Each level that the week's jump skipped pays its own reward, as a floor climbed would; the panel shows them
+        // merged, one cell a currency. The jump is a grant: a cell that no table can book is left out with a line,
+        // and the rest is paid. Read before the entry is marked, so that nothing is lost.
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        const auto skipped = New<RewardSet>();
+        if (firstEnter && jumped) {
             const SampleTable& rows = this->server.Table(Levels);
-            // Each level that the week's jump skipped pays its own reward, as a floor climbed would; the panel shows
-            // them merged, one cell a currency.
-            const auto skipped = New<RewardSet>();
             for (int level = 1; level <= Skipped(); ++level)
                 if (rows.HasRow(level))
-                    rewards->Combine(*skipped, rewards->RewardsOf(rows.Int(level, "tower_reward")));
+                    rewards->Combine(*skipped, rewards->RewardsAtTurn(rows.Int(level, "tower_reward")));
+        }
+        reply->isFirstEnter = std::exchange(firstEnter, false);
+        if (reply->isFirstEnter && jumped) {
             // Weighed whole first. What would not be booked whole stays owed and is not marked paid: this entry is
             // answered as a later one, without the jump's panel, and the first entry stays to come, so that a later
             // entry pays it.

@@ -369,11 +369,13 @@ void WheelWarAnswers::PayStarRewards(int stars) {
             rows.Add(id);
     rows.Sort([&](int x, int y) { return table.Int(x, "starCount") < table.Int(y, "starCount"); });
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    // A star reward that would not be booked whole stays owed, with those after it, until a later result.
+    // A star reward is a grant: a cell that no table can book is left out with a line, and the rest is paid. One that
+    // would not be booked whole stays owed, with those after it, until a later result.
     for (int i = db->toDayGerRewardCount; i < rows.Count() && table.Int(rows[i], "starCount") <= stars; ++i) {
-        if (!rewards->Fits(table.Int(rows[i], "reward")))
+        const List<Reward> reward = rewards->RewardsAtTurn(table.Int(rows[i], "reward"));
+        if (!rewards->Fits(reward))
             break;
-        rewards->Book(rewards->RewardsOf(table.Int(rows[i], "reward")));
+        rewards->Book(reward);
         db->toDayGerRewardCount = i + 1;
     }
 }

@@ -268,7 +268,8 @@ TEST_F(ConsumeRebateTest, ASpendPastTheIntStopsTheTotalAtItsBound) {
 }
 
 // A step whose rewards cannot be booked whole is refused before it is marked: nothing is paid, and the step stays
-// claimable, its badge lit, after a relogin too. Of the sample, the first step gives gold 2000 and iron ore x2 (reward
+// claimable, its badge lit, after a relogin too. (A cell that no table can book is left out of the stage instead, as
+// of every grant.) Of the sample, the first step gives gold 2000 and iron ore x2 (reward
 // 350), and the bag holds 21 moonpetals.
 struct UnbookedStep {
     const char* name;
@@ -295,8 +296,7 @@ TEST_P(ConsumeRebateUnbookedTest, IsRefusedAndStaysClaimable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ConsumeRebateUnbookedTest,
-                         testing::Values(UnbookedStep{"OfNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
-                                         UnbookedStep{"PastTheLargestInt",
+                         testing::Values(UnbookedStep{"PastTheLargestInt",
                                                       {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
                          [](const testing::TestParamInfo<UnbookedStep>& info) { return std::string(info.param.name); });
 

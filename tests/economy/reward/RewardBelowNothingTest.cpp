@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "records/backpack/Remote.h"
 #include "records/gift_code/Remote.h"
 #include "records/level_reward/Remote.h"
@@ -11,6 +12,8 @@
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
+
+#include <gmock/gmock.h>
 
 #include <map>
 #include <string>
@@ -36,6 +39,8 @@ struct HostileRow {
     int asked = 0;                // the goods' row, the gift's, or the reward row that a mail carries
     Ledger::Changes changes = {}; // empty when refused
     std::vector<std::string> tips = {};
+    /// The stand-in's lines, of a row that a grant reads too.
+    std::vector<std::string> lines = {};
 };
 
 class RewardBelowNothingTest : public GameTest, public testing::WithParamInterface<HostileRow> {};
@@ -95,12 +100,30 @@ TEST_P(RewardBelowNothingTest, GivesNothingForTheCellAndNeverTakes) {
         EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.changes);
     ledger.ExpectChanged(c.changes);
     EXPECT_EQ(Tips(), c.tips);
+    EXPECT_EQ(log.TakeErrors(), c.lines);
     ledger.ExpectSameAfterRelogin();
 }
 
 // Of the sample, currency 7 is none that the purse keeps, and the bag holds 21 moonpetals.
 const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
 const std::map<std::string, std::string> MoonpetalsToTheLargestInt{{"r2_p2", "2147483647"}};
+
+class PaidRowTest : public GameTest {};
+
+// A crate's gold past an int, which no cell carries: the use fails, its handler's failure answered as a refusal, and
+// nothing is taken or given.
+TEST_F(PaidRowTest, ACountPastAnIntFailsTheUseAndTakesNothing) {
+    const std::string text = Replace(SampleWith("reward", {{100, {{"r1_p2", "2147483648"}}}}), "|", "\t");
+    server.SetTable("reward", SplitLines(text).First() + "\n" + text);
+    const Guid crate = server.Get<standin::BackPackAnswers>()->Stock(ItemType::Item_Use, 10001, 3)->UUID;
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
+    Settle();
+    ledger.ExpectChanged();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("reward 100 r1: count 2147483648 is past an int")));
+}
 
 INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                          testing::Values(
@@ -114,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .road = Road::Use,
                                         .table = "reward",
                                         .cells = {{100, {{"r1_p2", "-1000"}}}}},
+                             // Beside an equal cell, which it would cut if the two were merged.
+                             HostileRow{.name = "ACrateOfGoldBelowNothingBesideItsGold",
+                                        .road = Road::Use,
+                                        .table = "reward",
+                                        .cells = {{100, {{"r4", "1"}, {"r4_p1", "1"}, {"r4_p2", "-5"}}}}},
                              HostileRow{.name = "ACasketsChoiceOfMoonpetalBelowNothing",
                                         .road = Road::Choose,
                                         .table = "reward",
@@ -142,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .road = Road::Use,
                                         .table = "reward",
                                         .cells = {{100, GoldAsNoCurrency}}},
+                             HostileRow{.name = "ACrateOfAnItemTheTablesLack",
+                                        .road = Road::Use,
+                                        .table = "reward",
+                                        .cells = {{100, {{"r2_p1", "999999"}}}}},
                              HostileRow{.name = "ACasketsChoiceOfNoCurrencyOfThePurse",
                                         .road = Road::Choose,
                                         .table = "reward",
@@ -176,10 +208,13 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .cells = {{352, {{"r2_p2", "-3"}}}},
                                         .asked = 352,
                                         .changes = {{"SystemYB", +100}}},
+                             // Row 1 is also the welcome mail's, a grant, which leaves the cell out.
                              HostileRow{.name = "AGiftCodeOfNoCurrencyOfThePurse",
                                         .road = Road::GiftCode,
                                         .table = "reward",
-                                        .cells = {{1, GoldAsNoCurrency}}},
+                                        .cells = {{1, GoldAsNoCurrency}},
+                                        .lines = {"reward 1 r1: type 1 names id 7, which the tables lack; the reward "
+                                                  "is left out"}},
                              HostileRow{.name = "AGiftCodePastTheLargestInt",
                                         .road = Road::GiftCode,
                                         .table = "reward",

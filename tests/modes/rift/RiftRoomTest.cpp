@@ -418,11 +418,11 @@ TEST_F(RiftRoomTest, ASeatPaysItsVictoryItsCollectedRewardsAndAtTheEndOnlyWhatWa
     ledger.ExpectSameAfterRelogin();
 }
 
-// What waits is collected part by part: a monster's drop that cannot be booked whole (its gold made a currency that the
-// purse keeps none of) keeps waiting on both ends, and holds back none of the hour's earnings, which are paid as their
-// pop-up shows them.
+// What waits is collected part by part: a monster's drop that cannot be booked whole (its gold made moonpetals that
+// would take the 21 held past the largest int) keeps waiting on both ends, and holds back none of the hour's earnings,
+// which are paid as their pop-up shows them.
 TEST_F(RiftRoomTest, ADropThatCannotBeBookedKeepsWaitingAndTheHoursEarningsAreCollected) {
-    SetTable("reward", SampleWith("reward", {{3703, {{"r1_p1", "7"}}}}));
+    SetTable("reward", SampleWith("reward", {{3703, {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}}}}));
     EnterRoomAt(1);
     Ledger ledger(*this);
     for (const char* count : {"CityWalkActionPoint", "ExplorePoint"})

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WeekStart>& info) { return std::string(info.param.name); });
 
 // A floor's chest and the week's jump pay reward rows; one that would not be booked whole (a currency that the purse
-// keeps no amount of, a stack past the largest int) is refused before anything is paid or marked. Floor 5's chest
+// keeps no amount of, a stack past the largest int) is refused before anything is paid or marked, save a cell of the
+// jump that no table can book, which the jump leaves out as every grant does. Floor 5's chest
 // (row 3605) stays waiting on both ends, its refusal logged; the jump over floors 1 to 6 (row 3601 the first's) stays
 // owed, the tower opening without its panel, and the next entry once the row is mended pays it whole.
 enum class TowerGrant { Floor, WeekJump };
@@ -235,14 +236,13 @@ const std::map<std::string, std::string> MoonpetalsToHalfTheLargestInt{
 
 INSTANTIATE_TEST_SUITE_P(
     Grants, TowerUnbookedTest,
-    testing::Values(
-        UnbookedTowerRow{"AFloorOfNoCurrencyOfThePurse", TowerGrant::Floor, {{3605, NoCurrencyOfThePurse}}},
-        UnbookedTowerRow{"AFloorPastTheLargestInt", TowerGrant::Floor, {{3605, MoonpetalsToTheLargestInt}}},
-        UnbookedTowerRow{"AWeekJumpOfNoCurrencyOfThePurse", TowerGrant::WeekJump, {{3601, NoCurrencyOfThePurse}}},
-        UnbookedTowerRow{"AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}},
-        UnbookedTowerRow{"AWeekJumpPastTheLargestIntOnlyWithItsLevelsTogether",
-                         TowerGrant::WeekJump,
-                         {{3601, MoonpetalsToHalfTheLargestInt}, {3602, MoonpetalsToHalfTheLargestInt}}}),
+    testing::Values(UnbookedTowerRow{"AFloorOfNoCurrencyOfThePurse", TowerGrant::Floor, {{3605, NoCurrencyOfThePurse}}},
+                    UnbookedTowerRow{"AFloorPastTheLargestInt", TowerGrant::Floor, {{3605, MoonpetalsToTheLargestInt}}},
+                    UnbookedTowerRow{
+                        "AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}},
+                    UnbookedTowerRow{"AWeekJumpPastTheLargestIntOnlyWithItsLevelsTogether",
+                                     TowerGrant::WeekJump,
+                                     {{3601, MoonpetalsToHalfTheLargestInt}, {3602, MoonpetalsToHalfTheLargestInt}}}),
     [](const testing::TestParamInfo<UnbookedTowerRow>& info) { return std::string(info.param.name); });
 
 // A jump still owed when the week turns is not lost to the new week's: its levels' rewards come by the mail of the

@@ -21,6 +21,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/team/TeamAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/Ledger.h"
@@ -415,6 +416,28 @@ TEST_F(WheelWarUITest, AWonBattlePaysItsRewardPastARewardOfNoType) {
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(HasSubstr(Format("reward {0} r1: no reward type 999", standin::WheelWarAnswers::WinReward)),
                             HasSubstr("wrong reward type 999"), HasSubstr("999 is invalid")));
+    ledger.ExpectSameAfterRelogin();
+}
+
+// The star reward that a win reaches holds, on the server, a cell that no table can book beside its gold: the victory
+// opens with the score that both ends hold, and the star reward pays the rest of its row, with one line of the
+// stand-in naming the cell left out.
+TEST_F(WheelWarUITest, AStarRewardPaysPastACellThatNoTableCanBook) {
+    StartRun();
+    answers->db->curWheelWar->starCount = 2;
+    const int league = WheelRank_Table::singleton()->GetRankItemByBattle(Logic()->publicData->toDayBattle)->t_id();
+    const int row = (*clrankStarReward_Table::singleton()->GetStarRewardListByRankId(league))[0]->reward;
+    const Ledger::Changes star = Ledger::Of(*GetPlayerLogic<reward::IRewardLogic>()->GetRewardSet({row}));
+    const BadRewardCell& bad = BadRewardCells[0];
+    const std::string text = Replace(SampleWith("reward", {{row, bad.Cells(1, 1)}}), "|", "\t");
+    server.SetTable("reward", SplitLines(text).First() + "\n" + text);
+    Ledger ledger(*this);
+    ChallengeTheFirstOpponent();
+    const Ledger::Changes won = ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/widget/rewards");
+    EXPECT_GT(Logic()->battleScoreInfo.allScore, 0);
+    EXPECT_EQ(Logic()->battleScoreInfo.allScore, answers->db->curWheelWar->getScroe);
+    ledger.ExpectChanged(won + star);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(bad.Line(row)));
     ledger.ExpectSameAfterRelogin();
 }
 

@@ -1,7 +1,9 @@
-// A turn that pays rows goes on past one bad row: a reward of a type that RewardEnumTranslate lacks, in a row that a
-// day's, a week's or a ranking's end pays, is left out with one line naming it; the rest of the row is paid, and the
+// A turn that pays rows goes on past one bad cell: a cell that no table can book (a type, currency, hero or item that
+// the tables lack, a count below 0 or past an int), in a row that a day's, a week's or a ranking's end pays, is left
+// out with one line naming it; the rest of the row is mailed, the mail is fetched whole through the client, and the
 // turn does all else that it does (the week's score starts again, the boss records are cleared, the week's ranking is
-// kept). The bad reward is the server's alone here: the client never sees it.
+// kept). A count below 0 is left out before the row's equal cells merge, so that it cuts nothing. The bad cell is the
+// server's alone here: the client never sees it.
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -16,6 +18,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/tower/TowerAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -23,6 +26,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace game {
@@ -31,9 +35,6 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::StartsWith;
-
-/// A "TargetType" that RewardEnumTranslate lacks.
-constexpr int NoType = 99;
 
 class BadRewardTurnsTest;
 
@@ -56,16 +57,20 @@ struct Turn {
     std::function<void(BadRewardTurnsTest&)> turned;
 };
 
-class BadRewardTurnsTest : public GameTest, public testing::WithParamInterface<Turn> {
+class BadRewardTurnsTest : public GameTest, public testing::WithParamInterface<std::tuple<Turn, BadRewardCell>> {
 public:
-    BadRewardTurnsTest() : GameTest(GetParam().start) {}
+    BadRewardTurnsTest() : GameTest(TheTurn().start) {}
 
-    /// The stand-in's reward rows with a reward of no type in their third place, after what they give.
+    static const Turn& TheTurn() { return std::get<0>(GetParam()); }
+    static const BadRewardCell& Bad() { return std::get<1>(GetParam()); }
+
+    /// The stand-in's reward rows with the bad cell in their third place, after what they give.
     void BreakRows() {
+        const standin::SampleTable& rows = server.Table("reward");
         std::map<int, std::map<std::string, std::string>> cells;
-        for (const Mailed& mail : GetParam().mails)
+        for (const Mailed& mail : TheTurn().mails)
             for (const int row : mail.rows)
-                cells[row] = {{"r3", std::to_string(NoType)}, {"r3_p1", "1"}, {"r3_p2", "5"}};
+                cells[row] = Bad().Cells(rows.Int(row, "r1"), rows.Int(row, "r1_p1"));
         const std::string text = Replace(SampleWith("reward", cells), "|", "\t");
         server.SetTable("reward", SplitLines(text).First() + "\n" + text);
     }
@@ -90,8 +95,8 @@ public:
     using GameTest::Settle;
 };
 
-TEST_P(BadRewardTurnsTest, LeavesOutTheRewardOfNoTypeAndPaysTheRest) {
-    const Turn& turn = GetParam();
+TEST_P(BadRewardTurnsTest, LeavesOutTheBadCellAndPaysTheRest) {
+    const Turn& turn = TheTurn();
     if (turn.arrange)
         turn.arrange(*this);
     // What each mail should pay: its rows as they stand, before the bad rewards are added.
@@ -124,11 +129,20 @@ TEST_P(BadRewardTurnsTest, LeavesOutTheRewardOfNoTypeAndPaysTheRest) {
         ASSERT_EQ(mailed.Count(), 1) << mail.title;
         EXPECT_EQ(Ledger::Of(*mailed[0]->data->mRewards), owed[i]) << mail.title;
         for (const int row : mail.rows)
-            EXPECT_THAT(errors,
-                        Contains(Format("reward {0} r3: no reward type {1}; the reward is left out", row, NoType)));
+            EXPECT_THAT(errors, Contains(Bad().Line(row)));
     }
     if (turn.turned)
         turn.turned(*this);
+    // Each mail is fetched whole, and pays what its rows owe.
+    Ledger ledger(*this);
+    for (size_t i = 0; i < turn.mails.size(); ++i) {
+        const Guid guid = MailsTitled(turn.mails[i].title)[0]->guid;
+        EXPECT_EQ(Await(Player::Me()->SendR(mail::IMailServer::GetEmailReward, guid).task()), 0) << turn.mails[i].title;
+        Settle();
+        ledger.ExpectChanged(owed[i]);
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    ledger.ExpectSameAfterRelogin();
 }
 
 const Turn Turns[] = {
@@ -204,8 +218,11 @@ const Turn Turns[] = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Turns, BadRewardTurnsTest, testing::ValuesIn(Turns),
-                         [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Turns, BadRewardTurnsTest,
+                         testing::Combine(testing::ValuesIn(Turns), testing::ValuesIn(BadRewardCells)),
+                         [](const testing::TestParamInfo<std::tuple<Turn, BadRewardCell>>& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 } // namespace
 } // namespace game
