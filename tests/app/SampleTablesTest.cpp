@@ -19,6 +19,9 @@
 #include "tools/tables/TableConverter.h"
 #include "ui/behaviours/BindRoleNode.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -169,6 +172,10 @@ TEST_F(BinaryTablesTest, GiveTheClientTheSameRowsAsTheTexts) {
     Relogin();
     EXPECT_EQ(encodeRows(), fromText);
     EnterGame();
+    // The stand-in's own reward table is set alike: the sample mails find none of their rows, each with its line.
+    EXPECT_EQ(log.TakeErrors(),
+              (std::vector<std::string>{"reward 1: the table has no such row; nothing of it is paid",
+                                        "reward 2: the table has no such row; nothing of it is paid"}));
 }
 
 } // namespace

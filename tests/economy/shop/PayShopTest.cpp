@@ -310,7 +310,8 @@ TEST_F(PayRebateTest, TheBadgeCountsAReachedStageOfItsGroupUntilItIsClaimed) {
 }
 
 // The first top-up's gift or a rebate's stage that cannot be booked whole is refused before it is marked: nothing is
-// given, and the gift or the stage stays to be taken, after a relogin too. Of the sample, the gift (reward 906001)
+// given, and the gift or the stage stays to be taken, after a relogin too. (A stage's cell that no table can book is
+// left out of the stage instead, as of every grant.) Of the sample, the gift (reward 906001)
 // gives 100 diamonds, gold 20000 and two supply crates, the first stage (reward 1) gold 500 and iron ore x3; the bag
 // holds 21 moonpetals.
 enum class Gift { FirstTopUp, RebateStage };
@@ -380,7 +381,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnbookedGift{"TheFirstTopUpsOfNoCurrencyOfThePurse", Gift::FirstTopUp, {{906001, NoCurrencyOfThePurse}}},
         UnbookedGift{"TheFirstTopUpsPastTheLargestInt", Gift::FirstTopUp, {{906001, MoonpetalsToTheLargestInt}}},
-        UnbookedGift{"ARebateStageOfNoCurrencyOfThePurse", Gift::RebateStage, {{1, NoCurrencyOfThePurse}}},
         UnbookedGift{"ARebateStagePastTheLargestInt", Gift::RebateStage, {{1, MoonpetalsToTheLargestInt}}}),
     [](const testing::TestParamInfo<UnbookedGift>& info) { return std::string(info.param.name); });
 

@@ -438,6 +438,8 @@ struct UnbookedGrant {
     int held = 1; // of this board item, in the run
     int item = 5;
     std::string lines; // of the table, in place of the sample's
+    /// The stand-in's line for reward row 1, which is also the welcome mail's: a grant, which leaves the cell out.
+    std::string mailLine = {};
 };
 
 class OracleUnbookedGrantTest : public MysticalPersonUITest, public testing::WithParamInterface<UnbookedGrant> {
@@ -497,6 +499,8 @@ TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
     ledger.ExpectChanged();
     EXPECT_EQ(RunItems(), held);
     EXPECT_TRUE(stage->getRewardList.IsEmpty());
+    if (!c.mailLine.empty())
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(c.mailLine));
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(RunItems(), held);
     EXPECT_FALSE(Logic()->throughStages().Get(1)->getRewardList.Contains(1)) << "the star reward waits";
@@ -504,17 +508,32 @@ TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
 
 const std::map<std::string, std::string> GoldAsNoCurrency{{"r1_p1", "7"}};
 const std::map<std::string, std::string> MoonpetalsToTheLargestInt{{"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
+const char* const WelcomeMailLine = "reward 1 r1: type 1 names id 7, which the tables lack; the reward is left out";
 
 INSTANTIATE_TEST_SUITE_P(
     Grants, OracleUnbookedGrantTest,
     testing::Values(
-        UnbookedGrant{"AStarRewardOfNoCurrencyOfThePurse", Granted::StarReward, "reward", {{1, GoldAsNoCurrency}}},
+        UnbookedGrant{"AStarRewardOfNoCurrencyOfThePurse",
+                      Granted::StarReward,
+                      "reward",
+                      {{1, GoldAsNoCurrency}},
+                      1,
+                      5,
+                      "",
+                      WelcomeMailLine},
         UnbookedGrant{"AStarRewardPastTheLargestInt", Granted::StarReward, "reward", {{1, MoonpetalsToTheLargestInt}}},
         UnbookedGrant{"AStarRewardOfABoardItemOutsideARun",
                       Granted::StarReward,
                       "reward",
                       {{1, {{"r1", "55"}, {"r1_p1", "5"}, {"r1_p2", "1"}}}}},
-        UnbookedGrant{"ATradeOfNoCurrencyOfThePurse", Granted::Trade, "reward", {{1, GoldAsNoCurrency}}},
+        UnbookedGrant{"ATradeOfNoCurrencyOfThePurse",
+                      Granted::Trade,
+                      "reward",
+                      {{1, GoldAsNoCurrency}},
+                      1,
+                      5,
+                      "",
+                      WelcomeMailLine},
         UnbookedGrant{"ATradePastTheLargestInt", Granted::Trade, "reward", {{1, MoonpetalsToTheLargestInt}}},
         UnbookedGrant{
             "ATradeOfABoardItemOfNoRow", Granted::Trade, "Oracle_merchant", {{1, {{"if_oracle_item", "99"}}}}},
