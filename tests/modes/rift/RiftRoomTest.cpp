@@ -232,6 +232,33 @@ TEST_F(RiftRoomTest, AHolderWhoseTimeHasPassedLeavesHisSeatEmpty) {
     EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/heads/seat1/empty"));
 }
 
+// No push tells an open room that another player's hold is over: it learns its seats from the answers to its entries
+// and refreshes. A seat still drawn as his is asked for its heroes when it is tapped, and, with none left, challenged
+// as an empty one: fought against the room's monsters and taken.
+TEST_F(RiftRoomTest, ASeatStillDrawnAfterItsHoldersEndIsFoughtAsAnEmptyOne) {
+    EnterRoomAt(1);
+    StepSeconds(standin::RiftAnswers::FirstHolderSeconds + 1);
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/heads/seat1/otherName"), "Corvin");
+    Tap("ShiKongLieXiRoomUI/heads/seat1");
+    StepUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+    EXPECT_THAT(gate.CallsOf(IShiKongLieXiCenterPlayer::GetSlotHerosData), ElementsAre(std::tuple(Room(1), 1)));
+    EXPECT_THAT(gate.CallsOf(IShiKongLieXiServer::Challenge),
+                ElementsAre(std::tuple(1, 1, Room(1), ObjectNetGuid::empty(), 1, Guid(), false)));
+    EXPECT_FALSE(IsOpen(team::BattlePreviewName)) << "nobody's heroes to show";
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    StepSeconds(2);
+    LeaveTheBattle();
+    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/heads/seat1/own"));
+    EXPECT_EQ(Logic()->dbData->rewardItem->pos, 1);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("ShiKongLieXiRoomUI.heldAfterItsHolder{0}", size.x));
+    }
+    backend.size = {1280, 720};
+}
+
 TEST_F(RiftRoomTest, TimeCardsAreCheckedAndTheMissingOnesOfferedForDiamonds) {
     WinSeatWithoutBattle();
     Ref<ShiKongLieXiRewardItem> held = Logic()->dbData->rewardItem;
