@@ -11,11 +11,11 @@ namespace {
 
 using LabelTest = CanvasFixture;
 
-std::string Wrapped(std::string_view text, std::string_view asWideAs) {
+std::string Wrapped(std::string_view text, std::string_view asWideAs, std::string_view breakAfter = {}) {
     TextLayout layout;
     layout.SetText(asWideAs, false, *Font::SystemFace(), 20);
     const float width = layout.naturalWidth();
-    layout.SetText(text, true, *Font::SystemFace(), 20);
+    layout.SetText(text, true, *Font::SystemFace(), 20, breakAfter);
     layout.Wrap(width);
 
     List<std::string> lines;
@@ -55,6 +55,22 @@ TEST(TextLayout, KeepsFlagsWholeAndLaysOutEveryCharacter) {
     };
     for (const auto& [text, width, expected] : cases)
         EXPECT_EQ(Wrapped(text, width), expected) << text;
+}
+
+// A label that names characters may break after them inside a word; elsewhere, and where a space follows, the breaks
+// are Unicode's.
+TEST(TextLayout, BreaksInsideAWordAfterTheCharactersItIsGiven) {
+    const char* cases[][4] = {
+        {"Wilhelmina.Mow", "Wilhelmina.M", ".", "Wilhelmina.|Mow"},
+        {"Wilhelmina.Mow", "Wilhelmina.M", "", "Wilhelmina.M|ow"},
+        {"Wilhelmina.Mow", "Wilhelmina.M", "-", "Wilhelmina.M|ow"},
+        {"Ann-Li.Mow", "Ann-Li.M", "-.", "Ann-Li.|Mow"},
+        {"Mr. Mow", "Mr. M", ".", "Mr.|Mow"},
+        {"Mow.", "Mo", ".", "Mo|w."},
+        {"x·y", "x·", "·", "x·|y"},
+    };
+    for (const auto& [text, width, breakAfter, expected] : cases)
+        EXPECT_EQ(Wrapped(text, width, breakAfter), expected) << text << " after " << breakAfter;
 }
 
 TEST(RichText, ReadsColourTagsAndLeavesTheRestAsText) {

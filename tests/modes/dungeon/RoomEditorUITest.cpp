@@ -95,7 +95,8 @@ TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsByTheCardsLayout) {
     }
 }
 
-/// The player bears a name of the fourteen characters that a name may have: two words, or one of wide letters.
+/// The player bears a name of the fourteen characters that a name may have: two words, two joined by a dot, of plain
+/// or of wide letters, or one word of wide letters.
 class RoomEditorLongPlayerNameTest : public RoomEditorTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -120,12 +121,14 @@ protected:
         for (int at = 0; at < static_cast<int>(name.size()); ++at)
             shown += label.BoxesOf(at, at + 1).IsEmpty() ? 0 : 1;
         EXPECT_EQ(shown, static_cast<int>(name.size())) << "every letter shown";
+        // A word ends at a space or after a dot.
         for (size_t begin = 0; begin < name.size();) {
-            const size_t end = std::min(name.find(' ', begin), name.size());
+            const size_t mark = std::min(name.find_first_of(" .", begin), name.size());
+            const size_t end = mark < name.size() && name[mark] == '.' ? mark + 1 : mark;
             if (end < name.size() || begin > 0) // a name of one word breaks inside it where it must
                 EXPECT_EQ(label.BoxesOf(static_cast<int>(begin), static_cast<int>(end)).Count(), 1)
                     << name.substr(begin, end - begin) << " on one line";
-            begin = end + 1;
+            begin = mark + 1;
         }
     }
 };
@@ -159,14 +162,19 @@ TEST_P(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
         EXPECT_LE(lines.right(), inside.right());
         EXPECT_GE(lines.y, inside.y);
         EXPECT_LE(lines.top(), inside.top());
-        Screenshot(Format("RoomMainUILaneName{0}{1}", name.front(), size.x));
+        const char* dotted = name.find('.') != std::string::npos ? "Dot" : "";
+        Screenshot(Format("RoomMainUILaneName{0}{1}{2}", name.front(), dotted, size.x));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest, testing::Values("Wilhelmina Mow", "MMMMMMMMMMMMMM"),
+INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest,
+                         testing::Values("Wilhelmina Mow", "Wilhelmina.Mow", "MMMMMM.MMMMMMM", "MMMMMMMMMMMMMM"),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).find(' ') != std::string::npos ? std::string("TwoWords")
-                                                                                           : std::string("WideLetters");
+                             const std::string name = info.param;
+                             const bool wide = name.front() == 'M';
+                             if (name.find('.') != std::string::npos)
+                                 return std::string(wide ? "WideDotted" : "Dotted");
+                             return std::string(wide ? "WideLetters" : "TwoWords");
                          });
 
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {

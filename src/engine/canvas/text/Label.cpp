@@ -33,6 +33,7 @@ void Label::Describe(Class<Label>& c) {
     c.Property<&Label::wrap, &Label::SetWrap>();
     c.Property<&Label::truncate, &Label::SetTruncate>();
     c.Property<&Label::richText, &Label::SetRichText>();
+    c.Property<&Label::breakAfter, &Label::SetBreakAfter>();
 }
 
 void Label::MarkTextChanged() {
@@ -48,7 +49,7 @@ void Label::MeasureText() {
     if (!textStale)
         return;
     const std::string& shown = ShownText();
-    layout.SetText(shown, readsTags, *Face(), static_cast<float>(std::max(emSize, 0)));
+    layout.SetText(shown, readsTags, *Face(), static_cast<float>(std::max(emSize, 0)), breakCharacters);
     shownBytes = static_cast<int>(shown.size());
     textStale = false;
 }

@@ -46,6 +46,9 @@ public:
     void SetTruncate(bool truncate) { AssignShape(truncates, truncate); }
     bool richText() const { return readsTags; }
     void SetRichText(bool richText) { AssignText(readsTags, richText); }
+    /// Characters after which a line may also break inside a word, such as the dot of a name; none by default.
+    const std::string& breakAfter() const { return breakCharacters; }
+    void SetBreakAfter(const std::string& breakAfter) { AssignText(breakCharacters, breakAfter); }
 
     /// The width without wrapping.
     float preferredWidth();
@@ -111,6 +114,7 @@ private:
     bool wraps = true;
     bool truncates = false;
     bool readsTags = true;
+    std::string breakCharacters;
 
     bool textStale = true;
     int shownBytes = 0;

@@ -1,5 +1,6 @@
 #include "engine/canvas/text/TextLayout.h"
 
+#include "base/Text.h"
 #include "engine/canvas/text/FontFace.h"
 
 #include <linebreak.h>
@@ -50,9 +51,28 @@ void KeepFlagsWhole(const std::vector<TextLayout::Character>& placed, std::vecto
     }
 }
 
+bool IsAmong(char32_t code, std::string_view characters) {
+    for (size_t at = 0; at < characters.size();)
+        if (NextCodePoint(characters, at) == code)
+            return true;
+    return false;
+}
+
+// After one of the characters a line may break where the breaker forbids it. Before a space it changes nothing, as a
+// space at a line's end hangs over it and the line breaks after the space.
+void AllowBreaksAfter(std::string_view characters, const std::vector<TextLayout::Character>& placed,
+                      std::vector<char>& breaks) {
+    if (characters.empty())
+        return;
+    for (size_t i = 0; i + 1 < placed.size(); ++i)
+        if (breaks[i] == LINEBREAK_NOBREAK && IsAmong(placed[i].code, characters))
+            breaks[i] = LINEBREAK_ALLOWBREAK;
+}
+
 } // namespace
 
-void TextLayout::SetText(std::string_view text, bool richText, FontFace& face, float fontSize) {
+void TextLayout::SetText(std::string_view text, bool richText, FontFace& face, float fontSize,
+                         std::string_view breakAfter) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
 
     ParseText(text, richText, styled);
@@ -69,6 +89,7 @@ void TextLayout::SetText(std::string_view text, bool richText, FontFace& face, f
     if (!codes.empty())
         set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
     KeepFlagsWhole(placed, breaks);
+    AllowBreaksAfter(breakAfter, placed, breaks);
 
     widestParagraph = 0;
     float x = 0;

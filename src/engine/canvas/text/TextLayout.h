@@ -2,7 +2,8 @@
 
 // Breaks a text into lines and gives every character its place along its line. Lines break where Unicode allows it:
 // between words, between Chinese characters, never before closing punctuation. A word that is wider than a whole line
-// is cut. Spaces at a break hang over the edge and do not count towards the line's width.
+// is cut. Spaces at a break hang over the edge and do not count towards the line's width. A text may name characters
+// after which a line may break as well, inside a word (a name's dot).
 
 #include "engine/canvas/text/RichText.h"
 
@@ -30,8 +31,10 @@ public:
         float width = 0;
     };
 
-    /// Measures the text. `Wrap` must follow before lines are read.
-    void SetText(std::string_view text, bool richText, FontFace& face, float fontSize);
+    /// Measures the text. `Wrap` must follow before lines are read. A line may also break after any character of
+    /// `breakAfter` (UTF-8), inside a word.
+    void SetText(std::string_view text, bool richText, FontFace& face, float fontSize,
+                 std::string_view breakAfter = {});
 
     /// Forms the lines; costs nothing when neither text nor width changed. There is always at least one line.
     void Wrap(float width);
