@@ -15,11 +15,14 @@ constexpr int WelcomeRewardId = 1;
 CdKeyAnswers::CdKeyAnswers(GameServer& server) : Answers(server) {
     gate.On(gift_code::ICdKeyServer::GetCdKeyReward, [this](const std::string& code) {
         if (code == "WELCOME" && !redeemed.Contains(code)) {
-            // A reward that would not be booked whole leaves the code unused.
-            if (!this->server.Get<RewardAnswers>()->Fits(WelcomeRewardId))
+            // Nothing is paid for a code: its reward is a grant, whose cell that no table can book is left out with a
+            // line. A reward that would not be booked whole for room leaves the code unused.
+            const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+            const List<Reward> given = rewards->RewardsAtTurn(WelcomeRewardId);
+            if (!rewards->Fits(given))
                 return ExchangeResultType::RewardError;
             redeemed.Add(code);
-            this->server.Get<RewardAnswers>()->Grant(WelcomeRewardId);
+            rewards->Grant(given);
             return ExchangeResultType::Succeed;
         }
         if (code == "USED" || redeemed.Contains(code))

@@ -22,11 +22,15 @@ LevelRewardAnswers::LevelRewardAnswers(GameServer& server)
 bool LevelRewardAnswers::Claim(int gift) {
     const SampleTable& gifts = server.Table("LevelGift");
     if (!gifts.HasRow(gift) || db->fatchRewardDic.ContainsKey(gift) ||
-        server.player->baseInfo->level < gifts.Int(gift, "level") ||
-        !server.Get<RewardAnswers>()->Fits(gifts.Int(gift, "reward")))
+        server.player->baseInfo->level < gifts.Int(gift, "level"))
+        return false;
+    // A gift reached is a grant: a cell that no table can book is left out with a line, and the rest is paid.
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(gifts.Int(gift, "reward"));
+    if (!rewards->Fits(given))
         return false;
     db->fatchRewardDic.Set(gift, true);
-    server.Get<RewardAnswers>()->Grant(gifts.Int(gift, "reward"));
+    rewards->Grant(given);
     return true;
 }
 

@@ -151,12 +151,17 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelServer::StartBattle, [this](int levelID) { return Fight(levelID); });
     gate.On(IBabelServer::FetchReward, [this](int levelID) {
         const SampleTable& rows = this->server.Table(Levels);
-        if (!state->notReceiveRewardLevels.Contains(levelID) ||
-            (rows.HasRow(levelID) && !this->server.Get<RewardAnswers>()->Fits(rows.Int(levelID, "tower_reward"))))
+        if (!state->notReceiveRewardLevels.Contains(levelID))
+            return false;
+        // A floor's chest is a grant: a cell that no table can book is left out with a line, and the rest is paid.
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        const List<Reward> given =
+            rows.HasRow(levelID) ? rewards->RewardsAtTurn(rows.Int(levelID, "tower_reward")) : List<Reward>();
+        if (!rewards->Fits(given))
             return false;
         state->notReceiveRewardLevels.Remove(levelID);
         if (rows.HasRow(levelID))
-            this->server.Get<RewardAnswers>()->Grant(rows.Int(levelID, "tower_reward"));
+            rewards->Grant(given);
         return true;
     });
     gate.On(IBabelServer::CureAllHeros, [this] { return Cure(); });

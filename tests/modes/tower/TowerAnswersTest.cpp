@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WeekStart{.name = "AboveTheCountOfAnUnreadableRow", .best = 21, .jumps = true, .countCell = "x"}),
     [](const testing::TestParamInfo<WeekStart>& info) { return std::string(info.param.name); });
 
-// A floor's chest and the week's jump pay reward rows; one that would not be booked whole (a currency that the purse
-// keeps no amount of, a stack past the largest int) is refused before anything is paid or marked, save a cell of the
-// jump that no table can book, which the jump leaves out as every grant does. Floor 5's chest
+// A floor's chest and the week's jump pay reward rows; one that would not be booked whole for room (a stack past the
+// largest int) is refused before anything is paid or marked, save a cell that no table can book, which the chest and
+// the jump leave out as every grant does. Floor 5's chest
 // (row 3605) stays waiting on both ends, its refusal logged; the jump over floors 1 to 6 (row 3601 the first's) stays
 // owed, the tower opening without its panel, and the next entry once the row is mended pays it whole.
 enum class TowerGrant { Floor, WeekJump };
@@ -226,8 +226,7 @@ TEST_P(TowerUnbookedTest, IsRefusedAndStaysOwed) {
     }
 }
 
-// Currency 7 is none that the purse keeps; the player holds 21 moonpetals (2003).
-const std::map<std::string, std::string> NoCurrencyOfThePurse{{"r1_p1", "7"}};
+// The player holds 21 moonpetals (2003).
 const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
     {"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}};
 // Either fits beside the 21 held, but not both: the jump weighs its levels together.
@@ -236,8 +235,7 @@ const std::map<std::string, std::string> MoonpetalsToHalfTheLargestInt{
 
 INSTANTIATE_TEST_SUITE_P(
     Grants, TowerUnbookedTest,
-    testing::Values(UnbookedTowerRow{"AFloorOfNoCurrencyOfThePurse", TowerGrant::Floor, {{3605, NoCurrencyOfThePurse}}},
-                    UnbookedTowerRow{"AFloorPastTheLargestInt", TowerGrant::Floor, {{3605, MoonpetalsToTheLargestInt}}},
+    testing::Values(UnbookedTowerRow{"AFloorPastTheLargestInt", TowerGrant::Floor, {{3605, MoonpetalsToTheLargestInt}}},
                     UnbookedTowerRow{
                         "AWeekJumpPastTheLargestInt", TowerGrant::WeekJump, {{3601, MoonpetalsToTheLargestInt}}},
                     UnbookedTowerRow{"AWeekJumpPastTheLargestIntOnlyWithItsLevelsTogether",
