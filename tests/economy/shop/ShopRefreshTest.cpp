@@ -27,12 +27,14 @@ DateTime Next(DayOfWeek day, int hour, int minute, int second = 0) {
     return date + TimeSpan(hour, minute, second);
 }
 
-/// The seconds from `now` until the next four in the morning.
+/// The seconds from `now` until the next four in the morning, as the server counts a countdown: whole seconds, up to
+/// the one at or just after the time.
 int64_t SecondsToFour(DateTime now) {
     DateTime four = now.date().AddHours(4);
     if (four <= now)
         four = four.AddDays(1);
-    return static_cast<int64_t>((four - now).totalSeconds());
+    const int64_t ticks = (four - now).ticks();
+    return (ticks + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond;
 }
 
 class ShopRefreshTest : public ShopTest {
@@ -63,6 +65,16 @@ protected:
         const Ref<ShopItem> goods = answers->Goods(templateId);
         goods->dbItem->canBuyCount = 1;
         goods->dbItem->buyCount = server.Table("shop_item").Int(templateId, "limit_num") - 1;
+    }
+
+    /// The client counts a shop's countdown down from the server's whole seconds, one at each second since they came,
+    /// so it reads what the server would send now, or one more until its own second has passed: never less, since the
+    /// shelf would then be asked for before it turns.
+    testing::AssertionResult CountsDownToFour(int64_t left) const {
+        const int64_t server = SecondsToFour(clock.LocalNow());
+        if (left == server || left == server + 1)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << left << " left where the server counts " << server;
     }
 
     /// The countdown as the shop window shows it.
@@ -191,7 +203,7 @@ TEST_F(ShopRefreshAtFourTest, TheOpenMarketShowsItsNewShelfAndCountsDownTheNextD
     StepUntil([] { return !IsShown(Cell(FreeCrate) + "/objBlock"); });
     StepSeconds(1);
     EXPECT_EQ(mgr()->GetFree(Market), 1) << "the free crate lights the market's dot again";
-    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    EXPECT_TRUE(CountsDownToFour(mgr()->CurrentShop()->refreshTimeLeft));
     EXPECT_EQ(TextOf("textNextRefreshTime"), Shown(mgr()->CurrentShop()->refreshTimeLeft));
     EXPECT_THAT(TextOf("textNextRefreshTime"), testing::StartsWith("23:59:"));
     EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5") << "a week's limit keeps what was bought in it";
@@ -293,25 +305,29 @@ TEST_F(ShopRefreshOwnRowTest, GoodsOfTheirOwnRowAreToldOfAlone) {
 TEST_F(ShopRefreshTest, APaidRefreshLeavesTheCountdownAndTheWeeksCounts) {
     EnterMarket();
     StepSeconds(10);
-    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    // A second of frames, so that the clock's second turns at every point of the countdown's own.
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        EXPECT_TRUE(CountsDownToFour(mgr()->CurrentShop()->refreshTimeLeft)) << "frame " << frame;
+    }
     Tap("btnRefresh");
     Settle();
     Tap("MoneyBuyUI/Buy");
     Settle();
     ASSERT_EQ(gate.CountOf(IShopServer::AskRefreshShop), 1);
-    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    EXPECT_TRUE(CountsDownToFour(mgr()->CurrentShop()->refreshTimeLeft));
     EXPECT_EQ(TextOf("textNextRefreshTime"), Shown(mgr()->CurrentShop()->refreshTimeLeft));
     EXPECT_EQ(TextOf(Cell(WeeklyPetals) + "/buyLimitNum"), "3/5");
     Relogin();
     EnterGame();
-    EXPECT_NEAR(mgr()->GetShopData(Market)->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1);
+    EXPECT_TRUE(CountsDownToFour(mgr()->GetShopData(Market)->refreshTimeLeft));
     EXPECT_EQ(CanBuyCount(*Kept(WeeklyPetals)), 2);
 }
 
 TEST_F(ShopRefreshTest, OnlyAShopWithARowCountsDown) {
     EnterGame();
     for (const int shopId : {Market, HonourShop})
-        EXPECT_NEAR(mgr()->GetShopData(shopId)->refreshTimeLeft, SecondsToFour(clock.LocalNow()), 1) << shopId;
+        EXPECT_TRUE(CountsDownToFour(mgr()->GetShopData(shopId)->refreshTimeLeft)) << shopId;
     for (const int shopId : {DiamondShop, CardPointShop, PrivilegeShop, GiftShop})
         EXPECT_EQ(mgr()->GetShopData(shopId)->refreshTimeLeft, 0) << shopId;
     OpenShop(Shop_Enum::Factor);
