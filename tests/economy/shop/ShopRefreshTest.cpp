@@ -27,14 +27,17 @@ DateTime Next(DayOfWeek day, int hour, int minute, int second = 0) {
     return date + TimeSpan(hour, minute, second);
 }
 
-/// The seconds from `now` until the next four in the morning, as the server counts a countdown: whole seconds, up to
-/// the one at or just after the time.
-int64_t SecondsToFour(DateTime now) {
-    DateTime four = now.date().AddHours(4);
-    if (four <= now)
-        four = four.AddDays(1);
-    const int64_t ticks = (four - now).ticks();
+/// The seconds from `now` until `time`, as the server counts a countdown: whole seconds, up to the one at or just after
+/// the time.
+int64_t SecondsTo(DateTime time, DateTime now) {
+    const int64_t ticks = (time - now).ticks();
     return (ticks + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond;
+}
+
+/// The next four in the morning after `now`.
+DateTime NextFour(DateTime now) {
+    const DateTime four = now.date().AddHours(4);
+    return four <= now ? four.AddDays(1) : four;
 }
 
 class ShopRefreshTest : public ShopTest {
@@ -70,11 +73,14 @@ protected:
     /// The client counts a shop's countdown down from the server's whole seconds, one at each second since they came,
     /// so it reads what the server would send now, or one more until its own second has passed: never less, since the
     /// shelf would then be asked for before it turns.
-    testing::AssertionResult CountsDownToFour(int64_t left) const {
-        const int64_t server = SecondsToFour(clock.LocalNow());
+    testing::AssertionResult CountsDownTo(DateTime time, int64_t left) const {
+        const int64_t server = SecondsTo(time, clock.LocalNow());
         if (left == server || left == server + 1)
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << left << " left where the server counts " << server;
+    }
+    testing::AssertionResult CountsDownToFour(int64_t left) const {
+        return CountsDownTo(NextFour(clock.LocalNow()), left);
     }
 
     /// The countdown as the shop window shows it.
@@ -125,7 +131,7 @@ TEST_P(ShopRefreshRoadTest, GoodsBoughtOutAreSoldAgainAtTheirRowsNextTime) {
     SleepUntil(c.looked);
 
     const int limit = shopItem_table::Find(c.goods)->I_limit();
-    const bool four = SecondsToFour(c.bought) <= (c.looked - c.bought).totalSeconds();
+    const bool four = NextFour(c.bought) <= c.looked;
     EXPECT_EQ(GuidOf(*Kept(c.goods)) != bought, four && c.renews) << "every day at four the shop's shelf is new";
     EXPECT_EQ(CanBuyCount(*Kept(c.goods)), c.soldOut ? 0 : limit);
     EXPECT_EQ(IsShown(Cell(c.goods) + "/objBlock"), c.soldOut);
@@ -261,9 +267,7 @@ TEST_F(ShopRefreshSetBackTest, FourComingRoundAgainPutsUpNoNewShelf) {
     SetClock(Next(DayOfWeek::Wednesday, 3, 59, 20));
     Relogin();
     EnterMarket();
-    const int64_t toTomorrow =
-        static_cast<int64_t>((Next(DayOfWeek::Thursday, 4, 0) - clock.LocalNow()).totalSeconds());
-    EXPECT_NEAR(mgr()->CurrentShop()->refreshTimeLeft, toTomorrow, 1);
+    EXPECT_TRUE(CountsDownTo(Next(DayOfWeek::Thursday, 4, 0), mgr()->CurrentShop()->refreshTimeLeft));
     EXPECT_EQ(TextOf("textNextRefreshTime"), "2 days") << "a day and 40 seconds, where four lay 40 seconds away";
 
     SleepUntil(Next(DayOfWeek::Wednesday, 4, 0, 30));
