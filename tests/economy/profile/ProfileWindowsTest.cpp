@@ -179,6 +179,18 @@ TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
     }
 }
 
+// A longest name of no letters, one below the field's least: the field still stops, at one letter, where a limit of
+// none would take any name.
+TEST_F(ProfileWindowsTest, ALongestNameRowOfNoLettersLeavesTheFieldOne) {
+    SetTable("value", SampleWith("value", {{rows::player_name_max_length, {{"value", "0"}}}}));
+    EnterWithHost();
+    Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
+    Tap("Host/Rename");
+    Step();
+    At<InputField>("input_name")->SetText("Rowan");
+    EXPECT_EQ(At<InputField>("input_name")->text(), "R");
+}
+
 TEST_F(ProfileWindowsTest, ARenameThatGetsNoAnswerLeavesTheDialogAndThePurse) {
     gate.Withhold(IPlayerUserServer::ChangePlayerName);
     EnterWithHost();
