@@ -1,6 +1,7 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/replay/api/Windows.h"
+#include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
@@ -27,6 +28,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/modes/dungeon/NameFit.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
@@ -316,6 +318,56 @@ TEST_F(BossFightTest, TheRoomPanelShowsTheOwnPowerBeforeTheNeededOne) {
         EXPECT_LT(gap, 12);
     }
 }
+
+/// The player, in lane 2 of the boss's room, bears one of the long names.
+class BossTeamLongNameTest : public BossFightTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        server.player->baseInfo->name = GetParam();
+        BossFightTest::SetUp();
+    }
+};
+
+// In the boss's team editor the player's lane name shows whole inside its label, which keeps clear of the boxes and of
+// the hero list, and so does the player's name on the room panel, inside the panel; on a 16:9 and a 4:3 screen.
+TEST_P(BossTeamLongNameTest, TheLaneAndThePanelShowTheWholeName) {
+    const std::string name = GetParam();
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
+    ASSERT_TRUE(editor && panel);
+    const Ref<Node> lane = editor->node()->FindBelow("Name2");
+    const Ref<Node> plate = panel->playerHeadRoots[2]->FindBelow("textName");
+    ASSERT_TRUE(lane && plate);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(size.x);
+        backend.size = size;
+        Step(2);
+        ExpectWholeAndLegible(*lane->GetBelow<Label>(), name);
+        // Every lane's pill, sized for the longest name, keeps clear of the boxes and of the hero list.
+        for (const char* pillName : {"Name0", "Name1", "Name2"}) {
+            const Rect pill = ScreenRectOf(*editor->node()->FindBelow(pillName));
+            EXPECT_LE(pill.right(), ScreenRectOf(*editor->heroBackPack->node()).x) << pillName;
+            for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
+                const std::optional<Rect> box = DrawnRectOf(*editor->teamOrganizeUI->GetBox(slot)->node());
+                ASSERT_TRUE(box);
+                EXPECT_FALSE(box->Overlaps(pill)) << pillName << " " << slot;
+            }
+        }
+        ExpectWholeAndLegible(*plate->Get<Label>(), name);
+        const Rect lines = ScreenRectOf(*plate);
+        const Rect inside = ScreenRectOf(*panel->node());
+        EXPECT_LE(lines.right(), inside.right());
+        EXPECT_GE(lines.y, inside.y);
+        const char* dotted = name.find('.') != std::string::npos ? "Dot" : "";
+        Screenshot(Format("TeamEditorUI.bossRoomName{0}{1}{2}", name.front(), dotted, size.x));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BossTeamLongNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
 // The teammates' boxes stay locked, but a lock's floor is drawn over the fighter who stands on it: every fighter of the
 // room's nine stands clear of the locks, its own and the other rows', on a 16:9 and a 4:3 screen.

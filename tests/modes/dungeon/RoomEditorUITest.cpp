@@ -18,6 +18,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/battle/replay/Framing.h"
+#include "tests/modes/dungeon/NameFit.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
@@ -95,41 +96,12 @@ TEST_F(RoomEditorLongNameTest, ANameLongerThanItsCardFitsByTheCardsLayout) {
     }
 }
 
-/// The player bears a name of the fourteen characters that a name may have: two words, two joined by a dot, of plain
-/// or of wide letters, or one word of wide letters.
+/// The player bears one of the long names.
 class RoomEditorLongPlayerNameTest : public RoomEditorTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         server.player->baseInfo->name = GetParam();
         RoomEditorTest::SetUp();
-    }
-
-    /// The name shows whole inside its label, each word on one line where a word fits one, and tall enough to read.
-    static void ExpectWholeAndLegible(Label& label, const std::string& name) {
-        ASSERT_EQ(label.text(), name);
-        const Rect cell = label.node()->rect();
-        const List<Rect> lines = label.BoxesOf(0, static_cast<int>(name.size()));
-        ASSERT_FALSE(lines.IsEmpty());
-        int shown = 0;
-        for (const Rect& line : lines) {
-            EXPECT_GE(line.x, cell.x) << label.preferredWidth() << " in " << cell.width;
-            EXPECT_LE(line.right(), cell.right()) << label.preferredWidth() << " in " << cell.width;
-            EXPECT_GE(line.y, cell.y) << lines.Count() << " lines in " << cell.height;
-            EXPECT_LE(line.top(), cell.top()) << lines.Count() << " lines in " << cell.height;
-            EXPECT_GE(ScreenRectOf(*label.node(), line).height, 10) << "legible";
-        }
-        for (int at = 0; at < static_cast<int>(name.size()); ++at)
-            shown += label.BoxesOf(at, at + 1).IsEmpty() ? 0 : 1;
-        EXPECT_EQ(shown, static_cast<int>(name.size())) << "every letter shown";
-        // A word ends at a space or after a dot.
-        for (size_t begin = 0; begin < name.size();) {
-            const size_t mark = std::min(name.find_first_of(" .", begin), name.size());
-            const size_t end = mark < name.size() && name[mark] == '.' ? mark + 1 : mark;
-            if (end < name.size() || begin > 0) // a name of one word breaks inside it where it must
-                EXPECT_EQ(label.BoxesOf(static_cast<int>(begin), static_cast<int>(end)).Count(), 1)
-                    << name.substr(begin, end - begin) << " on one line";
-            begin = mark + 1;
-        }
     }
 };
 
@@ -167,15 +139,7 @@ TEST_P(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest,
-                         testing::Values("Wilhelmina Mow", "Wilhelmina.Mow", "MMMMMM.MMMMMMM", "MMMMMMMMMMMMMM"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             const std::string name = info.param;
-                             const bool wide = name.front() == 'M';
-                             if (name.find('.') != std::string::npos)
-                                 return std::string(wide ? "WideDotted" : "Dotted");
-                             return std::string(wide ? "WideLetters" : "TwoWords");
-                         });
+INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
     for (int slot : {0, 2, 3, 5, 6, 8})
