@@ -11,6 +11,34 @@
 
 namespace game::standin {
 
+namespace {
+
+/// The point of a date row in the cycle `offset` cycles from that of `at`, its day clamped to that cycle's own month:
+/// a yearly 29th of February falls on the 29th in a leap year, where the pattern's own step from a point that it has
+/// clamped, as from the 28th of a year without a 29th, takes the 28th.
+DateTime PointOfCycle(const t_loop_time_point& date, DateTime at, int offset) {
+    if (date.iFirstType == eTimeType::eMonth)
+        return date.MackPointTimeUseTM(DateTime(at.year() + offset, 1, 1));
+    return date.make_priod_time(at, offset);
+}
+
+/// The begin of the run of a date row that holds `at`, kept for `keep` seconds, or else the point of its cycle. Before
+/// this year's point, a yearly row's run is the one begun at last year's own point: a run begun on a leap year's 29th
+/// of February stays dated from it past the New Year, as the client's timer that started it keeps it until its keep is
+/// over. The pattern's step back from this year's clamped 28th would date it from the leap year's 28th once the New
+/// Year came, and end it a day early.
+TimeInfo DateBegan(const t_loop_time_point& date, int64_t keep, const TimeInfo& at) {
+    if (date.iFirstType != eTimeType::eMonth)
+        return date.CalculateBeginTime(keep, at);
+    const TimeInfo point(PointOfCycle(date, at.Now, 0));
+    if (at.totalSecondL >= point.totalSecondL)
+        return point;
+    const TimeInfo before(PointOfCycle(date, at.Now, -1));
+    return at.totalSecondL < before.totalSecondL + keep ? before : point;
+}
+
+} // namespace
+
 template <class Each>
 bool PeriodSchedule::ReadChain(GameServer& server, int periodId, Each each) {
     const SampleTable& periods = server.Table("period");
@@ -117,7 +145,7 @@ std::optional<TimeInfo> PeriodSchedule::RowBegan(GameServer& server, const Row& 
     TimeInfo begin;
     switch (row.kind) {
     case Kind::Date:
-        begin = DateOf(row).CalculateBeginTime(row.keep, at);
+        begin = DateBegan(DateOf(row), row.keep, at);
         break;
     case Kind::Week:
         begin = row.week.CalculateBeginTime(at, row.keep);
@@ -166,15 +194,6 @@ int64_t WeekPoint(const t_week_point& week, const TimeInfo& at) {
     const TimeSpan ahead(static_cast<int>(week.dayofweek) - static_cast<int>(at.Now.dayOfWeek()),
                          week.hour - at.Now.hour(), week.min - at.Now.minute(), week.second - at.Now.second());
     return at.totalSecondL + ahead.ticks() / TimeSpan::TicksPerSecond;
-}
-
-/// The point of a date row in the cycle `offset` cycles from that of `at`, its day clamped to that cycle's own month:
-/// a yearly 29th of February falls on the 29th in a leap year, where the client's timer, which moves the point that it
-/// has clamped, may take the 28th.
-DateTime PointOfCycle(const t_loop_time_point& date, DateTime at, int offset) {
-    if (date.iFirstType == eTimeType::eMonth)
-        return date.MackPointTimeUseTM(DateTime(at.year() + offset, 1, 1));
-    return date.make_priod_time(at, offset);
 }
 
 /// When the cycle after that of `at` begins, for a pattern whose first given field is `first`; none for a pattern of
@@ -262,16 +281,6 @@ std::optional<int64_t> PeriodSchedule::RowChange(GameServer& server, const Row& 
         else if (row.kind == Kind::Date)
             if (const std::optional<DateTime> cycle = NextCycle(DateOf(row).iFirstType, at.Now))
                 earlier(TimeInfo(*cycle).totalSecondL);
-    }
-    // A yearly row's Began dates the run before this year's point as the client's timer does, from the point that it
-    // clamped (the 28th of February of a leap year for a 29th): that run's end is a change too, and so is the New Year
-    // from which Began dates it so.
-    if (row.kind == Kind::Date && row.keep >= 0 && DateOf(row).iFirstType == eTimeType::eMonth) {
-        const t_loop_time_point date = DateOf(row);
-        if (const TimeInfo point(date.make_priod_time(at.Now, 0)); point.totalSecondL > at.totalSecondL)
-            earlier(TimeInfo(date.make_priod_time(point.Now, -1)).totalSecondL + row.keep);
-        else if (const std::optional<DateTime> cycle = NextCycle(eTimeType::eMonth, at.Now))
-            earlier(TimeInfo(*cycle).totalSecondL);
     }
     return change;
 }
