@@ -96,6 +96,7 @@ TEST_F(PlayerWidgetsTest, APlateSetUpAgainFollowsOnlyThePlayerItShows) {
     EXPECT_EQ(TextOf("Host/head"), "12");
 
     plate->InitInfo(mine, PlayerUserUIFlag_Name, PlayerUIStyle::Main);
+    plate->InitInfo(mine, PlayerUserUIFlag_Name, PlayerUIStyle::Main);
     head->InitIcon(mine, PlayerUIStyle::Common);
     Push(IPlayerUserClient::OnLevelChange, 32, 31);
     EXPECT_EQ(TextOf("Host/plate/textName"), "Rowan");

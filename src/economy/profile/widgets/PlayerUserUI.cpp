@@ -1,5 +1,6 @@
 #include "economy/profile/widgets/PlayerUserUI.h"
 
+#include "base/Format.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/Windows.h"
 #include "engine/canvas/layout/GridLayout.h"
@@ -47,45 +48,70 @@ void PlayerUserUI::OnDestroy() {
 void PlayerUserUI::InitInfo(const Ref<PlayerUserInfo>& info, PlayerUserUIFlag flag, PlayerUIStyle style) {
     // Below a hidden parent it has not been created yet.
     AdoptOwnLabels();
-    if (const Ref<View> view = node()->GetAbove<View>())
-        parentViewName = view->node()->name();
-    const Ref<PlayerInfo> shown = info->playerInfo;
-    player = New<PlayerUserInfo>();
-    player->playerInfo = shown;
+    mStyle = style;
+    SetPlayer(info, flag);
+}
 
+void PlayerUserUI::SetPlayer(const Ref<PlayerUserInfo>& info, PlayerUserUIFlag flag) {
     if (flag & PlayerUserUIFlag_Icon)
-        icon = PlayerUserClientPlugin::CreatePlayerIcon(photoRoot, info, style);
+        icon = PlayerUserClientPlugin::CreatePlayerIcon(photoRoot, info, mStyle);
     if (flag & PlayerUserUIFlag_BattleValue)
-        SetBattleValue(shown->battleValue);
+        SetBattleValue(info->playerInfo->battleValue);
     if (flag & PlayerUserUIFlag_UNION)
         ShowGuild(info->unionInfo);
-    ChangeLevel(shown->level);
-    SetText(textName, shown->name.str());
-    SetText(textUID, shown->user_id);
+    CopyPlayer(info);
+    // The plates of the server list are made before the login, when there is no own player to follow.
+    if (const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>())
+        AddMeListener(logic->IsPlayerMe(info->playerInfo->guid));
+    CheckFlag(flag);
+    if (const Ref<View> view = node()->GetAbove<View>())
+        parentViewName = view->node()->name();
+}
+
+void PlayerUserUI::CopyPlayer(const Ref<PlayerUserInfo>& info) {
+    if (!player)
+        player = New<PlayerUserInfo>();
+    player->playerInfo = info->playerInfo;
+    ChangeLevel(player->playerInfo->level);
+    ChangeName(player->playerInfo->name);
+    ChangeUID(player->playerInfo->user_id);
     if (icon)
         SetLevelText(icon->GetText(), icon->GetTextObject());
+}
 
-    // Set up again for another player, it must stop following the own one, and never follow it twice. The plates of
-    // the server list are made before the login, when there is no own player to follow.
+void PlayerUserUI::SetFlag(PlayerUserUIFlag flag) {
+    CheckFlag(flag);
+}
+
+void PlayerUserUI::CheckFlag(PlayerUserUIFlag mask) {
+    SetActive(objLevel, !(mask & PlayerUserUIFlag_HideLevel));
+    SetActive(objName, mask & PlayerUserUIFlag_Name);
+    SetActive(textUID, mask & PlayerUserUIFlag_UID);
+    SetActive(battleValueRoot, mask & PlayerUserUIFlag_BattleValue);
+    SetActive(objUnion, mask & PlayerUserUIFlag_UNION);
+}
+
+void PlayerUserUI::AddMeListener(bool add) {
+    const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>();
+    if (!logic || !node()->GetAbove<View>())
+        return;
+    if (!add)
+        return RemoveMeListener();
+    if (bHasSetListener)
+        return;
+    logic->onNameChangeEvent.Add<&PlayerUserUI::OnNameChange>(this);
+    logic->onLevelUpEvent.Add<&PlayerUserUI::OnLevelChange>(this);
+    logic->onBattleValueChangeEvent.Add<&PlayerUserUI::SetBattleValue>(this);
+    bHasSetListener = true;
+}
+
+void PlayerUserUI::RemoveMeListener() {
+    bHasSetListener = false;
     if (const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>()) {
         logic->onNameChangeEvent.Remove<&PlayerUserUI::OnNameChange>(this);
         logic->onLevelUpEvent.Remove<&PlayerUserUI::OnLevelChange>(this);
         logic->onBattleValueChangeEvent.Remove<&PlayerUserUI::SetBattleValue>(this);
     }
-    if (const Ref<IPlayerUserLogic> logic = LogicToFollow(*shown)) {
-        logic->onNameChangeEvent.Add<&PlayerUserUI::OnNameChange>(this);
-        logic->onLevelUpEvent.Add<&PlayerUserUI::OnLevelChange>(this);
-        logic->onBattleValueChangeEvent.Add<&PlayerUserUI::SetBattleValue>(this);
-    }
-    SetFlag(flag);
-}
-
-void PlayerUserUI::SetFlag(PlayerUserUIFlag flag) {
-    SetActive(objLevel, !(flag & PlayerUserUIFlag_HideLevel));
-    SetActive(objName, flag & PlayerUserUIFlag_Name);
-    SetActive(textUID, flag & PlayerUserUIFlag_UID);
-    SetActive(battleValueRoot, flag & PlayerUserUIFlag_BattleValue);
-    SetActive(objUnion, flag & PlayerUserUIFlag_UNION);
 }
 
 void PlayerUserUI::SetBattleValue(int64_t value) {
@@ -98,10 +124,18 @@ void PlayerUserUI::ShowGuild(const Ref<PlayerUnionInfo>& guild) {
 }
 
 void PlayerUserUI::OnNameChange(const Ref<NameChangeResult>& result) {
-    if (result->error != NameCheckError::None)
-        return;
-    SetText(textName, result->name.str());
-    player->playerInfo->name = result->name;
+    if (result->error == NameCheckError::None)
+        ChangeName(result->name);
+}
+
+void PlayerUserUI::ChangeName(const NullableString& name) {
+    SetText(textName, name.str());
+    player->playerInfo->name = name;
+}
+
+void PlayerUserUI::ChangeUID(int uid) {
+    SetText(textUID, Format("{0}", uid));
+    player->playerInfo->user_id = uid;
 }
 
 void PlayerUserUI::ChangeLevel(int level) {

@@ -47,9 +47,19 @@ private:
     void OnClickChangeName();
 
     void AdoptOwnLabels();
+    void SetPlayer(const Ref<PlayerUserInfo>& info, PlayerUserUIFlag flag);
+    /// Takes only the shown player's record, into the plate's own info, and fills the labels from it.
+    void CopyPlayer(const Ref<PlayerUserInfo>& info);
+    /// Only shows and hides.
+    void CheckFlag(PlayerUserUIFlag mask);
+    /// Follows the own player's name, level and battle value, or stops following them; only below a view.
+    void AddMeListener(bool add);
+    void RemoveMeListener();
     void ShowGuild(const Ref<PlayerUnionInfo>& guild);
     void OnNameChange(const Ref<NameChangeResult>& result);
     void OnLevelChange(int level, int oldLevel) { ChangeLevel(level); }
+    void ChangeName(const NullableString& name);
+    void ChangeUID(int uid);
     void ChangeLevel(int level);
 
     Ref<Node> objName;
@@ -66,7 +76,10 @@ private:
     Ref<IPlayerIcon> icon;
     Action<const Ref<IPlayerUserUI>&> onClick;
     std::string parentViewName;
+    // Cleared when the plate stops following, so that one set up again for the own player follows it again.
+    bool bHasSetListener = false;
     std::string oriTextLevel; // the format of the level, if it has a placeholder
+    PlayerUIStyle mStyle = PlayerUIStyle::Common;
 };
 
 } // namespace game::profile
