@@ -213,6 +213,30 @@ TEST_F(EffectTest, AnEffectMadeAtTheRootStandsInTheFieldsUnits) {
     }
 }
 
+// A field that a window places (moved, leaning back and scaled under the window) keeps its effects in its own frame, as
+// its fighters: a bullet that aims at a fighter's middle arrives there, where the fighter stands in the world.
+TEST_F(EffectTest, ABulletInAPlacedFieldArrivesWhereItsTargetStands) {
+    effects->effectRoot->SetParent(nullptr);
+    field->fieldRoot->SetLocalPosition({40, -30, 100});
+    field->fieldRoot->SetLocalRotation(Quaternion::FromAngles(-8, 0, 0));
+    field->fieldRoot->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+    effects->InitData();
+    Fighter(1, {0, 0, 0}, Vector3::Right);
+    const Ref<Role> enemy = Fighter(2, {2, 0, 0}, Vector3::Left);
+    Step();
+    const auto middle = [this](Role& fighter) {
+        return field->fieldRoot->TransformPoint(fighter.GetPos() + Vector3(0, fighter.GetHeight() / 2, 0));
+    };
+    const auto flight = New<battle::BulletFlyFromCaster>();
+    flight->m_Speed = 10;
+    const Ref<BulletObj> bullet = Bullet(Action(flight), 1, 2);
+    ASSERT_TRUE(bullet->effect);
+    for (int step = 0; step < 1000 && !bullet->doAction; ++step)
+        bullet->Excute(0.02f);
+    ASSERT_TRUE(bullet->doAction);
+    EXPECT_TRUE(IsNear(bullet->effect->node()->position(), middle(*enemy))) << bullet->effect->node()->position().x;
+}
+
 TEST_F(EffectTest, AnEffectReadiedForAFighterServesItWithoutANewWatchAndANewOneWatchesItFromTheStart) {
     Assets::Get().AddFile("Effect/FadeTest.xml", "<Node><Node><ParticleSystem rate='8'/></Node></Node>");
     const Ref<FightEffect_TableItem> row = EffectManager::Row(1020); // bound to its node

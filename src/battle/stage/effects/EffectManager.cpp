@@ -43,12 +43,11 @@ Ref<FightEffect_TableItem> EffectManager::Row(int id) {
 }
 
 void EffectManager::InitData() {
-    if (const Ref<replay::IBattleField> field = replay::IBattleField::singleton(); field && field->root()) {
-        // Effects are sized in the field's units, as its fighters are: a field that a window's layout scales keeps
-        // its sparks and glows in proportion to the fighters that make them.
-        effectRoot->SetParent(field->root(), Keep::World);
-        effectRoot->SetLocalScale(Vector3::One);
-    }
+    // The root stands in the field's frame, as the fighters' root does: positions that bullets take from the fighters
+    // and from their nodes agree, and a field that a window places, turns and scales keeps its sparks and glows in
+    // proportion to the fighters that make them.
+    if (const Ref<replay::IBattleField> field = replay::IBattleField::singleton(); field && field->root())
+        effectRoot->SetParent(field->root());
     myTransform = effectRoot;
     effectID = 1;
 }
