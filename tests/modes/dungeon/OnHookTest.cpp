@@ -26,6 +26,7 @@
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tables/rows/texts/StringSimple_TableItem.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/modes/dungeon/NameFit.h"
 #include "tests/shell/platform/ChannelTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
@@ -381,6 +382,38 @@ TEST_F(OnHookTest, TheHeadsNamesStayInsideTheScreen) {
         EXPECT_EQ(names, 3);
     }
 }
+
+/// The player of the on-hook room bears one of the long names.
+class OnHookLongNameTest : public OnHookTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        server.player->baseInfo->name = GetParam();
+        OnHookTest::SetUp();
+    }
+};
+
+// The player's head in the hub shows the whole name beside it, inside the screen and clear of the stage cards, on a
+// 16:9 and a 4:3 screen.
+TEST_P(OnHookLongNameTest, TheOwnHeadShowsTheWholeName) {
+    const std::string name = GetParam();
+    OpenMain();
+    Ref<Node> own;
+    for (const Ref<Node>& root : main->teamHeadInfoUI->playerHeadRoots)
+        if (const Ref<Node> label = root->FindBelow("textName"); label && label->Get<Label>()->text() == name)
+            own = label;
+    ASSERT_TRUE(own);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(size.x);
+        backend.size = size;
+        Step(3);
+        ExpectWholeAndLegible(*own->Get<Label>(), name);
+        const Rect lines = ScreenRectOf(*own);
+        EXPECT_LE(lines.right(), size.x);
+        EXPECT_FALSE(lines.Overlaps(ScreenRectOf(*main->StageParent))) << "clear of the stage cards";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OnHookLongNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
 // The room's heads stand beside the monster of the show, right of it and at its height, with names as tall as on a 16:9
 // screen: the show keeps to the middle of the screen on a 4:3 one too.
