@@ -3,6 +3,7 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "bench/Allocations.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -62,6 +63,42 @@ void Long(benchmark::State& state) {
     }
 }
 BENCHMARK(Long)->Name("Battle/Replay/Long")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int NodesAtOrBelow(const Node& node) {
+    int count = 1;
+    for (const Ref<Node>& child : node.children())
+        count += NodesAtOrBelow(*child);
+    return count;
+}
+
+/// The "long" record played to its recorded end, and then its scene destroyed at once, as the next scene's load
+/// destroys it: the time of that destruction alone, and the nodes that it took apart.
+void LongTeardown(benchmark::State& state) {
+    for (auto _ : state) {
+        LongBattle game;
+        const Ref<PlaceFightManager> field = game.field();
+        int frames = 0;
+        while (field->aiDoing() && frames++ < 100000)
+            field->_Update(FrameSeconds * Speed);
+        if (field->aiDoing())
+            state.SkipWithError("the replay did not end");
+        const Ref<Node> scene = field->node()->Root();
+        const int nodes = NodesAtOrBelow(*scene);
+        const auto start = std::chrono::steady_clock::now();
+        scene->DestroyNow();
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        if (field->node())
+            state.SkipWithError("the fight's nodes outlived their scene");
+        state.counters["nodes"] = nodes;
+        state.counters["us_per_node"] = spent.count() * 1e6 / nodes;
+    }
+}
+BENCHMARK(LongTeardown)
+    ->Name("Battle/Replay/LongTeardown")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// 18 fighters standing in the pause between two half-rounds, in frames of 1/30 s. The pause is topped up before it
 /// runs out, so that every frame is one of standing.

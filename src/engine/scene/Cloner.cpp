@@ -91,13 +91,18 @@ Ref<Node> Cloner::CopyShape(const Node& source) {
         auto* copy = static_cast<Component*>(made.get());
         copy->life.node = node;
         node->ownComponents.Add(copy);
+        if (copy->AsCanvasComponent())
+            ++node->canvasParts;
         components.push_back({original.get(), copy});
         copies.emplace(original.get(), std::move(made));
     }
 
     node->childNodes.Reserve(source.childCount());
-    for (const Ref<Node>& child : source.childNodes)
-        node->childNodes.Add(CopyShape(*child))->parentNode = node;
+    for (const Ref<Node>& child : source.childNodes) {
+        const Ref<Node>& copy = node->childNodes.Add(CopyShape(*child));
+        copy->parentNode = node;
+        node->canvasParts += copy->canvasParts;
+    }
     return node;
 }
 

@@ -168,11 +168,12 @@ void Component::FinishDestruction() {
     AnnounceDestruction();
     if (IsDestroyed())
         return;
-    life.node->ownComponents.Remove(this);
-    life.node->MarkShapeChanged();
-    if (AsCanvasComponent())
+    const bool held = life.node->ownComponents.Remove(this);
+    if (AsCanvasComponent()) {
+        if (held)
+            life.node->CountCanvasParts(-1);
         life.node->RaiseRevisions();
-    else
+    } else
         life.node->MarkChanged();
     MarkDestroyed();
     life.wires.Clear();

@@ -71,18 +71,9 @@ bool Node::SeenByCanvas() const {
     return HoldsCanvasParts() || (parentNode && parentNode->HoldsCanvasParts());
 }
 
-void Node::MarkShapeChanged() {
+void Node::CountCanvasParts(int count) {
     for (Node* node = this; node; node = node->parentNode.get())
-        ++node->shapeChanges;
-}
-
-bool Node::FindCanvasParts() const {
-    bool found = ownComponents.Exists([](const Ref<Component>& part) { return part->AsCanvasComponent(); });
-    for (int i = 0; !found && i < childNodes.Count(); ++i)
-        found = childNodes[i]->HoldsCanvasParts();
-    canvasPartsSeenAt = shapeChanges;
-    canvasPartsBelow = found;
-    return found;
+        node->canvasParts += count;
 }
 
 void Node::SetActive(bool active) {
@@ -121,7 +112,8 @@ void Node::Attach(const Ref<Component>& component) {
         return;
     }
     ownComponents.Add(component);
-    MarkShapeChanged();
+    if (component->AsCanvasComponent())
+        CountCanvasParts(1);
     MarkChanged();
     component->RefreshLifeCycle();
 }
@@ -168,8 +160,8 @@ void Node::Link(const Ref<Node>& parent) {
         parentNode = parent;
     if (List<Ref<Node>>* siblings = Siblings())
         siblings->Add(this);
-    if (parentNode)
-        parentNode->MarkShapeChanged();
+    if (parentNode && canvasParts)
+        parentNode->CountCanvasParts(canvasParts);
     FitRect();
     ForgetWorldMatrices();
     MarkChanged();
@@ -189,10 +181,10 @@ void Node::Unlink() {
             siblings->RemoveAt(index);
     }
     if (parentNode) {
-        parentNode->MarkShapeChanged();
-        if (drawn)
+        if (drawn) {
+            parentNode->CountCanvasParts(-canvasParts);
             parentNode->RaiseRevisions();
-        else
+        } else
             parentNode->MarkChanged();
     }
     parentNode = nullptr;

@@ -72,10 +72,10 @@ public:
     /// raises the revision only of the node itself, so that the canvas does not settle again for it.
     uint64_t revision() const { return changes; }
     void MarkChanged();
-    /// A canvas component on the node or below it, enabled or not. Kept from one call to the next until a child or a
-    /// component comes or goes here or below, so that the canvas's walks can pass over a model's bones in each frame
-    /// in which the model moves.
-    bool HoldsCanvasParts() const { return canvasPartsSeenAt == shapeChanges ? canvasPartsBelow : FindCanvasParts(); }
+    /// A canvas component on the node or below it, enabled or not. Counted as canvas components come and go and as
+    /// branches that hold them move, so that the canvas's walks can pass over a model's bones in each frame in which
+    /// the model moves, and so that taking a tree apart costs what its nodes cost.
+    bool HoldsCanvasParts() const { return canvasParts > 0; }
 
     // The tree
 
@@ -244,9 +244,8 @@ private:
     void FitRect();
     void MarkMoved();
     void ForgetWorldMatrices() const;
-    /// A child or a component came or went here.
-    void MarkShapeChanged();
-    bool FindCanvasParts() const;
+    /// Adds `count` to the canvas components counted here and above.
+    void CountCanvasParts(int count);
     /// Whether a canvas would see a change of the node: it or its parent holds canvas parts.
     bool SeenByCanvas() const;
     /// Raises the revision of the node and of every ancestor, for what a canvas saw before it went.
@@ -260,9 +259,7 @@ private:
     Rect ownRect;
     mutable Matrix worldMatrix;
     uint64_t changes = 1;
-    uint64_t shapeChanges = 1; // rises like `changes`, but only as children and components come and go
-    mutable uint64_t canvasPartsSeenAt = 0;
-    mutable bool canvasPartsBelow = false;
+    int canvasParts = 0; // canvas components on the node and below it
     int instanceId;
     Layer nodeLayer = Layer::Default;
     mutable bool worldMatrixStale = true;

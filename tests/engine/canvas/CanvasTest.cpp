@@ -136,6 +136,29 @@ TEST_F(CanvasTest, FindsWhatComesAndGoesBelowBranchesWithoutCanvasParts) {
     EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Blue, Color::White));
 }
 
+TEST_F(CanvasTest, KnowsWhichBranchesHoldItsPartsThroughCopiesMovesAndDestruction) {
+    Open(R"(<Node name="Model"><Node name="Bone"><Node name="Tip"/></Node></Node>
+        <Node name="Plate"><Node name="Badge"><Image/></Node></Node>)");
+    const char* const nodes[] = {"Model", "Bone", "Tip", "Plate"};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a copy of the plate goes on the bone", [] { At("Plate")->Clone(At("Bone"))->SetName("Copy"); }},
+        {"the tip takes an image", [] { At("Tip")->Add<Image>(); }},
+        {"the tip's image is destroyed", [] { The<Image>("Tip")->DestroyComponentNow(); }},
+        {"the copy is destroyed", [] { At("Copy")->DestroyNow(); }},
+        {"the plate moves onto the tip", [] { At("Plate")->SetParent(At("Tip")); }},
+        {"the badge leaves the plate", [] { At("Badge")->SetParent(nullptr); }},
+    };
+    const bool holds[][4] = {
+        {true, true, false, true},   {true, true, true, true}, {true, true, false, true},
+        {false, false, false, true}, {true, true, true, true}, {false, false, false, false},
+    };
+    for (int step = 0; step < 6; ++step) {
+        changes[step].second();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(At(nodes[i])->HoldsCanvasParts(), holds[step][i]) << changes[step].first << ": " << nodes[i];
+    }
+}
+
 TEST_F(CanvasTest, SettlesForWhatHangsOnBonesAndForTheSlotsOfALayout) {
     const Ref<Canvas> canvas = Open(R"(
         <Node name="Model"><Node name="Bone"><Node name="Arm"><Node name="Hand" size="5 5"/></Node>
