@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace game {
 
@@ -63,11 +64,29 @@ Ref<Material> Renderer::material() {
 }
 
 void Renderer::OnEnable() {
-    Engine::Service<RunningRenderers>().all.Add(this);
+    Engine::Service<RunningRenderers>().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    Engine::Service<RunningRenderers>().all.Remove(this);
+    Engine::Service<RunningRenderers>().Remove(*this);
+}
+
+void RunningRenderers::Add(Renderer& renderer) {
+    renderer.runningSlot = slots.Count();
+    slots.Add(&renderer);
+}
+
+void RunningRenderers::Remove(Renderer& renderer) {
+    const int slot = std::exchange(renderer.runningSlot, -1);
+    if (!slots.HasIndex(slot) || slots[slot].get() != &renderer)
+        return;
+    slots[slot] = nullptr;
+    if (++stopped * 2 <= slots.Count())
+        return;
+    slots.RemoveAll([](const Ref<Renderer>& running) { return !running; });
+    for (int i = 0; i < slots.Count(); ++i)
+        slots[i]->runningSlot = i;
+    stopped = 0;
 }
 
 } // namespace game

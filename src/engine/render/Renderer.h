@@ -93,13 +93,26 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RunningRenderers;
+
     Ref<Material> usedMaterial;
     Weak<Material> ownCopy;
+    int runningSlot = -1; // its place in the running renderers' list
 };
 
-/// The engine's service that lists the running renderers, in the order they started.
-struct RunningRenderers final : Object {
-    List<Ref<Renderer>> all;
+/// The engine's service that lists the running renderers, in the order they started. A renderer that stops leaves a
+/// null in its place, so that a scene taken apart does not move the list along once for each of its renderers; the
+/// nulls are swept out once they are half of the list.
+class RunningRenderers final : public Object {
+public:
+    /// Null where a renderer has stopped.
+    const List<Ref<Renderer>>& all() const { return slots; }
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+private:
+    List<Ref<Renderer>> slots;
+    int stopped = 0;
 };
 
 } // namespace game

@@ -216,6 +216,30 @@ TEST_F(RenderTest, RenderersShareAMaterialUntilOneAsksForItsOwn) {
     EXPECT_EQ(first->material()->GetColor("_Color"), Color::Red);
 }
 
+TEST_F(RenderTest, TheRunningRenderersKeepTheOrderTheyStartedInAsTheyStopAndStartAgain) {
+    const Ref<Node> root = Build(R"(<Node><Node name="A"><SpriteRenderer/></Node><Node name="B"><SpriteRenderer/></Node>
+        <Node name="C"><SpriteRenderer/></Node><Node name="D"><SpriteRenderer/></Node>
+        <Node name="E"><SpriteRenderer/></Node></Node>)");
+    const auto running = [] {
+        std::string names;
+        for (const Ref<Renderer>& renderer : Engine::Service<RunningRenderers>().all())
+            if (renderer)
+                names += renderer->node()->name();
+        return names;
+    };
+    ASSERT_EQ(running(), "ABCDE");
+    // The third to stop sweeps out the places of those stopped; the fourth is then found in its new place.
+    const std::pair<const char*, std::string> steps[] = {{"B", "ACDE"}, {"C", "ADE"}, {"A", "DE"}, {"E", "D"}};
+    for (const auto& [name, left] : steps) {
+        root->Find(name)->SetActive(false);
+        EXPECT_EQ(running(), left) << name << " stopped";
+    }
+    root->Find("B")->SetActive(true);
+    root->Find("D")->Get<Renderer>()->DestroyComponentNow();
+    root->Find("A")->SetActive(true);
+    EXPECT_EQ(running(), "BA");
+}
+
 TEST_F(RenderTest, ParticlesAreEmittedPausedAndDieOut) {
     const auto system = Build("<Node><ParticleSystem loop='false' rate='60' burst='5' duration='0.5' variation='0'"
                               " spread='0' startSpeed='6'/></Node>")

@@ -88,8 +88,8 @@ int CameraPass::FlushPart(const Target& target) const {
 
 void CameraPass::CollectRenderers(const Camera& camera) {
     const Matrix view = camera.view();
-    for (const Ref<Renderer>& renderer : Engine::Service<RunningRenderers>().all) {
-        if (!camera.Sees(renderer->node()->layer()))
+    for (const Ref<Renderer>& renderer : Engine::Service<RunningRenderers>().all()) {
+        if (!renderer || !camera.Sees(renderer->node()->layer()))
             continue;
         const Material* material = AliveOrNull(renderer->sharedMaterial());
         const bool opaque = DrawnBlend(material) == Blend::Opaque;
