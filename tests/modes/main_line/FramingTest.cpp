@@ -8,8 +8,11 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/MirrorCamera.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "modes/main_line/api/Windows.h"
@@ -20,6 +23,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -32,6 +36,24 @@ using replay::PlaceFightManager;
 using replay::PlaceRoleAIData;
 
 constexpr int MonsterKey = 10;
+/// Screen pixels to a pixel of each picture of the show, at most, as the fight's own camera showed them at 1280x720.
+const Dict<std::string, float> MostPicturePixels{{"Sky", 4.0f}, {"Hills", 2.0f}, {"Grass", 0.75f}};
+
+/// Screen pixels to a pixel of the picture along the shorter side of the layer's first triangle, which is what the
+/// picture is rasterised for.
+float PixelsPerPicturePixel(const Renderer& layer, const Texture& picture, const Camera& camera) {
+    Geometry geometry;
+    layer.Build(geometry, camera.node()->rotation());
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t edge = 0; edge < 3 && geometry.indices.size() >= 3; ++edge) {
+        const Geometry::Vertex& from = geometry.vertices.at(geometry.indices[edge]);
+        const Geometry::Vertex& to = geometry.vertices.at(geometry.indices[(edge + 1) % 3]);
+        const Vector3 a = camera.WorldToScreen(from.position), b = camera.WorldToScreen(to.position);
+        if (const float texels = ((to.uv - from.uv) * picture.size()).Length(); texels > 0)
+            least = std::min(least, Distance(a.xy(), b.xy()) / texels);
+    }
+    return least;
+}
 
 class MainLineFramingTest : public GameTest, public testing::WithParamInterface<Vector2> {
 protected:
@@ -99,6 +121,17 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
             << box.x << " " << box.y << " " << box.right() << " " << box.top();
         for (const auto& [name, panel] : panels)
             EXPECT_FALSE(box.Overlaps(panel)) << "under " << name;
+    }
+
+    // Each picture of the show is drawn about as large as a fight's own camera showed it, not at the fighters' scale
+    // whatever its depth: a sky at that scale was rasterised at four times the pixels.
+    for (const Ref<MeshRenderer>& layer : show()->node()->GetAllBelow<MeshRenderer>(Search::All)) {
+        const Ref<Material>& material = layer->sharedMaterial();
+        const Ref<Texture> picture = material ? material->GetTexture(Material::MainTexture) : nullptr;
+        if (!picture || !layer->enabled())
+            continue;
+        const float* most = MostPicturePixels.Find(picture->name);
+        EXPECT_LE(PixelsPerPicturePixel(*layer, *picture, *camera), most ? *most : 1) << layer->node()->Path();
     }
 
     // The show is drawn once, by the screen's camera, whose layers take in the fighters' too; the fight's mirror
