@@ -126,15 +126,22 @@ void ProfileAnswers::FollowRank() {
     }
 }
 
-void ProfileAnswers::Rename(const std::string& name) {
+NameFault ProfileAnswers::NameFaultOf(std::string_view name) {
     using namespace profile::rows;
-    const int price = std::max(server.Value(changeNameCost, RenameCostOtherwise), 0);
+    return profile::NameFaultOf(name, server.Value(player_name_min_length, NameMinOtherwise),
+                                server.Value(player_name_max_length, NameMaxOtherwise));
+}
+
+void ProfileAnswers::Rename(const std::string& name) {
+    const int price = std::max(server.Value(rows::changeNameCost, rows::RenameCostOtherwise), 0);
     const Ref<PlayerInfo> me = server.player->baseInfo;
     const auto result = New<NameChangeResult>();
-    if (!profile::NameLengthFits(name, server.Value(player_name_min_length, NameMinOtherwise),
-                                 server.Value(player_name_max_length, NameMaxOtherwise)))
+    const NameFault fault = NameFaultOf(name);
+    if (fault == NameFault::Length)
         result->error = NameCheckError::LengthInvalild;
-    else if (name == TakenName)
+    else if (fault == NameFault::Format)
+        result->error = NameCheckError::WrongFormat;
+    else if (name == TakenName || name == me->name.str()) // the player's own name is held too, and costs nothing
         result->error = NameCheckError::SameName;
     else if (server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
         me->name = name;

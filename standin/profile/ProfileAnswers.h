@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/profile/api/RenameRules.h"
 #include "records/profile/PlayerInitData.h"
 #include "standin/server/Answers.h"
 
@@ -8,9 +9,9 @@
 namespace game::standin {
 
 /// Level, experience, name, display model and battle value are those of the server's player; the rest of the profile
-/// is in `saved`. A name within the length bounds that is not taken is accepted, for its price, and so is any portrait
-/// or frame. The risker rank is the highest of the ladder whose condition the player meets, pushed at the selection and
-/// whenever it moves.
+/// is in `saved`. A name of the rules' length and form that nobody holds, the player included, is accepted, for its
+/// price, and so is any portrait or frame. The risker rank is the highest of the ladder whose condition the player
+/// meets, pushed at the selection and whenever it moves.
 ///
 /// The player's battle value is that of the main line's team, as the client's team reckons it: each hero's from the
 /// attributes and skills with which it fights, with the fetter skills that the team gives it. It is reckoned again
@@ -42,6 +43,10 @@ public:
     int Rank() const;
 
     const Ref<profile::PlayerInitData> saved = New<profile::PlayerInitData>();
+    /// What the name rules hold against a name, by the bounds of the server's value table: the rename's and the new
+    /// character's.
+    profile::NameFault NameFaultOf(std::string_view name);
+
     /// The risker rank last pushed.
     int rank = 0;
     /// The days in a row on which the player has logged in, the stand-in's first among them: the day after the last

@@ -114,8 +114,10 @@ TEST_F(ProfileWindowsTest, ARenamePriceRowWithoutANumberCostsTheDiamondsThatTheB
 }
 
 // Every rename is answered, and only one that the server takes is charged: the field stops at the longest name's 14
-// letters, a name a wide letter past either bound is refused for its length, a player who cannot pay is offered
-// diamonds, and the dialog stays as it was for each refusal and for a call that is never answered.
+// letters, a name a wide letter past either bound is refused for its length, one of digits and full stops for its form
+// and the player's own name as held, a player who cannot pay is offered diamonds, and the dialog stays as it was for
+// each refusal and for a call that is never answered. A name that the window refuses itself is sent past it, by the
+// logic's request, to see the server refuse it as well.
 TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
     const std::string lengths = "A name needs 4 to 14 letters, or 2 to 7 Chinese characters.";
     EnterWithHost();
@@ -130,41 +132,59 @@ TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
         login, [&answered](const Ref<NameChangeResult>& result) { answered.push_back(result->error); });
     const auto money = server.Get<standin::MoneyAnswers>();
     using Currency = standin::MoneyAnswers::Currency;
+    using enum NameCheckError;
     const struct {
         const char* name;
-        bool paying;
-        bool taken;
+        NameCheckError expected;
+        const char* shown = nullptr; // on the error line
+        bool past = false;           // the window's own checks
+        bool paying = true;
     } cases[] = {
-        {"Abc", true, false},                 // 3 wide: one short
-        {"Abcdefghijklm\u4e2d", true, false}, // 15 wide: one past
-        {"Rowan", false, false},              // cannot pay
-        {"Abcdefghijkl\u4e2d", true, true},   // 14 wide
+        {"Abc", LengthInvalild, lengths.c_str()},                                              // 3 wide: one short
+        {"Abcdefghijklm\u4e2d", LengthInvalild, lengths.c_str()},                              // 15 wide: one past
+        {"\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587", LengthInvalild, lengths.c_str()}, // 16 wide in 8
+        {"", LengthInvalild, lengths.c_str(), true},
+        {"12.345", WrongFormat, "That name has characters that are not allowed.", true},
+        {"Traveller", SameName, "That name is taken.", true}, // the player's own
+        {"Rowan", standin::ProfileAnswers::Unpaid, nullptr, false, false},
+        {"\u4e2d\u6587", None},       // 4 wide: the shortest
+        {"Abcdefghijkl\u4e2d", None}, // 14 wide: the longest
     };
-    for (const auto& [name, paying, taken] : cases) {
+    std::string current = "Traveller";
+    for (const auto& [name, expected, shown, past, paying] : cases) {
         SCOPED_TRACE(name);
         const int64_t diamonds = money->Record(Currency::SystemYB)->count;
         const int64_t bought = money->Record(Currency::RechargeYB)->count;
         if (!paying)
             money->Record(Currency::SystemYB)->count = money->Record(Currency::RechargeYB)->count = 0;
+        if (!IsOpen(UIChangeNameName)) {
+            Tap("Host/Rename");
+            Step();
+        }
         Ledger ledger(*this);
         answered.clear();
-        Submit(name);
+        if (past) {
+            At<InputField>("input_name")->SetText(name);
+            logic()->ChangeName(name);
+        } else {
+            Submit(name);
+        }
         Tap("MessageBox/OK");
-        const NameCheckError expected = taken    ? NameCheckError::None
-                                        : paying ? NameCheckError::LengthInvalild
-                                                 : standin::ProfileAnswers::Unpaid;
         EXPECT_THAT(answered, ElementsAre(expected));
-        if (taken) {
+        if (expected == None) {
             ledger.ExpectChanged({{"SystemYB", -50}});
             EXPECT_FALSE(IsOpen(UIChangeNameName));
             EXPECT_EQ(TextOf("Host/textName"), name);
+            EXPECT_EQ(stored.name, name);
+            current = name;
             continue;
         }
         ledger.ExpectChanged();
         EXPECT_TRUE(IsOpen(UIChangeNameName));
-        EXPECT_EQ(TextOf("Host/textName"), "Traveller");
-        if (paying) {
-            EXPECT_EQ(TextOf("text_error"), lengths);
+        EXPECT_EQ(TextOf("Host/textName"), current);
+        EXPECT_EQ(stored.name, current);
+        if (shown) {
+            EXPECT_EQ(TextOf("text_error"), shown);
             for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
                 backend.size = size;
                 Screenshot(Format("UIChangeName.refused{0}.{1}", std::string_view(name).size(), size.x));
@@ -177,6 +197,7 @@ TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
             money->Record(Currency::RechargeYB)->count = bought;
         }
     }
+    EXPECT_EQ(gate.CountOf(IPlayerUserServer::ChangePlayerName), std::size(cases));
 }
 
 // A longest name of no letters, one below the field's least: the field still stops, at one letter, where a limit of
