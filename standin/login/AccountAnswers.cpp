@@ -1,6 +1,7 @@
 #include "standin/login/AccountAnswers.h"
 
 #include "records/login/Remote.h"
+#include "standin/profile/ProfileAnswers.h"
 
 namespace game::standin {
 
@@ -30,6 +31,17 @@ void AccountAnswers::Verify(const Dict<std::string, std::string>& values) {
 
 Ref<CreatePlayerResult> AccountAnswers::CreatePlayer(const std::string& name, int displayId) {
     const auto created = New<CreatePlayerResult>();
+    // A refusal makes no character: the player and its owner stay as they were.
+    switch (server.Get<ProfileAnswers>()->NameFaultOf(name)) {
+    case profile::NameFault::Length:
+        created->result = eCreatePlayerResult::LengthError;
+        return created;
+    case profile::NameFault::Format:
+        created->result = eCreatePlayerResult::FormatError;
+        return created;
+    case profile::NameFault::None:
+        break;
+    }
     created->info = server.player->baseInfo;
     created->info->name = name;
     created->info->display_id = displayId;

@@ -10,7 +10,7 @@ class CreatePlayerResult;
 namespace game::standin {
 
 /// The gate's side of the handshake, and the creation of a character. The stand-in has one player, which belongs to the
-/// account that created it last.
+/// account that created it last; a name that the name rules refuse creates none.
 class AccountAnswers final : public Answers {
 public:
     explicit AccountAnswers(GameServer& server);

@@ -100,6 +100,62 @@ TEST_F(GateLoginTest, ARefusedNameLeavesTheWindowReadyForAnother) {
     EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 0);
 }
 
+// The stand-in asks a new character's name the rules of a rename and makes no character of a name that they refuse,
+// whatever the field let through: the field takes 14 letters, of which a wide one counts two, and a name that the
+// field or the window stops is sent past them, by the login's request.
+TEST_F(GateLoginTest, ANameOutsideTheRulesMakesNoCharacter) {
+    EnterNewServer();
+    std::vector<eCreatePlayerResult> answered;
+    LoginNet::singleton()->onNameErrorEvent.Add(
+        login, [&answered](eCreatePlayerResult result, const std::string&) { answered.push_back(result); });
+    const PlayerInfo& stored = *server.player->baseInfo;
+    const std::string name = stored.name.str(), account = stored.account.str();
+    using enum eCreatePlayerResult;
+    const struct {
+        const char* name;
+        eCreatePlayerResult expected;
+        int text;
+        bool past = false; // the field's limit or the window's check
+    } cases[] = {
+        {"Abc", LengthError, 437},                                              // 3 wide: one short
+        {"Abcdefghijklm\u4e2d", LengthError, 437},                              // 15 wide in the field's 14 letters
+        {"\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587", LengthError, 437}, // 16 wide in 8
+        {"Abcdefghijklmno", LengthError, 437, true},                            // 15 letters, past the field
+        {"", LengthError, 437, true},
+        {"12.345", FormatError, 438, true},
+        {"Abcdefghijkl\u4e2d", Success, 0}, // 14 wide: the longest
+    };
+    for (const auto& [typed, expected, text, past] : cases) {
+        SCOPED_TRACE(typed);
+        answered.clear();
+        if (past) {
+            At<InputField>("input_name")->SetText(typed);
+            LoginNet::singleton()->NewPlayer(typed, 1001);
+        } else {
+            Name(typed);
+        }
+        if (expected == Success)
+            break;
+        StepSeconds(0.5); // past the block after a click
+        EXPECT_THAT(answered, ElementsAre(expected));
+        EXPECT_EQ(IsShown("text_error") ? TextOf("text_error") : "", ClientText(text, 2, 7));
+        EXPECT_TRUE(IsOpen("SelectUserUI") && !IsOpen("ConnectingUI"));
+        if (At<InputField>("input_name")->text() == typed) {
+            for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+                backend.size = size;
+                Screenshot(Format("SelectUserUI.refused{0}.{1}", std::string_view(typed).size(), size.x));
+            }
+        }
+        EXPECT_EQ(stored.name.str(), name);
+        EXPECT_EQ(stored.account.str(), account);
+        EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 0);
+    }
+    StepToPlayer();
+    EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Abcdefghijkl\u4e2d");
+    EXPECT_EQ(stored.account.str(), Account);
+    EXPECT_EQ(gate.CountOf(IAccountServer::CreatePlayer), std::ssize(cases));
+}
+
 TEST_F(GateLoginTest, EachRefusalHasItsBox) {
     using enum eVerifyResult;
     const struct {
