@@ -216,11 +216,14 @@ void ActivityStageAnswers::TakeBox(Guid guid, int index) {
     int stars = 0;
     for (const auto& [stage, won] : binding->stageStars)
         stars += static_cast<int>(std::ranges::count(won, true));
-    if ((taken && *taken) || award < 1 || stars < rows.Int(activity->activityStageID, Format("star{0}", index + 1)) ||
-        !server.Get<RewardAnswers>()->Fits(award))
+    if ((taken && *taken) || award < 1 || stars < rows.Int(activity->activityStageID, Format("star{0}", index + 1)))
+        return;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(award);
+    if (!rewards->Fits(given))
         return;
     binding->stageStarRewards.Set(index, true);
-    server.Get<RewardAnswers>()->Grant(award);
+    rewards->Grant(given);
 }
 
 } // namespace game::standin

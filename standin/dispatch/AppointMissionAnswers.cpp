@@ -293,7 +293,7 @@ List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
         const int rewardId = SaturateToInt(Cell("quest", mission.cardId, rewardColumn));
         const auto row = New<RewardSet>();
         if (rewardId >= 1)
-            rewards->Combine(*row, rewards->RewardsOf(rewardId));
+            rewards->Combine(*row, rewards->RewardsAtTurn(rewardId));
         return (*row * Cell("questlv", mission.level, factorColumn))->rewards;
     };
     List<Reward> earnedNow = scaled("reward1", "normalCount");
@@ -309,7 +309,7 @@ List<Reward> AppointMissionAnswers::Earned(const DBAppointMission& mission) {
         server.Value(dispatch::rows::RewardProbability, dispatch::rows::FragmentChanceOtherwise), sent.Count(),
         server.Value(dispatch::rows::SpProbability, dispatch::rows::FragmentBonusOtherwise), oneFits);
     if (dispatch::FragmentWon(chance, std::uniform_int_distribution(0, 99)(random)))
-        earnedNow.AddRange(rewards->RewardsOf(dispatch::HeroFragmentRewardID));
+        earnedNow.AddRange(rewards->RewardsAtTurn(dispatch::HeroFragmentRewardID));
     earned.Set(mission.guid, earnedNow);
     return earnedNow;
 }

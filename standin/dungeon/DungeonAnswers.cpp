@@ -358,12 +358,14 @@ bool DungeonAnswers::FetchAchievementReward(int stage, int bossIndex) {
     const std::string column = Format("reward{0}", bossIndex + 1);
     const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
     const bool rewarded = grants && stages.HasRow(stage) && stages.HasColumn(column);
-    if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex) ||
-        (rewarded && !grants->Fits(stages.Int(stage, column))))
+    if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex))
+        return false;
+    const List<Reward> given = rewarded ? grants->RewardsAtTurn(stages.Int(stage, column)) : List<Reward>();
+    if (rewarded && !grants->Fits(given))
         return false;
     achievements->FatchReward(stage, bossIndex);
     if (rewarded)
-        grants->Grant(stages.Int(stage, column));
+        grants->Grant(given);
     return true;
 }
 

@@ -46,11 +46,13 @@ bool GrowFundAnswers::Fetch(int id) {
                             .bought = package->dbItem->buyCount >= 1,
                             .fetched = db->AlreadyFetchFundReward.Contains(id)}) != FetchRefusal::None)
         return false;
+    // The fund was bought once; a step reached is a grant, whose cell that no table can book is left out with a line.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    if (!rewards->Fits(ladder.Int(id, "reward")))
+    const List<Reward> given = rewards->RewardsAtTurn(ladder.Int(id, "reward"));
+    if (!rewards->Fits(given))
         return false;
     db->AlreadyFetchFundReward.Add(id);
-    rewards->Book(rewards->RewardsOf(ladder.Int(id, "reward")));
+    rewards->Book(given);
     return true;
 }
 

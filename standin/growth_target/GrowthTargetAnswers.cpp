@@ -36,11 +36,14 @@ GrowthTargetAnswers::GrowthTargetAnswers(GameServer& server)
     : Answers(server), db(Save<GrowthTargetPublicDatas>(GrowthTargetLogicId)) {
     gate.On(IGrowthTargetServer::RequestFatchReward, [this](int id) {
         // A target pays once, and only once it is reached.
-        if (!IsComplete(id) || db->fatchRewardDic.ContainsKey(id) ||
-            !this->server.Get<RewardAnswers>()->Fits(this->server.Table("Growthtarget").Int(id, "rewardID")))
+        if (!IsComplete(id) || db->fatchRewardDic.ContainsKey(id))
+            return false;
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        const List<Reward> given = rewards->RewardsAtTurn(this->server.Table("Growthtarget").Int(id, "rewardID"));
+        if (!rewards->Fits(given))
             return false;
         db->fatchRewardDic.Set(id, true);
-        this->server.Get<RewardAnswers>()->Grant(this->server.Table("Growthtarget").Int(id, "rewardID"));
+        rewards->Grant(given);
         return true;
     });
     gate.On(IGrowthTargetServer::RequestEnterPage, [this](int id) {

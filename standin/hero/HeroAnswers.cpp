@@ -383,10 +383,15 @@ bool HeroAnswers::ClaimRelationReward(int heroID, int stage) {
     const int keepsake = Cell("hero", heroID, "hero_keepsake_id");
     const int reward = keepsakes.HasColumn(column) ? Cell("hero_keepsake", keepsake, column) : 0;
     if (!hero || reward == 0 || hero->dbhero->getRelationRewardList.Contains(stage) ||
-        hero::RelationStage(heroID, RelationValue(heroID)) < stage || !server.Get<RewardAnswers>()->Fits(reward))
+        hero::RelationStage(heroID, RelationValue(heroID)) < stage)
+        return false;
+    // A stage reached is a grant: a cell that no table can book is left out with a line, and the rest is paid.
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(reward);
+    if (!rewards->Fits(given))
         return false;
     hero->dbhero->getRelationRewardList.Add(stage);
-    server.Get<RewardAnswers>()->Grant(reward);
+    rewards->Grant(given);
     return true;
 }
 

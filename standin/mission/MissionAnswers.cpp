@@ -137,10 +137,14 @@ bool MissionAnswers::Claim(eMissionMainType type, int id) {
     if (!Done(type, id))
         return false;
     const Ref<MissionData> data = Data(type);
-    if (data->finished.Contains(id) || !server.Get<RewardAnswers>()->Fits(server.Table(FileOf(type)).Int(id, "reward")))
+    if (data->finished.Contains(id))
+        return false;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(server.Table(FileOf(type)).Int(id, "reward"));
+    if (!rewards->Fits(given))
         return false;
     data->finished.Add(id);
-    server.Get<RewardAnswers>()->Grant(server.Table(FileOf(type)).Int(id, "reward"));
+    rewards->Grant(given);
     return true;
 }
 
@@ -159,12 +163,14 @@ Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id
             points += missions.Int(mission, "active_point");
     for (const Ref<MissionActiveCountItemData>& box : Boxes(type)->items) {
         const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) ||
-            !BoxOpens(points, boxes.Int(id, "active_count")) || !rewards->Fits(boxes.Int(id, "reward")))
+        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) || !BoxOpens(points, boxes.Int(id, "active_count")))
+            continue;
+        const List<Reward> given = rewards->RewardsAtTurn(boxes.Int(id, "reward"));
+        if (!rewards->Fits(given))
             continue;
         box->bgot_reward = true;
         result->succeed = true;
-        result->rewardSet = rewards->Book(rewards->RewardsOf(boxes.Int(id, "reward")));
+        result->rewardSet = rewards->Book(given);
     }
     return result;
 }

@@ -672,10 +672,11 @@ bool OracleAnswers::FetchStarReward(int oracleId, int rewardId) {
     if (!stage || !rewards.HasRow(rewardId) || rewards.Int(rewardId, "OracleId") != oracleId ||
         !StarRewardFetchable(stage->star, rewards.Int(rewardId, "starCount"), stage->getRewardList.Contains(rewardId)))
         return false;
+    // A star reward is a grant: a cell that no table can book is left out with a line, and the rest is paid.
     const Ref<RewardAnswers> granted = server.Get<RewardAnswers>();
-    List<Reward> given = granted->RewardsOf(rewards.Int(rewardId, "reward_id"));
+    List<Reward> given = granted->RewardsAtTurn(rewards.Int(rewardId, "reward_id"));
     if (const int more = rewards.Int(rewardId, "personality_reward_id"); more > 0)
-        given.AddRange(granted->RewardsOf(more));
+        given.AddRange(granted->RewardsAtTurn(more));
     if (!granted->Fits(given))
         return false;
     granted->Grant(given);

@@ -18,10 +18,15 @@ PayShopAnswers::PayShopAnswers(GameServer& server) : Answers(server), db(Save<Pa
     gate.On(IPayShopServer::FetchFirstPayReward, [this] {
         // The gift of the first top-up's value row, which its window shows.
         const int gift = this->server.Value(pay_shop::rows::FirstPayRewardID, pay_shop::rows::FirstPayRewardOtherwise);
-        if (db->sumMoney <= Decimal(0) || db->IsFetchFirstPayReward || !this->server.Get<RewardAnswers>()->Fits(gift))
+        if (db->sumMoney <= Decimal(0) || db->IsFetchFirstPayReward)
+            return false;
+        // The top-up paid for its diamonds; the gift beside it is a grant.
+        const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+        const List<Reward> given = rewards->RewardsAtTurn(gift);
+        if (!rewards->Fits(given))
             return false;
         db->IsFetchFirstPayReward = true;
-        this->server.Get<RewardAnswers>()->Grant(gift);
+        rewards->Grant(given);
         return true;
     });
     gate.On(IPayShopServer::GetPayRebateReward,

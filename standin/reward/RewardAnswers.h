@@ -4,7 +4,11 @@
 // seven-day missions' for a row of the reward table:
 //
 //     server.Get<RewardAnswers>()->Grant(rewards);
-//     server.Get<RewardAnswers>()->Grant(server.Table("sevendays").Int(id, "reward"));
+//     const List<Reward> given = rewards->RewardsAtTurn(server.Table("sevendays").Int(id, "reward"));
+//     if (!rewards->Fits(given))
+//         return false;
+//     ...mark it done...
+//     rewards->Grant(given);
 //
 // The feature that owns a main type keeps its books, and says so once with OnGrant. One whose things are records of
 // their own (a holy mark, a rune) says with OnGrantRecords what it made, so that the answer names those records. One
@@ -17,9 +21,11 @@
 //     if (!purse->Holds(costs) || !rewards->FitsPaid(goods))   // or Fits, for a grant that nothing pays for
 //         return false;
 //
-// A grant that nothing pays for (a turn, a mail, an hour, a fall, a star reward) reads its row with RewardsAtTurn,
-// which leaves out, with one line naming the row and the cell, each cell that no table can ever book, and gives the
-// rest: one bad cell stops nothing but itself. A road that is paid reads with RewardsOf and refuses such a row whole.
+// A grant that nothing pays for (a turn, a mail, an hour, a fall, a star reward, a claim of a gift, a mission or a day)
+// reads its row with RewardsAtTurn, which leaves out, with one line naming the row and the cell, each cell that no
+// table can ever book, and gives the rest: one bad cell stops nothing but itself. It reads the row once, and weighs and
+// grants what it read, so that a claim names a bad cell once. A road that is paid reads with RewardsOf and refuses such
+// a row whole.
 //
 // A set that the stand-in builds merges its equal rewards by the rule that the client's handlers follow, through
 // Combine, never through the client's own combining: that is there only where the client's plugins run in this
@@ -66,7 +72,6 @@ public:
     /// rewards of their type. A count below 0 weighs nothing, since it gives nothing, and one of 0 names nothing. Every
     /// road that grants asks this before it takes or marks anything.
     bool Fits(const List<Reward>& rewards) const;
-    bool Fits(int rewardId) const { return Fits(RewardsOf(rewardId)); }
     /// The same, for a road that is paid for the rewards (a purchase, a box, a day filled): one below 0 refuses it too,
     /// and so does one of a type that no feature keeps books of, since either would give nothing for what was paid.
     bool FitsPaid(const List<Reward>& rewards) const {
@@ -82,9 +87,6 @@ public:
     /// set that these make merges its equal rewards, so that lists joined from several rows show each currency or
     /// stack once.
     Ref<RewardSet> Grant(const List<Reward>& rewards, eRewardDisplayType kind = eRewardDisplayType::Common);
-    Ref<RewardSet> Grant(int rewardId, eRewardDisplayType kind = eRewardDisplayType::Common) {
-        return Grant(RewardsOf(rewardId), kind);
-    }
     /// Only books them, for a feature that shows them in its own way. A count below 0 is passed over; a type without
     /// books goes in the set as it came, shown with nothing kept.
     Ref<RewardSet> Book(const List<Reward>& rewards);

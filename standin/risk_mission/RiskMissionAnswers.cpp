@@ -32,11 +32,14 @@ bool RiskMissionAnswers::Claim(Guid activity, int orderId) {
         return false;
     if (const List<int>* claimed = db->riskMissionRewardGetList.Find(activity); claimed && claimed->Contains(orderId))
         return false;
-    if (!server.Get<StatisticsAnswers>()->Finished(missions.Int(orderId, "countr_condition1")) ||
-        !server.Get<RewardAnswers>()->Fits(missions.Int(orderId, "reward1")))
+    if (!server.Get<StatisticsAnswers>()->Finished(missions.Int(orderId, "countr_condition1")))
+        return false;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(missions.Int(orderId, "reward1"));
+    if (!rewards->Fits(given))
         return false;
     db->riskMissionRewardGetList.GetOrAdd(activity).Add(orderId);
-    server.Get<RewardAnswers>()->Grant(missions.Int(orderId, "reward1"));
+    rewards->Grant(given);
     return true;
 }
 

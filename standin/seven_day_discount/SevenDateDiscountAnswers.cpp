@@ -65,12 +65,15 @@ int SevenDateDiscountAnswers::BoughtPacks() const {
 
 bool SevenDateDiscountAnswers::GetFinalReward() {
     if (db->IsAlreadyFetchFinaleward ||
-        BoughtPacks() < server.Value(rows::FinalRewardNeedBuyPackCount, rows::PacksOtherwise) ||
-        !server.Get<RewardAnswers>()->Fits(server.Value(rows::FinalRewardID, rows::FinalRewardOtherwise)))
+        BoughtPacks() < server.Value(rows::FinalRewardNeedBuyPackCount, rows::PacksOtherwise))
+        return false;
+    // The packs were paid for, each with its own goods; the final reward is a grant beside them.
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(server.Value(rows::FinalRewardID, rows::FinalRewardOtherwise));
+    if (!rewards->Fits(given))
         return false;
     db->IsAlreadyFetchFinaleward = true;
-    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    rewards->Book(rewards->RewardsOf(server.Value(rows::FinalRewardID, rows::FinalRewardOtherwise)));
+    rewards->Book(given);
     return true;
 }
 

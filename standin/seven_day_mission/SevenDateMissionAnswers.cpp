@@ -136,12 +136,15 @@ void SevenDateMissionAnswers::RecordLogin(DateTime today) {
 
 bool SevenDateMissionAnswers::ClaimLogin(LoginRewardItem& track, int group, int id) {
     const int index = GroupRows(group).IndexOf(id);
-    if (index < 0 || index >= track.loginList.Count() || track.loginList[index]->isGetReward ||
-        !server.Get<RewardAnswers>()->Fits(server.Table("sevendays").Int(id, "reward")))
+    if (index < 0 || index >= track.loginList.Count() || track.loginList[index]->isGetReward)
+        return false;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(server.Table("sevendays").Int(id, "reward"));
+    if (!rewards->Fits(given))
         return false;
     track.loginList[index]->isGetReward = true;
     track.lastFetchDateTime = Today();
-    server.Get<RewardAnswers>()->Grant(server.Table("sevendays").Int(id, "reward"));
+    rewards->Grant(given);
     return true;
 }
 
@@ -179,11 +182,13 @@ bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
     for (const int id : grows.ids()) {
         if (grows.Int(id, "type") != group || grows.Int(id, "Days") != day || grows.Int(id, "task1") != taskId)
             continue;
-        if (!server.Get<RewardAnswers>()->Fits(grows.Int(id, "reward1")))
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        const List<Reward> given = rewards->RewardsAtTurn(grows.Int(id, "reward1"));
+        if (!rewards->Fits(given))
             return false;
         db->getMissionRewardDic.GetOrAdd(day).Add(taskId);
         db->sumPoint += grows.Int(id, "integral1");
-        server.Get<RewardAnswers>()->Grant(grows.Int(id, "reward1"));
+        rewards->Grant(given);
         return true;
     }
     return false;
@@ -191,11 +196,14 @@ bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
 
 bool SevenDateMissionAnswers::ClaimPoints(int id) {
     const SampleTable& counts = server.Table("Grow_count");
-    if (!counts.HasRow(id) || db->getPointRewardList.Contains(id) || db->sumPoint < counts.Int(id, "active_count") ||
-        !server.Get<RewardAnswers>()->Fits(counts.Int(id, "reward")))
+    if (!counts.HasRow(id) || db->getPointRewardList.Contains(id) || db->sumPoint < counts.Int(id, "active_count"))
+        return false;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(counts.Int(id, "reward"));
+    if (!rewards->Fits(given))
         return false;
     db->getPointRewardList.Add(id);
-    server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));
+    rewards->Grant(given);
     return true;
 }
 
@@ -222,12 +230,15 @@ bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
         day >= 1 && DayNumber(event->startTime, Clock::Current().LocalNow()) < day)
         return false;
     const Ref<ActivityMissionItem> entry = Progress(act);
+    if (entry->gotRewardGrowIds.Contains(growId))
+        return false;
+    // A claim is a grant, the pack having been paid before: a cell that no table can book is left out with a line.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    List<Reward> granted = rewards->RewardsOf(grows.Int(growId, "reward1"));
+    List<Reward> granted = rewards->RewardsAtTurn(grows.Int(growId, "reward1"));
     if (entry->isCharge)
-        granted.AddRange(rewards->RewardsOf(grows.Int(growId, "topreward")));
+        granted.AddRange(rewards->RewardsAtTurn(grows.Int(growId, "topreward")));
     // The top reward is weighed with the mission's own: both are booked whole, or the claim is refused.
-    if (entry->gotRewardGrowIds.Contains(growId) || !rewards->Fits(granted))
+    if (!rewards->Fits(granted))
         return false;
     entry->gotRewardGrowIds.Add(growId);
     entry->sumPoint += grows.Int(growId, "integral1");
@@ -242,11 +253,14 @@ bool SevenDateMissionAnswers::ClaimEventPoints(Guid act, int id) {
     const std::optional<int> track = event ? TrackOf(*event) : std::nullopt;
     if (!entry || !track || !counts.HasRow(id) ||
         counts.Int(id, "type") != server.Table("acticitytask").Int(*track, "Grow_count") ||
-        entry->getPointRewardList.Contains(id) || entry->sumPoint < counts.Int(id, "active_count") ||
-        !server.Get<RewardAnswers>()->Fits(counts.Int(id, "reward")))
+        entry->getPointRewardList.Contains(id) || entry->sumPoint < counts.Int(id, "active_count"))
+        return false;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(counts.Int(id, "reward"));
+    if (!rewards->Fits(given))
         return false;
     entry->getPointRewardList.Add(id);
-    server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));
+    rewards->Grant(given);
     return true;
 }
 

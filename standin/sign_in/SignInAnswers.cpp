@@ -44,16 +44,17 @@ bool SignInAnswers::SignIn() {
     const int today = Today().day();
     if (SetBack(server) || db->signInDays.ContainsKey(today))
         return false;
-    // The day stays open when its item would not be booked whole.
-    if (const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1);
-        reward && !server.Get<RewardAnswers>()->Fits({*reward}))
+    // A day signed is a grant: a cell that no table can book is left out with a line. The day stays open when its item
+    // would not be booked whole for room.
+    const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1, true);
+    if (reward && !server.Get<RewardAnswers>()->Fits({*reward}))
         return false;
     db->signInDays.Set(today, true);
-    GrantItem();
+    GrantItem(reward);
     return true;
 }
 
-std::optional<Reward> SignInAnswers::ItemReward(int item) const {
+std::optional<Reward> SignInAnswers::ItemReward(int item, bool granted) const {
     // It pays the first reward that it shows.
     const SampleTable& stencils = server.Table("SignInStencil");
     const SampleTable& months = server.Table("SignIn");
@@ -61,15 +62,16 @@ std::optional<Reward> SignInAnswers::ItemReward(int item) const {
     if (!months.HasRow(month) || !stencils.HasRow(item))
         return std::nullopt;
     const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
-    const List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(stencils.Int(item, column));
+    const Ref<RewardAnswers> reader = server.Get<RewardAnswers>();
+    const int row = stencils.Int(item, column);
+    const List<Reward> rewards = granted ? reader->RewardsAtTurn(row) : reader->RewardsOf(row);
     if (rewards.IsEmpty())
         return std::nullopt;
     return rewards[0];
 }
 
-void SignInAnswers::GrantItem() {
-    // The item that a signed day marks is the one numbered by the days signed.
-    if (const std::optional<Reward> reward = ItemReward(db->signInDays.Count()))
+void SignInAnswers::GrantItem(const std::optional<Reward>& reward) {
+    if (reward)
         server.Get<RewardAnswers>()->Grant(List<Reward>{*reward});
 }
 
@@ -79,7 +81,7 @@ bool SignInAnswers::Fill(int day) {
         return false;
     // A fill is paid for the item that it marks: one whose reward is below nothing would give nothing for the price,
     // and one that would not be booked whole would not give it all; either is refused before anything is paid.
-    const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1);
+    const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1, false);
     if (reward && !server.Get<RewardAnswers>()->FitsPaid({*reward}))
         return false;
     // At the price of the sign-in's values, which the item's box shows.
@@ -88,7 +90,7 @@ bool SignInAnswers::Fill(int day) {
                                            server.Value(rows::fillCheckNeedMoneyAmount, rows::FillAmountOtherwise)))
         return false;
     db->signInDays.Set(day, true);
-    GrantItem();
+    GrantItem(reward);
     return true;
 }
 
@@ -96,11 +98,14 @@ bool SignInAnswers::ClaimMonthly() {
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
     if (SetBack(server) || db->isFatchMonthlyReward || !months.HasRow(month) ||
-        db->signInDays.Count() < months.Int(month, "amount_to_day") ||
-        !server.Get<RewardAnswers>()->Fits(months.Int(month, "amount_to_reward")))
+        db->signInDays.Count() < months.Int(month, "amount_to_day"))
+        return false;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(months.Int(month, "amount_to_reward"));
+    if (!rewards->Fits(given))
         return false;
     db->isFatchMonthlyReward = true;
-    server.Get<RewardAnswers>()->Grant(months.Int(month, "amount_to_reward"));
+    rewards->Grant(given);
     return true;
 }
 

@@ -23,10 +23,11 @@ public:
 private:
     bool SignIn();
     bool Fill(int day);
-    /// The reward that the item of that number pays, as its cell shows it; none without one.
-    std::optional<Reward> ItemReward(int item) const;
-    /// Pays the item that the day just signed or filled has made the last.
-    void GrantItem();
+    /// The reward that the item of that number pays, as its cell shows it; none without one. Read as a grant reads it
+    /// (a day signed), or as a paid road does (a day filled), which refuses a cell that no table can book.
+    std::optional<Reward> ItemReward(int item, bool granted) const;
+    /// Pays the item that the day just signed or filled has made the last, as read before the day was marked.
+    void GrantItem(const std::optional<Reward>& reward);
     bool ClaimMonthly();
 };
 

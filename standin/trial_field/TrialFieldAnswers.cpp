@@ -141,9 +141,11 @@ bool TrialFieldAnswers::Collect(int chapterID) {
     if (!held || !held->isFinished || held->isFetch || !rows.HasRow(chapterID))
         return false;
     const std::string column = held->level == 0 ? std::string("initReward") : Format("reward{0}", held->level);
-    if (!server.Get<RewardAnswers>()->Fits(rows.Int(chapterID, column)))
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const List<Reward> given = rewards->RewardsAtTurn(rows.Int(chapterID, column));
+    if (!rewards->Fits(given))
         return false;
-    server.Get<RewardAnswers>()->Grant(rows.Int(chapterID, column));
+    rewards->Grant(given);
     if (held->level >= LevelCount()) {
         held->isFetch = true;
     } else {

@@ -24,6 +24,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/team/TeamAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -487,10 +488,41 @@ TEST_P(ActivityStageUnbookedBoxTest, IsRefusedAndStaysClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ActivityStageUnbookedBoxTest,
-                         testing::Values(UnbookedBox{"DiamondsAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
-                                         UnbookedBox{"MoonpetalsPastTheLargestInt",
+                         testing::Values(UnbookedBox{"MoonpetalsPastTheLargestInt",
                                                      {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
                          [](const testing::TestParamInfo<UnbookedBox>& info) { return std::string(info.param.name); });
+
+// A star box is a grant: a cell that no table can book is left out with a line naming it, and the rest is paid and
+// shown; the box is taken on both ends.
+class ActivityStagePastABadCellTest : public ActivityStageUITest,
+                                      public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(ActivityStagePastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 355, cell);
+    EnterGame();
+    const Ref<ActivityBindData> binding = server.Get<standin::ActivityStageAnswers>()->db->activityBindDic[Moon];
+    for (int stage = 0; stage < 2; ++stage) {
+        binding->stageStars.Set(stage, {true, true, true});
+        for (int star = 0; star < 3; ++star)
+            logic()->SetActivityStageStar(Moon, stage, star);
+    }
+    OpenChapter();
+    Ledger ledger(*this);
+    Tap("ActivityStageUI/Box1/rewardRoot");
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(355)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(binding->stageStarRewards.Get(1));
+    log.TakeWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ActivityStagePastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::activity_stage

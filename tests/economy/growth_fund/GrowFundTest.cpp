@@ -10,6 +10,7 @@
 #include "shell/helpers/text/TimeTexts.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/growth_fund/GrowFundAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -361,11 +362,38 @@ TEST_P(GrowFundUnbookableTest, IsRefusedAndTheStepStaysToBeFetched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GrowFundUnbookableTest,
-                         testing::Values(Unbookable{"DiamondsAsNoCurrencyOfThePurse", {{361, {{"r1_p1", "7"}}}}},
-                                         Unbookable{
-                                             "MoonpetalsPastTheLargestInt",
-                                             {{361, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
+                         testing::Values(Unbookable{
+                             "MoonpetalsPastTheLargestInt",
+                             {{361, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
                          [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// A step of the fund bought is a grant: a cell that no table can book is left out with a line naming it, and the
+// rest is paid and shown.
+class GrowFundPastABadCellTest : public GrowFundTest, public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(GrowFundPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 361, cell);
+    OnDay(3);
+    Bought();
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    Ledger ledger(*this);
+    StepSeconds(4);
+    TapFetch(Steps()[0]);
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(361)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(answers->db->AlreadyFetchFundReward.Contains(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, GrowFundPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::growth_fund

@@ -11,6 +11,7 @@
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -327,10 +328,34 @@ TEST_P(GrowthTargetUnbookableTest, IsRefusedAndTheBoxStaysToBeFetched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GrowthTargetUnbookableTest,
-                         testing::Values(Unbookable{"GoldAsNoCurrencyOfThePurse", {{11, {{"r1_p1", "7"}}}}},
-                                         Unbookable{"MoonpetalsPastTheLargestInt",
+                         testing::Values(Unbookable{"MoonpetalsPastTheLargestInt",
                                                     {{11, {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
                          [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// A claim is a grant: a cell that no table can book is left out with a line naming it, and the rest is paid and shown.
+class GrowthTargetPastABadCellTest : public GrowthTargetUITest,
+                                     public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(GrowthTargetPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 11, cell);
+    EnterGame();
+    Open(GrowthTargetUI::UIName);
+    Step(10);
+    Ledger ledger(*this);
+    Tap("GrowthTargetUI/Target1/fetch");
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(11)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(GrowthTargetClientLogic::singleton()->IsFatchReward(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, GrowthTargetPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::growth_target

@@ -4,6 +4,7 @@
 #include "standin/mission/MissionAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/economy/mission/PlayedBefore.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -11,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace game::mission {
 namespace {
@@ -32,11 +34,11 @@ void PrintTo(const Unbookable& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MissionUnbookableTest : public GameTest, public testing::WithParamInterface<Unbookable> {
+class MissionClaimTest : public GameTest {
 protected:
     // Daily mission 101 and weekly mission 202 are done and not collected; weekly 201 was collected before, which
     // opens the week's first box. The daily points open boxes 1 and 2, the achievements' points their box 1.
-    MissionUnbookableTest() {
+    MissionClaimTest() {
         PlayedBefore(*server.Get<standin::StatisticsAnswers>());
         Ref<MissionData>& week = answers->db->missionDatas.GetOrAdd(eMissionMainType::Week);
         week = New<MissionData>();
@@ -58,6 +60,8 @@ protected:
 
     const Ref<standin::MissionAnswers> answers = server.Get<standin::MissionAnswers>();
 };
+
+class MissionUnbookableTest : public MissionClaimTest, public testing::WithParamInterface<Unbookable> {};
 
 TEST_P(MissionUnbookableTest, IsRefusedAndStaysToBeClaimed) {
     const Unbookable& c = GetParam();
@@ -114,51 +118,97 @@ const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
 INSTANTIATE_TEST_SUITE_P(
     Roads, MissionUnbookableTest,
     testing::Values(
-        Unbookable{.name = "ADailyMissionOfNoCurrencyOfThePurse",
-                   .type = eMissionMainType::Daily,
-                   .id = 101,
-                   .rewardCells = {{11, GoldAsNoCurrency}}},
         Unbookable{.name = "ADailyMissionPastTheLargestInt",
                    .type = eMissionMainType::Daily,
                    .id = 101,
                    .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
-        Unbookable{.name = "AWeeklyMissionOfNoCurrencyOfThePurse",
-                   .type = eMissionMainType::Week,
-                   .id = 202,
-                   .rewardCells = {{12, GoldAsNoCurrency}}},
         // The claim-all of a page claims each mission in turn, and leaves the one that cannot be booked.
-        Unbookable{.name = "TheDailyClaimAllOfNoCurrencyOfThePurse",
-                   .type = eMissionMainType::Daily,
-                   .oneKey = true,
-                   .id = 101,
-                   .rewardCells = {{11, GoldAsNoCurrency}}},
         Unbookable{.name = "TheAchievementsClaimAllPastTheLargestInt",
                    .type = eMissionMainType::AchieveMent,
                    .oneKey = true,
                    .id = 4001,
                    .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
         // The bad cell after the first: a box's rewards are weighed together, not cell by cell as they are given.
-        Unbookable{.name = "ADailyBoxWithACellOfNoCurrencyOfThePurse",
-                   .type = eMissionMainType::Daily,
-                   .box = true,
-                   .id = 2,
-                   .rewardCells = {{17, {{"r2_p1", "7"}}}}},
         Unbookable{.name = "ADailyBoxWhoseLastCellPassesTheLargestInt",
                    .type = eMissionMainType::Daily,
                    .box = true,
                    .id = 2,
                    .rewardCells = {{17, {{"r3_p2", "2147483647"}}}}},
-        Unbookable{.name = "AWeeklyBoxOfNoCurrencyOfThePurse",
-                   .type = eMissionMainType::Week,
-                   .box = true,
-                   .id = 11,
-                   .rewardCells = {{16, GoldAsNoCurrency}}},
         Unbookable{.name = "AnAchievementsBoxPastTheLargestInt",
                    .type = eMissionMainType::AchieveMent,
                    .box = true,
                    .id = 1,
                    .rewardCells = {{13, {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// A mission and a box are grants: a cell that no table can book is left out with a line naming it, and the rest is
+// paid and shown; the mission or the box is claimed on both ends.
+struct PastABadCell {
+    const char* name;
+    eMissionMainType type;
+    bool box = false;
+    bool oneKey = false;
+    int id = 0;
+    /// Its reward row, and a slot that the row leaves free.
+    int row = 0;
+    int slot = 3;
+    const BadRewardCell* cell = nullptr;
+};
+
+void PrintTo(const PastABadCell& c, std::ostream* out) {
+    *out << c.name << c.cell->name;
+}
+
+class MissionPastABadCellTest : public MissionClaimTest, public testing::WithParamInterface<PastABadCell> {};
+
+TEST_P(MissionPastABadCellTest, PaysTheRest) {
+    const PastABadCell& c = GetParam();
+    const Ledger::Changes good = BreakServerRow(server, c.row, *c.cell, c.slot);
+    EnterGame();
+    const Unbookable claimed{.name = c.name, .type = c.type, .box = c.box, .oneKey = c.oneKey, .id = c.id};
+    ASSERT_TRUE(Claimable(claimed));
+    Ledger ledger(*this);
+    if (c.box)
+        logic()->GetMissionActiveCountReward(c.type, c.id);
+    else if (c.oneKey)
+        logic()->OneKeyGetDailyReward(c.type);
+    else
+        logic()->GetMissionReward(c.type, c.id);
+    Settle();
+    const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
+    // The claim-all pays the page's other missions beside it; a box shows its rewards in its own way.
+    if (!c.oneKey && !c.box)
+        EXPECT_EQ(shown, good);
+    ledger.ExpectChanged(c.oneKey ? shown : good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(c.cell->Line(c.row, c.slot)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(Claimable(claimed));
+}
+
+std::vector<PastABadCell> PastABadCellCases() {
+    // Of the sample: daily mission 101 pays row 11 (gold 1000), weekly 202 row 12 (50 diamonds), the daily box 2 row 17
+    // and the weekly box 11 row 16.
+    const PastABadCell roads[] = {
+        {.name = "ADailyMission", .type = eMissionMainType::Daily, .id = 101, .row = 11},
+        {.name = "AWeeklyMission", .type = eMissionMainType::Week, .id = 202, .row = 12},
+        {.name = "TheDailyClaimAll", .type = eMissionMainType::Daily, .oneKey = true, .id = 101, .row = 11},
+        {.name = "ADailyBox", .type = eMissionMainType::Daily, .box = true, .id = 2, .row = 17, .slot = 4},
+        {.name = "AWeeklyBox", .type = eMissionMainType::Week, .box = true, .id = 11, .row = 16},
+    };
+    std::vector<PastABadCell> cases;
+    for (const PastABadCell& road : roads)
+        for (const BadRewardCell* cell : ClaimBadCells) {
+            PastABadCell c = road;
+            c.cell = cell;
+            cases.push_back(c);
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MissionPastABadCellTest, testing::ValuesIn(PastABadCellCases()),
+                         [](const testing::TestParamInfo<PastABadCell>& info) {
+                             return std::string(info.param.name) + info.param.cell->name;
+                         });
 
 } // namespace
 } // namespace game::mission

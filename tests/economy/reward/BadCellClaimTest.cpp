@@ -1,12 +1,13 @@
-// A claim that nothing pays for (a level gift, a gift code, a tower floor's chest...) reads its row as every grant
-// does: a cell that no table can book is left out with one line naming the row and the cell, and the rest is paid,
-// through the client, the ledger moving by exactly that and the pop-up showing it. A good row with two equal cells
-// pays what the client's own reading of the row shows, merged, as the claim's window previews it.
+// A claim that nothing pays for (a level gift, a gift code, a tower floor's chest, a hero's relation stage) reads its
+// row as every grant does: a cell that no table can book is left out with one line naming the row and the cell, and
+// the rest is paid, through the client, the ledger moving by exactly that and the pop-up showing it. A good row with
+// two equal cells pays what the client's own reading of the row shows, merged, as the claim's window previews it.
 
 #include "base/Text.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/tower/BabelLogic.h"
 #include "records/gift_code/Remote.h"
+#include "records/hero/Remote.h"
 #include "records/level_reward/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/reward/RewardAnswers.h"
@@ -25,7 +26,7 @@
 namespace game::reward {
 namespace {
 
-enum class Road { LevelGift, GiftCode, FloorChest };
+enum class Road { LevelGift, GiftCode, FloorChest, RelationReward };
 
 struct ClaimRoad {
     const char* name;
@@ -37,11 +38,13 @@ struct ClaimRoad {
 };
 
 // Of the sample: level gift 2 pays row 351 (50 diamonds, gold 5000); the welcome code row 1 (gold 500, iron ore x3);
-// the chest of tower level 5, which waits at start, row 3605 (200 diamonds, 100 honour coins).
+// the chest of tower level 5, which waits at start, row 3605 (200 diamonds, 100 honour coins); the second stage of
+// the relation of hero 1006, which it has reached, row 5 (gold 800, 20 diamonds).
 const ClaimRoad Roads[] = {
     {"ALevelGift", Road::LevelGift, 351},
     {"AGiftCode", Road::GiftCode, 1},
     {"AFloorChest", Road::FloorChest, 3605, {{"tower chests", -1}}},
+    {"ARelationReward", Road::RelationReward, 5},
 };
 
 /// The bad cells of each road; null for a good cell equal to the row's first, in the tables of both ends.
@@ -86,6 +89,9 @@ protected:
             break;
         case Road::FloorChest:
             EXPECT_TRUE(Await(tower::BabelLogic::singleton()->FetchReward(5)));
+            break;
+        case Road::RelationReward:
+            EXPECT_TRUE(Await(me->SendR(hero::IHeroServer::GetRelationReward, 1006, 2).task()));
             break;
         }
         Settle();

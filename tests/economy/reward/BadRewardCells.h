@@ -5,6 +5,11 @@
 // slot.
 
 #include "base/Format.h"
+#include "base/Text.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/server/GameServer.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <map>
 #include <string>
@@ -21,15 +26,18 @@ struct BadRewardCell {
     /// What the line says of it.
     const char* why;
 
-    /// The slot's cells, r3 of a row whose first reward is (`firstType`, `firstId`).
-    std::map<std::string, std::string> Cells(int firstType, int firstId) const {
-        return {{"r3", std::to_string(type == -1 ? firstType : type)},
-                {"r3_p1", std::to_string(id == -1 ? firstId : id)},
-                {"r3_p2", count},
-                {"r3_p3", "0"}};
+    /// The slot's cells, r3 (or another free slot) of a row whose first reward is (`firstType`, `firstId`).
+    std::map<std::string, std::string> Cells(int firstType, int firstId, int slot = 3) const {
+        const auto column = [slot](const char* part) { return Format("r{0}{1}", slot, part); };
+        return {{column(""), std::to_string(type == -1 ? firstType : type)},
+                {column("_p1"), std::to_string(id == -1 ? firstId : id)},
+                {column("_p2"), count},
+                {column("_p3"), "0"}};
     }
     /// The line that the grant writes for it in that row.
-    std::string Line(int row) const { return Format("reward {0} r3: {1}; the reward is left out", row, why); }
+    std::string Line(int row, int slot = 3) const {
+        return Format("reward {0} r{1}: {2}; the reward is left out", row, slot, why);
+    }
 };
 
 // Of the sample: RewardEnumTranslate has no type 99, the purse keeps no currency 7, and no table has hero 9999 or item
@@ -42,5 +50,22 @@ inline const BadRewardCell BadRewardCells[] = {
     {"BelowNothing", -1, -1, "-5", "count -5 is below 0"},
     {"PastAnInt", -1, -1, "2147483648", "count 2147483648 is past an int"},
 };
+
+/// A couple of them, for a road that reads its row as the others do: one that names what the tables lack, and one
+/// below 0 beside the equal cell that it would cut.
+inline const BadRewardCell* const ClaimBadCells[] = {&BadRewardCells[1], &BadRewardCells[4]};
+
+/// Gives the stand-in's reward row that cell in a free slot, the client's tables staying as they are, so that only the
+/// server reads it; gives what the row's other cells pay.
+inline Ledger::Changes BreakServerRow(standin::GameServer& server, int row, const BadRewardCell& cell, int slot = 3) {
+    const standin::SampleTable& rows = server.Table("reward");
+    Ledger::Changes good;
+    for (const Reward& reward : server.Get<standin::RewardAnswers>()->RewardsOf(row))
+        good = good + Ledger::Of(reward);
+    const std::string text = Replace(
+        SampleWith("reward", {{row, cell.Cells(rows.Int(row, "r1"), rows.Int(row, "r1_p1"), slot)}}), "|", "\t");
+    server.SetTable("reward", SplitLines(text).First() + "\n" + text);
+    return good;
+}
 
 } // namespace game

@@ -72,7 +72,8 @@ TEST_F(RewardPopUpTest, ShowsWhatTheStandInGrantsWithTheCellsOfItsOwners) {
     constexpr int GoldenChest = 3;
     const auto purse = GetPlayerLogic<money::IMoneyLogic>();
     const int64_t gold = purse->GetMoneyCount(money::Currency::Gold);
-    const auto granted = server.Get<standin::RewardAnswers>()->Grant(GoldenChest);
+    const auto granted =
+        server.Get<standin::RewardAnswers>()->Grant(server.Get<standin::RewardAnswers>()->RewardsOf(GoldenChest));
     EXPECT_EQ(Listed(granted), Listed(RewardPublicPlugin::GetRewardsByID(GoldenChest)));
     PushGroup(eRewardGroupType::Default, granted->rewards);
     PushGroup(eRewardGroupType::Privilege, granted->rewards);

@@ -11,6 +11,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
 #include "standin/shop/ShopAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -300,10 +301,38 @@ TEST_P(SevenDateDiscountUnbookableTest, TheFinalRewardIsRefusedAndStaysToBeClaim
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SevenDateDiscountUnbookableTest,
-                         testing::Values(Unbookable{"DiamondsAsNoCurrencyOfThePurse", {{360, {{"r1_p1", "7"}}}}},
-                                         Unbookable{"ASecondCellPastTheLargestInt",
+                         testing::Values(Unbookable{"ASecondCellPastTheLargestInt",
                                                     {{360, {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}}}),
                          [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// The final reward is a grant beside the packs bought: a cell that no table can book is left out with a line naming
+// it, and the rest is paid and shown.
+class SevenDateDiscountPastABadCellTest : public SevenDateDiscountTest,
+                                          public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(SevenDateDiscountPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 360, cell);
+    OnDay(7);
+    for (int day = 1; day <= 5; ++day)
+        Buy(day);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    Ledger ledger(*this);
+    Tap("SevenDateDiscountUI/claim");
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(360)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(answers->db->IsAlreadyFetchFinaleward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SevenDateDiscountPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::seven_day_discount

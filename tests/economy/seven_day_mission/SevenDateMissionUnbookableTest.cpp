@@ -9,6 +9,7 @@
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace game::seven_day_mission {
 namespace {
@@ -37,6 +39,9 @@ struct Unbookable {
     int points = 0;      // of an event: the points that its track has counted
     bool bought = false; // of a paid track: its pack
     std::map<int, std::map<std::string, std::string>> rewardCells;
+    /// Of a claim past a cell that no table can book: the reward row that gets it, and the cell.
+    int row = 0;
+    const BadRewardCell* cell = nullptr;
 };
 
 void PrintTo(const Unbookable& c, std::ostream* out) {
@@ -195,18 +200,10 @@ const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, SevenDateMissionUnbookableTest,
-    testing::Values(Unbookable{.name = "ACalendarMissionOfNoCurrencyOfThePurse",
-                               .road = Road::CalendarMission,
-                               .asked = 201,
-                               .rewardCells = {{11, GoldAsNoCurrency}}},
-                    Unbookable{.name = "ACalendarMilestonePastTheLargestInt",
+    testing::Values(Unbookable{.name = "ACalendarMilestonePastTheLargestInt",
                                .road = Road::CalendarMilestone,
                                .asked = 11,
                                .rewardCells = {{12, MoonpetalsToTheLargestInt}}},
-                    Unbookable{.name = "ALoginDayOfNoCurrencyOfThePurse",
-                               .road = Road::LoginDay,
-                               .asked = 2,
-                               .rewardCells = {{12, GoldAsNoCurrency}}},
                     Unbookable{.name = "AnEventLoginDayPastTheLargestInt",
                                .road = Road::EventLoginDay,
                                .asked = 301,
@@ -217,17 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
                                .asked = 1201,
                                .track = 12,
                                .rewardCells = {{11, MoonpetalsToTheLargestInt}}},
-                    Unbookable{.name = "AnEventCalendarsMilestoneOfNoCurrencyOfThePurse",
-                               .road = Road::EventMilestone,
-                               .asked = 121,
-                               .track = 12,
-                               .points = 50,
-                               .rewardCells = {{12, GoldAsNoCurrency}}},
-                    Unbookable{.name = "AnEventListsMissionOfNoCurrencyOfThePurse",
-                               .road = Road::EventMission,
-                               .asked = 1301,
-                               .track = 13,
-                               .rewardCells = {{11, GoldAsNoCurrency}}},
                     Unbookable{.name = "AnEventListsMilestonePastTheLargestInt",
                                .road = Road::EventMilestone,
                                .asked = 131,
@@ -245,14 +231,64 @@ INSTANTIATE_TEST_SUITE_P(
                                .asked = 1401,
                                .track = 14,
                                .bought = true,
-                               .rewardCells = {{12, MoonpetalsToTheLargestInt}}},
-                    Unbookable{.name = "APaidListsMilestoneOfNoCurrencyOfThePurse",
-                               .road = Road::EventMilestone,
-                               .asked = 131,
-                               .track = 14,
-                               .points = 100,
-                               .rewardCells = {{12, GoldAsNoCurrency}}}),
+                               .rewardCells = {{12, MoonpetalsToTheLargestInt}}}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
+
+// A claim is a grant: a cell that no table can book is left out with a line naming it, and the rest is paid and
+// shown; the mission, milestone or day is claimed on both ends.
+class SevenDateMissionPastABadCellTest : public SevenDateMissionUnbookableTest {};
+
+TEST_P(SevenDateMissionPastABadCellTest, PaysTheRest) {
+    const Unbookable& c = GetParam();
+    const Ledger::Changes good = BreakServerRow(server, c.row, *c.cell);
+    EnterGame();
+    ASSERT_TRUE(Claimable(c));
+    Ledger ledger(*this);
+    EXPECT_TRUE(ClaimOnScreen(c));
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(c.cell->Line(c.row)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_FALSE(Claimable(c));
+    // The client's check logs why it would not send the claim again.
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("test ")));
+}
+
+std::vector<Unbookable> PastABadCellCases() {
+    // Of the sample: the calendar's mission 201 and the event list's 1301 pay row 11 (gold 1000); the second login
+    // day and the events' milestones row 12 (50 diamonds).
+    const Unbookable roads[] = {
+        {.name = "ACalendarMission", .road = Road::CalendarMission, .asked = 201, .row = 11},
+        {.name = "ALoginDay", .road = Road::LoginDay, .asked = 2, .row = 12},
+        {.name = "AnEventCalendarsMilestone",
+         .road = Road::EventMilestone,
+         .asked = 121,
+         .track = 12,
+         .points = 50,
+         .row = 12},
+        {.name = "AnEventListsMission", .road = Road::EventMission, .asked = 1301, .track = 13, .row = 11},
+        {.name = "APaidListsMilestone",
+         .road = Road::EventMilestone,
+         .asked = 131,
+         .track = 14,
+         .points = 100,
+         .row = 12},
+    };
+    std::vector<Unbookable> cases;
+    for (const Unbookable& road : roads)
+        for (const BadRewardCell* cell : ClaimBadCells) {
+            Unbookable c = road;
+            c.cell = cell;
+            cases.push_back(c);
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SevenDateMissionPastABadCellTest, testing::ValuesIn(PastABadCellCases()),
+                         [](const testing::TestParamInfo<Unbookable>& info) {
+                             return std::string(info.param.name) + info.param.cell->name;
+                         });
 
 // A paid list's pack pays the top rewards of the missions claimed before it beside the goods of the purchase, so both
 // are weighed together before the price is taken, as goods are: in each row the goods alone would be sold, and the

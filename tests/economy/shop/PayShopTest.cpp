@@ -10,6 +10,7 @@
 #include "social/guide/api/GuideNode.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
@@ -379,10 +380,37 @@ const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
 INSTANTIATE_TEST_SUITE_P(
     Gifts, PayShopUnbookedTest,
     testing::Values(
-        UnbookedGift{"TheFirstTopUpsOfNoCurrencyOfThePurse", Gift::FirstTopUp, {{906001, NoCurrencyOfThePurse}}},
         UnbookedGift{"TheFirstTopUpsPastTheLargestInt", Gift::FirstTopUp, {{906001, MoonpetalsToTheLargestInt}}},
         UnbookedGift{"ARebateStagePastTheLargestInt", Gift::RebateStage, {{1, MoonpetalsToTheLargestInt}}}),
     [](const testing::TestParamInfo<UnbookedGift>& info) { return std::string(info.param.name); });
+
+// The first top-up's gift is a grant beside the diamonds paid for: a cell that no table can book is left out with a
+// line naming it, and the rest is paid and shown.
+class FirstTopUpPastABadCellTest : public PayRebateTest, public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(FirstTopUpPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 906001, cell, 4);
+    server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    payShop()->ShowFirstPay();
+    Settle();
+    ASSERT_TRUE(IsShown("UIActivityFirstRecharge/FetchRewardBtn"));
+    Tap("UIActivityFirstRecharge/FetchRewardBtn");
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(906001, 4)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(server.Get<standin::PayShopAnswers>()->db->IsFetchFirstPayReward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FirstTopUpPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::pay_shop

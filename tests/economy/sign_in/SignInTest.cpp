@@ -11,6 +11,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -21,6 +22,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game::sign_in {
 namespace {
@@ -296,13 +298,58 @@ const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
 
 INSTANTIATE_TEST_SUITE_P(
     Claims, SignInUnbookedTest,
-    testing::Values(UnbookedClaim{"TodayOfNoCurrencyOfThePurse", Claimed::Today, {{340, NoCurrencyOfThePurse}}},
-                    UnbookedClaim{"TodayPastTheLargestInt", Claimed::Today, {{340, MoonpetalsToTheLargestInt}}},
+    testing::Values(UnbookedClaim{"TodayPastTheLargestInt", Claimed::Today, {{340, MoonpetalsToTheLargestInt}}},
                     UnbookedClaim{"AFillOfNoCurrencyOfThePurse", Claimed::Fill, {{340, NoCurrencyOfThePurse}}},
                     UnbookedClaim{"AFillPastTheLargestInt", Claimed::Fill, {{340, MoonpetalsToTheLargestInt}}},
-                    UnbookedClaim{"TheMonthOfNoCurrencyOfThePurse", Claimed::Month, {{345, NoCurrencyOfThePurse}}},
                     UnbookedClaim{"TheMonthPastTheLargestInt", Claimed::Month, {{345, {{"r2_p2", "2147483647"}}}}}),
     [](const testing::TestParamInfo<UnbookedClaim>& info) { return std::string(info.param.name); });
+
+// A day signed and the month's reward are grants: a cell that no table can book is left out with a line naming it, and
+// the rest is paid and shown; the day or the month is marked.
+struct PastABadCell {
+    Claimed claimed;
+    const BadRewardCell* cell;
+};
+
+class SignInPastABadCellTest : public SignInTest, public testing::WithParamInterface<PastABadCell> {};
+
+TEST_P(SignInPastABadCellTest, PaysTheRest) {
+    const PastABadCell& c = GetParam();
+    const int row = c.claimed == Claimed::Today ? 340 : 345;
+    const Ledger::Changes good = BreakServerRow(server, row, *c.cell);
+    if (c.claimed == Claimed::Month)
+        for (int day = 1; day <= 20; ++day)
+            answers->db->signInDays.Set(day, true);
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    const Task<bool> sent =
+        c.claimed == Claimed::Today ? logic()->RequestSignInAsync() : logic()->RequestFatchMonthlyRewardAsync();
+    Settle();
+    ASSERT_TRUE(sent.IsCompleted());
+    EXPECT_TRUE(sent.Result());
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(c.cell->Line(row)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(answers->db->signInDays.ContainsKey(25), c.claimed == Claimed::Today);
+    EXPECT_EQ(answers->db->isFatchMonthlyReward, c.claimed == Claimed::Month);
+}
+
+std::vector<PastABadCell> PastABadCellCases() {
+    std::vector<PastABadCell> cases;
+    for (const Claimed claimed : {Claimed::Today, Claimed::Month})
+        for (const BadRewardCell* cell : ClaimBadCells)
+            cases.push_back({claimed, cell});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SignInPastABadCellTest, testing::ValuesIn(PastABadCellCases()),
+                         [](const testing::TestParamInfo<PastABadCell>& info) {
+                             return std::string(info.param.claimed == Claimed::Today ? "Today" : "TheMonth") +
+                                    info.param.cell->name;
+                         });
 
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
     clock.Set({2024, 3, 10, 23, 59, 50});

@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Label.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/info/StageInfoUI.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -143,9 +144,41 @@ TEST_P(AchievementUnbookedTest, IsRefusedAndStaysToBeTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AchievementUnbookedTest,
-    testing::Values(UnbookedAchievement{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
-                    UnbookedAchievement{"MoonpetalsPastTheLargestInt", {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
+    testing::Values(UnbookedAchievement{"MoonpetalsPastTheLargestInt", {{"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
     [](const testing::TestParamInfo<UnbookedAchievement>& info) { return std::string(info.param.name); });
+
+// An achievement's reward is a grant: a cell that no table can book is left out with a line naming it, and the rest
+// is paid and shown.
+class AchievementPastABadCellTest : public DungeonTest, public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(AchievementPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 1, cell);
+    EnterGame();
+    // Row 1 is also the welcome mail's, which reads it at the entry.
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(1)));
+    UIMgr::singleton()->Open(DiXiaChengLevelMsgName, Value(1));
+    StepUntil([] { return IsOpen(DiXiaChengLevelMsgName); });
+    Settle();
+    const Ref<DiXiaChengLevelMsgUI> window = UIMgr::singleton()->FindView<DiXiaChengLevelMsgUI>();
+    ASSERT_TRUE(window);
+    const Ref<AchievementItemUI> first =
+        window->achievementUI->achievementsRoot->children().First()->Get<AchievementItemUI>();
+    ASSERT_TRUE(first);
+    Ledger ledger(*this);
+    Await(first->OnClickFatchReward());
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(1)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(answers->achievements->IsFatchReward(1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, AchievementPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 TEST_F(StageInfoTest, ABossOfThreeFormationsPagesThemWithButtonsThatCountDown) {
     const Ref<DiaXiaChengBossInfoUI> window = OpenWith<DiaXiaChengBossInfoUI>(DiXiaChengBossInfoUIName, 703);

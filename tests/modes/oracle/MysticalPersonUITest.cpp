@@ -15,6 +15,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "tables/rows/texts/TalkMessages.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -513,14 +514,6 @@ const char* const WelcomeMailLine = "reward 1 r1: type 1 names id 7, which the t
 INSTANTIATE_TEST_SUITE_P(
     Grants, OracleUnbookedGrantTest,
     testing::Values(
-        UnbookedGrant{"AStarRewardOfNoCurrencyOfThePurse",
-                      Granted::StarReward,
-                      "reward",
-                      {{1, GoldAsNoCurrency}},
-                      1,
-                      5,
-                      "",
-                      WelcomeMailLine},
         UnbookedGrant{"AStarRewardPastTheLargestInt", Granted::StarReward, "reward", {{1, MoonpetalsToTheLargestInt}}},
         UnbookedGrant{"AStarRewardOfABoardItemOutsideARun",
                       Granted::StarReward,
@@ -552,6 +545,37 @@ INSTANTIATE_TEST_SUITE_P(
         UnbookedGrant{
             "APurchasePastTheLargestInt", Granted::Purchase, "reward", {}, std::numeric_limits<int>::max(), 1}),
     [](const testing::TestParamInfo<UnbookedGrant>& info) { return std::string(info.param.name); });
+
+// A star reward is a grant: a cell that no table can book is left out with a line naming it, and the rest is paid and
+// shown.
+class StarRewardPastABadCellTest : public MysticalPersonUITest,
+                                   public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(StarRewardPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 1, cell);
+    const auto stage = New<OracleStage>();
+    stage->id = 1;
+    stage->star = 2;
+    Board()->db->throughStages.Set(1, stage);
+    EnterGame();
+    StepToHome();
+    // Row 1 is also the welcome mail's, which reads it at the entry.
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(1)));
+    Ledger ledger(*this);
+    EXPECT_TRUE(Await(Logic()->FetchStarReward(1, 1)));
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(1)));
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_TRUE(Logic()->throughStages().Get(1)->getRewardList.Contains(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, StarRewardPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::oracle

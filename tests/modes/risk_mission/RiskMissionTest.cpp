@@ -8,6 +8,7 @@
 #include "records/risk_mission/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/risk_mission/RiskMissionAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/RowMarks.h"
@@ -178,11 +179,34 @@ TEST_P(RiskMissionUnbookedTest, IsRefusedAndStaysClaimable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RiskMissionUnbookedTest,
-                         testing::Values(UnbookedClaim{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
-                                         UnbookedClaim{"MoonpetalsPastTheLargestInt",
+                         testing::Values(UnbookedClaim{"MoonpetalsPastTheLargestInt",
                                                        {{"r2", "2"}, {"r2_p1", "2003"}, {"r2_p2", "2147483647"}}}),
                          [](const testing::TestParamInfo<UnbookedClaim>& info) {
                              return std::string(info.param.name);
+                         });
+
+// A claim is a grant: a cell that no table can book is left out with a line naming it, and the rest is paid and shown.
+class RiskMissionPastABadCellTest : public RiskMissionTest, public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(RiskMissionPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 14, cell, 4);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    Ledger ledger(*this);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Page()->mItems[0]->hasReachObj));
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(14, 4)));
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, RiskMissionPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
                          });
 
 TEST_F(RiskMissionTest, AfterTheEndUnmetMissionsAreMissedAndAClosedActivityCountsForNothing) {

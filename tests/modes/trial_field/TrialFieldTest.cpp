@@ -17,6 +17,7 @@
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -301,10 +302,32 @@ TEST_P(TrialFieldUnbookedTest, IsRefusedAndStaysCollectable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TrialFieldUnbookedTest,
-                         testing::Values(UnbookedCollection{"DiamondsAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
-                                         UnbookedCollection{"MoonpetalsPastTheLargestInt", {{"r2_p2", "2147483647"}}}),
+                         testing::Values(UnbookedCollection{"MoonpetalsPastTheLargestInt", {{"r2_p2", "2147483647"}}}),
                          [](const testing::TestParamInfo<UnbookedCollection>& info) {
                              return std::string(info.param.name);
+                         });
+
+// A chapter's reward is a grant: a cell that no table can book is left out with a line naming it, and the rest
+// is paid and shown. Row 101 pays 30 diamonds, moonpetal x3 and 40 of currency 27.
+class TrialFieldPastABadCellTest : public TrialFieldTest, public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(TrialFieldPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 101, cell, 4);
+    EnterGame();
+    OpenChapter(2);
+    Ledger ledger(*this);
+    Stage(2)->FetchReward();
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(101, 4)));
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TrialFieldPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
                          });
 
 TEST_F(TrialFieldTest, ASectionSaysAllClearedOnlyOnceItsChaptersHaveTheirLastLevelWon) {

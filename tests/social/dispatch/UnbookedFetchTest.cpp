@@ -2,6 +2,7 @@
 #include "records/reward/StateReward.h"
 #include "social/offline_report/api/Windows.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
@@ -14,9 +15,9 @@
 namespace game::dispatch {
 namespace {
 
-// A fetch whose rewards cannot be booked whole (a currency that the purse keeps no amount of, a stack past the largest
-// int) gives nothing and is kept: the dispatch mission runs on, its error logged and no tip shown, and the offline
-// report that shows it, whose claim has no answer, comes again at the next login, with the mission still to fetch. Of
+// A fetch whose rewards cannot be booked whole for room (a stack past the largest int) gives nothing and is kept: the
+// dispatch mission runs on, its error logged and no tip shown, and the offline report that shows it, whose claim has no
+// answer, comes again at the next login, with the mission still to fetch. Of
 // the sample, the river toll's reward (9901002) gives gold 1500, scaled by the level, and timber x2; the bag holds 21
 // moonpetals.
 enum class Fetched { Mission, OfflineReport };
@@ -27,7 +28,6 @@ struct UnbookedFetch {
     Reward hostile; // in place of the reward row's first cell, or the report's whole reward
 };
 
-const Reward NoCurrencyOfThePurse{.mainType = eRewardType::Money, .id = 7, .count = 10};
 const Reward MoonpetalsToTheLargestInt{
     .mainType = eRewardType::BackPack, .subType = 2, .id = 2003, .count = std::numeric_limits<int>::max()};
 
@@ -88,11 +88,40 @@ TEST_P(UnbookedFetchTest, GivesNothingAndIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fetches, UnbookedFetchTest,
-    testing::Values(UnbookedFetch{"AMissionOfNoCurrencyOfThePurse", Fetched::Mission, NoCurrencyOfThePurse},
-                    UnbookedFetch{"AMissionPastTheLargestInt", Fetched::Mission, MoonpetalsToTheLargestInt},
-                    UnbookedFetch{"AReportOfNoCurrencyOfThePurse", Fetched::OfflineReport, NoCurrencyOfThePurse},
+    testing::Values(UnbookedFetch{"AMissionPastTheLargestInt", Fetched::Mission, MoonpetalsToTheLargestInt},
                     UnbookedFetch{"AReportPastTheLargestInt", Fetched::OfflineReport, MoonpetalsToTheLargestInt}),
     [](const testing::TestParamInfo<UnbookedFetch>& info) { return std::string(info.param.name); });
+
+// A fetch is a grant: a cell that no table can book is left out with a line naming it, and the rest is paid and
+// shown, scaled as the mission's tip shows it; the mission is done.
+class DispatchPastABadCellTest : public DispatchTest, public testing::WithParamInterface<const BadRewardCell*> {};
+
+TEST_P(DispatchPastABadCellTest, PaysTheRest) {
+    const BadRewardCell& cell = *GetParam();
+    const Ledger::Changes good = BreakServerRow(server, 9901002, cell);
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    Logic()->SendFinishMission(toll->guid);
+    Settle();
+    Step(3);
+    const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
+    // Beside the row's cells, scaled, the mission may pay its special request's row and a hero's fragment.
+    for (const auto& [count, change] : good)
+        EXPECT_GE(shown.count(count) ? shown.at(count) : 0, change) << count;
+    ledger.ExpectChanged(shown);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(cell.Line(9901002)));
+    ledger.ExpectSameAfterRelogin();
+    StepToHome();
+    EXPECT_FALSE(Logic()->data.ContainsKey(toll->guid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DispatchPastABadCellTest, testing::ValuesIn(ClaimBadCells),
+                         [](const testing::TestParamInfo<const BadRewardCell*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace game::dispatch
