@@ -98,6 +98,7 @@ std::string File::ReadText(std::string_view path) {
 
 void File::WriteBytes(std::string_view path, ByteView content) {
     const std::string partial = std::string(path) + "." + Guid::NewGuid().ToString("N").substr(0, 8) + ".tmp";
+    static_assert(sizeof(".12345678.tmp") - 1 == PartialNameBytes);
     try {
         Write(partial, "wb", content);
         Move(partial, path);

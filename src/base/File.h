@@ -23,6 +23,11 @@ std::string ReadText(std::string_view path);
 
 /// Writes beside the file and renames, so that a reader or a crash finds the old content or the new and never a part.
 /// Missing folders are made. What is there must be a file, or nothing.
+///
+/// The file written beside has a name of `PartialNameBytes` more, so that a name of more than `WritableNameBytes`
+/// cannot be written where a folder's names have at most 255 bytes, as on the systems the game runs on.
+constexpr size_t PartialNameBytes = 13;
+constexpr size_t WritableNameBytes = 255 - PartialNameBytes;
 void WriteBytes(std::string_view path, ByteView content);
 void WriteText(std::string_view path, std::string_view content);
 void AppendText(std::string_view path, std::string_view content);

@@ -171,6 +171,16 @@ TEST_F(ClientTest, AShotOutsideItsFolderOrOverWhatIsNoFileFailsItsLineAndChanges
     EXPECT_EQ(Directory::Folders(shots), List<std::string>{"folder.png"});
 }
 
+// The longest name that the rule lets through is one that the shot's file can be written under.
+TEST_F(ClientTest, AShotOfTheLongestNameIsSavedAndOneByteMoreFailsItsLine) {
+    const std::string longest(ScriptPlayer::ShotNameBytes, 'x');
+    ASSERT_EQ(Play("shot " + longest + "\nquit"), 0) << errors;
+    EXPECT_EQ(Directory::Files(shots), List<std::string>{longest});
+    EXPECT_EQ(Play("shot " + longest + "y\nquit"), 1);
+    EXPECT_THAT(errors, HasSubstr("not a plain file name of at most"));
+    EXPECT_EQ(Directory::Files(shots), List<std::string>{longest});
+}
+
 // Counted, never copied: the client fails at once, before it has grown.
 TEST_F(ClientTest, AFileOfTooManyStepsOrBytesFailsAtOnceAndSmall) {
     const std::jthread patience([](const std::stop_token& stop) {

@@ -29,6 +29,18 @@ TEST(File, WritesListsAndRemovesWithoutLeavingPartialFiles) {
     EXPECT_TRUE(Directory::Remove(root));
 }
 
+// The file written beside takes the name's bytes and more: a name of the bound is written, one byte more is not, and
+// neither leaves a part.
+TEST(File, WritesANameOfItsBoundAndNoLonger) {
+    const std::string root = Directory::CreateTemporary();
+    const std::string longest(File::WritableNameBytes, 'x');
+    File::WriteText(Path::Combine(root, longest), "whole");
+    EXPECT_EQ(File::ReadText(Path::Combine(root, longest)), "whole");
+    EXPECT_ERROR(File::WriteText(Path::Combine(root, longest + "y"), "cut"), Io);
+    EXPECT_EQ(Directory::Files(root), List<std::string>{longest});
+    EXPECT_TRUE(Directory::Remove(root));
+}
+
 // A rename would put a file in the place of a pipe, a link or a device; all made here are the test's own.
 TEST(File, ReplacesOnlyAFileAndLeavesAnythingElseAsItWas) {
     namespace fs = std::filesystem;

@@ -199,8 +199,9 @@ std::optional<std::string> ScriptPlayer::Refusal(const Command& command) {
         return "unknown command";
     if (takesArgument == command.argument.empty())
         return takesArgument ? "the argument is missing" : "it takes no argument";
-    if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || seconds < 0))
-        return "not a number of seconds";
+    // A sleep of NaN would never end, as it is never reached.
+    if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || !(seconds >= 0 && seconds <= SleepLimit)))
+        return "not a number of seconds from 0 to " + std::to_string(SleepLimit);
     if ((verb == "drag" || verb == "carry") && !DragEnds(command.argument))
         return "it takes two nodes";
     if (verb == "pick" && !PickParts(command.argument))

@@ -16,7 +16,7 @@
 //   space        the space key, pressed and released
 //   shot NAME    a screenshot, saved under that name in the shots folder: a plain file name of at most
 //                `ShotNameBytes` bytes, with no folder, so that a file that anyone may write writes nowhere else
-//   sleep SECS   lets that many seconds pass, for what the servers time
+//   sleep SECS   lets that many seconds pass, for what the servers time: at most `SleepLimit`
 //   repeat N     plays the lines up to its "end" N times over; repeats may hold repeats, and each holds a step
 //   end
 //   quit
@@ -33,6 +33,7 @@
 //
 // Blank lines and lines that start with '#' are skipped. After the last line the game is left running.
 
+#include "base/File.h"
 #include "base/List.h"
 #include "engine/math/Vector.h"
 
@@ -58,8 +59,10 @@ public:
     static constexpr int64_t StepLimit = 100'000;
     /// The most bytes of a file to play, which its reader checks before reading it: far more than the steps take.
     static constexpr int64_t FileBytesLimit = int64_t{16} << 20;
-    /// The most bytes of a shot's name.
-    static constexpr size_t ShotNameBytes = 255;
+    /// The most seconds of one sleep: no step lasts longer than a wait may.
+    static constexpr int SleepLimit = StalledSeconds;
+    /// The most bytes of a shot's name: what a file can be written under.
+    static constexpr size_t ShotNameBytes = File::WritableNameBytes;
     /// The most bytes of a line, and of a reason, that a failure quotes.
     static constexpr size_t QuotedBytes = 160;
     /// A target that keeps moving (a bobbing bubble) is tapped where it is once this long has passed.

@@ -428,7 +428,7 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
         {"drag Nothing Neither",
          "line 1 (drag Nothing Neither): gave up after 40 s and 2560 frames: there is no such active node"},
         {"shot x", "line 1 (shot x): no disk"},
-        {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
+        {"sleep soon", "line 1 (sleep soon): not a number of seconds from 0 to 300"},
         {"tap Row[0]", "line 1 (tap Row[0]): not a node's number in the brackets"},
         {"drag Row[1] Row[x]", "line 1 (drag Row[1] Row[x]): not a node's number in the brackets"},
         {"carry Row[x] Row[1]", "line 1 (carry Row[x] Row[1]): not a node's number in the brackets"},

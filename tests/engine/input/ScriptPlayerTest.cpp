@@ -96,9 +96,20 @@ TEST_F(ScriptPlayerTest, AShotIsAPlainFileNameOfItsFolder) {
                                  "..",         "a\\b.png", "a\x01.png", longest + "x"};
     for (const std::string& name : names) {
         const ScriptPlayer player = Read("back\nshot " + name + "\nquit");
-        EXPECT_THAT(player.error(), HasSubstr("not a plain file name of at most 255 bytes")) << name;
+        EXPECT_THAT(player.error(), HasSubstr("not a plain file name of at most 242 bytes")) << name;
         EXPECT_TRUE(player.error().starts_with("line 2 (shot ")) << player.error();
     }
+}
+
+// A sleep ends within the bound that a wait has, and NaN, which no time reaches, is no number of seconds.
+TEST_F(ScriptPlayerTest, ASleepIsANumberOfSecondsUpToItsLimit) {
+    for (const char* seconds : {"NaN", "Infinity", "300.001", "-0.5", "1e9"}) {
+        const ScriptPlayer player = Read(std::string("back\nsleep ") + seconds + "\nquit");
+        EXPECT_EQ(player.error(), "line 2 (sleep " + std::string(seconds) + "): not a number of seconds from 0 to 300");
+    }
+    ScriptPlayer player = Read("sleep 300\nquit");
+    EXPECT_EQ(PlayFor(player, 1, 299), State::Running) << player.error();
+    EXPECT_EQ(PlayFor(player, 1, 3), State::Quit);
 }
 
 // A file that anyone may write can have a line of megabytes: a failure quotes the head of it.
