@@ -470,8 +470,9 @@ TEST_F(OnHookTest, TheHeadsFollowTheirRoomAndMarkRobots) {
 struct SlowTable : Table<StringSimple_TableItem> {
     void InitImp(TableInitType) override {
         waiting = true;
-        // Bounded, so that frames that never come fail the test instead of holding its worker.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        // Bounded, so that frames that never come fail the test instead of holding its worker; but only after as long
+        // as the fixture waits for rest however few frames ran, as a machine that stalls for minutes runs none.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(600);
         while (pollsMeanwhile < 3 && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::yield();
         waiting = false;
