@@ -170,7 +170,8 @@ finish 60 || status=$?
 expect_failure "a stand-in's option that matches files" "argument was not expected: *" "$status"
 
 # A file that anyone may write: a repeat that would play without end, a shot's name outside its folder, a line of
-# megabytes. Each fails at once, naming its line, and the shots folder's neighbours are as they were.
+# megabytes, what it asks of the stand-in or the log past their bound. Each fails at once, naming its line or its
+# bound, and the shots folder's neighbours are as they were.
 mkdir -p "$scratch/shots"
 echo mine >"$scratch/shots/mine.png"
 huge=$(head -c 2097152 /dev/zero | tr '\0' x)
@@ -187,6 +188,8 @@ a repeat of an int's range|repeat 2147483647\\nsleep 0\\nend|line 2 (repeat 2147
 a shot at an absolute path|shot $scratch/shots/mine.png|line 2 (shot $scratch/shots/mine.png): not a plain file name
 a shot out of its folder|shot ../mine.png|line 2 (shot ../mine.png): not a plain file name
 a line of two megabytes|jump $huge|line 2 (jump xxxxxxxx
+stand-in options past their bound|# standin: --seed $(printf '9%.0s' {1..1017})|its "# standin:" lines have more than 1024 bytes
+expected errors past their bound|# expect error: $(printf 'x%.0s' {1..1025})|its "# expect error:" lines have more than 1024 bytes
 EOF_CASES
 
 [ "$failures" -eq 0 ]
