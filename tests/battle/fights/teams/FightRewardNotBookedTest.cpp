@@ -1,6 +1,7 @@
-// A won fight of a team mode stands whatever it brings: a reward of it that cannot be booked whole (a currency that the
-// purse keeps no amount of, a stack past the largest int) is not booked, the answer and the result window do not show
-// it as gained, and what the rules keep owed stays owed, on both ends and after a relogin.
+// A won fight of a team mode stands whatever it brings. Its reward is a grant, since nothing was paid for it: a cell
+// that no table can book (a currency that the purse keeps no amount of) is left out with one line naming it, and the
+// rest is paid and shown. A reward refused for room (a stack past the largest int) is not booked, the answer and the
+// result window do not show it as gained, and a star reward so refused stays owed; on both ends and after a relogin.
 
 #include "economy/reward/api/Windows.h"
 #include "framework/time/TimeInfo.h"
@@ -34,19 +35,23 @@ enum class Road { RiftSeat, RiftEarnings, GuildBossLevel, WheelWarWin, WheelWarS
 
 using Cells = std::map<int, std::map<std::string, std::string>>;
 
-struct UnbookedRow {
+struct RewardRow {
     const char* name;
     Road road;
     std::vector<std::pair<std::string, Cells>> tables;
+    /// What the win's result windows show as gained.
+    Ledger::Changes shown;
+    /// The stand-in's lines, one for each cell that it left out.
+    std::vector<std::string> lines = {};
+    /// What the star rewards pay beside it, which no result window shows; none where they stay owed.
+    Ledger::Changes stars = {};
 };
 
 constexpr int RiftRoom = 1; // the first small room, whose seat 3 is empty
 constexpr int RiftHour = 3600;
 constexpr int BossType = 1; // whose first fight passes the three damage levels
-constexpr int SecondLevelReward = 4102;
-constexpr int ThirdLevelReward = 4103;
 
-class FightRewardNotBookedTest : public FightTest, public testing::WithParamInterface<UnbookedRow> {
+class FightRewardNotBookedTest : public FightTest, public testing::WithParamInterface<RewardRow> {
 protected:
     static Ref<rift::ShiKongLieXiLogic> Rift() { return rift::ShiKongLieXiLogic::singleton(); }
     static Ref<guild::UnionClientLogic> Guild() { return guild::UnionClientLogic::singleton(); }
@@ -118,10 +123,10 @@ protected:
             Tap("PreviewWarUI/FightBtn");
             for (int i = 0; i < 8 && !IsOpen(reward::RewardUIName) && !IsOpen(arena::ArenaFightVictoryName); ++i)
                 StepSeconds(20);
-            EXPECT_TRUE(IsOpen(reward::RewardUIName) || IsOpen(arena::ArenaFightVictoryName));
-            // The pop-up shows the reward row of the client's own table, which no answer or push names: only the
-            // books say whether it was paid.
-            return {};
+            // The pop-up shows the reward row of the client's own table, which no answer or push names.
+            EXPECT_TRUE(IsOpen(reward::RewardUIName));
+            Settle();
+            return Ledger::Shown("RewardUI/GridTarget");
         }
         return {};
     }
@@ -163,38 +168,32 @@ protected:
     }
 
     /// What the answer named as given, and what it left owed.
-    void ExpectNotClaimedAndOwed(Road road, const Ledger::Changes& shown) {
-        switch (road) {
+    void ExpectClaimedOrOwed(const RewardRow& c) {
+        switch (c.road) {
         case Road::RiftSeat:
-            EXPECT_EQ(shown, Ledger::Changes{});
-            break;
         case Road::RiftEarnings:
-            EXPECT_EQ(shown, Of({3703})) << "the seat's own drop is booked";
+        case Road::ArenaChallenge:
             break;
         case Road::GuildBossLevel:
-            EXPECT_THAT(Guild()->uiData->LevelRewrads, ElementsAre(2, 3));
-            EXPECT_EQ(shown, Of({SecondLevelReward, ThirdLevelReward}));
+            EXPECT_THAT(Guild()->uiData->LevelRewrads, ElementsAre(1, 2, 3));
             break;
         case Road::WheelWarWin:
-            EXPECT_TRUE(WheelWar()->curRewardId.IsEmpty());
-            EXPECT_EQ(shown, Ledger::Changes{});
-            break;
         case Road::WheelWarStars:
-            EXPECT_EQ(shown, Of({standin::WheelWarAnswers::WinReward}));
-            ExpectStarRewardOwed();
-            break;
-        case Road::ArenaChallenge:
+            EXPECT_EQ(WheelWar()->curRewardId,
+                      c.shown.empty() ? List<int>{} : List<int>{standin::WheelWarAnswers::WinReward});
+            if (c.road == Road::WheelWarStars)
+                ExpectStarRewardsPaid(c.stars.empty() ? 0 : 1);
             break;
         }
     }
-    void ExpectStarRewardOwed() {
-        EXPECT_EQ(WheelWar()->publicData->toDayGerRewardCount, 0);
-        EXPECT_EQ(server.Get<standin::WheelWarAnswers>()->db->toDayGerRewardCount, 0);
+    void ExpectStarRewardsPaid(int count) {
+        EXPECT_EQ(WheelWar()->publicData->toDayGerRewardCount, count);
+        EXPECT_EQ(server.Get<standin::WheelWarAnswers>()->db->toDayGerRewardCount, count);
     }
 };
 
-TEST_P(FightRewardNotBookedTest, TheWinStandsAndARewardThatCannotBeBookedWholeIsNeitherBookedNorShown) {
-    const UnbookedRow& c = GetParam();
+TEST_P(FightRewardNotBookedTest, TheWinStandsAndItsRewardPaysPastACellThatNoTableCanBook) {
+    const RewardRow& c = GetParam();
     for (const auto& [table, cells] : c.tables)
         SetTable(table, SampleWith(table, cells));
     Enter(c.road);
@@ -205,60 +204,103 @@ TEST_P(FightRewardNotBookedTest, TheWinStandsAndARewardThatCannotBeBookedWholeIs
         ledger.Ignore(count);
     const Ledger::Changes shown = WinAndShow(c.road);
     ExpectTheWinStands(c.road);
-    ExpectNotClaimedAndOwed(c.road, shown);
-    ledger.ExpectChanged(shown);
+    EXPECT_EQ(shown, c.shown);
+    ExpectClaimedOrOwed(c);
+    ledger.ExpectChanged(shown + c.stars);
 
     if (c.road == Road::RiftEarnings) {
-        // An hour held earns the room's income, which cannot be booked whole: collecting it books nothing, and it
-        // keeps waiting, on both ends.
+        // An hour held earns the room's income: its diamonds, which the pop-up shows and the books take, and not its
+        // gold, which is left out; nothing keeps waiting, on either end.
         Tap("BattleVictoryUI/shade");
         StepUntil([] { return IsOpen(rift::ShiKongLieXiRoomName); });
         const int taken = server.Get<standin::RiftAnswers>()->db->rewardItem->startTime;
         SetClock(TimeInfo::FromSecond(taken + RiftHour).Now);
         Settle();
         Rift()->GetReward();
-        StepUntil([this] { return gate.CountOf(rift::IShiKongLieXiServer::FetchAwaitReward) == 1; });
-        StepSeconds(2);
-        EXPECT_FALSE(IsOpen(reward::RewardUIName));
-        EXPECT_GT(server.Get<standin::RiftAnswers>()->waiting->Count(), 0);
-        EXPECT_TRUE(Rift()->HasAwaitFetchReward()) << "the client still shows it waiting";
-        ledger.ExpectChanged();
+        StepUntil([] { return IsOpen(reward::RewardUIName); });
+        Settle();
+        const Ledger::Changes hour = Ledger::Shown("RewardUI/GridTarget");
+        ASSERT_EQ(hour.size(), 1u) << hour.ToString();
+        EXPECT_TRUE(hour.contains("SystemYB") && hour.at("SystemYB") >= 3 && hour.at("SystemYB") <= 5)
+            << hour.ToString();
+        ledger.ExpectChanged(hour);
+        EXPECT_EQ(server.Get<standin::RiftAnswers>()->waiting->Count(), 0);
+        EXPECT_FALSE(Rift()->HasAwaitFetchReward());
     }
+    EXPECT_EQ(log.TakeErrors(), c.lines);
     EXPECT_EQ(Tips(), std::vector<std::string>{});
     ledger.ExpectSameAfterRelogin();
-    if (c.road == Road::RiftEarnings)
-        EXPECT_GT(server.Get<standin::RiftAnswers>()->waiting->Count(), 0);
-    if (c.road == Road::WheelWarStars) {
-        ExpectStarRewardOwed();
+    if (c.road == Road::WheelWarStars && c.stars.empty()) {
+        ExpectStarRewardsPaid(0);
         // Once its row can be booked, the next result pays the star reward that stayed owed.
         SetTable("reward", SampleWith("reward", {}));
         Await(WheelWar()->StartBattle(1));
         ASSERT_EQ(Received()->winCamp, FightResult::Victory);
         ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI") + Of({101201}));
-        EXPECT_EQ(WheelWar()->publicData->toDayGerRewardCount, 1);
-        EXPECT_EQ(server.Get<standin::WheelWarAnswers>()->db->toDayGerRewardCount, 1);
+        ExpectStarRewardsPaid(1);
     }
 }
 
 // Of the sample, currency 7 is none that the purse keeps; each row's first cell gives a currency.
 const std::map<std::string, std::string> NoCurrencyOfThePurse{{"r1_p1", "7"}};
+// The bag holds 21 moonpetals (item 2003): as many again as the largest int has no room.
+const std::map<std::string, std::string> MoonpetalsPastRoom{{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}};
 // The star rewards of 3 stars, at 1 star: a single win of the lowest difficulty earns them.
 const Cells FirstStarRewardsAtOneStar{{1, {{"starCount", "1"}}}, {5, {{"starCount", "1"}}}, {9, {{"starCount", "1"}}}};
+// The star reward's row gives 5000 gold alone: the bad cell goes beside it.
+const Cells StarRewardOfNoCurrencyBesideItsGold{{101201, {{"r2", "1"}, {"r2_p1", "7"}, {"r2_p2", "5"}}}};
 
+std::string LeftOut(int row, int cell) {
+    return Format("reward {0} r{1}: type 1 names id 7, which the tables lack; the reward is left out", row, cell);
+}
+
+// Of the sample, the seat's drop 3703 gives 500 gold and 5 diamonds, and its hour 3701's 20 gold and 3702's 3 to 5
+// diamonds; the boss's three damage levels give 4101 (100 guild medals, 5000 gold), 4102 (200 medals, 10000 gold) and
+// 4103 (300 medals, 2 of item 2001); the wheel war's win gives 80 diamonds and 220 honour coins; the arena's win 30
+// honour coins and 2000 gold.
 INSTANTIATE_TEST_SUITE_P(
     Fights, FightRewardNotBookedTest,
     testing::Values(
-        UnbookedRow{"ARiftSeatsDrop", Road::RiftSeat, {{"reward", {{3703, NoCurrencyOfThePurse}}}}},
-        UnbookedRow{"ARiftSeatsEarnings", Road::RiftEarnings, {{"reward", {{3701, NoCurrencyOfThePurse}}}}},
-        UnbookedRow{"AGuildBossDamageLevel", Road::GuildBossLevel, {{"reward", {{4101, NoCurrencyOfThePurse}}}}},
-        UnbookedRow{"AWheelWarWin",
-                    Road::WheelWarWin,
-                    {{"reward", {{standin::WheelWarAnswers::WinReward, NoCurrencyOfThePurse}}}}},
-        UnbookedRow{"AWheelWarStarReward",
-                    Road::WheelWarStars,
-                    {{"reward", {{101201, NoCurrencyOfThePurse}}}, {"clrankStarReward", FirstStarRewardsAtOneStar}}},
-        UnbookedRow{"AnArenaWin", Road::ArenaChallenge, {{"reward", {{101001, NoCurrencyOfThePurse}}}}}),
-    [](const testing::TestParamInfo<UnbookedRow>& info) { return std::string(info.param.name); });
+        RewardRow{"ARiftSeatsDrop",
+                  Road::RiftSeat,
+                  {{"reward", {{3703, NoCurrencyOfThePurse}}}},
+                  {{"SystemYB", 5}},
+                  {LeftOut(3703, 1)}},
+        RewardRow{"ARiftSeatsEarnings",
+                  Road::RiftEarnings,
+                  {{"reward", {{3701, NoCurrencyOfThePurse}}}},
+                  {{"Gold", 500}, {"SystemYB", 5}},
+                  {LeftOut(3701, 1)}},
+        RewardRow{"AGuildBossDamageLevel",
+                  Road::GuildBossLevel,
+                  {{"reward", {{4101, NoCurrencyOfThePurse}}}},
+                  {{"Gold", 15000}, {"Item_Normal 2001", 2}, {"UnionMedal", 500}},
+                  {LeftOut(4101, 1)}},
+        RewardRow{"AWheelWarWin",
+                  Road::WheelWarWin,
+                  {{"reward", {{standin::WheelWarAnswers::WinReward, NoCurrencyOfThePurse}}}},
+                  {{"HonorCoin", 220}},
+                  {LeftOut(standin::WheelWarAnswers::WinReward, 1)}},
+        RewardRow{"AWheelWarWinWithoutRoom",
+                  Road::WheelWarWin,
+                  {{"reward", {{standin::WheelWarAnswers::WinReward, MoonpetalsPastRoom}}}},
+                  {}},
+        RewardRow{"AWheelWarStarReward",
+                  Road::WheelWarStars,
+                  {{"reward", StarRewardOfNoCurrencyBesideItsGold}, {"clrankStarReward", FirstStarRewardsAtOneStar}},
+                  {{"SystemYB", 80}, {"HonorCoin", 220}},
+                  {LeftOut(101201, 2)},
+                  {{"Gold", 5000}}},
+        RewardRow{"AWheelWarStarRewardWithoutRoom",
+                  Road::WheelWarStars,
+                  {{"reward", {{101201, MoonpetalsPastRoom}}}, {"clrankStarReward", FirstStarRewardsAtOneStar}},
+                  {{"SystemYB", 80}, {"HonorCoin", 220}}},
+        RewardRow{"AnArenaWin",
+                  Road::ArenaChallenge,
+                  {{"reward", {{101001, NoCurrencyOfThePurse}}}},
+                  {{"Gold", 2000}},
+                  {LeftOut(101001, 1)}}),
+    [](const testing::TestParamInfo<RewardRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game
