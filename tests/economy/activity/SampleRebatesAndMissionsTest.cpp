@@ -383,10 +383,11 @@ TEST_F(SampleRebatesAndMissionsTest, ThePackPaysEachTopRewardOnceWhateverComesBe
     ledger.ExpectSameAfterRelogin();
 }
 
-// A top reward that cannot be booked whole (here in a currency that the purse keeps none of) is weighed wherever it
-// is paid: a mission claimed after the pack is refused before anything is marked, and a pack that would pay it for a
-// mission claimed before is not sold, its price not taken.
-TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedRefusesTheClaimOrThePackThatPaysIt) {
+// A top reward with a cell that no table can book (here in a currency that the purse keeps none of) is weighed
+// wherever it is paid: a mission claimed after the pack is paid for by nothing, so it pays its own reward and leaves
+// the cell out with one line; a pack that would pay it for a mission claimed before is paid for, so it is not sold,
+// its price not taken.
+TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedIsLeftOutOfAClaimAndRefusesThePackThatPaysIt) {
     SetTable("reward", SampleWith("reward", {{12, {{"r1_p1", "7"}}}}));
     const Ref<seven_day_mission::ActivityMissionItem> bought = New<seven_day_mission::ActivityMissionItem>();
     bought->isCharge = true;
@@ -398,13 +399,17 @@ TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedRefusesTheClaim
     missions->db->allActivityMission.Set(again->guid, claimedBefore);
     EnterGame();
     StepToHome();
+    const Ledger::Changes own = Ledger::Of(*reward::RewardPublicPlugin::GetRewardsByID(11));
+    ASSERT_FALSE(own.empty());
     Ledger ledger(*this);
-    EXPECT_FALSE(Claim(tracks.Get(14), 1401));
-    Settle();
-    EXPECT_FALSE(IsOpen("RewardUI"));
-    ledger.ExpectChanged();
-    EXPECT_TRUE(bought->gotRewardGrowIds.IsEmpty());
-    EXPECT_EQ(bought->sumPoint, 0);
+    ASSERT_TRUE(Claim(tracks.Get(14), 1401));
+    const Ledger::Changes claimed = TakePopUp();
+    EXPECT_EQ(claimed, own) << "its own reward, and nothing of the top reward";
+    ledger.ExpectChanged(claimed);
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{
+                                    "reward 12 r1: type 1 names id 7, which the tables lack; the reward is left out"});
+    EXPECT_THAT(bought->gotRewardGrowIds, ElementsAre(1401));
+    EXPECT_EQ(bought->sumPoint, 50);
 
     const Ref<shop::ShopItem> pack = server.Get<standin::ShopAnswers>()->Shop(6)->shopList[0];
     const Ref<shop::ShopBuyResult> answer =
