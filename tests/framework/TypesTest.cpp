@@ -43,6 +43,39 @@ TEST_F(FrameworkTest, FindInstanceGivesTheFirstStrongPath) {
     EXPECT_EQ(found.finds[held][0].paths, (List<Ref<Object>>{vault, chest, held}));
 }
 
+/// Its getter adds to the shelf that holds it, which spoils the walk over that shelf.
+struct Meddler : Object {
+    static void Describe(Class<Meddler>& c) { c.Property<&Meddler::held, &Meddler::SetHeld>(); }
+
+    Ref<Object> held() const {
+        shelf->Add(shelf->Count() + 1, nullptr);
+        return nullptr;
+    }
+    void SetHeld(const Ref<Object>&) {}
+
+    Dict<int, Ref<Object>>* shelf = nullptr;
+};
+
+struct Shelf : Object {
+    static void Describe(Class<Shelf>& c) { c.Field<&Shelf::items>(); }
+
+    Dict<int, Ref<Object>> items;
+};
+
+TEST_F(FrameworkTest, AWalkThatFailsPartWayGivesWhatItFoundUntilThen) {
+    RegisterClasses<Meddler, Shelf>();
+    const auto shelf = New<Shelf>();
+    const auto treasure = New<Treasure>();
+    const auto meddler = New<Meddler>();
+    meddler->shelf = &shelf->items;
+    shelf->items.Add(1, treasure);
+    shelf->items.Add(2, meddler);
+
+    const FindTypeInfo found = FindTypeInstance::FindInstance(typeid(Treasure), {shelf});
+    ASSERT_EQ(found.finds.Count(), 1);
+    EXPECT_EQ(found.finds[treasure][0].paths, (List<Ref<Object>>{shelf, treasure}));
+}
+
 struct Factory : Object, IBuilder {
     void InitInstance(Dict<const ClassInfo*, GameTypes::Creator>& creators) override {
         RegisterClasses<Chest>();

@@ -110,14 +110,19 @@ private:
 
 FindTypeInfo FindInstance(const std::type_info& type, const List<Ref<Object>>& moreRoots) {
     Search search(type);
-    for (const Ref<Object>& singleton : SingletonMgr::Instances())
-        search.VisitObject(singleton);
-    // Without a framework there is no tree, and asking for its root would make one.
-    if (SingletonMgr::singleton())
-        for (const Ref<Object>& component : Entity::root()->GetComponentsInChilds<Object>())
-            search.VisitObject(component);
-    for (const Ref<Object>& root : moreRoots)
-        search.VisitObject(root);
+    try {
+        for (const Ref<Object>& singleton : SingletonMgr::Instances())
+            search.VisitObject(singleton);
+        // Without a framework there is no tree, and asking for its root would make one.
+        if (SingletonMgr::singleton())
+            for (const Ref<Object>& component : Entity::root()->GetComponentsInChilds<Object>())
+                search.VisitObject(component);
+        for (const Ref<Object>& root : moreRoots)
+            search.VisitObject(root);
+    } catch (const std::exception&) {
+        // A report of holders is asked for while something is wrong already: a walk that fails part way (a getter
+        // that changes what is being walked) still gives what it found until then.
+    }
     return std::move(search.result);
 }
 
