@@ -30,6 +30,15 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// How far the peak may rise over a road that reads only bounded answers. Under ASan a freed block waits in its
+/// quarantine (256 MiB unless ASAN_OPTIONS says otherwise) instead of being reused, so the peak there also counts
+/// every block that the road's frames took and gave back, more of them the longer a loaded machine takes to answer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long FlatPeakKiB = (64 + 256) << 10;
+#else
+constexpr long FlatPeakKiB = 64 << 10;
+#endif
+
 TEST_F(LoginServiceTest, TheStatesComeInOrderAndTheRequestsHaveTheirForms) {
     Preferences::Current().SetString("account", "a#b?c/é");
     StepUntil([] { return !Plugin().IsNull(); });
@@ -300,7 +309,7 @@ TEST_F(LoginServiceTest, AnEndlessAnswerFailsItsAttemptAtItsBoundWithFlatMemory)
     StepUntil([&] { return http.Requests("api/GetVersion/").Count() == 2; });
     Settle();
 
-    EXPECT_LT(MemoryKiB("VmHWM:") - resident, 64 << 10);
+    EXPECT_LT(MemoryKiB("VmHWM:") - resident, FlatPeakKiB);
     EXPECT_EQ(http.Requests("GetVersion_V1").Count(), 2);
     EXPECT_EQ(http.Requests("Login").Count(), 2);
     const std::vector<std::string> warnings = log.TakeWarnings();
