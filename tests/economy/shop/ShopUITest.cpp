@@ -172,6 +172,41 @@ TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
     EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 3);
 }
 
+// A held count button waits out the value table's delay, then steps about ten times a second up to the most that may
+// be bought; its release is no step of its own.
+TEST_F(ShopUITest, AHeldCountButtonRepeatsAfterItsDelayUpToTheMost) {
+    WithoutLimit(DiamondTimber);
+    EnterMarket();
+    Tap("Goods105");
+    Settle();
+    ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
+    const auto count = [] { return std::stoi(TextOf("ItemGridBuyTip/itemCount")); };
+    const auto hold = [&](std::string_view button, const std::function<void()>& whileDown) {
+        const std::optional<Vector2> at = autopilot::TapPoint(Format("ItemGridBuyTip/{0}", button));
+        ASSERT_TRUE(at);
+        DragThrough(*at, {}, whileDown);
+    };
+    int held = 0;
+    hold("add", [&] {
+        StepSeconds(1.8);
+        EXPECT_EQ(count(), 1) << "within the delay";
+        StepSeconds(1);
+        held = count();
+    });
+    EXPECT_GE(held, 8);
+    EXPECT_LE(held, 11);
+    EXPECT_EQ(count(), held) << "the release after a hold adds nothing";
+    hold("add", [&] { StepSeconds(12); });
+    EXPECT_EQ(count(), 99);
+    hold("reduce", [&] {
+        StepSeconds(2.5);
+        held = count();
+    });
+    EXPECT_EQ(count(), held);
+    EXPECT_GE(held, 93);
+    EXPECT_LE(held, 96);
+}
+
 TEST_F(ShopUITest, APurchaseCostsWhatItsTipSaysAndGivesItsGoodsTimesTheCount) {
     WithoutLimit(DiamondTimber);
     EnterMarket();
