@@ -22,6 +22,10 @@ public:
     float ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0, cx = 0, cy = 0, cz = 0;
 };
 
+/// A fighter's jump: one segment that rises to 2 above the first 0.9 of the way and comes down over its end.
+inline constexpr Vector3 JumpRise{0.9f, 2, 0};
+inline constexpr Vector3 JumpFall{1, 0, 0};
+
 struct BezierData {
     Vector3 _offset1Vec;
     Vector3 _offset2Vec;

@@ -1,4 +1,5 @@
 #include "battle/rules/BattlePublic.h"
+#include "battle/rules/definitions/FightSkillData.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -145,6 +146,46 @@ TEST_F(ApproachTest, EachKindOfRecordRunsAtItsOwnSpeedsWhateverTheLastOneRanAt) 
         EXPECT_NEAR(Speed(isolt, "run_back", [&] { return isolt->Step() == 0; }), kind.back, kind.back * 0.15f)
             << static_cast<int>(kind.type);
     }
+}
+
+/// A jump leaves the ground on its way and lands at the stop before the target, where a run would have stopped.
+TEST_F(ApproachTest, AJumpArcsOverTheWayARunGoesStraight) {
+    const Ref<battle::SkillData> strike = battle::FightSkillData::singleton()->GetSkill(Strike);
+    const Ref<battle::SkillMoveWay> run = strike->m_MoveWay;
+    const auto jump = New<battle::SkillMoveJump>();
+    jump->m_TargetPointWay = battle::TargetPointWay::Jump;
+    jump->m_SkillActionId = run->m_SkillActionId;
+    jump->m_Speed = 4;
+    jump->m_Action1 = "run_ready";
+    jump->m_Action2 = "run";
+    jump->m_Action3 = "run_end";
+    const Ref<PlaceRoleAIData> isolt = At(2);
+    const auto highestOnTheWay = [&](const Ref<battle::SkillMoveWay>& way) {
+        strike->m_MoveWay = way;
+        const auto record = New<battle::PlaceFightRoundData>();
+        record->attackId = 2;
+        record->attackCamp = 1;
+        record->targetId = 8;
+        record->targetCamp = 2;
+        record->attackType = battle::PlaceRoleFightType::Attack;
+        record->skillData->skillID = Strike;
+        isolt->Start(record);
+        float highest = 0;
+        while (isolt->Step() < 3) {
+            Step();
+            highest = std::max(highest, isolt->motion().position.y);
+        }
+        const Vector3 arrival = isolt->motion().position;
+        StepUntil([&] { return isolt->Step() == 0; });
+        return std::pair(highest, arrival);
+    };
+    const auto [ran, ranTo] = highestOnTheWay(run);
+    const auto [jumped, jumpedTo] = highestOnTheWay(jump);
+    strike->m_MoveWay = run;
+    EXPECT_EQ(ran, 0);
+    EXPECT_GT(jumped, 0.5f);
+    EXPECT_NEAR((jumpedTo - ranTo).Length(), 0, 1e-4);
+    EXPECT_EQ(isolt->motion().position, field()->GetIdToPos(2));
 }
 
 class RunUpTest : public ReplayTest, public testing::WithParamInterface<int> {

@@ -1,5 +1,6 @@
 #include "battle/replay/fighter/FighterMotion.h"
 
+#include "battle/stage/Bezier.h"
 #include "battle/stage/fighters/FightConst.h"
 
 namespace game::replay {
@@ -31,12 +32,13 @@ void FighterMotion::SetOneceLoopAction(const std::string& once, const std::strin
     next = looping;
 }
 
-void FighterMotion::MoveTo(Vector3 target, float seconds, const std::string& moveAction) {
+void FighterMotion::MoveTo(Vector3 target, float seconds, const std::string& moveAction, MoveType moveType) {
     if (!moveAction.empty())
         SetAction(moveAction, true);
     moveFrom = position;
     moveTo = target;
     moveTime = seconds;
+    arc = nullptr;
     if (seconds <= 0) {
         position = target;
         moveLeft = 0;
@@ -46,12 +48,18 @@ void FighterMotion::MoveTo(Vector3 target, float seconds, const std::string& mov
     }
     moveLeft = seconds;
     moveEndDue = true;
+    if (moveType == Arc) {
+        arc = New<stage::GameobjBezier>();
+        arc->AddMoveData(stage::JumpRise, stage::JumpFall, target - position, seconds);
+        arc->Start(position);
+    }
 }
 
 void FighterMotion::Halt(Vector3 at) {
     position = at;
     moveLeft = 0;
     moveEndDue = false;
+    arc = nullptr;
 }
 
 void FighterMotion::Step(float t) {
@@ -59,13 +67,16 @@ void FighterMotion::Step(float t) {
     ++actionSteps;
     if (moveEndDue) {
         moveLeft -= t;
-        if (moveLeft > 0) {
+        if (moveLeft > 0 && arc) {
+            position += arc->GetPointAtTime(t);
+        } else if (moveLeft > 0) {
             const float done = 1 - moveLeft / moveTime;
             position = moveFrom + (moveTo - moveFrom) * done;
         } else {
             position = moveTo;
             moveLeft = 0;
             moveEndDue = false;
+            arc = nullptr;
             onMoveEnd();
         }
     }

@@ -5,10 +5,15 @@
 // passed, and an action without a clip at the next frame. `Step` advances both.
 
 #include "base/Callback.h"
+#include "base/Ref.h"
 #include "engine/math/Vector.h"
 
 #include <memory>
 #include <string>
+
+namespace game::stage {
+class GameobjBezier;
+}
 
 namespace game::replay {
 
@@ -44,8 +49,10 @@ public:
     void SetAction(const std::string& name, bool loop, float seconds = -1);
     /// `once` plays once, then `loop` loops.
     void SetOneceLoopAction(const std::string& once, const std::string& loop);
-    /// Time 0 places at once and reports the end at once.
-    void MoveTo(Vector3 target, float seconds, const std::string& action);
+    enum MoveType { Straight = 0, Arc = 1 };
+    /// Time 0 places at once and reports the end at once. An arc is a jump's: it goes as far each step as a straight
+    /// move and lands on the target.
+    void MoveTo(Vector3 target, float seconds, const std::string& action, MoveType moveType = Straight);
     void Place(Vector3 at) { position = at; }
     /// Ends a move where it is, without reporting its end, and places at `at`.
     void Halt(Vector3 at);
@@ -76,6 +83,7 @@ private:
     float moveTime = 0;
     float moveLeft = 0;
     bool moveEndDue = false;
+    Ref<stage::GameobjBezier> arc; // while a move goes on one
 };
 
 } // namespace game::replay

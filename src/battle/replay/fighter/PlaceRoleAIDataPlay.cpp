@@ -243,7 +243,7 @@ void PlaceRoleAIData::ActionEnd() {
     if (skillMoveJump) {
         const std::string action = skillMoveJump->m_Action2.str();
         skillMoveJump = nullptr;
-        _motion.MoveTo(moveTarget, moveTime, action);
+        _motion.MoveTo(moveTarget, moveTime, action, FighterMotion::Arc);
         return ToFriendAttack();
     }
     if (placeFightRoundData && placeFightRoundData->attackType == Type::DefenseHelp) {

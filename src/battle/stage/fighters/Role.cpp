@@ -144,7 +144,7 @@ void Role::Attach(const Ref<Node>& model) {
         console::Info("load shader " + (shader() ? shader()->name : std::string()));
     }
     colorCtrls->OnValueChange.Add<&Role::MixColor>(this);
-    bezier->AddMoveData({0.9f, 2, 0}, {1, 0, 0}, {}, 1);
+    bezier->AddMoveData(JumpRise, JumpFall, {}, 1);
     for (const char* base : {fc::STAND, fc::RUN_READY, fc::RUN, fc::RUN_END, fc::ATTACK, fc::DEAD, fc::DEFENSE})
         baseActions.Set(base, base);
     bindRoleNode = model->Get<BindRoleNode>();
