@@ -123,5 +123,38 @@ TEST_F(BinaryFile, ADropTemplateIsInitialisedByItsFirstLookUp) {
     EXPECT_EQ(decoded->ruleDatas[1].GetDrop(30)->itemID, 6);
 }
 
+// A null row is an empty group, a bare row an empty message, and a row of a tag that no table has reads as a bare row.
+TEST_F(BinaryFile, BlocksKeepNullRowsAndBareRowsInTheirPlaces) {
+    const auto read = [](const std::string& hex) { return Serializer::FromBuff<TableProtoInfoData>(FromHex(hex)); };
+    const auto empty = read("");
+    EXPECT_TRUE(empty->name.IsNull());
+    EXPECT_TRUE(empty->list.IsEmpty());
+
+    const auto table = New<TableProtoInfoData>();
+    table->name = "T";
+    table->list.Add(nullptr);
+    table->list.Add(New<TableItem>());
+    EXPECT_EQ(ToHex(Serializer::ToBuff(table), " "), "0a 01 54 13 14 13 0a 00 14");
+    const auto back = read("0a 01 54 13 14 13 0a 00 14 13 0a 03 ea 06 00 14");
+    ASSERT_EQ(back->list.Count(), 3);
+    EXPECT_TRUE(back->list[0].IsNull());
+    EXPECT_TRUE(back->list[1] && back->list[1]->GetClass()->name == "TableItem");
+    EXPECT_TRUE(back->list[2] && back->list[2]->GetClass()->name == "TableItem");
+
+    Ref<TableProtoInfoData> held = New<TableProtoInfoData>();
+    held->list.Add(New<TableItem>());
+    Serializer::Defualt().Merge(FromHex("13 0a 00 14"), held);
+    EXPECT_EQ(held->list.Count(), 2);
+
+    const auto store = New<TableProtoData>();
+    store->allData.Add("A", {});
+    EXPECT_EQ(ToHex(Serializer::ToBuff(store), " "), "0a 03 0a 01 41");
+    EXPECT_ANY_THROW(Serializer::FromBuff<TableProtoData>(FromHex("0a 03 0a 01 41 0a 03 0a 01 41")));
+    EXPECT_ANY_THROW(Serializer::FromBuff<TableProtoData>(FromHex("0a 00")));
+    const auto nullRow = New<TableProtoData>();
+    nullRow->allData.Add("A", {nullptr});
+    EXPECT_ANY_THROW(Serializer::ToBuff(nullRow));
+}
+
 } // namespace
 } // namespace game
