@@ -222,6 +222,52 @@ TEST_F(CityWalkUITest, TheHeroListIsOrderedByFavourAndSelectsTheFirst) {
     EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/unLockLevel"), "Friend");
 }
 
+// Brann stands at relation stage 3 with two keepsakes collected; Odo and Sefa at stage 1, where only Sefa's row reveals
+// the facts, and Sefa's age is untold.
+TEST_F(CityWalkUITest, TheProfileMarksKeepsakesAndStagesAndShowsTheFactsItsStageReveals) {
+    constexpr int Sefa = 1005;
+    EnterGame();
+    const Ref<Object> hooks = New<Object>();
+    Logic()->GetCollectCount.Add(hooks, [](int hero) { return hero == Brann ? 2 : 0; });
+    const Ref<CityHerosMsgViewUI> list = As<CityHerosMsgViewUI>(Open(CityHerosMsgViewName));
+    Step(3);
+    ASSERT_EQ(list->HighLightCard()->hero()->resID(), Brann);
+    const auto shown = [](const char* name) {
+        List<bool> slots;
+        for (int slot = 1; slot <= 4; ++slot)
+            slots.Add(IsShown(Format("CityHerosMsgViewUI/profile/{0}{1}", name, slot)));
+        return slots;
+    };
+    List<bool> collected;
+    for (const Ref<Node>& grid : autopilot::Find("CityHerosMsgViewUI/profile/xinWuRoot")->children())
+        collected.Add(grid->FindBelow("CollectStateObj")->active());
+    EXPECT_EQ(collected, (List<bool>{true, true, false, false}));
+    EXPECT_EQ(shown("lock"), (List<bool>{false, false, false, true}));
+    EXPECT_EQ(shown("arrow"), (List<bool>{true, true, true, false}));
+
+    // Turned to the facts, the panel comes back to its front for the next hero.
+    const auto select = [&](int hero) {
+        const Ref<hero_widgets::IHeroHeadCard> card =
+            list->Cards().Find([&](const Ref<hero_widgets::IHeroHeadCard>& c) { return c->hero()->resID() == hero; });
+        ASSERT_TRUE(card) << hero;
+        // As its touch does: the card may lie past the list's fold.
+        card->onClick.Raise(card);
+        Settle();
+    };
+    Tap("CityHerosMsgViewUI/profile/Turn");
+    EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/AgeTxt"), "41 years");
+    select(Odo);
+    EXPECT_TRUE(IsShown("CityHerosMsgViewUI/profile/ZhengmianRoot"));
+    EXPECT_FALSE(IsShown("CityHerosMsgViewUI/profile/BackRoot"));
+    EXPECT_EQ(shown("arrow"), (List<bool>{true, false, false, false}));
+    Tap("CityHerosMsgViewUI/profile/Turn");
+    for (const char* fact : {"AgeTxt", "LuckyDayTxt", "Constellation", "likeType", "likeGoodsTxt", "likeFoodTxt"})
+        EXPECT_EQ(TextOf(Format("CityHerosMsgViewUI/profile/{0}", fact)), "Locked") << fact;
+    select(Sefa);
+    Tap("CityHerosMsgViewUI/profile/Turn");
+    EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/AgeTxt"), "Unknown");
+}
+
 TEST_F(CityWalkUITest, TheMapFollowsDragsInsideItsFrameWhileItsOperationIsOpen) {
     EnterGame();
     const Ref<CityWalkMainUI> city = OpenCity();
