@@ -7,6 +7,7 @@
 #include "framework/log/MyLog.h"
 #include "framework/log/TestSpeed.h"
 #include "tests/framework/support/FrameworkTest.h"
+#include "tests/framework/support/LogLines.h"
 #include "tests/framework/support/Trace.h"
 
 #include <filesystem>
@@ -80,7 +81,7 @@ TEST_F(LogTest, ASlowEntryIsMarked) {
 
 TEST_F(LogTest, ARunsFileStopsWithOneLastEntryJustPastItsBound) {
     // A new file and one appended to that already holds most of the bound: both end just within it.
-    const std::string line(1000, 'x');
+    const std::string lines[] = {"a" + std::string(999, 'x'), "b" + std::string(999, 'x')};
     for (const int64_t held : {int64_t{0}, RunLogBytes - 5000}) {
         SCOPED_TRACE(held);
         File::WriteText(path, std::string(held, 'o'));
@@ -89,7 +90,7 @@ TEST_F(LogTest, ARunsFileStopsWithOneLastEntryJustPastItsBound) {
         file->onLog().Add(file, [&](eLogLevel, std::string_view) { ++seen; });
         const int64_t entries = (RunLogBytes - held) / 1000 + 10;
         for (int64_t i = 0; i < entries; ++i)
-            file->LogError(line);
+            file->LogError(lines[i % 2]);
         EXPECT_EQ(seen, entries);
         file->Dispose();
 
@@ -110,6 +111,67 @@ TEST_F(LogTest, AFileAlreadyFullTakesNothingMore) {
     file->LogError("more");
     file->Dispose();
     EXPECT_EQ(File::Size(path), 4096);
+}
+
+TEST_F(LogTest, ARepeatedEntryIsCountedOnTheNextLine) {
+    // The run of an entry ends at another entry, another level with the same text among them, and at Flush and
+    // Dispose. The echo and the observers still get each entry.
+    const auto file = Install();
+    int seen = 0;
+    file->onLog().Add(file, [&](eLogLevel, std::string_view) { ++seen; });
+    file->SetConsole(true);
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; ++i)
+        file->LogError("same");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "error:same\nerror:same\nerror:same\n");
+    file->SetConsole(false);
+    file->LogWarning("same");
+    for (const char* text : {"a", "b", "a", "a"})
+        file->Log(text);
+    const std::string flushed = "error:same\n"
+                                "log:the line above came 2 times more\n"
+                                "warning:same\n"
+                                "log:a\n"
+                                "log:b\n"
+                                "log:a\n"
+                                "log:the line above came 1 times more\n";
+    EXPECT_EQ(AfterFirstLine(), flushed); // which flushes
+    file->Log("a");
+    file->Log("a");
+    file->Dispose();
+    file->Log("a");
+    EXPECT_EQ(seen, 10);
+    EXPECT_EQ(AfterFirstLine(), flushed + "log:a\nlog:the line above came 1 times more\n");
+    EXPECT_EQ(LogLines(File::ReadText(path)).Count(), 11);
+}
+
+TEST_F(LogTest, AFloodOfOneEntryTakesTwoLinesAndLaterEntriesStillCome) {
+    const auto file = New<FileLog>(path, false);
+    file->SetFlushLevel(eLogFlushLevel::eAll);
+    int errors = 0;
+    file->onLog().Add(file, [&](eLogLevel level, std::string_view) { errors += level == eLogLevel::Error; });
+    for (int i = 0; i < 1'000'000; ++i)
+        file->LogError("the same fault, frame after frame");
+    file->Log("later");
+    EXPECT_EQ(errors, 1'000'000);
+    EXPECT_THAT(SplitLines(File::ReadText(path)),
+                testing::ElementsAre(
+                    testing::EndsWith("]log:start log"), testing::EndsWith("]error:the same fault, frame after frame"),
+                    testing::EndsWith("]log:the line above came 999999 times more"), testing::EndsWith("]log:later")));
+}
+
+TEST_F(LogTest, TheCountOfRepeatsKeepsToTheBound) {
+    // Room for the first line, one entry and the stop entry's room, but not the count: the log stops there instead.
+    const int64_t bound =
+        std::string_view("03/10/2024 12:00:00.0[0]log:start log\nlog:x\n").size() + FileLog::StopEntryRoom + 20;
+    const auto file = New<FileLog>(path, false, bound);
+    file->out_time = false;
+    file->Log("x");
+    file->Log("x");
+    file->Flush();
+    EXPECT_EQ(File::ReadText(path), Format("03/10/2024 12:00:00.0[0]log:start log\nlog:x\nwarning:the log stops here: "
+                                           "the file of this run has reached its bound of {0} bytes\n",
+                                           bound));
 }
 
 TEST_F(LogTest, AtStartTheOldestKeptFilesGoUntilTheNewRunsBoundFits) {
@@ -159,15 +221,15 @@ TEST_F(LogTest, ThreadsShareOneNamedLog) {
     Logger::SetLogCreater([&](const std::string&) { return ++made, New<FileLog>(path, false); });
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < 4; ++thread)
-        threads.emplace_back([] {
+        threads.emplace_back([thread] {
             for (int i = 0; i < 100; ++i)
-                MyLog::Log("line");
+                MyLog::Log(Format("line {0}.{1}", thread, i));
         });
     Frame();
     threads.clear();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(
-        SplitLines(AfterFirstLine()).FindAll([](const auto& line) { return line.ends_with("]log:line"); }).Count(),
+        SplitLines(AfterFirstLine()).FindAll([](const auto& line) { return Contains(line, "]log:line "); }).Count(),
         400);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/log/LogQuote.h"
 #include "framework/log/MyLog.h"
 #include "resources/index/AssetIndex.h"
+#include "tests/framework/support/LogLines.h"
 #include "tests/resources/support/ResourceTest.h"
 
 namespace game {
@@ -29,12 +30,12 @@ protected:
         record->download = true;
         return record;
     }
-    /// Builds the index as `starts` starts of the game do, and gives the lines that they logged.
+    /// Builds the index as `starts` starts of the game do, and gives the lines that they logged, repeats unfolded.
     List<std::string> Build(int starts = 1) {
         for (int i = 0; i < starts; ++i)
             assets.Build(*index);
         file->Flush();
-        const List<std::string> lines = SplitLines(File::ReadText(path));
+        const List<std::string> lines = LogLines(File::ReadText(path));
         return lines.GetRange(1, lines.Count() - 1); // after "start log"
     }
     static int CountStarting(const List<std::string>& lines, std::string_view head) {

@@ -14,6 +14,7 @@
 #include "resources/index/AssetIndex.h"
 #include "shell/main/GameMain.h"
 #include "shell/plugins/FeaturePlugin.h"
+#include "tests/framework/support/LogLines.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
@@ -429,7 +430,7 @@ TEST_F(StartUpTest, ACraftedIndexWritesItsFirstFaultsAtEachStart) {
             ASSERT_EQ(GameMain::personalData().mVersion, "2");
             const std::string text = LogFiles(data);
             EXPECT_LT(text.size(), size_t{200'000});
-            const List<std::string> lines = SplitLines(text);
+            const List<std::string> lines = LogLines(text);
             EXPECT_EQ(lines.FindAll([&](const auto& each) { return game::Contains(each, line); }).Count(),
                       MaxIndexLinesOfAKind + 1);
             if (line.starts_with("depend"))

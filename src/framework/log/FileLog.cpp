@@ -6,6 +6,7 @@
 #include "framework/time/TimeMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -80,17 +81,40 @@ void FileLog::Write(eLogLevel level, std::string_view text) {
         return;
     const TimeSpan began = Clock::Current().Elapsed();
     const LevelStyle style = StyleOf(level);
-    const std::string line = Format("{0}{1}\n", style.word, text);
+    // A flood of one entry formats nothing while the echo is off.
+    const bool repeated = hasLast && level == lastLevel && text == lastText;
+    const std::string line = repeated && !echo ? std::string() : Format("{0}{1}\n", style.word, text);
     if (echo)
         PutText(stdout, line);
-    if (!Put(out_time ? Prefix() + line : line))
+    if (repeated) {
+        ++repeats;
         return;
+    }
+    PutRepeats();
+    if (!Put(Stamped(line)))
+        return;
+    hasLast = true;
+    lastLevel = level;
+    lastText.assign(text);
     if (flushLevel.load() >= style.flushedFrom)
         std::fflush(writer.get());
 
     const int64_t milliseconds = (Clock::Current().Elapsed() - began).ticks() / TimeSpan::TicksPerMillisecond;
-    if (milliseconds >= SlowEntryMilliseconds)
+    if (milliseconds >= SlowEntryMilliseconds) {
+        hasLast = false;
         Put(Format(":flush logs use time:{0}\n", milliseconds));
+    }
+}
+
+std::string FileLog::Stamped(std::string_view line) const {
+    return out_time ? Prefix() + std::string(line) : std::string(line);
+}
+
+void FileLog::PutRepeats() {
+    if (repeats == 0)
+        return;
+    hasLast = false;
+    Put(Stamped(Format(RepeatsEntry, std::exchange(repeats, 0))));
 }
 
 bool FileLog::Put(const std::string& entry) {
@@ -102,7 +126,7 @@ bool FileLog::Put(const std::string& entry) {
         return true;
     }
     stopped = true;
-    const std::string last = (out_time ? Prefix() : "") + Format(StopEntry, maxBytes);
+    const std::string last = Stamped(Format(StopEntry, maxBytes));
     if (written + static_cast<int64_t>(last.size()) <= maxBytes) {
         PutText(writer.get(), last);
         written += static_cast<int64_t>(last.size());
@@ -113,12 +137,16 @@ bool FileLog::Put(const std::string& entry) {
 
 void FileLog::Flush() {
     const std::lock_guard lock(mutex);
-    if (writer)
-        std::fflush(writer.get());
+    if (!writer)
+        return;
+    PutRepeats();
+    std::fflush(writer.get());
 }
 
 void FileLog::Dispose() {
     const std::lock_guard lock(mutex);
+    if (writer)
+        PutRepeats();
     writer.reset();
 }
 
