@@ -1,5 +1,7 @@
 #include "battle/replay/BattleScene.h"
 #include "battle/results/BattleVictoryUI.h"
+#include "battle/rules/BattlePublic.h"
+#include "battle/rules/properties/PlaceFightEnum.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "records/battle/Remote.h"
@@ -130,5 +132,58 @@ TEST_F(RaidTest, AShowRaidWhoseBattleCannotBeEnteredSaysSoAndClearsTheTestFlag) 
     log.TakeWarnings();
 }
 
+// The sample's stage 1 opens with two moss wolves in a wave of nine places; stage 3's second wave brings the boar, its
+// boss; stage 1 has no boss.
+TEST_F(RaidTest, StagePreviewsKeepEmptyPlacesAndNameEachBossWithItsModel) {
+    constexpr int Wolf = 2001;
+    constexpr int Boar = 2005;
+    EnterGame();
+    const auto first = battle()->GetStageMonsters(1, -1);
+    ASSERT_FALSE(first.IsEmpty());
+    ASSERT_EQ(first[0].Count(), 9);
+    List<int> placed;
+    for (const Ref<BattleMsgData>& entry : first[0])
+        if (entry)
+            placed.Add(entry->m_tmpid);
+    EXPECT_EQ(placed, (List<int>{Wolf, Wolf}));
+
+    const auto bosses = battle()->GetStageBossMonsters(3);
+    ASSERT_EQ(bosses.Count(), 1);
+    EXPECT_EQ(bosses[0]->m_tmpid, Boar);
+    EXPECT_EQ(bosses[0]->m_prefabname, "TheOldBoar");
+    EXPECT_TRUE(battle()->GetStageBossMonsters(1).IsEmpty());
+    EXPECT_EQ(battle()->GetStageMonsterWave(3), 2);
+
+    // A stage that does not exist has no waves, no monsters and no bosses.
+    constexpr int NoStage = 999;
+    EXPECT_EQ(battle()->GetStageMonsterWave(NoStage), 0);
+    EXPECT_TRUE(battle()->GetStageMonsters(NoStage, -1).IsEmpty());
+    EXPECT_TRUE(battle()->GetStageFirstMonsters(NoStage).IsEmpty());
+    EXPECT_TRUE(battle()->GetStageBossMonsters(NoStage).IsEmpty());
+
+    // The boss takes the boss's bonus, the others theirs, and each power is counted again from its raised values.
+    const auto scale = New<battle::BattleMonsterProChangeData>();
+    scale->normalMonsterScalePros = {{ProType::HP_Max, 10}};
+    scale->bossMonsterScalePros = {{ProType::HP_Max, 50}};
+    const auto plain = battle()->GetStageMonsters(3, -1);
+    const auto scaled = battle()->GetStageMonsters(3, scale, -1);
+    int bossesSeen = 0;
+    for (int wave = 0; wave < plain.Count(); ++wave)
+        for (int place = 0; place < plain[wave].Count(); ++place) {
+            const Ref<BattleMsgData>& before = plain[wave][place];
+            if (!before)
+                continue;
+            const Ref<BattleMsgData>& after = scaled[wave][place];
+            bossesSeen += before->m_isBoss;
+            EXPECT_EQ(before->m_isBoss, before->m_tmpid == Boar);
+            const double hp = before->m_pros.Get(ProType::HP_Max);
+            EXPECT_DOUBLE_EQ(after->m_pros.Get(ProType::HP_Max), hp + hp * (before->m_isBoss ? 50 : 10) / 100);
+            EXPECT_EQ(after->m_combatPower,
+                      battle::PlaceFightEnum::GetCombatPower(
+                          after->m_pros, battle::BattlePublic::GetPowerRadio(after->m_tmpid, 3, -1)));
+            EXPECT_GT(after->m_combatPower, before->m_combatPower);
+        }
+    EXPECT_EQ(bossesSeen, 1);
+}
 } // namespace
 } // namespace game::replay
