@@ -2,15 +2,18 @@
 // attack and the monster's answer), every fighter with its weapon and what its attack puts up (a strike's streak, a
 // bolt, a hit's flash) stays on the screen and clear of the hub's panels, and so does the boss that waits after the
 // wave; on a wide and on a squarer screen. The boss's own bubbles and the reward box stand over the show on purpose.
+// Each picture of the show is drawn about as large as the window shows it.
 
 #include "base/Format.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenBounds.h"
-
 #include "engine/scene/Camera.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
@@ -20,6 +23,7 @@
 #include "ui/windows/View.h"
 #include "ui/windows/Window.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -37,6 +41,27 @@ Rect Union(const std::optional<Rect>& a, const Rect& b) {
 
 std::string Text(const Rect& r) {
     return Format("({0} {1})-({2} {3})", r.x, r.y, r.right(), r.top());
+}
+
+/// Screen pixels to a pixel of each picture of the show, at most, on either screen (1280x720 shows them largest): the
+/// sky at three, rasterised at 1536x768, for the band of its gradient that shows between the hills and the title bar;
+/// the hills as they stand. Any other picture at one.
+const Dict<std::string, float> MostPicturePixels{{"Sky", 3.0f}, {"Hills", 2.25f}};
+
+/// Screen pixels to a pixel of the picture along the shorter side of the layer's first triangle, which is what the
+/// picture is rasterised for.
+float PixelsPerPicturePixel(const Renderer& layer, const Texture& picture, const Camera& camera) {
+    Geometry geometry;
+    layer.Build(geometry, camera.node()->rotation());
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t edge = 0; edge < 3 && geometry.indices.size() >= 3; ++edge) {
+        const Geometry::Vertex& from = geometry.vertices.at(geometry.indices[edge]);
+        const Geometry::Vertex& to = geometry.vertices.at(geometry.indices[(edge + 1) % 3]);
+        const Vector3 a = camera.WorldToScreen(from.position), b = camera.WorldToScreen(to.position);
+        if (const float texels = ((to.uv - from.uv) * picture.size()).Length(); texels > 0)
+            least = std::min(least, Distance(a.xy(), b.xy()) / texels);
+    }
+    return least;
 }
 
 /// The player's room 105 on the Old Mine with Oren and Guard Bot, its first wave (30 s) long enough for a round.
@@ -149,6 +174,36 @@ TEST_P(HubFramingTest, TheFightersTheirWeaponsAndTheirStrikesStayClearOfThePanel
     ASSERT_TRUE(Show()->isBoss());
     Screenshot(Format("DiXiaChengMainFramingBoss{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
     ExpectClear();
+}
+
+TEST_P(HubFramingTest, EachPictureOfTheShowIsDrawnAboutAsLargeAsTheWindowShowsIt) {
+    StepUntil([this] {
+        const Ref<DxcHookFightManager> show = Show();
+        return show && show->roles().Count() == 4;
+    });
+    // The sky at the fighters' scale, thirty units high, was rasterised at eight times its size (4096x2048) for the
+    // band of it that shows.
+    int pictures = 0;
+    for (const Ref<Renderer>& layer : Show()->node()->GetAllBelow<Renderer>(Search::All)) {
+        const Ref<Material>& material = layer->sharedMaterial();
+        const Ref<Texture> picture = material ? material->GetTexture(Material::MainTexture) : nullptr;
+        if (!picture || !layer->enabled() || !layer->node()->activeInTree())
+            continue;
+        ++pictures;
+        const float* most = MostPicturePixels.Find(picture->name);
+        EXPECT_LE(PixelsPerPicturePixel(*layer, *picture, *camera), most ? *most : 1) << layer->node()->Path();
+    }
+    EXPECT_GE(pictures, 2);
+    // What the window shows of the sky it covers: from the ground's far edge to the screen's top, across the screen.
+    const Ref<Node> sky = Show()->node()->FindBelow("Sky");
+    ASSERT_TRUE(sky);
+    const Rect skyDrawn = ScreenBoundsOf(*sky, *camera);
+    const Rect ground = ScreenBoundsOf(*Show()->node()->FindBelow("Ground"), *camera);
+    const Vector2 screen = GetParam();
+    EXPECT_LE(skyDrawn.x, 0) << Text(skyDrawn);
+    EXPECT_GE(skyDrawn.right(), screen.x) << Text(skyDrawn);
+    EXPECT_LE(skyDrawn.y, ground.top()) << Text(skyDrawn) << " over " << Text(ground);
+    EXPECT_GE(skyDrawn.top(), screen.y) << Text(skyDrawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubFramingTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),
