@@ -35,6 +35,31 @@ TEST_F(TablesTest, PropertyTexts) {
     EXPECT_EQ(GetProValue(Attack, 1235.5), "1236");
     EXPECT_EQ(GetProMsg(Attack, 12, "+"), "Attack +12");
     EXPECT_EQ(GetProMsg(HP_Current, NoValue, "x"), GetProMsg(MP_Max, NoValue, "x"));
+    EXPECT_EQ(GetProMsg(Attack, NoValue, "x"), "Attack x");
+    EXPECT_EQ(GetProMsg(MP_Current, 5, "+"), GetProMsg(Dodge_V, 5, "+"));
+    EXPECT_EQ(GetProValue(Crit, 0.0007), "0.07%") << "at most 15 digits";
+}
+
+TEST(PlaceFightEnumTest, DerivedPercentagesAddToTheirBaseAndOnlyFourAreTeamWide) {
+    struct Case {
+        ProType type;
+        ProType base;
+        bool teamWide;
+    };
+    const Case cases[] = {{Card_Base_Attack, Attack, false},
+                          {Card_Base_Hp, HP_Max, false},
+                          {Attack_Help_Rate, Attack_Help_Rate, false},
+                          {All_Base_Attack, Attack, true},
+                          {All_Base_Hp, HP_Max, true},
+                          {All_Base_Attack_Assist, Attack_Assist, true},
+                          {All_Base_HP_Assist, HP_Assist, true},
+                          {Card_Attack_Assist, Attack_Assist, false},
+                          {Card_HP_Assist, HP_Assist, false},
+                          {Crit, Crit, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetConnectKey(c.type), c.base) << ToNumber(c.type);
+        EXPECT_EQ(IsAllProType(c.type), c.teamWide) << ToNumber(c.type);
+    }
 }
 
 TEST_F(TablesTest, MonsterProperties) {
