@@ -268,6 +268,18 @@ TEST_F(CityWalkUITest, TheProfileMarksKeepsakesAndStagesAndShowsTheFactsItsStage
     EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/AgeTxt"), "Unknown");
 }
 
+TEST_F(CityWalkUITest, AHeroThePlayerLacksSelectsNoCardAndLeavesTheProfileEmpty) {
+    EnterGame();
+    const auto data = New<CityHerosMsgViewUIData>();
+    data->cardID = 4242;
+    const Ref<CityHerosMsgViewUI> list = As<CityHerosMsgViewUI>(Open(CityHerosMsgViewName, data));
+    Step(3);
+    log.ExpectError("allCardList not have card:4242");
+    EXPECT_FALSE(list->Cards().IsEmpty());
+    EXPECT_FALSE(list->HighLightCard());
+    EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/relationLevelTxt"), "");
+}
+
 TEST_F(CityWalkUITest, TheMapFollowsDragsInsideItsFrameWhileItsOperationIsOpen) {
     EnterGame();
     const Ref<CityWalkMainUI> city = OpenCity();
