@@ -188,6 +188,38 @@ TEST_F(ApproachTest, AJumpArcsOverTheWayARunGoesStraight) {
     EXPECT_EQ(isolt->motion().position, field()->GetIdToPos(2));
 }
 
+/// A rush whose skill gives it no speed would never arrive: it reaches its stop at once, and the record plays on.
+TEST_F(ApproachTest, ARushWithoutASpeedArrivesAtOnceAndTheRecordPlaysOn) {
+    const Ref<battle::SkillData> strike = battle::FightSkillData::singleton()->GetSkill(Strike);
+    const Ref<battle::SkillMoveWay> run = strike->m_MoveWay;
+    const auto rush = New<battle::SkillMoveRush>(); // m_Speed 0
+    rush->m_TargetPointWay = battle::TargetPointWay::Rush;
+    rush->m_SkillActionId = run->m_SkillActionId;
+    rush->m_Action1 = "run_ready";
+    rush->m_Action2 = "run";
+    rush->m_Action3 = "run_end";
+    strike->m_MoveWay = rush;
+    const Ref<PlaceRoleAIData> isolt = At(2);
+    const auto record = New<battle::PlaceFightRoundData>();
+    record->attackId = 2;
+    record->attackCamp = 1;
+    record->targetId = 8;
+    record->targetCamp = 2;
+    record->attackType = battle::PlaceRoleFightType::Attack;
+    record->skillData->skillID = Strike;
+    isolt->Start(record);
+    int frames = 0;
+    for (; isolt->Step() < 3 && frames < 120; ++frames)
+        Step();
+    const Vector3 arrival = isolt->motion().position;
+    strike->m_MoveWay = run;
+    // Slot 8's lane starts at key 11, at x 2.5; the stop is 1.5 short of it, as for a run.
+    EXPECT_NEAR(arrival.x, 1.0, 1e-4);
+    EXPECT_LT(frames, 60);
+    StepUntil([&] { return isolt->Step() == 0; });
+    EXPECT_EQ(isolt->motion().position, field()->GetIdToPos(2));
+}
+
 class RunUpTest : public ReplayTest, public testing::WithParamInterface<int> {
 protected:
     static int Camp() { return GetParam(); }

@@ -3,6 +3,8 @@
 #include "battle/stage/Bezier.h"
 #include "battle/stage/fighters/FightConst.h"
 
+#include <cmath>
+
 namespace game::replay {
 
 bool FighterMotion::MayFollow(const std::string& name) const {
@@ -39,7 +41,9 @@ void FighterMotion::MoveTo(Vector3 target, float seconds, const std::string& mov
     moveTo = target;
     moveTime = seconds;
     arc = nullptr;
-    if (seconds <= 0) {
+    // A move that would never end, at a speed of 0 from a skill or a value row, ends at once, so that the record plays
+    // on: the fighter would otherwise run in place, or nowhere, for the rest of the fight.
+    if (seconds <= 0 || !std::isfinite(seconds)) {
         position = target;
         moveLeft = 0;
         moveEndDue = false;
