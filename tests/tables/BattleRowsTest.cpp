@@ -33,6 +33,12 @@ TEST_F(BattleRows, Heroes) {
                  {"ps1", "0"},
                  {"ps2", "31"},
                  {"comboskill", "8"},
+                 {"ps1_starlv", "3"},
+                 {"ps2_starlv", "5"},
+                 {"country", "5"},
+                 {"from", "6"},
+                 {"species", "7"},
+                 {"SR_SSR_gold_num", "40"},
                  {"SR_SSR_item2", "6"}});
     Add("hero", {{"id", "2000"}, {"job", "77"}});
     List<int> preloaded;
@@ -44,6 +50,8 @@ TEST_F(BattleRows, Heroes) {
     EXPECT_EQ(heroes->heroCount, heroes->itemCount() - 1);
     EXPECT_THAT(IdsOf(heroes->GetHerosByJob(77)), ElementsAre(1999));
     EXPECT_THAT(heroes->GetHerosByJob(77, true), ElementsAre());
+    EXPECT_THAT(heroes->GetHerosByJob(78), ElementsAre());
+    EXPECT_TRUE(log.Saw("hero_Item:HeroTable,not hava the job:78"));
 
     const Ref<hero_ITEM> hero = heroes->GetItemByID(1999);
     EXPECT_THAT(hero->skillIDs, ElementsAre(12, 31));
@@ -51,18 +59,30 @@ TEST_F(BattleRows, Heroes) {
     EXPECT_EQ(hero->GetWillUnlockSkillItemByStarLevel(3)->skillID, 31);
     EXPECT_FALSE(hero->GetWillUnlockSkillItemByStarLevel(5));
     EXPECT_EQ(hero->GetReadyUnlockSkillItemsByStarLevel(3).Count(), 1);
+    EXPECT_FALSE(hero->GetUnlockSkillItemByStarLevel(4));
+    EXPECT_EQ(hero->GetUnlockSkillItemByStarLevel(5)->skillID, 31);
     EXPECT_EQ(hero->GetHeroAwakeItems(1)->list[1].item, 6);
     EXPECT_FALSE(hero->GetHeroAwakeItems(2));
+    EXPECT_EQ(hero->GetHeroAwakeGoldNum(1), 40);
+    EXPECT_EQ(hero->GetHeroAwakeGoldNum(2), 0);
+    // Job, country, origin and species, by kinds 1 to 4; no other kind matches.
+    const std::pair<int, int> matches[] = {{1, 77}, {2, 5}, {3, 6}, {4, 7}};
+    for (const auto& [kind, value] : matches) {
+        EXPECT_TRUE(hero->IsMatch(kind, {value})) << kind;
+        EXPECT_FALSE(hero->IsMatch(kind, {value + 100})) << kind;
+    }
+    EXPECT_FALSE(hero->IsMatch(5, {77, 5, 6, 7}));
 }
 
 TEST_F(BattleRows, FieldsDerivedFromCells) {
-    Add("en/hero_s", {{"id", "1"}, {"desc", R"(a b\u3000c)"}});
+    Add("en/hero_s", {{"id", "1"}, {"desc", R"(a b\u3000c)"}, {"position_name", "front# mid#"}});
     Add("hero_keepsake", {{"id", "1"}, {"unlock1", "3#4"}, {"unlock2", ""}, {"unlock3", "7"}});
     Add("model", {{"id", "1"}, {"bindActions", "1# 2#x"}, {"noBindEffectActions", "12#run|idle"}});
     Add("FightEffect", {{"id", "9001"}, {"parentNode", "B_GROUD"}, {"soundID1", "-1"}, {"soundID2", "12"}});
     LoadClientTables();
 
     EXPECT_EQ(tables->_Heros->GetItemByID(1)->desc, "a\u00A0b\u3000c");
+    EXPECT_THAT(tables->_Heros->GetItemByID(1)->position_names, ElementsAre("front", "mid", ""));
     EXPECT_THAT(tables->_Hero_Keepsake->GetItemByID(1)->RelationUnlock()[3], ElementsAre(3, 4, -1, 7));
     EXPECT_THAT(tables->_Hero_Keepsake->GetItemByID(1)->CurRelationReward()[2], ElementsAre(-1));
     EXPECT_THAT(tables->_Model->GetItemByID(1)->m_bindActions, ElementsAre(1, 2, 0));
