@@ -1,5 +1,8 @@
 #include "modes/dungeon/Tables.h"
+#include "modes/dungeon/Values.h"
+#include "tables/values/Value_Table.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/support/Expect.h"
 #include "tests/ui/support/ScreenUser.h"
 
 namespace game::dungeon {
@@ -199,6 +202,61 @@ TEST_F(DiXiaChengLogicTest, ChallengeRoomsCountForTheOfflineReportAndTheGuideSta
     Settle();
     log.ExpectError("wave_index 不匹配");
     EXPECT_EQ(Logic()->challengeRoomsSet->GetRoomWaveInfoByID(simple->netGuid.guid)->wave_index, 0);
+}
+
+// Without their rows the values are the fallbacks the server counts with too; a row that is no number costs only
+// itself.
+TEST(DungeonValuesTest, MissingOrBadRowsGiveEachItsOwnFallback) {
+    LogWatch log;
+    const auto read = [](const std::string& rows) {
+        const Ref<Value_Table> table = New<Value_Table>();
+        table->ReadFromString("Table/value", "number\ttext\nid\tvalue\n" + rows);
+        table->Init(TableInitType::Client);
+        return Values(TuningValues<Values>(table.get()));
+    };
+    const Values empty = read("");
+    const std::pair<int Values::*, int> fallbacks[] = {
+        {&Values::ChallenegeBossTimesLimit, 1},
+        {&Values::ChallengeBossDemond, 30},
+        {&Values::RefreshCD, 1},
+        {&Values::ExitWatchRoomCountLimit, 5},
+        {&Values::ExitWatchRoomLimitTime, 300},
+        {&Values::PunishEnterWatchRoomTimes, 300},
+        {&Values::Refresh_id, 3},
+        {&Values::PlayerCreateRoomTimeOut, 1800},
+        {&Values::PlayerEditerTeamTimeout, 300},
+        {&Values::PlayerWatchRoomTimeOut, 1200},
+        {&Values::OnePlayerWatchRoomCount, 4},
+        {&Values::OnePlayerSlotWatchCount, 3},
+        {&Values::InviteLimitTime, 30},
+        {&Values::CreateRoomStartOnHookPlayerCountLimit, 3},
+        {&Values::ApplyRoomWaitTimeout, 600},
+        {&Values::min_room_id, 1},
+        {&Values::PlayerGuideModeWatchRoomTimeOut, 604800},
+        {&Values::ApplyRoomGuideModeWaitTimeout, 604800},
+        {&Values::guideRoomResID, 99},
+        {&Values::firstPosRobotTimeLower, 50},
+        {&Values::firstPosRobotTimeUpper, 60},
+        {&Values::secondPosRobotTimeLower, 110},
+        {&Values::secondPosRobotTimeUpper, 120},
+        {&Values::systemOpenID, 19},
+        {&Values::GuideID, 11},
+        {&Values::Guide_frontHero, 1026},
+        {&Values::Guide_MidHero, 1041},
+        {&Values::Guide_BackHero, 1029},
+        {&Values::guideRoomRefStageID, 1},
+        {&Values::PlayerEditerTeamGuideTimeout, 604800},
+    };
+    for (int n = 0; const auto& [field, fallback] : fallbacks)
+        EXPECT_EQ(empty.*field, fallback) << "value " << n++;
+    EXPECT_EQ(empty.guideBubbleUIName + empty.teamCountBubbleUIName + empty.battleBubbleUIName, "");
+    log.TakeErrors();
+
+    const Values bad = read("1103\tx\n1104\t7\n1137\tBattle\n");
+    EXPECT_EQ(bad.RefreshCD, 1);
+    EXPECT_EQ(bad.ExitWatchRoomCountLimit, 7);
+    EXPECT_EQ(bad.battleBubbleUIName, "Battle");
+    log.TakeErrors();
 }
 
 } // namespace
