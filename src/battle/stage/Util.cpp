@@ -4,12 +4,19 @@
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/VideoSurface.h"
 #include "engine/scene/Node.h"
 
 namespace game::stage {
 
 namespace {
+
+/// Above the windows and their tips.
+constexpr int MovieSortingOrder = 30000;
 
 List<float> Parts(const std::string& str, int count, const char* error) {
     const List<std::string> parts = Split(str, ',');
@@ -59,15 +66,21 @@ std::string Util::GetWithoutClone(const std::string& src) {
 }
 
 void Util::PlayFullScreenMovie(const std::string& movieName) {
+    // A canvas of its own on the screen, over everything: black where the film does not reach, and nothing to press.
     const Ref<Node> screen = Node::Create("FullScreenMovie");
     screen->SetLayer(Layer::Top);
-    const Ref<VideoSurface> video = screen->Add<VideoSurface>();
+    screen->Add<Canvas>()->SetSortingOrder(MovieSortingOrder);
+    screen->Add<Image>()->SetColor(Color::Black);
+    // The film in the largest frame of the design's shape that the screen holds, its sound beside it.
+    const Ref<Node> frame = Node::Create("Film", screen);
+    frame->SetLayer(Layer::Top);
+    frame->SetSize(Canvas::DesignSize);
+    frame->Add<SoundSource>();
+    const Ref<VideoSurface> video = frame->Add<VideoSurface>();
     video->url = movieName;
+    frame->Add<RawImage>()->SetTexture(
+        video->MakeTarget(static_cast<int>(Canvas::DesignSize.x), static_cast<int>(Canvas::DesignSize.y)));
     video->onFinished.Add(screen.get(), [node = Weak<Node>(screen)] {
-        if (const Ref<Node> done = node.Lock())
-            done->Destroy();
-    });
-    video->onFailed.Add(screen.get(), [node = Weak<Node>(screen)](const std::string&) {
         if (const Ref<Node> done = node.Lock())
             done->Destroy();
     });

@@ -24,6 +24,7 @@ struct Util {
     static Quaternion LookRotation(Vector3 forward);
     /// What comes before the first "(Clone)".
     static std::string GetWithoutClone(const std::string& src);
+    /// Over everything on the screen, on black and with nothing to press; gone once the film has ended.
     static void PlayFullScreenMovie(const std::string& movieName);
 
     static int Ftoi(float val) { return static_cast<int>(val); }

@@ -1,10 +1,20 @@
+#include "base/Format.h"
 #include "battle/stage/Bezier.h"
 #include "battle/stage/FightUtil.h"
 #include "battle/stage/Polar.h"
 #include "battle/stage/Util.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "records/battle/action/BulletFlyData.h"
+#include "tests/engine/shots/Shot.h"
 #include "tests/engine/support/EngineTest.h"
+#include "tests/paths/Paths.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace game::stage {
 namespace {
@@ -110,6 +120,49 @@ TEST_F(UtilTest, NodesAreFoundDepthFirstAndTextReadsBackWhatItWrites) {
     EXPECT_TRUE(log.Saw("Look rotation viewing vector is zero!"));
     EXPECT_TRUE(IsNear(Util::LookRotation({1, 0, 0}) * Vector3::Forward, {1, 0, 0}));
     root->DestroyNow();
+}
+
+/// Whether some root of the running engine has that name.
+bool HasRoot(const std::string& name) {
+    for (const Ref<Node>& root : Engine::Current().roots())
+        if (root->name() == name && !root->IsDestroyed())
+            return true;
+    return false;
+}
+
+// A film played full screen covers what the screen showed, even a canvas made after it: the film in the largest frame
+// of its shape, black around it. It goes once it has ended.
+TEST_F(UtilTest, AFullScreenMovieCoversTheScreenOnBlackAndGoesWhenItEnds) {
+    OffscreenDrawer drawer;
+    Util::PlayFullScreenMovie(ContentDir() + "/StreamingAssets/Video/GameOP.mp4");
+    const Ref<Node> below = Node::Create("Below");
+    below->Add<Canvas>();
+    below->Add<Image>()->SetColor(Color(1, 0, 1));
+    StepSeconds(1.5);
+    for (const auto [width, height, bar] : {std::tuple(1280, 720, 0), std::tuple(1024, 768, 96)}) {
+        SCOPED_TRACE(width);
+        backend.size = {static_cast<float>(width), static_cast<float>(height)};
+        Step();
+        SaveShot(Format("FullScreenMovie{0}", width));
+        const Picture shown = drawer.Capture();
+        ASSERT_EQ(shown.width, width);
+        const auto dark = [](Color c) { return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f; };
+        int under = 0, lit = 0, darkBars = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; x += 4) {
+                const Color c = shown.At(x, y);
+                under += c.r > 0.9f && c.g < 0.1f && c.b > 0.9f ? 1 : 0;
+                const bool inBar = y < bar - 1 || y > height - bar;
+                darkBars += inBar && dark(c) ? 1 : 0;
+                lit += !inBar && !dark(c) ? 1 : 0;
+            }
+        EXPECT_EQ(under, 0) << "nothing of the screen below shows";
+        EXPECT_EQ(darkBars, std::max(bar - 1, 0) * 2 * (width / 4));
+        EXPECT_GT(lit, width * (height - 2 * bar) / 4 / 4) << "the film's picture fills its frame";
+    }
+    StepSeconds(2);
+    EXPECT_FALSE(HasRoot("FullScreenMovie"));
+    below->DestroyNow();
 }
 
 } // namespace
