@@ -50,8 +50,8 @@ public:
     /// `once` plays once, then `loop` loops.
     void SetOneceLoopAction(const std::string& once, const std::string& loop);
     enum MoveType { Straight = 0, Arc = 1 };
-    /// Time 0, or one that never ends, places at once and reports the end at once. An arc is a jump's: it goes as far each step as a straight
-    /// move and lands on the target.
+    /// Time 0, or one that never ends, places at once and reports the end at once. An arc is a jump's: it goes as far
+    /// each step as a straight move and lands on the target.
     void MoveTo(Vector3 target, float seconds, const std::string& action, MoveType moveType = Straight);
     void Place(Vector3 at) { position = at; }
     /// Ends a move where it is, without reporting its end, and places at `at`.
