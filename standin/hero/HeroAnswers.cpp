@@ -117,10 +117,8 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     gate.On(IHeroServer::HeroAwaken, std::bind_front(&HeroAnswers::Awaken, this));
     gate.On(IHeroServer::SummonHero, std::bind_front(&HeroAnswers::Summon, this));
     gate.On(IHeroServer::GetRelationReward, std::bind_front(&HeroAnswers::ClaimRelationReward, this));
-    gate.On(IHeroServer::LookCard, [this](int heroID) {
-        newHeros.Remove(heroID);
-        return true;
-    });
+    // False for a hero that holds no new mark here, such as one already looked at on another device.
+    gate.On(IHeroServer::LookCard, [this](int heroID) { return newHeros.Remove(heroID); });
     gate.On(IHeroServer::AddExp, std::bind_front(&HeroAnswers::GrantExp, this));
     gate.On(IHeroServer::ConvertAwakenItem, std::bind_front(&HeroAnswers::ConvertAwakenItem, this));
     gate.On(IHeroServer::SumonAllHeros, std::bind_front(&HeroAnswers::SummonAll, this));

@@ -154,6 +154,19 @@ TEST_F(GrowUpTest, AHeroSteppedOntoIsLookedAtByItsOwnIdEvenWhenTheWindowMovesOn)
     EXPECT_TRUE(heroes()->NewHeros().IsEmpty());
 }
 
+TEST_F(GrowUpTest, AHeroTheServerNoLongerHoldsNewKeepsItsMarkAndStillOpens) {
+    EnterGame();
+    answers->newHeros.Remove(Isolt); // looked at on another device since the login
+    heroes()->OpenHeroGrowUp(Isolt, HeroGrowUpInfoState::GrowUp, HeroGrowUpMenuType::ZongLan, {});
+    StepSeconds(1);
+    const Ref<HeroGrowUpUI> window = Window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->curHeroResID(), Isolt);
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1);
+    log.ExpectError("the card not in newHeros,id:1002");
+    EXPECT_TRUE(heroes()->NewHeros().Contains(Isolt)) << "the server removed no mark";
+}
+
 TEST_F(GrowUpTest, OnlyAFastSwipeOfMoreThanFiveUnitsChangesTheHero) {
     const struct {
         float dx;
