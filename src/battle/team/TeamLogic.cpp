@@ -22,8 +22,17 @@ void TeamLogic::BindPushes(PushTable& pushes) {
 
 // Pushes.
 
-void TeamLogic::SetAllTeamData(const List<Ref<DBTeam>>& teams, const Dict<int, int>& teamsMap) {
-    for (const Ref<DBTeam>& record : teams) {
+void TeamLogic::SetAllTeamData(const std::optional<List<Ref<DBTeam>>>& teams,
+                               const std::optional<Dict<int, int>>& teamsMap) {
+    if (!teams) {
+        LogError("teams is null");
+        return;
+    }
+    if (!teamsMap) {
+        LogError("teamsMap is null");
+        return;
+    }
+    for (const Ref<DBTeam>& record : *teams) {
         if (!record)
             continue;
         List<Guid> heros = record->TeamHero;
@@ -33,7 +42,7 @@ void TeamLogic::SetAllTeamData(const List<Ref<DBTeam>>& teams, const Dict<int, i
                 heros.Add(Guid{});
         allTeamDic.Set(record->TeamID, New<Team>(record->TeamID, record->TeamName.str(), heros));
     }
-    teamsMapDic = teamsMap;
+    teamsMapDic = *teamsMap;
 }
 
 void TeamLogic::ResetTeam(TeamMapType staticTeamID, const List<Guid>& heros) {

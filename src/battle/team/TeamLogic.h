@@ -23,7 +23,7 @@ public:
 class TeamLogic final : public PlayerLogicPublicSingleton<TeamLogic>, public ITeamLogic {
 public:
     // The server's pushes.
-    void SetAllTeamData(const List<Ref<DBTeam>>& teams, const Dict<int, int>& teamsMap);
+    void SetAllTeamData(const std::optional<List<Ref<DBTeam>>>& teams, const std::optional<Dict<int, int>>& teamsMap);
     void ResetTeam(TeamMapType staticTeamID, const List<Guid>& heros);
 
     bool OpenTeamEdit(TeamMapType teamT) override;

@@ -8,6 +8,7 @@
 #include "records/team/DBTeam.h"
 #include "records/team/Enums.h"
 
+#include <optional>
 #include <string>
 
 namespace game::team {
@@ -41,9 +42,9 @@ struct ITeamServiceSurportToClient {
 struct ITeamClient {
     static constexpr RemoteInterface info{"Game.Teams.ITeamClient", "BEC4E1DB-1DDA-4C64-91D8-69CBC79F286C"};
 
-    /// `TeamMapDic` tells which team serves each purpose.
-    static constexpr Method<void(List<Ref<DBTeam>> teams, Dict<int, int> TeamMapDic)> SetAllTeamData{info, 1,
-                                                                                                     "SetAllTeamData"};
+    /// `TeamMapDic` tells which team serves each purpose. Either may come as null, which is not an empty one.
+    static constexpr Method<void(std::optional<List<Ref<DBTeam>>> teams, std::optional<Dict<int, int>> TeamMapDic)>
+        SetAllTeamData{info, 1, "SetAllTeamData"};
     static constexpr Method<void(TeamMapType staticTeamID, List<Guid> heros)> ResetTeam{info, 2, "ResetTeam"};
 
     using Methods = MethodList<SetAllTeamData, ResetTeam>;

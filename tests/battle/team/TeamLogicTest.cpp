@@ -59,6 +59,29 @@ TEST_F(TeamLogicTest, TheSelectionBringsTheTeamsAndTheModeMap) {
     EXPECT_EQ(logic()->GetTeamByTeamID(0)->HeroIDArr(), Slots({1002}));
 }
 
+// A null list or map is not an empty one: the push changes nothing, where an empty map would leave every mode teamless.
+TEST_F(TeamLogicTest, APushWithoutItsTeamsOrItsMapChangesNothing) {
+    const auto emptied = New<DBTeam>();
+    emptied->TeamID = 0;
+    emptied->TeamHero = Slots({});
+    const Ref<ITeam> main = logic()->GetTeam(TeamMapType::MainLine);
+    const List<Guid> heros = main->HeroIDArr();
+    const struct {
+        std::optional<List<Ref<DBTeam>>> teams;
+        std::optional<Dict<int, int>> map;
+        const char* error;
+    } cases[] = {{std::nullopt, Dict<int, int>{}, "teams is null"},
+                 {List<Ref<DBTeam>>{emptied}, std::nullopt, "teamsMap is null"}};
+    for (const auto& c : cases) {
+        gate.Push(ITeamClient::SetAllTeamData, c.teams, c.map);
+        Settle();
+        log.ExpectError(c.error);
+        EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine), main) << c.error;
+        EXPECT_EQ(main->HeroIDArr(), heros) << c.error;
+        EXPECT_EQ(logic()->GetTeam(TeamMapType::WheelWar)->teamID(), 6) << c.error;
+    }
+}
+
 TEST_F(TeamLogicTest, AResetWithTheWrongLengthChangesNothingButIsAnnounced) {
     Watch();
     const List<Guid> before = logic()->GetTeam(TeamMapType::MainLine)->HeroIDArr();
