@@ -1,6 +1,8 @@
 #include "net/arguments/TransformContext.h"
 #include "net/calls/CallHelp.h"
 #include "net/messages/MessageAlloc.h"
+#include "net/registry/RemoteRegistry.h"
+#include "net/transport/ChannelSink.h"
 #include "records/codec/Serializer.h"
 #include "records/login/Remote.h"
 #include "records/reward/RewardSet.h"
@@ -161,6 +163,28 @@ TEST_F(WireTest, BadFramesAreErrors) {
         EXPECT_THAT([&] { Decode(hex); }, testing::ThrowsMessage<Error>(HasSubstr(text)));
     log.ExpectError("loadFromSock");
     log.ExpectError("MessageEventResult.Load msg error");
+}
+
+// A frame cut off by a new connection is forgotten, and a body that failed after it was collected leaves no trace.
+TEST_F(WireTest, ACollectedFrameEndsWithAClearOrAFailure) {
+    ChannelSink decoder(RemotingTypeCatchMgr::singleton());
+    std::vector<MessageRef<>> decoded;
+    const auto feed = [&](std::string_view hex) {
+        const Bytes bytes = FromHex(hex);
+        decoder.OnRecive(bytes, [&](const auto& msg) { decoded.emplace_back(msg); });
+    };
+    const std::string ping = "09 00 00 00 01 07 00 00 00 15 00 03 08 00";
+    feed("09 00 00 00 01 07 00 00");
+    decoder.Clear();
+    feed(ping);
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(FrameOf(decoded[0]), ping);
+
+    feed("0a 00 00 00 01 07 00 00 00 15");
+    EXPECT_THAT([&] { feed("00 03 08 00 08"); }, testing::ThrowsMessage<Error>(HasSubstr("bytes are left")));
+    log.ExpectError("loadFromAsycBuffer");
+    feed(ping);
+    EXPECT_EQ(decoded.size(), 2u);
 }
 
 TEST_F(WireTest, AnOverlongBodyIsStillWritten) {
