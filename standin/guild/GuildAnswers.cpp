@@ -194,14 +194,21 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         const auto result = New<ApplyUnionResult>();
         const Ref<UnionData> wanted = guilds.Get(unionID);
         const Guid me = this->server.player->baseInfo->guid;
+        const ObjectNetGuid applicant = this->server.player->baseInfo->netID();
         if (!wanted)
             result->state = ECheckApplyUnion::Error_UnionIsNotExist;
+        else if (this->server.player->baseInfo->level < wanted->applyNeedLevel)
+            result->state = ECheckApplyUnion::Error_LevelNotEnough;
         else if (wanted->members.Count() >= Cap(wanted->level))
             result->state = ECheckApplyUnion::Error_MemberIsFull;
         else if (InCoolDown())
             result->state = ECheckApplyUnion::Error_InExitUnionCD;
         else if (OwnGuild())
             result->state = ECheckApplyUnion::Error_PlayerIsJoinUnion;
+        else if (const List<Ref<PlayerApplyData>>* waiting = applicants.Find(unionID);
+                 waiting &&
+                 waiting->Exists([&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == applicant; }))
+            result->state = ECheckApplyUnion::Error_AlreadyApply;
         else if (wanted->approveType == EApproveType::FreeJoin) {
             Join(*wanted, me, EMemberPosition::Member);
             db->inviteDic.Clear();
@@ -209,7 +216,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             result->unionData = wanted;
         } else {
             const auto entry = applicants.GetOrAdd(unionID).Add(New<PlayerApplyData>());
-            entry->applyPlyNetID = this->server.player->baseInfo->netID();
+            entry->applyPlyNetID = applicant;
             entry->applyTime = Now();
             result->state = ECheckApplyUnion::Success;
         }

@@ -46,6 +46,9 @@ namespace game::standin {
 /// - Inside the exit cool-down of the values (4304, in days) the player may not found a guild, apply to one or accept
 ///   an invitation: founding is answered `Error_AlreadyInCD` and costs nothing. A member of a guild applies to or
 ///   accepts into no other: he is answered `Error_PlayerIsJoinUnion`.
+/// - An application needs the guild's level of applicants, whatever the client's copy of the guild says
+///   (`Error_LevelNotEnough`), and a guild keeps one application of a player: a second one while the first waits is
+///   answered `Error_AlreadyApply`.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);

@@ -205,6 +205,27 @@ TEST_F(GuildUITest, ApplyingChecksLevelAndCoolDownAndMayJoinAtOnce) {
     EXPECT_EQ(TextOf("info/name"), "EmberWatch");
 }
 
+// The server holds its guild's own level of applicants against a copy of the guild that asks less, and keeps one
+// application of a player while it waits.
+TEST_F(GuildUITest, AGuildTakesOneApplicationOfAPlayerAndNoneBelowItsLevel) {
+    EnterGame();
+    const Ref<UnionSimpleData> stale = answers->Simple(*answers->Guild("HighTide"));
+    stale->applyNeedLevel = 1;
+    stale->memberCount = 1;
+    EXPECT_FALSE(Await(Logic()->RequestApplyToJoinUnion(New<UnionSimple>(*stale))));
+    EXPECT_EQ(gate.CountOf(IUnionServer::ApplyToJoinUnion), 1);
+    EXPECT_THAT(Tips(), ElementsAre("Your level is too low for this guild."));
+    EXPECT_FALSE(answers->applicants.Find(GuildOf("HighTide")));
+    WaitOutTips();
+
+    const auto oaks = New<UnionSimple>(*answers->Simple(*answers->Guild("SilverOaks")));
+    EXPECT_TRUE(Await(Logic()->RequestApplyToJoinUnion(oaks)));
+    EXPECT_FALSE(Await(Logic()->RequestApplyToJoinUnion(oaks)));
+    EXPECT_THAT(Tips(), ElementsAre("Application sent: an officer of the guild will answer it.",
+                                    "You have applied to this guild already."));
+    EXPECT_EQ(answers->applicants.Get(GuildOf("SilverOaks")).Count(), 1);
+}
+
 // The search page recommends the first guilds, as many as the values say; more than there are lists them all.
 TEST_F(GuildUITest, TheSearchPageRecommendsAsManyGuildsAsTheValuesSay) {
     SetTable("value", SampleWith("value", {{rows::recommandUnionNum, {{"value", "2"}}}}));
