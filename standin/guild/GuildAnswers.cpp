@@ -343,9 +343,14 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         if (state != ECheckOperResult::Success)
             return state;
         const Ref<UnionData> own = OwnGuild();
-        if (applicants.GetOrAdd(own->guid).RemoveAll(
-                [&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == player; }) == 0)
+        List<Ref<PlayerApplyData>>& waiting = applicants.GetOrAdd(own->guid);
+        const auto byPlayer = [&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == player; };
+        if (!waiting.Exists(byPlayer))
             return ECheckOperResult::ApprovePlyError_PlayerNotApplyOrBeApproved;
+        // The application waits for a place.
+        if (own->members.Count() >= Cap(own->level))
+            return ECheckOperResult::ApprovePlyError_UnionIsFull;
+        waiting.RemoveAll(byPlayer);
         Join(*own, player.guid, EMemberPosition::Member);
         return state;
     });

@@ -48,7 +48,8 @@ namespace game::standin {
 ///   accepts into no other: he is answered `Error_PlayerIsJoinUnion`.
 /// - An application needs the guild's level of applicants, whatever the client's copy of the guild says
 ///   (`Error_LevelNotEnough`), and a guild keeps one application of a player: a second one while the first waits is
-///   answered `Error_AlreadyApply`.
+///   answered `Error_AlreadyApply`. A guild with as many members as its level holds approves no applicant
+///   (`ApprovePlyError_UnionIsFull`); the application stays.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);

@@ -2,6 +2,7 @@
 #include "economy/shop/ShopMgr.h"
 #include "engine/assets/Texture.h"
 #include "records/shop/Remote.h"
+#include "social/guild/Tables.h"
 #include "social/guild/api/ValueRows.h"
 #include "social/guild/ui/log/LookUnionLogUI.h"
 #include "standin/friends/FriendAnswers.h"
@@ -224,6 +225,30 @@ TEST_F(GuildUITest, AGuildTakesOneApplicationOfAPlayerAndNoneBelowItsLevel) {
     EXPECT_THAT(Tips(), ElementsAre("Application sent: an officer of the guild will answer it.",
                                     "You have applied to this guild already."));
     EXPECT_EQ(answers->applicants.Get(GuildOf("SilverOaks")).Count(), 1);
+}
+
+// A guild with as many members as its level holds takes in no applicant; the application waits for a place.
+TEST_F(GuildUITest, AFullGuildApprovesNoApplicant) {
+    EnterGame();
+    SetDiamonds(1000);
+    FoundLanterns();
+    const Ref<UnionData> founded = answers->OwnGuild();
+    while (founded->members.Count() < UnionLevel_Table::singleton()->GetItemByLevel(founded->level)->people_num) {
+        const auto member = founded->members.Add(New<UnionMemberData>());
+        member->plyNetID.guid = Guid::NewGuid();
+    }
+    const int full = founded->members.Count();
+    const ObjectNetGuid fern = NetOf("Fern");
+    WaitOutTips();
+    EXPECT_FALSE(Await(Logic()->RequestAgreeApplyToJoinUnion(fern)));
+    EXPECT_THAT(Tips(), ElementsAre("That guild is full."));
+    EXPECT_EQ(founded->members.Count(), full);
+    EXPECT_EQ(answers->applicants.Get(founded->guid).Count(), 2);
+
+    founded->members.RemoveAt(full - 1);
+    EXPECT_TRUE(Await(Logic()->RequestAgreeApplyToJoinUnion(fern)));
+    EXPECT_EQ(founded->members.Count(), full);
+    EXPECT_EQ(answers->applicants.Get(founded->guid).Count(), 1);
 }
 
 // The search page recommends the first guilds, as many as the values say; more than there are lists them all.
