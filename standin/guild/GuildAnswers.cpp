@@ -280,7 +280,12 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         const bool taken =
             guilds.Values().FindIndex([&](const Ref<UnionData>& data) { return data->name.str() == name; }) >= 0;
         const auto money = this->server.Get<MoneyAnswers>();
-        if (result->state == ECheckOperResult::Success && taken)
+        if (result->state == ECheckOperResult::Success &&
+            InExitCoolDown(db->lastModifyUnionNameTime,
+                           SecondsOfDays(Value(rows::modifyUnionNameCoolDownTime, rows::RenameCoolDownDaysOtherwise)),
+                           Now()))
+            result->state = ECheckOperResult::ModifyNameError_InCoolDownTime;
+        else if (result->state == ECheckOperResult::Success && taken)
             result->state = ECheckOperResult::ModifyNameError_NameIsUsed;
         else if (result->state == ECheckOperResult::Success && money &&
                  !money->Spend(MoneyAnswers::Currency::SystemYB,
@@ -289,6 +294,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         if (result->state == ECheckOperResult::Success) {
             OwnGuild()->name = name;
             result->modifyNameTime = Now();
+            db->lastModifyUnionNameTime = result->modifyNameTime;
         }
         return result;
     });

@@ -31,7 +31,8 @@ struct Values : TuningValues<Values> {
     int unionNoticeMaxLength = Int(4308, 200);
     int unionNoticeMinLength = Int(4307, 0);
     /// Seconds between two renames by the player.
-    int modifyUnionNameCoolDownTime = SecondsOfDays(Int(4312, 3));
+    int modifyUnionNameCoolDownTime =
+        SecondsOfDays(Int(rows::modifyUnionNameCoolDownTime, rows::RenameCoolDownDaysOtherwise));
     int unionLogTimeLimit = LogDaysKept; // server
     int rankingShowTopCount = Int(4314, 100);
     /// How many guilds the client's ranking copy holds.

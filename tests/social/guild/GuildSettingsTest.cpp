@@ -73,6 +73,20 @@ TEST_F(GuildSettingsTest, RenamingWaitsOutTheCoolDownAndChecksTheName) {
     EXPECT_EQ(Logic()->moneyLogic()->GetMoneyCount(money::Currency::SystemYB), 0);
 }
 
+// The rename's time is saved where the next login finds it, and the server refuses a rename inside the cool-down.
+TEST_F(GuildSettingsTest, ARenamesCoolDownOutlastsARelogin) {
+    EnterGame();
+    SetDiamonds(400);
+    FoundLanterns();
+    ASSERT_EQ(Await(Logic()->RequestModifyUnionName("LanternHall")), ECheckOperResult::Success);
+    Relogin();
+    EnterGame();
+    EXPECT_GT(Logic()->GetModifyUnionNameRemainTime(), 0);
+    EXPECT_EQ(Await(Logic()->RequestModifyUnionName("LanternLight")), ECheckOperResult::ModifyNameError_InCoolDownTime);
+    EXPECT_EQ(answers->OwnGuild()->name.str(), "LanternHall");
+    EXPECT_EQ(Logic()->moneyLogic()->GetMoneyCount(money::Currency::SystemYB), 50);
+}
+
 TEST_F(GuildSettingsTest, SavingSendsOnlyWhatChangedAndAlwaysCloses) {
     FoundAndOpenSettings();
     Tap("UnionInfoChangeUI/Raise");

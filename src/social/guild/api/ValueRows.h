@@ -18,6 +18,9 @@ inline constexpr int RecommendedOtherwise = 3;
 /// The days after leaving a guild in which the player may not found one, apply to one or accept an invitation.
 inline constexpr int exitUnionCoolDownTime = 4304;
 inline constexpr int ExitCoolDownDaysOtherwise = 1;
+/// The days after renaming a guild in which the player may not rename it again.
+inline constexpr int modifyUnionNameCoolDownTime = 4312;
+inline constexpr int RenameCoolDownDaysOtherwise = 3;
 /// The mail row of the guild boss's reward to the day's star.
 inline constexpr int UnionPersonBattleMaxDamageMailID = 4332;
 inline constexpr int StarMailOtherwise = 111;
