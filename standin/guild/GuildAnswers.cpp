@@ -538,6 +538,9 @@ Ref<UnionMemberData> GuildAnswers::Join(UnionData& data, Guid player, EMemberPos
     member->plyNetID = ObjectNetGuid::make(state.info ? state.info->app_id : Lowmere, player);
     member->position = position;
     member->PersonBattleBossData = BossRecordsOf(player);
+    // A player who joins a guild has no application waiting at another.
+    for (auto& [guid, waiting] : applicants)
+        waiting.RemoveAll([&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID.guid == player; });
     return member;
 }
 

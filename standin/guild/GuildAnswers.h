@@ -48,7 +48,8 @@ namespace game::standin {
 ///   accepts into no other: he is answered `Error_PlayerIsJoinUnion`.
 /// - An application needs the guild's level of applicants, whatever the client's copy of the guild says
 ///   (`Error_LevelNotEnough`), and a guild keeps one application of a player: a second one while the first waits is
-///   answered `Error_AlreadyApply`. A guild with as many members as its level holds approves no applicant
+///   answered `Error_AlreadyApply`; joining any guild takes the player's applications away. A guild with as many
+///   members as its level holds approves no applicant
 ///   (`ApprovePlyError_UnionIsFull`); the application stays.
 /// - A rename is saved with the player's block, and inside the rename cool-down of the values (4312, in days) the
 ///   next one is answered `ModifyNameError_InCoolDownTime` and costs nothing.

@@ -225,6 +225,11 @@ TEST_F(GuildUITest, AGuildTakesOneApplicationOfAPlayerAndNoneBelowItsLevel) {
     EXPECT_THAT(Tips(), ElementsAre("Application sent: an officer of the guild will answer it.",
                                     "You have applied to this guild already."));
     EXPECT_EQ(answers->applicants.Get(GuildOf("SilverOaks")).Count(), 1);
+
+    // Joining a guild takes the application elsewhere away.
+    EXPECT_TRUE(
+        Await(Logic()->RequestApplyToJoinUnion(New<UnionSimple>(*answers->Simple(*answers->Guild("EmberWatch"))))));
+    EXPECT_TRUE(answers->applicants.Get(GuildOf("SilverOaks")).IsEmpty());
 }
 
 // A guild with as many members as its level holds takes in no applicant; the application waits for a place.
