@@ -3,6 +3,8 @@
 #include "base/Bytes.h"
 #include "framework/Singleton.h"
 
+#include <istream>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -14,6 +16,8 @@ public:
     virtual Bytes LoadBytes(const std::string& fileName) = 0;
     /// UTF-8, without a byte-order mark.
     virtual std::string LoadTxt(const std::string& fileName);
+    /// The file's bytes as `LoadBytes` gives them, to be read from the start; nothing can be written to it.
+    virtual std::unique_ptr<std::istream> Load(const std::string& fileName);
 };
 
 } // namespace game
