@@ -18,6 +18,11 @@ public:
     /// Null when the channel has no such switch.
     static Ref<PlatformLogic> GetLogic(int platid, PlatformLogicEnum target);
     static bool HasLogic(int platid, PlatformLogicEnum target) { return static_cast<bool>(GetLogic(platid, target)); }
+    /// Sets `logic` to GetLogic's answer (null when there is none) and says whether there is one.
+    static bool TryGetLogic(int platid, PlatformLogicEnum target, Ref<PlatformLogic>& logic) {
+        logic = GetLogic(platid, target);
+        return static_cast<bool>(logic);
+    }
     /// 0, after an error line, when a row is missing.
     static int GetPlatShopResID(int channelId);
     static int GetZone(int /*platid*/) { return 0; }

@@ -22,6 +22,12 @@ TEST_F(PlatformTest, AnswersFromTheChannelsRows) {
     EXPECT_EQ(ZoneMgr::singleton()->CurZone->systemOpenTime.year(), 2020);
     EXPECT_TRUE(PlatformClientPlugin::HasLogic(Sorvel, PlatformLogicEnum::VoiceChatEnable));
     EXPECT_FALSE(PlatformClientPlugin::HasLogic(Tolvane, PlatformLogicEnum::VoiceChatEnable));
+    Ref<PlatformLogic> logic = New<PlatformLogic>();
+    EXPECT_FALSE(PlatformClientPlugin::TryGetLogic(Tolvane, PlatformLogicEnum::VoiceChatEnable, logic));
+    EXPECT_FALSE(logic) << "cleared when there is none";
+    EXPECT_TRUE(PlatformClientPlugin::TryGetLogic(Sorvel, PlatformLogicEnum::VoiceChatEnable, logic));
+    ASSERT_TRUE(logic);
+    EXPECT_EQ(logic->logicType, PlatformLogicEnum::VoiceChatEnable);
     EXPECT_EQ(PlatformClientPlugin::GetPlatShopResID(Pc), 1);
     EXPECT_EQ(PlatformClientPlugin::GetPlatShopResID(77), 0);
     log.ExpectError("PlatformPublicPlugin Platform 77 is null");
