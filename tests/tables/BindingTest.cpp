@@ -39,6 +39,15 @@ TEST(Cells, Conversions) {
             EXPECT_EQ(type.convert(cell), expected) << '"' << cell << '"';
 }
 
+// Multi-value cells: every '#' starts a part, empty ones too, and a part that is no number takes the default.
+TEST(Cells, SplitAtTheKeyParser) {
+    EXPECT_THAT(TableItem::SplitToInts("", 0), ElementsAre(0));
+    EXPECT_THAT(TableItem::SplitToInts("3#x#5", 0), ElementsAre(3, 0, 5));
+    EXPECT_THAT(TableItem::SplitToInts(" -2 #+4##9999999999", -1), ElementsAre(-2, 4, -1, -1));
+    EXPECT_THAT(TableItem::SplitToString("a##b"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(TableItem::SplitToString("#"), ElementsAre("", ""));
+}
+
 /// A row whose binding and Init the test supplies.
 struct Row : TableItem {
     struct Group {
