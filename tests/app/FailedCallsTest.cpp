@@ -1105,8 +1105,34 @@ std::function<std::function<void()>(T&)> KeepsRankings() {
     };
 }
 
+/// The heroes' hit points in the tower and the cures used.
+std::function<std::function<void()>(T&)> KeepsWounds() {
+    return [](T&) -> std::function<void()> {
+        const auto held = [] {
+            const Ref<BabelLogic> logic = BabelLogic::singleton();
+            std::vector<std::string> rows{Format("cures {0}", logic->towerData->myRankingMsg->cureCount)};
+            for (const Ref<hero::IHero>& hero : logic->GetMyHeros())
+                rows.push_back(Format("{0} {1}", hero->guid(), logic->herosMgr->GetHeroCurrentHp(hero->guid())));
+            return rows;
+        };
+        return [held, before = held()] { EXPECT_THAT(held(), testing::ElementsAreArray(before)) << "the wounds"; };
+    };
+}
+
 std::vector<FailedCall> TowerRows() {
     return {
+        // The cure window's cure, with a cure left: no tip, no error line, every hero as hurt as he was.
+        {.name = "Cure",
+         .failing = {&IBabelServer::CureAllHeros},
+         .reach =
+             [](T& t) {
+                 ToTheTower(t);
+                 t.Tap("BabelUI/Heal");
+                 t.StepUntil([] { return T::IsOpen(BabelCureHerosName); });
+                 t.Step(5);
+             },
+         .send = [](T& t) { t.Tap("BabelCureHerosUI/Cure"); },
+         .keeps = KeepsWounds()},
         // Both tabs of this week ask again, and both keep the server's list that was shown.
         {.name = "Rankings",
          .failing = {&IBabelServer::GetRegionRankingList, &IBabelCenterRanking::GetRegionRankingList},

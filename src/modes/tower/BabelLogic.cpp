@@ -229,7 +229,11 @@ Task<bool> BabelLogic::FetchReward(int levelID) {
 }
 
 Task<bool> BabelLogic::SendCureAllHeros() {
-    if (!co_await SendR(IBabelServer::CureAllHeros)) {
+    // A call without an answer does nothing further; only the server's no is an error.
+    const std::optional<bool> cured = co_await SendR(IBabelServer::CureAllHeros).Reply();
+    if (!cured)
+        co_return false;
+    if (!*cured) {
         LogError("BabelClient-CureAllHeros:sendr CureAllHeros Error");
         co_return false;
     }
