@@ -511,6 +511,8 @@ void holycorel_ITEM::Init(TableInitType initType) {
 }
 
 void holycorel_ITEM::CheckImp(AssertContont& check) {
+    // Named by the cell's own column: an empty column before it leaves no entry in resonance_ids, and counting
+    // those entries would name the column before the one at fault.
     for (int i = 0; i < cells.Count() && i < 15; ++i)
         if (cells[i] >= 0)
             check.True(resonance_Table::Find(cells[i]) != nullptr,

@@ -7,7 +7,9 @@
 #include "records/holy_mark/Remote.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
+#include "tables/TableMgr.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
+#include "tests/tables/TrustingChecks.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,17 @@ TEST_F(HolyMarkTest, RowsDeriveTheirListsAndLookups) {
                 ElementsAre(0, 50, 0, 2000));
     EXPECT_THAT(holycorel_Table::Find(1)->resonance_ids, ElementsAre(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(holycore_lv_Table::singleton()->max_lv, 10);
+}
+
+// A core's resonance without a row is reported under the column that holds it, past an empty column too.
+TEST_F(HolyMarkTest, AMissingResonanceIsReportedUnderItsOwnColumn) {
+    SetTable("holycore", SampleWith("holycore", {{1, {{"resonance_id2", "-1"}, {"resonance_id3", "999"}}}}));
+    StartClient();
+    EXPECT_THAT(holycorel_Table::Find(1)->resonance_ids, ElementsAre(1, 999, 4, 5, 6));
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    tables->assertContont = New<TrustingChecks>();
+    tables->Check();
+    log.ExpectError("圣印核心:" + TableMgr::DataError() + "字段:resonance_id3数据:999在resonance_ITEM表不存在！");
 }
 
 TEST_F(HolyMarkTest, CoreExperienceCarriesOverLevels) {
