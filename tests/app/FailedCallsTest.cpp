@@ -1121,6 +1121,18 @@ std::function<std::function<void()>(T&)> KeepsWounds() {
 
 std::vector<FailedCall> TowerRows() {
     return {
+        // The scout window opens without the scouting and writes no error line.
+        {.name = "Scout",
+         .failing = {&IBabelServer::GetScoutData},
+         .reach = ToTheTower,
+         .send =
+             [](T& t) {
+                 t.Tap("BabelUI/Scout");
+                 t.StepUntil([] { return T::IsOpen(TowerScoutName); });
+             },
+         .keeps = [](T&) -> std::function<void()> {
+             return [] { EXPECT_FALSE(BabelLogic::singleton()->scoutData) << "a scouting kept"; };
+         }},
         // The cure window's cure, with a cure left: no tip, no error line, every hero as hurt as he was.
         {.name = "Cure",
          .failing = {&IBabelServer::CureAllHeros},

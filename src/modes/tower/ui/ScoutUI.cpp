@@ -16,6 +16,7 @@
 #include "ui/text/ClientString.h"
 
 #include <cmath>
+#include <optional>
 
 namespace game::tower {
 namespace {
@@ -173,9 +174,12 @@ void ScoutUI::OnCreate() {
 
 Task<> ScoutUI::Fetch(int levelID, int stage) {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    const Ref<ScoutData> reply = co_await Player::Me()->SendR(IBabelServer::GetScoutData, levelID);
-    if (IsDestroyed())
+    const std::optional<Ref<ScoutData>> answer =
+        co_await Player::Me()->SendR(IBabelServer::GetScoutData, levelID).Reply();
+    // A call without an answer does nothing further.
+    if (IsDestroyed() || !answer)
         co_return;
+    const Ref<ScoutData>& reply = *answer;
     if (!reply) {
         MyLog::LogError("BabelClient-ScoutUI-Awake: BabelServer.v.GetScoutData,result is null");
         co_return;
