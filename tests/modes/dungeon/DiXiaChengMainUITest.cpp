@@ -150,6 +150,18 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
     EXPECT_TRUE(map->DragEnable && map->ClickEnable);
 }
 
+TEST_F(DiXiaChengMainUITest, AnEmptyEntryInTheRoomListLeavesTheRoomsListedInTheirOrder) {
+    gate.On(IDiXiaChengService::WatchRooms, [this](int) {
+        return List<Ref<RoomData>>{answers->Room(102), nullptr, answers->Room(101), answers->Room(103)};
+    });
+    main->Stages()[0]->OnClickSelectStageBtn();
+    StepUntil([this] { return IsShown("rooms") && gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
+    Settle();
+    std::vector<std::string> numbers = TextsOf("rooms/roomList");
+    std::erase_if(numbers, [](const std::string& text) { return !text.starts_with("Room "); });
+    EXPECT_THAT(numbers, ElementsAre("Room 101", "Room 103", "Room 102"));
+}
+
 TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
     server.Get<standin::MoneyAnswers>()->Add(money::MoneyEnum::TypeEnum::DiXiaChengChallengeCount, -3);
     Settle();

@@ -52,7 +52,11 @@ void FuBenTeamRootUI::ShowWatchRooms(const List<Ref<RoomData>>* rooms) {
         return;
     }
     DestroySubTrans(roomViewRoot, true);
-    List<Ref<RoomData>> sorted = *rooms;
+    // A list of records can carry an empty entry; it is no room, and the order is of the rooms.
+    List<Ref<RoomData>> sorted;
+    for (const Ref<RoomData>& room : *rooms)
+        if (room)
+            sorted.Add(room);
     sorted.Sort([](const Ref<RoomData>& a, const Ref<RoomData>& b) {
         if (a->players.Count() != b->players.Count())
             return a->players.Count() > b->players.Count();
@@ -60,7 +64,7 @@ void FuBenTeamRootUI::ShowWatchRooms(const List<Ref<RoomData>>* rooms) {
     });
     SetActive(noRoomTxt, rooms->IsEmpty());
     for (const Ref<RoomData>& room : sorted) {
-        if (!room || room->isCreateRoom())
+        if (room->isCreateRoom())
             continue;
         const Ref<Node> made = AddGameInstance(ItemPath, roomViewRoot);
         if (!made)
