@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace game {
 
@@ -53,6 +54,7 @@ struct PublicSerializer::Tables {
     std::vector<const TypeInfo*> types; // by key
     std::unordered_map<const TypeInfo*, int> valueKeys;
     std::unordered_map<const ClassInfo*, int> classKeys;
+    std::unordered_set<const ClassInfo*> nothingToWrite;
     codec::ClassRules rules;
 
     // Codecs are built when they are first asked for, and only that takes the lock: running one does not. A new type
@@ -65,7 +67,7 @@ struct PublicSerializer::Tables {
 PublicSerializer::PublicSerializer() : tables(std::make_unique<Tables>()) {}
 PublicSerializer::~PublicSerializer() = default;
 
-void PublicSerializer::AddType(int key, const TypeInfo& type, CustomHooks custom, SequenceHooks sequence) {
+void PublicSerializer::AddType(int key, const TypeInfo& type, CustomHooks custom, SequenceHooks sequence, bool sealed) {
     if (TypeOfKey(key) == &type)
         return;
     const ClassInfo* info = type.reference ? &type.classInfo() : nullptr;
@@ -82,6 +84,8 @@ void PublicSerializer::AddType(int key, const TypeInfo& type, CustomHooks custom
     }
     tables->classKeys[info] = key;
     RegisterClass(*info);
+    if (sealed && info->allFields.empty())
+        tables->nothingToWrite.insert(info);
     if (info->wireParent)
         tables->rules.subtypesByParent.emplace(info->wireParent, info);
     if (custom.write)
@@ -122,8 +126,11 @@ void PublicSerializer::Serialize(int key, const Value& value, RecordWriter& writ
     const TypeInfo* type = TypeOfKey(key);
     if (!type)
         return;
-    if (value.IsNull())
+    if (value.IsNull()) {
+        if (type->reference && tables->nothingToWrite.contains(&type->classInfo()))
+            return;
         Throw(RecordFailure::NullReference, type->name());
+    }
     codec::Scratch typed(*type);
     Unbox(value, *type, typed.get());
     tables->CodecOf(*type, PlaceOfKey(*type)).WriteRecord(writer, typed.get());

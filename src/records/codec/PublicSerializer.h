@@ -27,10 +27,11 @@ public:
     ~PublicSerializer();
 
     /// A record class, struct, enumeration, list, dictionary or pair. A class also becomes findable by name, and a
-    /// subtype joins its family.
+    /// subtype joins its family. A final class without members has nothing to write, so writing it by key accepts
+    /// null as well.
     template <class T>
     void Add(int key) {
-        AddType(key, TypeOf<Held<T>>(), {}, {});
+        AddType(key, TypeOf<Held<T>>(), {}, {}, std::is_final_v<T>);
     }
 
     /// A class that travels as the list of its elements. It is enumerated for writing, and reading calls its Add for
@@ -94,7 +95,7 @@ public:
 private:
     struct Tables;
 
-    void AddType(int key, const TypeInfo& type, CustomHooks custom, SequenceHooks sequence);
+    void AddType(int key, const TypeInfo& type, CustomHooks custom, SequenceHooks sequence, bool sealed = false);
     Bytes ToStream(const TypeInfo& type, const void* value) const;
     void WriteStream(const TypeInfo& type, const void* value, RecordWriter& writer) const;
     void ReadStream(const TypeInfo& type, void* value, ByteView bytes) const;

@@ -105,7 +105,7 @@ public:
 };
 
 /// A plain node of synchronised values.
-class DataNode : public DataNodeBase {
+class DataNode final : public DataNodeBase {
 public:
     static void Describe(Class<DataNode>& c);
 };

@@ -9,6 +9,7 @@
 #include "records/dungeon/RoomResults.h"
 #include "records/reward/RewardData.h"
 #include "records/rift/ShiKongLieXiData.h"
+#include "records/services/DataValues.h"
 #include "tables/binary/TableProtoData.h"
 
 #include <gmock/gmock.h>
@@ -299,6 +300,32 @@ TEST_F(RecordRegistry, ClassesAreCreatedByName) {
     EXPECT_TRUE(Is<dungeon::RoomData>(FindClass("dungeon::RoomData")->Create()));
     EXPECT_FALSE(Is<dungeon::RoomData>(FindClass("rift::RoomData")->Create()));
     EXPECT_FALSE(FindClass("ConditionActionData")->CanCreate());
+}
+
+TEST_F(RecordRegistry, WritingNullByKeyFailsUnlessTheKeyHasNothingToWrite) {
+    constexpr int DataNodeKey = 951;
+    for (int key = 0; key < KeyCount; ++key) {
+        if (key >= FirstEnvelopeKey && key <= LastEnvelopeKey)
+            continue;
+        SCOPED_TRACE(key);
+        RecordWriter writer;
+        std::optional<RecordFailure> failure;
+        try {
+            model.Serialize(key, nullptr, writer);
+        } catch (const RecordError& error) {
+            failure = error.failure();
+        }
+        if (key == DataNodeKey)
+            EXPECT_EQ(failure, std::nullopt);
+        else
+            EXPECT_EQ(failure, RecordFailure::NullReference);
+        EXPECT_TRUE(writer.ToBytes().empty());
+    }
+
+    RecordWriter writer;
+    model.Serialize(DataNodeKey, New<DataNode>(), writer);
+    EXPECT_TRUE(writer.ToBytes().empty());
+    EXPECT_THROW(model.Serialize(DataNodeKey, New<DataValueInt>(), writer), RecordError);
 }
 
 TEST_F(RecordRegistry, ReadingMergesRewardGroupsOfOneKind) {
