@@ -161,6 +161,10 @@ TEST_F(SevenDateDiscountTest, ThePermissionOpensEveryDayAndARefusedOrSoldOutPack
     EXPECT_THAT(gate.CallsOf(ISevenDateDiscountServer::ConfirmItemDate), ElementsAre(std::tuple(6)));
     EXPECT_FALSE(IsOpen("ItemGridBuyTip"));
     EXPECT_TRUE(log.Saw("TryBuyPac 6 ConfirmItemDate false"));
+    gate.AnswerWithoutValue(ISevenDateDiscountServer::ConfirmItemDate);
+    TapBuy();
+    EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::ConfirmItemDate), 2);
+    EXPECT_FALSE(IsOpen("ItemGridBuyTip")) << "a call without an answer buys nothing";
 
     // The shop's mark for no limit, -1, counts as bought out.
     SevenDateDiscountClientLogic::singleton()->ProcessItemBuy(Page()->NowItem);
