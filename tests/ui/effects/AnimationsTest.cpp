@@ -68,9 +68,10 @@ TEST_F(AnimationsTest, SpritesAdvanceOneAtATime) {
     };
     EXPECT_EQ(play(4), "1222");
     EXPECT_FALSE(player->IsPlaying);
+    // Turning back from past the end shows the last frame once more before stepping down.
     player->Loop = true;
     player->PlayReverse();
-    EXPECT_EQ(play(4), "1021");
+    EXPECT_EQ(play(4), "2102");
 }
 
 TEST_F(AnimationsTest, ClipsSwitchAndSpawnNodes) {

@@ -31,13 +31,16 @@ void UISpriteAnimation::OnUpdate() {
         return;
     mDelta = 0;
 
-    const int next = mCurFrame + (Foward ? 1 : -1);
-    if (!SpriteFrames.HasIndex(next) && !Loop) {
+    // Without a loop the index stays one past the end it ran off, so turning back first shows that end again.
+    mCurFrame += Foward ? 1 : -1;
+    if (SpriteFrames.HasIndex(mCurFrame)) {
+        SetSprite(mCurFrame);
+    } else if (!Loop) {
         Pause();
-        return;
+    } else {
+        mCurFrame = mCurFrame < 0 ? FrameCount() - 1 : 0;
+        SetSprite(mCurFrame);
     }
-    mCurFrame = next < 0 ? FrameCount() - 1 : next >= FrameCount() ? 0 : next;
-    SetSprite(mCurFrame);
 }
 
 void UISpriteAnimation::Play() {
