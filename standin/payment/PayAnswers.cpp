@@ -8,10 +8,14 @@ using namespace pay;
 
 PayAnswers::PayAnswers(GameServer& server) : Answers(server) {
     gate.On(IPayService::PayVerify, [this](const Ref<platform::OrderParamBaseInfo>& order) {
-        const auto settled = New<platform::OrderParamBaseInfo>(*order);
-        settled->status = platform::EOrderStatus::Finish;
-        onPaid.Raise(settled);
-        gate.Push(IPayClient::BuySuc, settled);
+        const auto done = New<platform::OrderParamBaseInfo>(*order);
+        done->status = platform::EOrderStatus::Finish;
+        if (!settled.Add(order->orderId)) {
+            gate.Push(IPayClient::HandleOrderCallBack, done);
+            return true;
+        }
+        onPaid.Raise(done);
+        gate.Push(IPayClient::BuySuc, done);
         return true;
     });
 }

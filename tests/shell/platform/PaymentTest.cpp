@@ -59,6 +59,29 @@ TEST_F(PaymentTest, APcPurchaseReachesThePayServiceAfterItsDelay) {
     log.ExpectError("PaySuccessCabllback shopTemp==null");
 }
 
+TEST_F(PaymentTest, AnOrderSentAgainAfterItWasSettledPaysOnceAndLeavesTheStore) {
+    EnterGame();
+    int paid = 0;
+    server.Get<standin::PayAnswers>()->onPaid.Add(login, [&] { ++paid; });
+    int delivered = 0;
+    Logic()->EPaySuc.Add(login, [&] { ++delivered; });
+    const auto pay = As<PayClientLogic>(Logic());
+    GameMain::singleton()->sdkCallBack.PayCallBack(Order(OrderId));
+    Await(pay->HandleOrder(Order(OrderId)));
+    Settle();
+    EXPECT_TRUE(Stored().IsEmpty());
+    // Its answer was lost: the order is stored again and sent again.
+    GameMain::singleton()->sdkCallBack.PayCallBack(Order(OrderId));
+    Await(pay->HandleOrder(Order(OrderId)));
+    Settle();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_THAT(Stored(), ElementsAre(OrderId));
+    Skip(60);
+    EXPECT_TRUE(Stored().IsEmpty());
+    log.ExpectError("PaySuccessCabllback shopTemp==null");
+}
+
 TEST_F(PaymentTest, AClosedStoreSaysWhy) {
     server.Get<standin::PayAnswers>()->isOpen = false;
     EnterGame();
