@@ -1,8 +1,10 @@
 // The small shared tables that features look things up in: channels, top-ups, species, conditions and windows.
 
+#include "framework/calendar/RefreshRules.h"
 #include "tables/rows/battle/Formations.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/SkillRules.h"
+#include "tables/rows/calendar/Refresh_Table.h"
 #include "tables/rows/media/Sounds.h"
 #include "tables/rows/platform/Accountwhitelist_Table.h"
 #include "tables/rows/platform/Platform_Logic_Table.h"
@@ -56,6 +58,35 @@ TEST_F(SharedRows, TopUpsAndAccountsThatTheClientDoesNotLoad) {
 
     const auto accounts = Read<Accountwhitelist_Table>({"id,account", "1,ann", "2,bob", "3,ann"});
     EXPECT_THAT(accounts->accDic, ElementsAre("ann", "bob"));
+}
+
+TEST_F(SharedRows, ARefreshRowIsPeriodicYearlyMonthlyOrNothing) {
+    const auto row = [](int y, int m, int d, int h, int cycle) {
+        Refresh_TableItem item;
+        item.year = y, item.month = m, item.day = d, item.hour = h, item.loop_time = cycle;
+        return item;
+    };
+    const auto count = [](const Ref<ITimeItem>& schedule, const char* last, const char* now) {
+        return schedule->GetCycleCount(TimeInfo(DateTime::Parse(now)), TimeInfo(DateTime::Parse(last)));
+    };
+    const struct {
+        Refresh_TableItem row;
+        const char* last;
+        const char* now;
+        int64_t count;
+    } cases[] = {
+        {row(0, -1, 1, 5, 0), "2024-04-01 04:59:59", "2024-04-01 05:00", 1},
+        {row(0, -1, 1, 5, 0), "2024-04-01 05:00", "2024-06-01 04:00", 1},
+        {row(0, 3, 8, 0, 0), "2024-03-07 23:59:59", "2024-03-08", 1},
+        {row(0, 3, 8, 0, 0), "2024-04-07 23:59:59", "2025-03-07 23:59", 0},
+        {row(2019, 1, 1, 0, 3600), "2024-05-05 00:59:59", "2024-05-05 03:00", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(count(ScheduleOf(c.row), c.last, c.now), c.count)
+            << c.row.year << " " << c.row.month << " " << c.last;
+    EXPECT_FALSE(ScheduleOf(row(2019, 1, 1, 0, 0))) << "a periodic row without a period";
+    EXPECT_FALSE(ScheduleOf(row(0, -1, -1, 0, 0)));
+    EXPECT_ERROR(ScheduleOf(row(0, 13, 1, 0, 0)), Date);
 }
 
 TEST_F(SharedRows, SpeciesConflictsAndConditionParameters) {
