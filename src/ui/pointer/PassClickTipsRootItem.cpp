@@ -39,7 +39,7 @@ void PassClickTipsRootItem::Describe(Class<PassClickTipsRootItem>& c) {
 }
 
 void PassClickTipsRootItem::OnCreate() {
-    node()->GetOrAdd<PassClickEvent>()->onClick.Add<&PassClickTipsRootItem::ClosePassClickTips>(this);
+    node()->GetOrAdd<PassClickEvent>()->onClick.Add<&PassClickTipsRootItem::OnClickTips>(this);
     // Unless it is ShowPassClickTips that has just woken a layer which its template hides.
     if (_tipsRootDic.IsEmpty())
         node()->SetActive(false);

@@ -38,6 +38,8 @@ public:
     void ClosePassClickTips();
     bool IsShowPassClickTips(const std::string& tipsName);
     Ref<Node> GetTipsRoot(const std::string& tipsName) { return tipsRootDic().Get(tipsName); }
+    /// The layer's own click: closes every tip, and the click goes on to what lies beneath.
+    void OnClickTips(const Ref<Node>& obj) { ClosePassClickTips(); }
 
     Event<const std::string&, EPassClickTipsShowType> showTipsEvent{this};
 
