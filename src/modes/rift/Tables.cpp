@@ -32,6 +32,7 @@ void Map_ITEM::CollectCustomFields(Columns& c) {
 
 void Map_ITEM::CheckImp(AssertContont& check) {
     const std::string prefix = AssertContont::TableError;
+    // A room kind of 0 is an unused group of rooms, not a kind that the rooms' table lacks.
     for (int i = 0; i < PvPPortalInfos.Count(); ++i)
         if (PvPPortalInfos[i].Portal > 0)
             check.CheckTable("fracture", PvPPortalInfos[i].Portal,

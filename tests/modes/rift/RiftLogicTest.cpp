@@ -5,7 +5,10 @@
 #include "modes/rift/idle/SKLXFightManager.h"
 #include "records/common/PointType.h"
 #include "standin/friends/FriendAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/binding/Columns.h"
 #include "tests/modes/rift/RiftTest.h"
+#include "tests/tables/TrustingChecks.h"
 #include "ui/red_points/RedPointManager.h"
 
 namespace game::rift {
@@ -294,6 +297,43 @@ TEST_F(RiftLogicTest, TheIdleShowsSlotsSplitIntoTwoCamps) {
     EXPECT_THAT(replay::seat::AttackGroup(0, heroes, 0.9, 1, {1, 3, 2, 0}), ElementsAre(0, 3, 2));
     EXPECT_THAT(replay::seat::AttackGroup(0, heroes, 0, -0.5f, {3, 2}), ElementsAre(0));
     EXPECT_TRUE(replay::seat::AttackGroup(1, heroes, 0, 1, {3}).IsEmpty());
+}
+
+struct IdRow : TableItem {
+    int t_id() const override { return id; }
+    void CollectCustomFields(Columns& c) override { c.FieldTitle(id, "id"); }
+
+    int id = 0;
+};
+
+// The check pass reports each room kind or monster that a row names and the tables lack, and each count out of its
+// range, and goes on loading. A cell of 0 names none (an unused monster cell, an unused kind of rooms), so it is not
+// looked up: the sample's rows have such cells and pass.
+TEST_F(RiftLogicTest, TheChecksReportWhatARowNamesAndTheTablesLackButNotItsEmptyCells) {
+    SetTable("fracture", "ID|Seat|Monster01|Monster02|Monster03|Monster04|Monster05|IncomeId|pos_name|pos_contour|"
+                         "MapID|rewardID_efficiency|Dropid1_efficiency|Dropid2_efficiency\n"
+                         "1|4|2001|0|0|0|0|1|small|RoomItemSmall|1|0|0|0\n"
+                         "2|-1|2001|9999|0|0|0|1|small|RoomItemSmall|1|0|0|0\n"
+                         "3|6|2002|0|0|0|0|1|middle|RoomItemMiddle|1|0|0|0\n");
+    SetTable("rift", "ID|Condition|Number1|Portal1|Number2|Portal2|Number3|Portal3|Number4|Portal4|normal_players|"
+                     "min_players|Safety_time|Total_time|BgImg|sceneBg\n1|0|2|1|1|2|0|0|1|3|10|0|60|180||\n"
+                     "2|0|1|8|0|0|0|0|1|77|0|-1|-1|0||\n");
+    StartClient();
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    tables->WillLoadPublic<Table<IdRow>>("piece"); // the heroes' own check needs it
+    ASSERT_TRUE(tables->LoadTables());
+    tables->assertContont = New<TrustingChecks>();
+    tables->Check();
+    log.ExpectError("时空裂隙:表配置错误: Seat 数量必须大于0");
+    log.ExpectError("时空裂隙:表配置错误:字段:Monster02数据:9999在monster_ITEM表不存在！");
+    log.ExpectError("时空裂隙:表配置错误:字段: Portal1数据:8在fracture_ITEM表不存在！");
+    log.ExpectError("时空裂隙:表配置错误:字段: Portal4数据:77在fracture_ITEM表不存在！");
+    log.ExpectError("时空裂隙:表配置错误: normal_players 必须大于1");
+    log.ExpectError("时空裂隙:表配置错误: min_players 必须大于0");
+    log.ExpectError("时空裂隙:表配置错误: Safety_time 必须大于0");
+    log.ExpectError("时空裂隙:表配置错误: Total_time 必须大于1");
+    EXPECT_TRUE(fracture_Table::Find(2));
+    EXPECT_TRUE(Map_Table::Find(2));
 }
 
 } // namespace

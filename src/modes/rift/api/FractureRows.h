@@ -49,6 +49,7 @@ struct fracture_ITEM : TableItem {
     void CheckImp(AssertContont& check) override {
         const std::string prefix = AssertContont::TableError;
         check.True(Seat >= 0, Format("时空裂隙:{0} Seat 数量必须大于0", prefix));
+        // A cell of 0 or less names no monster, so it is not looked up.
         for (int i = 0; i < Monsters.Count() && i < MonstersNames.Count(); ++i)
             if (Monsters[i] > 0)
                 check.CheckTable("monster", Monsters[i],
