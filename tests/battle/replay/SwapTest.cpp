@@ -42,6 +42,24 @@ protected:
     Ref<PlaceRoleAIData> hero;
 };
 
+TEST_F(SwapTest, EachOfTheFightersOwnSkillsIsPlacedByItsRowAndTheRestArePassives) {
+    const Ref<hero_ITEM> row = hero->heroItem();
+    ASSERT_TRUE(row);
+    const hero_ITEM own = *row;
+    const auto restore = std::shared_ptr<void>(nullptr, [&](void*) { *row = own; });
+    row->askill = 7;
+    row->comboskill = 9;
+    row->arate = 0.25f;
+    row->drate = 0.5f;
+    EXPECT_EQ(hero->GetSkillLocate(row->norskill), battle::SkillLocate::Normal);
+    EXPECT_EQ(hero->GetSkillLocate(row->speskill), battle::SkillLocate::ULT);
+    EXPECT_EQ(hero->GetSkillLocate(7), battle::SkillLocate::Help);
+    EXPECT_EQ(hero->GetSkillLocate(9), battle::SkillLocate::Combo);
+    EXPECT_EQ(hero->GetSkillLocate(OwnPassive), battle::SkillLocate::Passive);
+    EXPECT_EQ(hero->arate(), 0.25f);
+    EXPECT_EQ(hero->drate(), 0.5f);
+}
+
 TEST_F(SwapTest, AHeroSwapShowsTheOtherHeroWithItsSkillsAndTheSwapBackRestoresTheOwnWithoutPassives) {
     ASSERT_TRUE(Has(OwnPassive, battle::SkillLocate::Passive));
     const int brannStrike = hero->norskill();

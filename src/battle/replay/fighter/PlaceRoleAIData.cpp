@@ -302,6 +302,26 @@ int PlaceRoleAIData::speskill() const {
     return _heroItem ? _heroItem->speskill : _monsterItem ? _monsterItem->speskill : 0;
 }
 
+float PlaceRoleAIData::arate() const {
+    return _heroItem ? _heroItem->arate : _monsterItem ? _monsterItem->arate : 0;
+}
+
+float PlaceRoleAIData::drate() const {
+    return _heroItem ? _heroItem->drate : _monsterItem ? _monsterItem->drate : 0;
+}
+
+SkillLocate PlaceRoleAIData::GetSkillLocate(int id) const {
+    if (id == norskill())
+        return SkillLocate::Normal;
+    if (id == speskill())
+        return SkillLocate::ULT;
+    if (id == askill() || id == dskill())
+        return SkillLocate::Help;
+    if (id == comboskill())
+        return SkillLocate::Combo;
+    return SkillLocate::Passive;
+}
+
 int PlaceRoleAIData::askill() const {
     if (adskill > 0)
         return 0;

@@ -67,6 +67,10 @@ public:
     Ref<stage::Role> target() const override;
 
     int norskill() const;
+    float arate() const;
+    float drate() const;
+    /// Where one of the fighter's own skills sits: its normal attack, ultimate, help or combo, else a passive.
+    battle::SkillLocate GetSkillLocate(int id) const;
     /// Its model, which from now on stands, faces and plays as the motion says.
     /// `shown` is the model row the model shows when it is not that of the fighter's own row (a form change).
     void SetModel(const Ref<stage::Role>& role, const Ref<model_ITEM>& shown = nullptr);
