@@ -1,12 +1,17 @@
 #include "economy/backpack/Tables.h"
 #include "economy/backpack/api/BackpackRewards.h"
 #include "economy/reward/api/Rewards.h"
+#include "tables/AssertContont.h"
+#include "tables/TableMgr.h"
 #include "tests/economy/backpack/BackPackTest.h"
+#include "tests/tables/TrustingChecks.h"
 
 namespace game::backpack {
 namespace {
 
 using BackPackLogicTest = BackPackTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<int> IdsOf(const Items& items) {
     std::vector<int> ids;
@@ -99,6 +104,34 @@ TEST_F(BackPackLogicTest, FindsTemplatesByKindChildTypeAndLevel) {
     texts->Init(TableInitType::Client);
     EXPECT_EQ(std::pair(texts->I_tips(), texts->I_funcTips()),
               (std::pair<std::string, std::string>("onetwo", "threefour")));
+}
+
+// A use-item row takes its price currency and its use from columns of other titles, has no second icon whatever the
+// file holds, and is checked for its stack only when the tables are read for the server.
+TEST_F(BackPackLogicTest, UseItemRowsReadTheirOwnColumnsAndAreCheckedForTheServer) {
+    SetTable("item_use", "id|qlty|model|price|RMB_price|stack|iconset|iconimg|iconsetB|iconimgB|frameset|frameimg|"
+                         "access_type|use_type|p1|p2|p3|p4|p5\n"
+                         "10001|3|0|20|4|9|Item|box|Item|box_b|||1|2|3001|2|0|0|0\n"
+                         "10002|2|0|20|4|0|Item|box|||||1|1|3001|0|0|0|0\n");
+    StartClient();
+    const Ref<item_use_ITEM> chest = item_use_Table::Find(10001);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(std::tuple(chest->I_price(), chest->I_rmb_price(), chest->useType(), chest->rewardId(), chest->p2),
+              std::tuple(20, 4, ItemUseType::ChooseReward, 3001, 2.0f));
+    EXPECT_EQ(std::pair(chest->I_iconsetB(), chest->I_iconimgB()), (std::pair<std::string, std::string>("", "")));
+    EXPECT_EQ(chest->I_itemChildType(), ItemChildType::None);
+
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    tables->assertContont = New<TrustingChecks>();
+    for (const TableInitType side : {TableInitType::Client, TableInitType::Server}) {
+        tables->assertContont->SetInitType(side);
+        tables->WillReLoad(item_use_Table::singleton());
+        ASSERT_TRUE(tables->LoadTables());
+        tables->Check();
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("[Table/item_use].id:10002,道具:" + TableMgr::DataError() +
+                                                        " stack 数量必须大于0")));
+    EXPECT_TRUE(item_use_Table::Find(10002));
 }
 
 TEST_F(BackPackLogicTest, RewardsMergeUnlessUniqueAndSortByQuality) {
