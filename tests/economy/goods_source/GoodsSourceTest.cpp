@@ -1,4 +1,6 @@
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
+#include "economy/goods_source/ui/GoodsSourceGrid.h"
+#include "economy/goods_source/ui/GoodsSourceGridItem.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/View.h"
@@ -106,6 +108,28 @@ TEST_F(GoodsSourceTest, OnlyAnOpenRowLeadsSomewhereButEveryTapIsReported) {
 
     grid->SetData(nullptr, false, {});
     EXPECT_EQ(TextsOf("slot"), Texts{"No place is known to yield this."});
+}
+
+TEST_F(GoodsSourceTest, AListAndItsRowsAreMovedSizedAndScaledByTheirOwnRectangles) {
+    Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Node id="slot" size="440 260"/></Node>)");
+    UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
+    Open("Host");
+    Register(Shop, 1, DiXiaCheng, 1, "Sunken Vault 1");
+    const auto grid =
+        Cast<GoodsSourceGrid>(logic()->CreatGrid(logic()->GetGoodsSourceData(Kind, Item), NodeAt("slot"), false, {}));
+    const auto row = NodeAt("slot/content")->children()[0]->Get<GoodsSourceGridItem>();
+    const auto check = [](const auto& widget) {
+        const Ref<Node> node = widget->node();
+        node->SetLocalScale({1, 1, 3});
+        widget->SetPos({12, -7});
+        widget->SetWH({300, 50});
+        widget->SetScale({0.5f, 2});
+        EXPECT_EQ(node->anchoredPosition(), (Vector2{12, -7}));
+        EXPECT_EQ(node->size(), (Vector2{300, 50}));
+        EXPECT_EQ(node->localScale(), (Vector3{0.5f, 2, 3}));
+    };
+    check(grid);
+    check(row);
 }
 
 } // namespace game::goods_source

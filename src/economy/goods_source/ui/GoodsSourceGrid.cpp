@@ -5,6 +5,7 @@ namespace game::goods_source {
 void GoodsSourceGrid::Describe(Class<GoodsSourceGrid>& c) {
     c.Base<UIItemWidget>();
     c.Field<&GoodsSourceGrid::bg>();
+    c.Field<&GoodsSourceGrid::rect>();
     c.Field<&GoodsSourceGrid::Content>();
     c.Field<&GoodsSourceGrid::tips>();
 }
@@ -26,6 +27,18 @@ void GoodsSourceGrid::SetData(const Ref<GoodsSourceData>& data, bool isSpecial, 
             row->clickAction.Add(this, clickAction);
         }
     }
+}
+
+void GoodsSourceGrid::SetPos(Vector2 pos) {
+    rect->SetAnchoredPosition(pos);
+}
+
+void GoodsSourceGrid::SetWH(Vector2 wh) {
+    rect->SetSize(wh);
+}
+
+void GoodsSourceGrid::SetScale(Vector2 scale) {
+    rect->SetLocalScale({scale.x, scale.y, rect->localScale().z});
 }
 
 } // namespace game::goods_source

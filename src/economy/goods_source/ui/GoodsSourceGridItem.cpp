@@ -9,6 +9,7 @@ constexpr int SourceIsLocked = 644;
 
 void GoodsSourceGridItem::Describe(Class<GoodsSourceGridItem>& c) {
     c.Base<UIItemWidget>();
+    c.Field<&GoodsSourceGridItem::rect>();
     c.Field<&GoodsSourceGridItem::text>();
     c.Field<&GoodsSourceGridItem::gotoBtn>();
     c.Field<&GoodsSourceGridItem::lockImage>();
@@ -24,6 +25,18 @@ void GoodsSourceGridItem::SetData(const Ref<SourceTemplate>& data) {
     SetText(text, data->desc);
     SetActive(lockImage, !data->enable);
     gotoBtn->SetShowEnable(data->enable);
+}
+
+void GoodsSourceGridItem::SetPos(Vector2 pos) {
+    rect->SetAnchoredPosition(pos);
+}
+
+void GoodsSourceGridItem::SetWH(Vector2 wh) {
+    rect->SetSize(wh);
+}
+
+void GoodsSourceGridItem::SetScale(Vector2 scale) {
+    rect->SetLocalScale({scale.x, scale.y, rect->localScale().z});
 }
 
 void GoodsSourceGridItem::OnPointerClick(const PointerEvent&) {

@@ -17,12 +17,17 @@ public:
 
     void SetData(const Ref<SourceTemplate>& data) override;
     const Ref<SourceTemplate>& GetData() const { return IData; }
+    void SetPos(Vector2 pos);
+    void SetWH(Vector2 wh);
+    /// Keeps the z of the scale.
+    void SetScale(Vector2 scale);
 
 private:
     void OnPointerClick(const PointerEvent& event) override;
     void GoToFindGoods();
     bool TryGo();
 
+    Ref<Node> rect;
     Ref<Label> text;
     Ref<AButton> gotoBtn;
     Ref<Node> lockImage;
