@@ -93,4 +93,18 @@ Ref<IGoodsSourceGrid> GoodsSourceLogic::CreatGrid(const Ref<GoodsSourceData>& go
     return grid;
 }
 
+Ref<IGoodsSourceGridItem> GoodsSourceLogic::CreatGridItem(const Ref<SourceTemplate>& sourceTemplate,
+                                                          const Ref<Node>& pTransform) {
+    const auto row = CreateWidget<IGoodsSourceGridItem>("UI/GoodsSource/GoodsSourceGridItem", pTransform);
+    row->SetData(sourceTemplate);
+    return row;
+}
+
+Ref<IGoodsSourceGridItem> GoodsSourceLogic::CreatGridSpecialItem(const Ref<SourceTemplate>& sourceTemplate,
+                                                                 const Ref<Node>& pTransform) {
+    const auto row = CreateWidget<IGoodsSourceGridItem>("UI/GoodsSource/GoodsSourceGridSpecialItem", pTransform);
+    row->SetData(sourceTemplate);
+    return row;
+}
+
 } // namespace game::goods_source

@@ -15,6 +15,10 @@ public:
     Ref<IGoodsSourceGrid> CreatGrid(const Ref<GoodsSourceData>& goodsSourceData, const Ref<Node>& pTransform,
                                     bool isSpecial, const SourceClick& clickAction,
                                     const Ref<GoodSourceItemData>& itemData) override;
+    Ref<IGoodsSourceGridItem> CreatGridItem(const Ref<SourceTemplate>& sourceTemplate,
+                                            const Ref<Node>& pTransform) override;
+    Ref<IGoodsSourceGridItem> CreatGridSpecialItem(const Ref<SourceTemplate>& sourceTemplate,
+                                                   const Ref<Node>& pTransform) override;
 
 private:
     /// What is known of one item.

@@ -132,4 +132,22 @@ TEST_F(GoodsSourceTest, AListAndItsRowsAreMovedSizedAndScaledByTheirOwnRectangle
     check(row);
 }
 
+TEST_F(GoodsSourceTest, RowsAreMadeOnTheirOwnInEitherLook) {
+    Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Node id="slot" size="440 260"/></Node>)");
+    UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
+    Open("Host");
+    Register(Shop, 1, Explore, 2, "Exploration: the Ashen Road");
+    const Ref<SourceTemplate> locked = logic()->GetGoodsSourceData(Kind, Item)->items.Get(Shop)[0];
+    const auto normal = Cast<Component>(logic()->CreatGridItem(locked, NodeAt("slot")));
+    const auto special = Cast<Component>(logic()->CreatGridSpecialItem(locked, NodeAt("slot")));
+    for (const auto& row : {normal, special}) {
+        EXPECT_EQ(row->node()->parent(), NodeAt("slot"));
+        EXPECT_EQ(TextIn(row, "text"), "Exploration: the Ashen Road");
+        EXPECT_TRUE(row->node()->Find("lockImage")->active());
+    }
+    EXPECT_EQ(normal->node()->size(), (Vector2{360, 60}));
+    EXPECT_EQ(special->node()->size(), (Vector2{420, 80}));
+    EXPECT_FALSE(Cast<Component>(logic()->CreatGridItem(nullptr, NodeAt("slot")))->node()->active());
+}
+
 } // namespace game::goods_source

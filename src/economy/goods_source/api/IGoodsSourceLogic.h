@@ -66,6 +66,11 @@ public:
     virtual Ref<IGoodsSourceGrid> CreatGrid(const Ref<GoodsSourceData>& goodsSourceData, const Ref<Node>& pTransform,
                                             bool isSpecial, const SourceClick& clickAction,
                                             const Ref<GoodSourceItemData>& itemData = {}) = 0;
+    /// A row of the normal look, or of the larger one, showing the source.
+    virtual Ref<IGoodsSourceGridItem> CreatGridItem(const Ref<SourceTemplate>& sourceTemplate,
+                                                    const Ref<Node>& pTransform) = 0;
+    virtual Ref<IGoodsSourceGridItem> CreatGridSpecialItem(const Ref<SourceTemplate>& sourceTemplate,
+                                                           const Ref<Node>& pTransform) = 0;
 };
 
 } // namespace game::goods_source

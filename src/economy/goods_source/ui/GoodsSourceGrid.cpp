@@ -1,5 +1,7 @@
 #include "economy/goods_source/ui/GoodsSourceGrid.h"
 
+#include "shell/player/Player.h"
+
 namespace game::goods_source {
 
 void GoodsSourceGrid::Describe(Class<GoodsSourceGrid>& c) {
@@ -17,13 +19,12 @@ void GoodsSourceGrid::SetData(const Ref<GoodsSourceData>& data, bool isSpecial, 
     SetActive(tips, !data || data->items.IsEmpty());
     if (!data)
         return;
-    const char* rowPath =
-        isSpecial ? "UI/GoodsSource/GoodsSourceGridSpecialItem" : "UI/GoodsSource/GoodsSourceGridItem";
+    const Ref<IGoodsSourceLogic> registry = GetPlayerLogic<IGoodsSourceLogic>();
     for (const auto& [goodsType, sources] : data->items) {
         for (const Ref<SourceTemplate>& source : sources) {
             source->itemData = itemData;
-            const auto row = AddWidget<IGoodsSourceGridItem>(rowPath, Content);
-            row->SetData(source);
+            const auto row =
+                isSpecial ? registry->CreatGridSpecialItem(source, Content) : registry->CreatGridItem(source, Content);
             row->clickAction.Add(this, clickAction);
         }
     }
