@@ -156,15 +156,16 @@ TEST_F(SevenDateDiscountTest, ThePermissionOpensEveryDayAndARefusedOrSoldOutPack
     EXPECT_THAT(Limited(), ElementsAre(false, false, false, false, false, false, false));
     Tap("SevenDateDiscountUI/day7");
     EXPECT_FALSE(Grey(Page()->BuyButton));
-    gate.Answer(ISevenDateDiscountServer::ConfirmItemDate, false);
-    TapBuy();
-    EXPECT_THAT(gate.CallsOf(ISevenDateDiscountServer::ConfirmItemDate), ElementsAre(std::tuple(6)));
-    EXPECT_FALSE(IsOpen("ItemGridBuyTip"));
-    EXPECT_TRUE(log.Saw("TryBuyPac 6 ConfirmItemDate false"));
     gate.AnswerWithoutValue(ISevenDateDiscountServer::ConfirmItemDate);
     TapBuy();
-    EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::ConfirmItemDate), 2);
+    EXPECT_THAT(gate.CallsOf(ISevenDateDiscountServer::ConfirmItemDate), ElementsAre(std::tuple(6)));
     EXPECT_FALSE(IsOpen("ItemGridBuyTip")) << "a call without an answer buys nothing";
+    EXPECT_FALSE(log.Saw("ConfirmItemDate false")) << "nor is it taken for a refusal";
+    gate.Answer(ISevenDateDiscountServer::ConfirmItemDate, false);
+    TapBuy();
+    EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::ConfirmItemDate), 2);
+    EXPECT_FALSE(IsOpen("ItemGridBuyTip"));
+    EXPECT_TRUE(log.Saw("TryBuyPac 6 ConfirmItemDate false"));
 
     // The shop's mark for no limit, -1, counts as bought out.
     SevenDateDiscountClientLogic::singleton()->ProcessItemBuy(Page()->NowItem);

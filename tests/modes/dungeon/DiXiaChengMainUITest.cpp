@@ -1,5 +1,6 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "engine/canvas/text/Label.h"
+#include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/main/WatchingRoomItem.h"
 #include "modes/map/api/IMapUI.h"
@@ -160,6 +161,14 @@ TEST_F(DiXiaChengMainUITest, AnEmptyEntryInTheRoomListLeavesTheRoomsListedInThei
     std::vector<std::string> numbers = TextsOf("rooms/roomList");
     std::erase_if(numbers, [](const std::string& text) { return !text.starts_with("Room "); });
     EXPECT_THAT(numbers, ElementsAre("Room 101", "Room 103", "Room 102"));
+    EXPECT_FALSE(IsShown("rooms/noRoom"));
+    // A list of empty entries alone holds no room.
+    const Ref<FuBenTeamRootUI> panel = NodeAt("rooms")->Get<FuBenTeamRootUI>();
+    ASSERT_TRUE(panel);
+    const List<Ref<RoomData>> empty{nullptr};
+    panel->ShowWatchRooms(&empty);
+    Step();
+    EXPECT_TRUE(IsShown("rooms/noRoom"));
 }
 
 TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {

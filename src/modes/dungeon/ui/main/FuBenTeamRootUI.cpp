@@ -62,7 +62,7 @@ void FuBenTeamRootUI::ShowWatchRooms(const List<Ref<RoomData>>* rooms) {
             return a->players.Count() > b->players.Count();
         return a->room_id < b->room_id;
     });
-    SetActive(noRoomTxt, rooms->IsEmpty());
+    SetActive(noRoomTxt, sorted.IsEmpty());
     for (const Ref<RoomData>& room : sorted) {
         if (room->isCreateRoom())
             continue;
