@@ -537,6 +537,24 @@ TEST_F(ExploreTest, ATrackedItemRisesByWhatAStopFindsOnceItsBoxHasOpened) {
     EXPECT_TRUE(IsShown("ExploreMainUI/resultList/result2"));
 }
 
+TEST_F(ExploreTest, AnEntryWithoutARewardPlaceStillCountsTheTrackedItem) {
+    EnterGame();
+    const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
+    const auto data = New<ExploreResultShowItemData>();
+    data->index = 1;
+    data->Reward = New<RewardSetInfo>();
+    data->Reward->normalReward->AddRewardList({rewards->MakeReward(2, 2001, 3)});
+    data->Reward->specialRewards->AddRewardList({rewards->MakeReward(2, 2001, 2)});
+    data->dropFrom = New<DropFromItemData>();
+    data->dropFrom->itemData = New<goods_source::GoodSourceItemData>();
+    data->dropFrom->itemData->item_Type = 2;
+    data->dropFrom->itemData->item_Id = 2001;
+    const auto entry = New<Node>("entry")->Add<ExploreResultItem>();
+    entry->Init(data);
+    EXPECT_EQ(data->dropFrom->count, 5);
+    entry->node()->Destroy();
+}
+
 TEST_F(ExploreTest, TheStorehouseOpensOnTheNewestGroup) {
     EnterGame();
     Open(ExploreStoreHouseMainName);

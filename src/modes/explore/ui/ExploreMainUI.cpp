@@ -640,10 +640,11 @@ void ExploreResultItem::Describe(Class<ExploreResultItem>& c) {
 void ExploreResultItem::Init(const Ref<ExploreResultShowItemData>& data) {
     exploreResultData = data;
     SetText(indexText, ClientText(EntryTitleText, data->index));
-    if (!data->Reward || !rewardRoot)
+    if (!data->Reward)
         return;
+    // Without a place for the items the entry still counts what it found of the tracked item.
     const auto add = [this](const Ref<RewardSet>& set, bool isbao, bool istequan) {
-        if (!set)
+        if (!set || !rewardRoot)
             return;
         for (const Reward& reward : set->rewards)
             if (const Ref<Node> made = AddGameInstance(MyItemPath, rewardRoot))
