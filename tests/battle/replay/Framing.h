@@ -4,13 +4,16 @@
 // clear of what the windows over it show.
 
 #include "battle/stage/fighters/Role.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenBounds.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game::framing {
 
@@ -30,6 +33,22 @@ inline Rect PanelOf(const Node& panel) {
         high = {std::max(high.x, r.right()), std::max(high.y, r.top())};
     }
     return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
+}
+
+/// Screen pixels to a pixel of the picture along the shorter side of the layer's first triangle, which is what the
+/// picture is rasterised for.
+inline float PixelsPerPicturePixel(const Renderer& layer, const Texture& picture, const Camera& camera) {
+    Geometry geometry;
+    layer.Build(geometry, camera.node()->rotation());
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t edge = 0; edge < 3 && geometry.indices.size() >= 3; ++edge) {
+        const Geometry::Vertex& from = geometry.vertices.at(geometry.indices[edge]);
+        const Geometry::Vertex& to = geometry.vertices.at(geometry.indices[(edge + 1) % 3]);
+        const Vector3 a = camera.WorldToScreen(from.position), b = camera.WorldToScreen(to.position);
+        if (const float texels = ((to.uv - from.uv) * picture.size()).Length(); texels > 0)
+            least = std::min(least, Distance(a.xy(), b.xy()) / texels);
+    }
+    return least;
 }
 
 } // namespace game::framing

@@ -17,6 +17,7 @@
 #include "engine/scene/Camera.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
+#include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
@@ -30,6 +31,7 @@
 namespace game::dungeon {
 namespace {
 
+using framing::PixelsPerPicturePixel;
 using replay::DxcHookFightManager;
 
 Rect Union(const std::optional<Rect>& a, const Rect& b) {
@@ -47,22 +49,6 @@ std::string Text(const Rect& r) {
 /// sky at three, rasterised at 1536x768, for the band of its gradient that shows between the hills and the title bar;
 /// the hills as they stand. Any other picture at one.
 const Dict<std::string, float> MostPicturePixels{{"Sky", 3.0f}, {"Hills", 2.25f}};
-
-/// Screen pixels to a pixel of the picture along the shorter side of the layer's first triangle, which is what the
-/// picture is rasterised for.
-float PixelsPerPicturePixel(const Renderer& layer, const Texture& picture, const Camera& camera) {
-    Geometry geometry;
-    layer.Build(geometry, camera.node()->rotation());
-    float least = std::numeric_limits<float>::infinity();
-    for (size_t edge = 0; edge < 3 && geometry.indices.size() >= 3; ++edge) {
-        const Geometry::Vertex& from = geometry.vertices.at(geometry.indices[edge]);
-        const Geometry::Vertex& to = geometry.vertices.at(geometry.indices[(edge + 1) % 3]);
-        const Vector3 a = camera.WorldToScreen(from.position), b = camera.WorldToScreen(to.position);
-        if (const float texels = ((to.uv - from.uv) * picture.size()).Length(); texels > 0)
-            least = std::min(least, Distance(a.xy(), b.xy()) / texels);
-    }
-    return least;
-}
 
 /// The player's room 105 on the Old Mine with Oren and Guard Bot, its first wave (30 s) long enough for a round.
 class HubFramingTest : public DungeonTest, public testing::WithParamInterface<Vector2> {

@@ -31,6 +31,7 @@ namespace game::main_line {
 namespace {
 
 using framing::PanelOf;
+using framing::PixelsPerPicturePixel;
 using framing::ScreenBoundsOf;
 using replay::PlaceFightManager;
 using replay::PlaceRoleAIData;
@@ -38,22 +39,6 @@ using replay::PlaceRoleAIData;
 constexpr int MonsterKey = 10;
 /// Screen pixels to a pixel of each picture of the show, at most, as the fight's own camera showed them at 1280x720.
 const Dict<std::string, float> MostPicturePixels{{"Sky", 4.0f}, {"Hills", 2.0f}, {"Grass", 0.75f}};
-
-/// Screen pixels to a pixel of the picture along the shorter side of the layer's first triangle, which is what the
-/// picture is rasterised for.
-float PixelsPerPicturePixel(const Renderer& layer, const Texture& picture, const Camera& camera) {
-    Geometry geometry;
-    layer.Build(geometry, camera.node()->rotation());
-    float least = std::numeric_limits<float>::infinity();
-    for (size_t edge = 0; edge < 3 && geometry.indices.size() >= 3; ++edge) {
-        const Geometry::Vertex& from = geometry.vertices.at(geometry.indices[edge]);
-        const Geometry::Vertex& to = geometry.vertices.at(geometry.indices[(edge + 1) % 3]);
-        const Vector3 a = camera.WorldToScreen(from.position), b = camera.WorldToScreen(to.position);
-        if (const float texels = ((to.uv - from.uv) * picture.size()).Length(); texels > 0)
-            least = std::min(least, Distance(a.xy(), b.xy()) / texels);
-    }
-    return least;
-}
 
 class MainLineFramingTest : public GameTest, public testing::WithParamInterface<Vector2> {
 protected:
