@@ -46,6 +46,7 @@ struct Options {
     bool newPlayer = false;
     bool paid = false;
     bool gifts = false;
+    bool newCharacter = false;
     bool fullRoster = false;
     bool offlineReport = false;
     bool dungeonOnHook = false;
@@ -102,12 +103,14 @@ void Serve(const Options& options) {
     server.moveClock = [&shifted](TimeSpan span) { shifted.MoveOn(span); };
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
+    server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+    if (options.newCharacter)
+        server.MakeNewCharacter();
     if (options.offlineReport)
         server.Get<standin::OffLineReportAnswers>()->AwayFor(3725.9);
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     if (options.newPlayer)
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
-    server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
     if (options.paid)
         server.Get<standin::PayShopAnswers>()->PaidBefore(PaidProduct, PaidPrice);
     server.Get<standin::EjectGiftAnswers>()->offers = options.gifts;
@@ -166,6 +169,10 @@ int main(int argc, char** argv) {
         "--paid", options.paid,
         "The player has paid once, for 300 diamonds during the top-up rebate, and not yet taken the first-pay gift");
     app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
+    app.add_flag("--new-character", options.newCharacter,
+                 "Makes the character at the start, as a player who has just named it: created and first logged in "
+                 "now, with its head start (level, heroes, purse and backpack) and nothing claimed, counted, bought, "
+                 "climbed or dated before. Without it, the player has played the sample's past");
     app.add_flag("--full-roster", options.fullRoster, "Gives the player every hero, enough for a wheel war pool");
     app.add_flag("--dungeon-alone", options.dungeonAlone,
                  "Seats only the player's three least grown heroes in the room of --dungeon-on-hook, at its last wave");

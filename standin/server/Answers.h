@@ -37,6 +37,11 @@ public:
     virtual void OnRefresh(int refreshId) {}
     /// A table has been set again (`GameServer::SetTable`): an answer that works out rows of it ahead does so again.
     virtual void OnTableSet(const std::string& name) {}
+    /// The character has just been named, at `named`, and has done nothing yet (`GameServer::MakeNewCharacter`): the
+    /// answer drops whatever of its starting state stands for a past (claims, counts, purchases, climbs, dates before
+    /// `named`). The head start that a new character is given (its level, heroes and their growth, purse and backpack)
+    /// stays. Told before the first selection.
+    virtual void OnNewCharacter(DateTime named) {}
 
 protected:
     explicit Answers(GameServer& server) : server(server), gate(server.gate) {}

@@ -228,6 +228,14 @@ bool GameServer::MoveClockOn(TimeSpan span) {
     return true;
 }
 
+void GameServer::MakeNewCharacter() {
+    const DateTime named = Clock::Current().LocalNow();
+    player->baseInfo->createTime = named;
+    player->baseInfo->lastOnLineTime = named;
+    for (const Ref<Answers>& feature : features)
+        feature->OnNewCharacter(named);
+}
+
 void GameServer::PushSelection() {
     selected = true;
     // Each feature on its own: one that fails leaves the others' pushes, and the selection ends, so that the player

@@ -64,6 +64,10 @@ public:
     /// that moves (no `moveClock`) or where the clock would pass LatestStart().
     bool MoveClockOn(TimeSpan span);
 
+    /// Makes the character now, as the moment it is named, in place of the sample's lived-in player: its creation and
+    /// its first login are now, and every feature drops the past of its starting state (`Answers::OnNewCharacter`).
+    /// Called before the first selection; `doziv-standin --new-character` calls it at the start.
+    void MakeNewCharacter();
     /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
     void PushSelection();
     /// While features are told of a midnight or a refresh, the time at which it fell; else the time of the last poll.
