@@ -64,7 +64,8 @@ void BattleUI::RoundAttackOver(int camp) {
     Pool<Ref<RoleFightTipItem>>& pool = left ? tipItemPool : tipRightItemPool;
     const Ref<Node> park = RootCanvas() ? RootCanvas()->node() : node();
     for (const Ref<Node>& child : List<Ref<Node>>(parent->children())) {
-        child->SetParent(park);
+        // It fades where it stood.
+        child->SetParent(park, Keep::World);
         const Ref<RoleFightTipItem> item = child->Get<RoleFightTipItem>();
         const Ref<CanvasGroup> group = child->Get<CanvasGroup>();
         const auto putBack = [&pool, child, item] {

@@ -1,6 +1,7 @@
 #include "battle/hud/RoleFightTipItem.h"
 #include "battle/results/BattleRuleUI.h"
 #include "battle/rules/tables/GuideBattleTables.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "records/guide/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/guide/GuideAnswers.h"
@@ -42,6 +43,44 @@ TEST_F(HudCaptionsTest, ASideKeepsFourCaptionsAndMonstersShowNone) {
     hud()->ShowRoleTipItem(brann, Combo);
     EXPECT_TRUE(shown.Contains(hud()->leftCaptions()->Child(0)));
 }
+
+class HudCaptionsAtSizeTest : public HudTest, public testing::WithParamInterface<Vector2> {};
+
+// Parked under the window's root canvas, a caption keeps its place on the screen while it fades.
+TEST_P(HudCaptionsAtSizeTest, CaptionsFadeWhereTheyStoodAtTheEndOfAHalfRound) {
+    const Vector2 size = GetParam();
+    backend.size = size;
+    EnterBattle();
+    for (int i = 0; i < 3; ++i)
+        hud()->ShowRoleTipItem(FighterAt(1, 1), Combo);
+    Step(3); // faded in; the fight may have added captions of its own
+    const List<Ref<Node>> shown(hud()->leftCaptions()->children());
+    ASSERT_GE(shown.Count(), 3);
+    List<Rect> before;
+    for (const Ref<Node>& caption : shown)
+        before.Add(ScreenRectOf(*caption));
+
+    hud()->RoundAttackOver(1);
+    for (int frame = 1; shown[0]->active(); ++frame) {
+        ASSERT_LE(frame, 30) << "the fade takes 0.4 s";
+        for (int i = 0; i < shown.Count(); ++i) {
+            SCOPED_TRACE(Format("caption {0}, frame {1}", i, frame));
+            EXPECT_NE(shown[i]->parent(), hud()->leftCaptions());
+            const Rect now = ScreenRectOf(*shown[i]);
+            EXPECT_NEAR(now.x, before[i].x, 0.01f);
+            EXPECT_NEAR(now.y, before[i].y, 0.01f);
+            EXPECT_NEAR(now.width, before[i].width, 0.01f);
+            EXPECT_NEAR(now.height, before[i].height, 0.01f);
+        }
+        if (frame == 10)
+            SaveShot(Format("captionsFading{0}x{1}", size.x, size.y));
+        Step();
+    }
+    for (const Ref<Node>& caption : shown)
+        EXPECT_FALSE(caption->active());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, HudCaptionsAtSizeTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}));
 
 TEST_F(HudCaptionsTest, TheEndOfAGuideNodeOffersItsTipsUntilTheyAreRead) {
     EnterBattle();
