@@ -187,8 +187,10 @@ bool MainLineAnswers::Uncollected(const Idle& idle) const {
 void MainLineAnswers::CollectIdle(const Idle& idle) {
     goldFetch = idle.goldUpTo;
     lastFetch = idle.expUpTo;
-    gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
+    // Booked before it is announced: the client counts the time to the next level from the experience that it holds
+    // when the new second comes.
     Credit(idle.gold, idle.exp);
+    gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
 }
 
 void MainLineAnswers::IdleSince(int second) {

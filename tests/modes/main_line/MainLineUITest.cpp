@@ -1,6 +1,7 @@
 #include "modes/main_line/ui/MainLineUI.h"
 #include "base/Format.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/profile/Tables.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Image.h"
@@ -19,6 +20,7 @@
 #include "records/backpack/Enums.h"
 #include "records/main_line/Remote.h"
 #include "records/money/Remote.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/guide/GuideAnswers.h"
@@ -168,6 +170,35 @@ TEST_F(MainLineUITest, CountsDownToTheNextLevelWithinADay) {
         screen->SetLevelUpTime();
         EXPECT_EQ(TextOf("MainLineUI/nextLevelTime"), shown) << t;
     }
+}
+
+// The countdown counts from the experience that each collection leaves: the stage's rate of 15 a tick of 5 s from
+// what the player's level still lacks, after the second of the last tick paid.
+TEST_F(MainLineUITest, TheNextLevelIsCountedFromTheExperienceThatEachCollectionLeaves) {
+    EnterGame();
+    const auto expected = [] {
+        const Ref<PlayerInfo> me = Player::Me()->baseInfo();
+        const int lacking = profile::player_lv_Table::Find(me->level)->needexp - me->exp;
+        const auto ticks = static_cast<int64_t>(std::trunc(static_cast<float>(lacking) / 15.0f * 5.0f));
+        const int64_t t = MainLineLogic::singleton()->FinalFetchExpSecond - Now() + ticks;
+        return Format("{0:D2}:{1:D2}:{2:D2}", t / 3600, t / 60 % 60, t % 60);
+    };
+    const int level = Player::Me()->baseInfo()->level;
+    const int before = Player::Me()->baseInfo()->exp;
+    // The entry's collection of a minute away, and another of a minute on the screen.
+    Logic()->MainlineSceneExitSecond = Now();
+    SetClock(clock.LocalNow().AddSeconds(60));
+    OpenScreen();
+    ASSERT_THAT(gate.CallsOf(IMainLineServer::FetchReward), ElementsAre(std::make_tuple(true)));
+    ASSERT_EQ(Player::Me()->baseInfo()->exp, before + 180);
+    EXPECT_EQ(TextOf("MainLineUI/nextLevelTime"), expected()) << "after the entry's collection";
+
+    SetClock(clock.LocalNow().AddSeconds(60));
+    Logic()->StartGetGoldAndExp();
+    Settle();
+    ASSERT_EQ(Player::Me()->baseInfo()->level, level);
+    ASSERT_EQ(Player::Me()->baseInfo()->exp, before + 360);
+    EXPECT_EQ(TextOf("MainLineUI/nextLevelTime"), expected()) << "after a second collection";
 }
 
 TEST_F(MainLineUITest, LaysTheIconsLeftAndThoseOfTheTimeAwayThenCollectsThemOnce) {

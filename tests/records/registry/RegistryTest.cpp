@@ -7,6 +7,7 @@
 #include "records/codec/PublicSerializer.h"
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/dungeon/RoomResults.h"
+#include "records/main_line/MainLineData.h"
 #include "records/reward/RewardData.h"
 #include "records/rift/ShiKongLieXiData.h"
 #include "records/services/DataValues.h"
@@ -264,6 +265,13 @@ TEST_F(RecordRegistry, ASavedBlockReadsTheZeroThatItLeftOutAsItsStart) {
     const auto rift = New<rift::ShiKongLieXiData>();
     rift->IsFirstEnterRoom = false;
     EXPECT_TRUE(again(rift)->IsFirstEnterRoom);
+
+    // The main line's first-version stage starts at 1: a 0 is not written and comes back as 1.
+    const auto mainLine = New<main_line::DBMainData>();
+    EXPECT_EQ(again(mainLine)->OnHookID_eFirstVersion, 1);
+    mainLine->OnHookID_eFirstVersion = 0;
+    EXPECT_EQ(ToHex(model.ToBytes(mainLine), " "), "");
+    EXPECT_EQ(again(mainLine)->OnHookID_eFirstVersion, 1);
 
     // The energy comes back as a new block's, as the tuning stands when the block is read.
     const auto city = New<city_walk::CityWalkPublicDatas>();
