@@ -1133,6 +1133,19 @@ std::vector<FailedCall> TowerRows() {
          .keeps = [](T&) -> std::function<void()> {
              return [] { EXPECT_FALSE(BabelLogic::singleton()->scoutData) << "a scouting kept"; };
          }},
+        // The fight button walks to the monster and asks for its scouting: no error line, no battle preview.
+        {.name = "ScoutBeforeAFight",
+         .failing = {&IBabelServer::GetScoutData},
+         .reach = ToTheTower,
+         .send =
+             [](T& t) {
+                 t.Tap("BabelUI/Fight");
+                 t.StepUntil([] { return TowerSceneManager::singleton()->CanClickModel(); });
+                 t.Step(10);
+             },
+         .keeps = [](T&) -> std::function<void()> {
+             return [] { EXPECT_FALSE(T::IsOpen("BattlePreview")) << "a battle preview opened"; };
+         }},
         // The cure window's cure, with a cure left: no tip, no error line, every hero as hurt as he was.
         {.name = "Cure",
          .failing = {&IBabelServer::CureAllHeros},

@@ -63,7 +63,12 @@ void BabelMainUI::RealPrepareBattle() {
 
 Task<> BabelMainUI::FetchScoutAndPreview(int levelID, int stage) {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    const Ref<ScoutData> scout = co_await Player::Me()->SendR(IBabelServer::GetScoutData, levelID);
+    const std::optional<Ref<ScoutData>> answer =
+        co_await Player::Me()->SendR(IBabelServer::GetScoutData, levelID).Reply();
+    // A call without an answer does nothing further; only an answer without scouting data is an error.
+    if (!answer)
+        co_return;
+    const Ref<ScoutData>& scout = *answer;
     if (!scout) {
         MyLog::LogError("scoutData is null");
         co_return;
