@@ -20,9 +20,9 @@ constexpr const char* PlayHelp = R"(The lines of a --play file:
   shot NAME   saves a screenshot as PNG in the folder of --shots; NAME is a plain file name, with no folder
   quit        ends with exit code 0
 A wait that has lasted {0} seconds and {1} frames, or {2} seconds however few frames ran, ends the program with exit
-code 1, naming the line; so does a file of more than {3} MB or {4} steps (each lap of a repeat counted), a file
-with nothing to play, a shot that cannot be written whole, and a quit before the last line has been played, whether
-SIGINT or SIGTERM asked for it or the game quit of itself.)";
+code 1, naming the line; so does a file of more than {3} MB or {4} steps (each lap of a repeat counted), a line of
+more than {5} bytes (a comment too), a file with nothing to play, a shot that cannot be written whole, and a quit
+before the last line has been played, whether SIGINT or SIGTERM asked for it or the game quit of itself.)";
 
 } // namespace
 
@@ -53,7 +53,8 @@ std::optional<Options> Options::Parse(std::vector<std::string> arguments, std::o
     app.add_option("--shots", options.shotFolder, "Where the screenshots of --play go (default: shots in --data-dir)")
         ->type_name("DIR");
     app.footer(Format(PlayHelp, ScriptPlayer::PatienceSeconds, ScriptPlayer::PatienceFrames,
-                      ScriptPlayer::StalledSeconds, ScriptPlayer::FileBytesLimit >> 20, ScriptPlayer::StepLimit));
+                      ScriptPlayer::StalledSeconds, ScriptPlayer::FileBytesLimit >> 20, ScriptPlayer::StepLimit,
+                      ScriptPlayer::LineBytesLimit));
     try {
         std::ranges::reverse(arguments); // the parser takes them from the back
         app.parse(arguments);

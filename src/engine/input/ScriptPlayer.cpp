@@ -132,17 +132,27 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
     int64_t steps = 0; // outside any repeat
     for (const std::string& rawLine : SplitLines(WithoutByteOrderMark(script))) {
         ++number;
+        // Refused before a wait looks for a node of megabytes, and quoted by its head as any failing line is.
+        if (rawLine.size() > LineBytesLimit) {
+            Fail(Parsed(number, rawLine), "a line has more than " + std::to_string(LineBytesLimit) + " bytes");
+            return;
+        }
         const std::string line = Trim(rawLine);
         if (line.empty() || line.starts_with('#'))
             continue;
-        const size_t gap = std::min(line.find_first_of(" \t"), line.size());
-        if (!Read({number, line.substr(0, gap), Trim(line.substr(gap))}, repeats, steps))
+        if (!Read(Parsed(number, line), repeats, steps))
             return;
     }
     if (!repeats.empty())
         Fail({number, "repeat", ""}, "a repeat has no end");
     else
         EnterStep();
+}
+
+ScriptPlayer::Command ScriptPlayer::Parsed(int number, std::string_view text) {
+    const std::string line = Trim(text);
+    const size_t gap = std::min(line.find_first_of(" \t"), line.size());
+    return {number, line.substr(0, gap), Trim(line.substr(gap))};
 }
 
 bool ScriptPlayer::Read(const Command& parsed, std::vector<OpenRepeat>& repeats, int64_t& steps) {

@@ -21,8 +21,9 @@
 //   end
 //   quit
 //
-// A repeat is played by counting its laps, never by copying its lines. A file plays at most `StepLimit` steps, each lap
-// of a repeat counted: one that would play more fails before any of it is played.
+// A line, a comment or a blank one too, has at most `LineBytesLimit` bytes: a longer one fails the file before any of
+// it is played. A repeat is played by counting its laps, never by copying its lines. A file plays at most `StepLimit`
+// steps, each lap of a repeat counted: one that would play more fails before any of it is played.
 //
 // A wait (for a node, a tap, a drag) gives up once both `PatienceSeconds` and `PatienceFrames` have passed in it, so
 // that a loaded machine that runs few frames makes a play slow, not failed; and after `StalledSeconds` however few
@@ -63,6 +64,8 @@ public:
     static constexpr int SleepLimit = StalledSeconds;
     /// The most bytes of a shot's name: what a file can be written under.
     static constexpr size_t ShotNameBytes = File::WritableNameBytes;
+    /// The most bytes of a line of the file: the project's longest has 181.
+    static constexpr size_t LineBytesLimit = 1024;
     /// The most bytes of a line, and of a reason, that a failure quotes.
     static constexpr size_t QuotedBytes = 160;
     /// A target that keeps moving (a bobbing bubble) is tapped where it is once this long has passed.
@@ -97,6 +100,8 @@ private:
         int64_t steps = 0;
     };
 
+    /// A line's command: its first word and the rest, without the blanks around them.
+    static Command Parsed(int number, std::string_view text);
     /// Reads one line that is no blank or comment; false once the file has failed.
     bool Read(const Command& parsed, std::vector<OpenRepeat>& repeats, int64_t& steps);
     /// Why the command's argument is not one that it takes, or nothing.

@@ -124,5 +124,32 @@ TEST_F(ScriptPlayerTest, AFailureQuotesABoundedPartOfItsLine) {
     }
 }
 
+// A line past the bound fails the file before a step, whatever it holds: a tap would otherwise wait its whole patience
+// for a node of that name. One at the bound plays.
+TEST_F(ScriptPlayerTest, ALineOfMoreThanItsBoundFailsTheFileAtOnce) {
+    const size_t bound = ScriptPlayer::LineBytesLimit;
+    const auto padded = [](const std::string& head, size_t bytes) {
+        return head + std::string(bytes - head.size(), 'x');
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {padded("tap ", bound + 1), "line 2 (tap xxx"},
+        {padded("# ", bound + 1), "line 2 (# xxx"},
+        {std::string(bound + 1, ' '), "line 2 ()"},
+        {padded("tap ", 2 << 20), "line 2 (tap xxx"},
+    };
+    for (const auto& [line, quoted] : cases) {
+        ScriptPlayer player = Read("back\n" + line + "\nquit");
+        EXPECT_EQ(player.Step(), State::Failed) << line.size();
+        EXPECT_TRUE(player.error().starts_with(quoted)) << player.error();
+        EXPECT_TRUE(player.error().ends_with(": a line has more than 1024 bytes")) << player.error();
+        EXPECT_LT(player.error().size(), ScriptPlayer::QuotedBytes + 80) << player.error();
+    }
+
+    for (const std::string& line : {padded("# ", bound), "sleep 0" + std::string(bound - 7, ' ')}) {
+        ScriptPlayer player = Read("back\n" + line + "\nquit");
+        EXPECT_EQ(PlayFor(player, 1.0 / 64, 1), State::Quit) << player.error();
+    }
+}
+
 } // namespace
 } // namespace game

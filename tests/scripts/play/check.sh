@@ -109,6 +109,32 @@ elif ! grep -qF 'the log stops here' "$scratch/out"; then
     fail "the log's stop was not named"
 fi
 
+# The runner's usage, whose bounds are the client's.
+status=0
+scripts/play --help >"$scratch/out" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "--help ended with $status"
+head -1 "$scratch/out" | grep -q '^Usage: scripts/play ' || fail "--help printed no usage: $(head -c 200 "$scratch/out")"
+client_help=$(build/dev/bin/doziv --help | tr '\n' ' ')
+for bound in '16 MiB:a file of more than 16 MB ' '1024 bytes, a comment too:a line of more than 1024 bytes (a comment too)'; do
+    grep -qF -- "${bound%%:*}" "$scratch/out" || fail "the runner's usage does not give \"${bound%%:*}\""
+    [[ $client_help == *"${bound#*:}"* ]] || fail "the client's help does not give \"${bound#*:}\""
+done
+
+# What is no regular file, or is past the client's bound, is refused with one line before anything reads it: a pipe
+# that nobody writes would hold the reader for ever, and the sparse file would be read as 16 MiB of zeros.
+mkfifo "$scratch/pipe.play"
+truncate -s $(((16 << 20) + 1)) "$scratch/big.play"
+while IFS="|" read -r -u 3 what file named; do
+    start "$scratch/$file"
+    status=0
+    finish 10 || status=$?
+    expect_failure "$what" "$named" "$status"
+    [ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "$what gave $(wc -l <"$scratch/out") lines"
+done 3<<EOF_CASES
+a pipe|pipe.play|pipe.play: not a regular file to play
+a file one byte past the bound|big.play|big.play: a file to play has at most 16777216 bytes
+EOF_CASES
+
 # A file with nothing to play fails at once, with a line that says so.
 start "$(play_file empty '# only a comment' '' '   ')"
 status=0
@@ -170,7 +196,7 @@ finish 60 || status=$?
 expect_failure "a stand-in's option that matches files" "argument was not expected: *" "$status"
 
 # A file that anyone may write: a repeat that would play without end, a shot's name outside its folder, a line of
-# megabytes, what it asks of the stand-in or the log past their bound. Each fails at once, naming its line or its
+# megabytes or one just past its bound, what it asks of the stand-in or the log past their bound. Each fails at once, naming its line or its
 # bound, and the shots folder's neighbours are as they were.
 mkdir -p "$scratch/shots"
 echo mine >"$scratch/shots/mine.png"
@@ -188,6 +214,7 @@ a repeat of an int's range|repeat 2147483647\\nsleep 0\\nend|line 2 (repeat 2147
 a shot at an absolute path|shot $scratch/shots/mine.png|line 2 (shot $scratch/shots/mine.png): not a plain file name
 a shot out of its folder|shot ../mine.png|line 2 (shot ../mine.png): not a plain file name
 a line of two megabytes|jump $huge|line 2 (jump xxxxxxxx
+a tap line one byte past its bound|tap $(printf 'x%.0s' {1..1021})|xxx... (1025 bytes)): a line has more than 1024 bytes
 stand-in options past their bound|# standin: --seed $(printf '9%.0s' {1..1017})|its "# standin:" lines have more than 1024 bytes
 expected errors past their bound|# expect error: $(printf 'x%.0s' {1..1025})|its "# expect error:" lines have more than 1024 bytes
 EOF_CASES
