@@ -1,5 +1,6 @@
 #include "social/game_wrapper/GameWrapperClientLogic.h"
 
+#include "base/Error.h"
 #include "base/File.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
@@ -21,6 +22,10 @@ constexpr int64_t UploadBudget = ChannelSink::MaxBodyLength - (1 << 20);
 List<Ref<ClientLogData>> ReadLogFolder() {
     Logger::FlushAll();
     const std::string folder = Device::Current().dataFolder() + "/log/";
+    // Without the folder the pass stops, and the push's dispatch writes why: an empty list would read as a run that
+    // logged nothing.
+    if (!Directory::Exists(folder))
+        Throw(ErrorKind::Io, "cannot list \"" + folder + "\": there is no such folder");
     List<Ref<ClientLogData>> logs;
     for (const std::string& name : Directory::Files(folder)) {
         const auto log = New<ClientLogData>();

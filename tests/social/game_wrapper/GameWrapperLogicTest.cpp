@@ -102,13 +102,23 @@ TEST_F(GameWrapperLogicTest, TheServerGetsEveryLogFileWhole) {
     EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::SendClientLog), 1);
 }
 
-TEST_F(GameWrapperLogicTest, WithoutLogsTheUploadIsEmpty) {
+// An empty folder is an empty list; a missing one stops the pass with its error line, and nothing is sent.
+TEST_F(GameWrapperLogicTest, AnEmptyLogFolderSendsAnEmptyListAndAMissingOneNothing) {
     EnterGame();
-    Directory::Remove(Device::Current().dataFolder() + "/log/");
+    const std::string folder = Device::Current().dataFolder() + "/log/";
+    for (const std::string& name : Directory::Files(folder))
+        File::Remove(folder + name);
     gate.Push(profile::IGameWrapperClient::GetClientLog);
     Settle();
     ASSERT_EQ(answers->uploads.Count(), 1);
     EXPECT_TRUE(answers->uploads[0].IsEmpty());
+
+    Directory::Remove(folder);
+    gate.Push(profile::IGameWrapperClient::GetClientLog);
+    Settle();
+    log.ExpectError(Format("GetClientLog().error:Io: cannot list \"{0}\": there is no such folder", folder));
+    EXPECT_EQ(answers->uploads.Count(), 1);
+    EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::SendClientLog), 1);
 }
 
 TEST_F(GameWrapperLogicTest, AfterARelogInOnlyTheNewPlayerHearsTheShell) {
