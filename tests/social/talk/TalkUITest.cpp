@@ -1,6 +1,8 @@
 // The dialogue window on the sample talk: typing, clicks, names, tints, skipping and the end.
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/text/Label.h"
 #include "social/talk/ui/TalkBehaviorLiHuiUI.h"
 #include "tests/social/talk/TalkTest.h"
 #include "ui/ColorUtils.h"
@@ -139,6 +141,38 @@ TEST_F(TalkUITest, SpeakersAreNamedTogetherAndTheirPortraitsStandOut) {
     StepSeconds(1);
     EXPECT_EQ(TextOf("TalkUI/leftName"), PlayerName());
     EXPECT_EQ(dialogue()->shownText(), "Then " + PlayerName() + " leads, and the rest of us follow.");
+}
+
+// The ribbon's cloth lies flat between its two gold studs, 50 units in from either pointed end.
+TEST_F(TalkUITest, TheSpeakersNameStandsOnTheRibbonsPlate) {
+    constexpr float PointedEnd = 50;
+    EnterGame();
+    Player::Me()->baseInfo()->name = "Maximilian Ord"; // as long as a name may be
+    OpenSample();
+    for (const int message : {FirstMessage, 103, LastMessage}) {
+        ClickTo(message);
+        StepSeconds(1);
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            Step(2);
+            const Ref<Node> ribbon = NodeAt("TalkUI/ribbon");
+            const Rect cloth = ribbon->rect();
+            const Rect plate =
+                ScreenRectOf(*ribbon, {cloth.x + PointedEnd, cloth.y, cloth.width - 2 * PointedEnd, cloth.height});
+            const Ref<Label> name = At<Label>("TalkUI/leftName");
+            SCOPED_TRACE(Format("{0}x{1}, \"{2}\"", size.x, size.y, name->text()));
+            ASSERT_FALSE(name->text().empty());
+            const List<Rect> lines = name->BoxesOf(0, static_cast<int>(name->text().size()));
+            ASSERT_EQ(lines.Count(), 1);
+            const Rect drawn = ScreenRectOf(*name->node(), lines[0]);
+            EXPECT_GE(drawn.x, plate.x);
+            EXPECT_LE(drawn.right(), plate.right());
+            EXPECT_GE(drawn.y, plate.y);
+            EXPECT_LE(drawn.top(), plate.top());
+            if (message == LastMessage)
+                Screenshot(Format("TalkUI-Name{0}x{1}", size.x, size.y));
+        }
+    }
 }
 
 TEST_F(TalkUITest, ReplacementsReachEveryTextOfAWindowThatLeavesTheScreenDrawn) {
