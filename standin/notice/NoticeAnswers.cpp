@@ -30,7 +30,7 @@ List<Ref<NoticeInfo>> NoticeAnswers::Samples() {
     welcome->image = WebResource::MakePackageResouce("en/NoticeBanner/twitter");
 
     const auto gifts =
-        Notice(2, "Autumn gifts", "Gifts for the road",
+        Notice(2, "Gifts for the road", "Gifts for the road",
                "The quartermaster has packed a few chests for every newcomer. They wait in your backpack.");
     gifts->atype = static_cast<int>(NoticeAType::Activity);
     gifts->linktype = static_cast<int>(NoticeLinkType::Plugin);

@@ -48,8 +48,12 @@ TEST_F(NoticeTest, PopUpOnceForEachLoginInTheirOrder) {
     pushed.Add(nullptr);
     EnterAndWait();
     Screenshot("GameNoticeUI");
-    EXPECT_THAT(TextsOf("GameNoticeUI/tabs"), ElementsAre("Welcome", "Autumn gifts", "This server"));
+    EXPECT_THAT(TextsOf("GameNoticeUI/tabs"), ElementsAre("Welcome", "Gifts for the road", "This server"));
     EXPECT_EQ(Title(), welcome->title.str());
+    Select(1); // the gifts' tab opens the notice it names
+    EXPECT_EQ(Title(), "Gifts for the road");
+    Screenshot("GameNoticeUI.gifts");
+    Select(0);
     Tap("toggleSkipPop");
     Tap("toggleSkipPop");
     EXPECT_THAT(gate.CallsOf(profile::IPlayerUserServer::SetSkipGameNotice), ElementsAre(true, false));
