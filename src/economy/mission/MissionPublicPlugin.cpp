@@ -6,6 +6,7 @@
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/log/ILog.h"
 #include "framework/log/MyLog.h"
+#include "framework/log/StackText.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 
 namespace game::mission {
@@ -36,11 +37,6 @@ Ref<IMissionActiveCountTemplate> GetAchievementCountTemplate(int id) {
     return Achievement_count_Table::Find(id);
 }
 
-/// Where the lookup was asked for; the log has no trace of its own.
-std::string Caller() {
-    return " MissionPublicPlugin";
-}
-
 } // namespace
 
 void MissionPublicPlugin::RequestPlugin(PluginRequests& requests) {
@@ -66,7 +62,7 @@ Ref<IMissionTemplate> MissionPublicPlugin::GetMissionTemplate(eMissionMainType t
     const TemplateLookup* lookup = plugin ? plugin->missionTemplatesFunc.Find(type) : nullptr;
     if (!lookup) {
         MyLog::LogError(
-            Format("{0} GetMissionTemplate No Register:{1}.stack:{2}", TableMgr::DataError(), type, Caller()));
+            Format("{0} GetMissionTemplate No Register:{1}.stack:{2}", TableMgr::DataError(), type, StackText()));
         return nullptr;
     }
     return (*lookup)(id);
@@ -77,7 +73,7 @@ Ref<IMissionActiveCountTemplate> MissionPublicPlugin::GetMissionActiveCountTempl
     const BoxLookup* lookup = plugin ? plugin->missionActiveCountTemplates.Find(type) : nullptr;
     if (!lookup) {
         MyLog::LogError(Format("{0} GetMissionActiveCountTemplate No Register:{1}.stack:{2}", TableMgr::DataError(),
-                               type, Caller()));
+                               type, StackText()));
         return nullptr;
     }
     return (*lookup)(id);

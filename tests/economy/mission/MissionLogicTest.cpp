@@ -28,6 +28,7 @@ namespace game::mission {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class MissionLogicTest : public GameTest {
 protected:
@@ -81,8 +82,12 @@ TEST_F(MissionLogicTest, TheTablesFileDailyAndWeeklyRowsApartAndLookBothUpInTheO
     EXPECT_EQ(tables->GetTotalActiveCount(eMissionMainType::AchieveMent, 1), 30);
     EXPECT_EQ(tables->GetTotalActiveCount(eMissionMainType::TimeLimit, -1), 0);
 
+    // A lookup of a main type that nobody registered names it and ends in the calls that asked for it.
     EXPECT_FALSE(MissionPublicPlugin::GetMissionActiveCountTemplate(eMissionMainType::TimeLimit, 1));
-    log.ExpectError("GetMissionActiveCountTemplate No Register:TimeLimit");
+    EXPECT_FALSE(MissionPublicPlugin::GetMissionTemplate(eMissionMainType::Max, 1));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr(" GetMissionActiveCountTemplate No Register:TimeLimit.stack:\n  at "),
+                            HasSubstr(" GetMissionTemplate No Register:Max.stack:\n  at ")));
     EXPECT_FALSE(logic()->GetActiveCountData(eMissionMainType::TimeLimit));
 }
 
