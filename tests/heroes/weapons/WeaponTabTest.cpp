@@ -115,6 +115,20 @@ TEST_F(WeaponTabTest, ShowsTheWeaponWithItsRuneAndLockedHoles) {
 
 // The tab's buttons keep to its own panel, clear of the hero's, and the arrows to the other heroes, which this tab
 // stacks on the left, stay on the screen: on a 16:9 and a 4:3 screen.
+// Turned to a hero the player does not own, the tab names no weapon on screen for the red points, and keeps what it
+// showed.
+TEST_F(WeaponTabTest, AHeroNotOwnedClearsTheWeaponOnScreen) {
+    constexpr int NotOwned = 1003;
+    const Ref<WeaponDetail> tab = OpenTab(B);
+    ASSERT_TRUE(tab);
+    ASSERT_FALSE(HeroOf(NotOwned));
+    EXPECT_EQ(logic()->nowUIWeapon, WeaponOf(B));
+    const std::string name = tab->nameText->text();
+    tab->Refresh(NotOwned, true);
+    EXPECT_FALSE(logic()->nowUIWeapon);
+    EXPECT_EQ(tab->nameText->text(), name);
+}
+
 TEST_F(WeaponTabTest, ItsButtonsAndTheHeroArrowsFitTheScreen) {
     EnterGame();
     Tap("MainUI/Heroes");

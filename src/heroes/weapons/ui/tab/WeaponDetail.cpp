@@ -122,9 +122,8 @@ void WeaponDetail::Refresh(int heroTemplateId, bool change) {
 
 void WeaponDetail::RefreshWeapon() {
     const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
-    if (!hero)
-        return;
-    const Ref<HeroWeapon> weapon = logic->GetWeapon(hero->guid());
+    // A hero not owned has no weapon, and the red points then look at none.
+    const Ref<HeroWeapon> weapon = hero ? logic->GetWeapon(hero->guid()) : nullptr;
     logic->nowUIWeapon = weapon;
     if (!weapon)
         return;
