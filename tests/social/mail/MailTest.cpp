@@ -249,6 +249,17 @@ TEST_F(MailTest, AMailExpiresAtTheServersTimeThoughItCameBeforeTheClockWasAligne
     EXPECT_EQ(MailLogic::singleton()->notReadMailCount(), 1);
 }
 
+// The flag is written only when it is set, so every mail reaches the mailbox with it set: one that the server holds
+// cleared too, as a record made anew from the wire starts set.
+TEST_F(MailTest, EveryMailReachesTheMailboxMarkedToOpenByItself) {
+    m2->data->autoOpen = false;
+    EnterGame();
+    Tap("MainUI/Mail");
+    ASSERT_EQ(Rows().Count(), 4);
+    for (const Ref<SendClientMail>& mail : Box()->GetAllEmails())
+        EXPECT_TRUE(mail->data->autoOpen) << mail->data->title.str();
+}
+
 TEST_F(MailTest, TheStoreCountsWhatNeedsAttention) {
     EnterGame();
     const TimeSpan day = TimeSpan::FromDays(1);
