@@ -32,6 +32,10 @@ bool IsMainType(eMissionMainType type) {
     return type >= eMissionMainType::Daily && type <= eMissionMainType::Week;
 }
 
+/// The counters of what the player did before the first login, by statistics id: battles won, chat messages and world
+/// channel messages in all, then of today, shares in all, summons in all.
+constexpr std::pair<int, int64_t> PlayedBefore[] = {{1, 3}, {4, 1}, {5, 1}, {13, 1}, {14, 1}, {3, 0}, {9, 1}, {8, 10}};
+
 /// The conditions of a cell; none for an empty one.
 List<int> ConditionsOf(const std::string& cell) {
     return cell.empty() ? List<int>() : CommonUtils::SplitArrayInt(cell, '#');
@@ -44,16 +48,14 @@ MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<Mi
     Data(eMissionMainType::AchieveMent)->finished = {1001, 1002, 2001, 3001, 9999};
     for (const auto type : {eMissionMainType::Daily, eMissionMainType::Week, eMissionMainType::AchieveMent})
         Boxes(type);
-    // What the player has done of what the client counts, in all, which the achievements count, and today, which the
-    // daily missions count: the chat of 3001 and 103, the world channel of 4001 and 104. The share that 2001 counted
-    // was made on an earlier day; 102 counts the shares of today, none yet. What the server counts starts at 0 and
-    // counts what the player does from the first login on: battles won, summons, and the days of login, with the day
-    // on which the player was made.
+    // What the player did before, as the counters hold it: of what the client counts, in all, which the achievements
+    // count, and today, which the daily missions count, the chat of 3001 and 103 and the world channel of 4001 and
+    // 104; the share of 2001, made on an earlier day (102 counts the shares of today, none yet). Of what the server
+    // counts, the three battles won of 1001 and of the seven-day calendar's first mission, and the ten summons of
+    // 1002, none of them today nor in the server's first week. The server counts on from the first login on.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    counters->Count(4) = counters->Count(13) = 1;
-    counters->Count(5) = counters->Count(14) = 1;
-    counters->Count(3) = 0;
-    counters->Count(9) = 1;
+    for (const auto& [statistics, count] : PlayedBefore)
+        counters->Count(statistics) = count;
 
     gate.On(IMissionServer::GetMissionReward, [this](eMissionMainType type, int id) { return Claim(type, id); });
     gate.On(IMissionServer::GetMissionActiveCountReward,
@@ -173,6 +175,18 @@ Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id
         result->rewardSet = rewards->Book(given);
     }
     return result;
+}
+
+void MissionAnswers::OnNewCharacter(DateTime) {
+    db->missionDatas.Clear();
+    db->missionActiveCountDatas.Clear();
+    Data(eMissionMainType::Daily);
+    Data(eMissionMainType::AchieveMent);
+    for (const auto type : {eMissionMainType::Daily, eMissionMainType::Week, eMissionMainType::AchieveMent})
+        Boxes(type);
+    const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+    for (const auto& [statistics, count] : PlayedBefore)
+        counters->Count(statistics) = 0;
 }
 
 void MissionAnswers::OnRefresh(int refreshId) {

@@ -40,6 +40,7 @@ void Record(LoginRewardItem& track, int length, DateTime date) {
 
 SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
     : Answers(server), db(Save<SevenDateMissionPublicDatas>(SevenDateMissionLogicId)) {
+    // Mission 101, of day 1 and condition 1 (three battles won), which the missions' stand-in counts done.
     db->getMissionRewardDic.Set(1, List<int>{1});
     db->sumPoint = 100;
     const auto yesterday = New<LoginItemData>();
@@ -97,6 +98,16 @@ void SevenDateMissionAnswers::PushOnSelection() {
 
 void SevenDateMissionAnswers::OnNewDay(DateTime today) {
     RecordLogin(today.date());
+}
+
+void SevenDateMissionAnswers::OnNewCharacter(DateTime) {
+    db->getMissionRewardDic.Clear();
+    db->sumPoint = 0;
+    db->getPointRewardList.Clear();
+    db->sevenDayLoginReward = New<LoginRewardItem>();
+    db->fiftenDayLoginReward = New<LoginRewardItem>();
+    db->allActivity.Clear();
+    db->allActivityMission.Clear();
 }
 
 List<int> SevenDateMissionAnswers::GroupRows(int group) {

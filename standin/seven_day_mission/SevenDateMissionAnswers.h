@@ -15,7 +15,9 @@ class ShopItem;
 
 namespace game::standin {
 
-/// The seven-day missions and login rewards: a day-1 mission claimed with its 100 points, yesterday's login claimed.
+/// The seven-day missions and login rewards: the day-1 mission of three battles won claimed, which the counters of the
+/// missions' stand-in hold done, with its 100 points, and yesterday's login, the day on which the player was made,
+/// claimed. A character made now has none of them (OnNewCharacter): its first login is the day it is named.
 /// Each login date is recorded at the selection and at midnight, on the seven-day track, on the fifteen-day one once
 /// that has started, and on every event login track. Each claim succeeds once, for a recorded day only, and grants its
 /// row's reward. A mission is granted only once its condition is met, on a day reached, while its calendar is open or
@@ -27,6 +29,8 @@ public:
 
     void PushOnSelection() override;
     void OnNewDay(DateTime today) override;
+    /// Drops every claim, point and login day: the selection then records the day of the naming as the first.
+    void OnNewCharacter(DateTime named) override;
 
     const Ref<seven_day_mission::SevenDateMissionPublicDatas> db;
 

@@ -45,7 +45,11 @@ constexpr int SummonsThisWeek = 16;
 
 class ServerCountersTest : public GameTest {
 protected:
-    using GameTest::GameTest;
+    ServerCountersTest() { NothingDoneBefore(); }
+    explicit ServerCountersTest(DateTime start) : GameTest(start) { NothingDoneBefore(); }
+
+    /// A player who has won and summoned nothing before, so that each counter reads what the test did.
+    void NothingDoneBefore() { answers->Count(row::WinsInAll) = answers->Count(row::Summons) = 0; }
 
     static int64_t Read(int condition) { return GetPlayerLogic<IStatisticsLogic>()->GetStatisticsData(condition); }
     /// Fights the main line's boss, and says whether the fight was won.
