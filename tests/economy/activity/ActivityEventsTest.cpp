@@ -9,6 +9,7 @@
 #include "engine/input/Autopilot.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "tests/economy/activity/ActivityTest.h"
+#include "ui/widgets/lists/PageList.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::activity {
@@ -67,6 +68,39 @@ TEST_F(ActivityEventsTest, TheSamplesShowOnTheBoardAndInTheEventWindow) {
     ASSERT_EQ(Items().Count(), 1);
     EXPECT_EQ(title(Items()[0]), "Lantern Night");
     Screenshot("GMActivityUI-lanterns");
+}
+
+// The banners' list stands on its first page once they come, and the first swipe turns to the second.
+TEST_F(ActivityEventsTest, TheHubsBannerMarksItsFirstPageAndTheFirstSwipeTurnsIt) {
+    answers->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+    EnterGame();
+    Tap("UIActivityWindow/Close");
+    Tap("UIActivityWindow/Close");
+    const Ref<PageList> pages = At<PageList>("MainUI/ActivityBoard/pages");
+    const auto dots = [] {
+        std::string marks;
+        for (const Ref<Node>& dot : NodeAt("MainUI/ActivityBoard/dots")->children())
+            marks += dot->GetBelow<PagePointChoose>() ? 'x' : '.';
+        return marks;
+    };
+    ASSERT_EQ(Board()->Grids().Count(), 2);
+    EXPECT_EQ(pages->nowPage(), 1);
+    EXPECT_EQ(dots(), "x.");
+    const float first = pages->parentRectTransform->localPosition().x;
+    const auto shots = [this](int page) {
+        for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
+            backend.size = size;
+            Screenshot(Format("MainUI-banner{0}-{1}", page, size.x));
+        }
+    };
+    shots(1);
+
+    Drag("MainUI/ActivityBoard/swipe", {-160, 0});
+    StepSeconds(0.5);
+    EXPECT_EQ(pages->nowPage(), 2);
+    EXPECT_EQ(dots(), ".x");
+    EXPECT_EQ(pages->parentRectTransform->localPosition().x, first - 380);
+    shots(2);
 }
 
 TEST_F(ActivityEventsTest, AnEventComesAndGoesWithTheClock) {

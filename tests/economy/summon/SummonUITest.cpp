@@ -616,7 +616,9 @@ TEST_F(SummonUITest, TheDaysDrawsEndAtTheDailyCountAndComeBackAtTheRefreshRow) {
     Ledger ledger(*this);
     drawOne();
     drawOne();
-    EXPECT_EQ(TextOf("m_getCardCount"), "0/2");
+    // The draw's result stands on the first page, over the count, which still follows.
+    EXPECT_FALSE(Active(window()->m_pageParent));
+    EXPECT_EQ(Text(window()->m_getCardCount), "0/2");
     ASSERT_TRUE(logic()->gatheredRewards());
     const Ledger::Changes given = Ledger::Of(*logic()->gatheredRewards());
     ledger.ExpectChanged(given + Ledger::Changes{{"OneGetCard", -2}, {"summon draws left", -2}});
@@ -625,14 +627,14 @@ TEST_F(SummonUITest, TheDaysDrawsEndAtTheDailyCountAndComeBackAtTheRefreshRow) {
 
     SetClock({2024, 3, 11, 0, 0, 1});
     Settle();
-    EXPECT_EQ(TextOf("m_getCardCount"), "0/2");
+    EXPECT_EQ(Text(window()->m_getCardCount), "0/2");
     Ledger afterMidnight(*this);
     drawOne();
     afterMidnight.ExpectChanged();
 
     SetClock({2024, 3, 11, 4, 0, 1});
     Settle();
-    EXPECT_EQ(TextOf("m_getCardCount"), "2/2");
+    EXPECT_EQ(Text(window()->m_getCardCount), "2/2");
     Ledger atFour(*this);
     drawOne();
     atFour.ExpectChanged(Ledger::Of(*logic()->gatheredRewards()) + -given +

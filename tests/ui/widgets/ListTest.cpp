@@ -218,6 +218,31 @@ TEST_F(Pages, DotsAndArrowsFollowThePageAlsoWhenPagesGo) {
     EXPECT_EQ(Looks(list), "x.>") << "an emptied list starts again at its first page";
 }
 
+// Pages that come to a list stand on its first page unless the screen set another, which the list keeps.
+TEST_F(Pages, PagesComingToAListShowTheFirstOrThePageSet) {
+    const struct {
+        int set; // 0 for none
+        const char* looks;
+        int afterFlick;
+    } cases[] = {{0, "x.>", 2}, {1, "x.>", 2}, {2, "<.x", 2}, {5, "<.x", 2}};
+    for (const auto& [set, looks, afterFlick] : cases) {
+        const auto list = Place<PageList>("<Use template='UI/Skin/Pages'/>");
+        if (set)
+            list->SetPage(set);
+        Step(2);
+        for (int i = 0; i < 2; ++i)
+            Node::Create("Page", list->parentRectTransform);
+        Step();
+        EXPECT_EQ(Looks(list), looks) << set;
+        EXPECT_EQ(list->nowPage(), set == 0 ? 1 : std::min(set, 2)) << set;
+        list->DownPage();
+        StepSeconds(0.5);
+        EXPECT_EQ(list->nowPage(), afterFlick) << set;
+        EXPECT_EQ(list->parentRectTransform->anchoredPosition().x, -600) << set;
+        list->node()->DestroyNow();
+    }
+}
+
 TEST_F(Pages, ADragPastHalfAPageOrAFlickTurnsIt) {
     const Ref<PageList> list = Book(3);
     const struct {

@@ -100,8 +100,11 @@ void PageList::FollowPageCount() {
     if (nowCount == former)
         return;
     RebuildDots();
-    // Either the page was set before it existed, or it has gone.
-    if (page > former || page > nowCount || nowCount == 0)
+    // Either the page was set before it existed, or it has gone; an emptied list starts again at its first page, and
+    // so does one whose page was never set, so that its first dot marks the page it shows.
+    if (nowCount == 0 || page < 1)
+        SetPage(1);
+    else if (page > former || page > nowCount)
         SetPage(page);
 }
 
