@@ -5,6 +5,7 @@
 #include "battle/stage/fighters/Role.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/preview/PreviewWarUI.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/input/Autopilot.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeInfo.h"
@@ -26,6 +27,7 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/game_wrapper/TeamCard.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/widgets/layout/UIBind3D.h"
@@ -656,6 +658,37 @@ TEST_F(RiftRoomTest, AHeldSeatPaysThePrivilegesShareForEachHourThatItCoversWhole
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, 90 * 60) << "kept";
     EXPECT_FALSE(Logic()->HavePrivilege()) << "the day's privilege is used";
+}
+
+// Each hourly reward's icon stays within its slot, and the slots, texts and bonuses inside the panel's border.
+TEST_F(RiftRoomTest, TheHourlyRewardsIconsStayWithinTheirSlotsInsideThePanel) {
+    server.Get<standin::PrivilegeAnswers>()->Give(1);
+    EnterRoomAt(1);
+    // The panel's border and the room it leaves inside, in pixels of a screen 1280 wide.
+    constexpr float Border = 8;
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("ShiKongLieXiRoomUI.hourly{0}", size.x));
+        const Rect panel = ScreenRectOf(*NodeAt("ShiKongLieXiRoomUI/Hourly"));
+        const float inset = Border * ScreenRectOf(*NodeAt("ShiKongLieXiRoomUI")).width / 1280;
+        const auto inside = [](const Rect& inner, const Rect& outer, float by) {
+            return inner.x >= outer.x + by - 0.5f && inner.right() <= outer.right() - by + 0.5f &&
+                   inner.y >= outer.y + by - 0.5f && inner.top() <= outer.top() - by + 0.5f;
+        };
+        for (const char* part : {"hourIcon0", "hourIcon1", "hourText0", "hourText1", "hourBonus0", "hourBonus1"}) {
+            const Ref<Node> node = NodeAt(Format("ShiKongLieXiRoomUI/{0}", part));
+            const std::optional<Rect> drawn = DrawnRectOf(*node);
+            ASSERT_TRUE(drawn) << part;
+            EXPECT_TRUE(inside(*drawn, panel, inset))
+                << part << " at " << size.x << " drawn " << drawn->x << "," << drawn->y << " " << drawn->width << "x"
+                << drawn->height << " slot " << ScreenRectOf(*node).x << "," << ScreenRectOf(*node).y << " "
+                << ScreenRectOf(*node).width << " panel " << panel.x << "," << panel.y << " " << panel.width << "x"
+                << panel.height << " inset " << inset;
+            if (std::string_view(part).starts_with("hourIcon"))
+                EXPECT_TRUE(inside(*drawn, ScreenRectOf(*node), 0)) << part << " at " << size.x;
+        }
+    }
+    backend.size = {1280, 720};
 }
 
 // A room reopened while the seat taken with the privilege holds, shows the privilege's bonus until the stand-in stops
