@@ -107,6 +107,12 @@ void ProfileAnswers::OnNewDay(DateTime today) {
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
 }
 
+void ProfileAnswers::OnNewCharacter(DateTime named) {
+    loginDays = 1;
+    lastLoginDay = named.date();
+    onlineSeconds = 0;
+}
+
 int ProfileAnswers::Rank() const {
     // The ladder runs from the lowest rank to the highest.
     const SampleTable& ladder = server.Table("risker");
@@ -136,6 +142,7 @@ void ProfileAnswers::Rename(const std::string& name) {
     const int price = std::max(server.Value(rows::changeNameCost, rows::RenameCostOtherwise), 0);
     const Ref<PlayerInfo> me = server.player->baseInfo;
     const auto result = New<NameChangeResult>();
+    const DateTime now = Clock::Current().LocalNow();
     const NameFault fault = NameFaultOf(name);
     if (fault == NameFault::Length)
         result->error = NameCheckError::LengthInvalild;
@@ -143,12 +150,21 @@ void ProfileAnswers::Rename(const std::string& name) {
         result->error = NameCheckError::WrongFormat;
     else if (name == TakenName || name == me->name.str()) // the player's own name is held too, and costs nothing
         result->error = NameCheckError::SameName;
-    else if (server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
+    else if (TooSoonToRename(now))
+        result->error = TooSoon;
+    else if (server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price)) {
         me->name = name;
-    else
+        renamedAt = now;
+    } else
         result->error = Unpaid; // the purse has told the client already
     result->name = me->name;
     gate.Push(IPlayerUserClient::OnNameChange, result);
+}
+
+bool ProfileAnswers::TooSoonToRename(DateTime now) {
+    // Counted in days as a double, so that no row's number of days can overflow a span; one of 0 or below keeps none.
+    const int days = server.Value(rows::changeNameInterval, rows::RenameIntervalOtherwise);
+    return days > 0 && renamedAt && (now - *renamedAt).totalDays() < days;
 }
 
 bool ProfileAnswers::Wear(int& worn, int id) {

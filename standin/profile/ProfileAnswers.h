@@ -10,8 +10,8 @@ namespace game::standin {
 
 /// Level, experience, name, display model and battle value are those of the server's player; the rest of the profile
 /// is in `saved`. A name of the rules' length and form that nobody holds, the player included, is accepted, for its
-/// price, and so is any portrait or frame. The risker rank is the highest of the ladder whose condition the player
-/// meets, pushed at the selection and whenever it moves.
+/// price, once the interval since the last rename has passed, and so is any portrait or frame. The risker rank is the
+/// highest of the ladder whose condition the player meets, pushed at the selection and whenever it moves.
 ///
 /// The player's battle value is that of the main line's team, as the client's team reckons it: each hero's from the
 /// attributes and skills with which it fights, with the fetter skills that the team gives it. It is reckoned again
@@ -23,6 +23,9 @@ public:
     /// codes of a name's refusal, so that the rename window keeps the name and the dialog as they are and shows no
     /// error.
     static constexpr NameCheckError Unpaid = static_cast<NameCheckError>(5);
+    /// The answer to a rename before the days of the value table's interval have passed since the last one taken: none
+    /// of those codes either, so that the window stays as it is, and nothing is charged.
+    static constexpr NameCheckError TooSoon = static_cast<NameCheckError>(6);
 
     explicit ProfileAnswers(GameServer& server);
 
@@ -30,6 +33,8 @@ public:
     void PushOnSelection() override;
     /// A day begun in the game is a day of logging in too, in a row with the last one only where it is the next.
     void OnNewDay(DateTime today) override;
+    /// A character named today has logged in on that day alone, and has spent no time in the game before.
+    void OnNewCharacter(DateTime named) override;
 
     /// The battle value of a stored team's places, the first place being slot 1; a place whose hero the player does
     /// not own counts nothing.
@@ -64,6 +69,9 @@ private:
     /// Through as many levels as the experience reaches.
     Progress Levelled(Progress progress);
     void Rename(const std::string& name);
+    /// Whether the days of the rename interval have not yet passed since the last rename, at `now`. A clock set back
+    /// before that rename is inside it.
+    bool TooSoonToRename(DateTime now);
     /// Stores the battle value and pushes it when it moved.
     void FollowBattleValue();
     /// Pushes the risker rank when it moved.
@@ -76,6 +84,9 @@ private:
     /// The last day counted in the login days, and when the player was last selected.
     DateTime lastLoginDay;
     std::optional<DateTime> selectedAt;
+    /// When the last rename was taken, which no record carries: the server keeps it across logins. None before the
+    /// first.
+    std::optional<DateTime> renamedAt;
 };
 
 } // namespace game::standin

@@ -177,6 +177,9 @@ TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
             EXPECT_EQ(TextOf("Host/textName"), name);
             EXPECT_EQ(stored.name, name);
             current = name;
+            // The next rename comes once the days between two have passed.
+            SetClock(clock.LocalNow().AddDays(rows::RenameIntervalOtherwise));
+            Settle();
             continue;
         }
         ledger.ExpectChanged();
@@ -198,6 +201,82 @@ TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
         }
     }
     EXPECT_EQ(gate.CountOf(IPlayerUserServer::ChangePlayerName), std::size(cases));
+}
+
+// The server keeps the days between two renames that its value row gives, across logins: a second rename inside them
+// is answered with none of the window's codes and charged nothing, and the window stays open and silent; once they
+// have passed, the next is taken. A row of no days keeps none.
+TEST_F(ProfileWindowsTest, ARenameInsideTheIntervalSinceTheLastIsRefusedAndChargedNothing) {
+    EnterWithHost();
+    Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
+    std::vector<NameCheckError> answered;
+    const auto listen = [&] {
+        logic()->onNameChangeEvent.Add(
+            login, [&answered](const Ref<NameChangeResult>& result) { answered.push_back(result->error); });
+    };
+    listen();
+    const auto rename = [&](const std::string& name) {
+        if (!IsOpen(UIChangeNameName)) {
+            Tap("Host/Rename");
+            Step();
+        }
+        answered.clear();
+        Submit(name);
+        Tap("MessageBox/OK");
+    };
+    rename("Rowan");
+    ASSERT_THAT(answered, ElementsAre(NameCheckError::None));
+    const DateTime renamed = clock.LocalNow();
+
+    const struct {
+        const char* when;
+        TimeSpan after;
+        bool relogin = false;
+    } refused[] = {
+        {"40 s after", TimeSpan::FromSeconds(40)},
+        {"after a relogin", TimeSpan::FromDays(1), true},
+        {"a second short of the interval",
+         TimeSpan::FromDays(rows::RenameIntervalOtherwise) - TimeSpan::FromSeconds(1)},
+    };
+    for (const auto& [when, after, relogin] : refused) {
+        SCOPED_TRACE(when);
+        SetClock(renamed + after);
+        Settle();
+        if (relogin) {
+            Relogin();
+            EnterWithHost();
+            Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal,
+                                        PlayerUserUIFlag_All);
+            listen();
+        }
+        Ledger ledger(*this);
+        rename("Briarwood");
+        EXPECT_THAT(answered, ElementsAre(standin::ProfileAnswers::TooSoon));
+        ledger.ExpectChanged();
+        EXPECT_TRUE(IsOpen(UIChangeNameName));
+        EXPECT_FALSE(IsShown("UIChangeName/text_error"));
+        EXPECT_EQ(TextOf("Host/textName"), "Rowan");
+        EXPECT_EQ(stored.name, "Rowan");
+    }
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.2);
+        Screenshot(Format("UIChangeName.tooSoon.{0}", size.x));
+    }
+    backend.size = {1280, 720};
+
+    SetClock(renamed + TimeSpan::FromDays(rows::RenameIntervalOtherwise));
+    Settle();
+    Ledger ledger(*this);
+    rename("Briarwood");
+    EXPECT_THAT(answered, ElementsAre(NameCheckError::None));
+    ledger.ExpectChanged({{"SystemYB", -50}});
+    EXPECT_FALSE(IsOpen(UIChangeNameName));
+    EXPECT_EQ(TextOf("Host/textName"), "Briarwood");
+
+    SetTable("value", SampleWith("value", {{rows::changeNameInterval, {{"value", "0"}}}}));
+    rename("Corvina");
+    EXPECT_THAT(answered, ElementsAre(NameCheckError::None)) << "a row of no days";
 }
 
 // A longest name of no letters, one below the field's least: the field still stops, at one letter, where a limit of
