@@ -191,11 +191,11 @@ const SampleTable& GameServer::Table(const std::string& name) {
     // The path is made only for a table not read yet: features look tables up on every poll.
     if (const auto found = tables.find(name); found != tables.end())
         return found->second;
-    return tables.try_emplace(name, tableFolder + name + ".txt").first->second;
+    return tables.try_emplace(name, name, tableFolder + name + ".txt").first->second;
 }
 
 void GameServer::SetTable(const std::string& name, const std::string& text) {
-    tables.insert_or_assign(name, SampleTable::FromText(text));
+    tables.insert_or_assign(name, SampleTable::FromText(name, text));
     setTexts.insert_or_assign(name, text);
     if (name == "refresh")
         schedules = Schedules(Table(name));

@@ -1,6 +1,9 @@
 #include "standin/server/SampleTable.h"
 
+#include "base/Error.h"
 #include "base/File.h"
+#include "base/Format.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Text.h"
 
@@ -8,24 +11,50 @@ namespace game::standin {
 
 constexpr int TitleLine = 1;
 
-SampleTable::SampleTable(const std::string& file) {
+SampleTable::SampleTable(std::string name, const std::string& file) : tableName(std::move(name)) {
     Read(File::ReadText(file));
 }
 
-SampleTable SampleTable::FromText(const std::string& text) {
-    SampleTable table;
+SampleTable SampleTable::FromText(std::string name, const std::string& text) {
+    SampleTable table(std::move(name));
     table.Read(text);
     return table;
 }
 
 void SampleTable::Read(const std::string& text) {
     const List<std::string> lines = SplitLines(text);
+    if (lines.Count() <= TitleLine) {
+        console::Error(
+            Format("table {0}: the file has no line of titles; it is read as a table of no rows", tableName));
+        return;
+    }
     titles = Split(lines[TitleLine], '\t');
     for (int i = TitleLine + 1; i < lines.Count(); ++i) {
-        const List<std::string> cells = Split(lines[i], '\t');
-        if (int id = 0; TryParseInt(cells.First(), id))
-            rows.Set(id, cells);
+        List<std::string> cells = Split(lines[i], '\t');
+        int id = 0;
+        if (!TryParseInt(cells.First(), id))
+            continue;
+        if (rows.ContainsKey(id)) {
+            console::Error(Format("table {0}: row {1} is there twice; the first is kept", tableName, id));
+            continue;
+        }
+        if (cells.Count() < titles.Count()) {
+            console::Error(Format("table {0}: row {1} has {2} cells of {3}; the missing ones read as empty", tableName,
+                                  id, cells.Count(), titles.Count()));
+            while (cells.Count() < titles.Count())
+                cells.Add(std::string());
+        }
+        rows.Add(id, std::move(cells));
     }
+}
+
+const std::string& SampleTable::Text(int id, const std::string& column) const {
+    const int at = titles.IndexOf(column);
+    const List<std::string>* cells = rows.Find(id);
+    if (at < 0 || !cells)
+        throw Error(Format("table {0}, row {1}, column {2}: the table has no such {3}", tableName, id, column,
+                           at < 0 ? "column" : "row"));
+    return (*cells)[at];
 }
 
 int SampleTable::Int(int id, const std::string& column) const {

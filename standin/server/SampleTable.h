@@ -8,13 +8,19 @@
 namespace game::standin {
 
 /// A table of the client's content as plain cells, so that the stand-in's answers agree with what the client shows.
+///
+/// What the client would refuse in its file is told with one line naming the table, and the rest read as follows: a
+/// file without its two title lines is a table of no rows and no columns; a row whose id an earlier row has is left
+/// out, the first kept, as the client keeps it; a row with fewer cells than the table has titles reads its missing
+/// cells as empty, so that every road that reads them meets a blank cell, which it tells of as it tells of any.
 class SampleTable {
 public:
-    /// Reads the table file at that path.
-    explicit SampleTable(const std::string& file);
+    /// Reads the table file at that path; `name` is the table's, for what is told of it.
+    SampleTable(std::string name, const std::string& file);
     /// A table of that text, in the form of a table file.
-    static SampleTable FromText(const std::string& text);
+    static SampleTable FromText(std::string name, const std::string& text);
 
+    const std::string& name() const { return tableName; }
     /// In file order.
     List<int> ids() const { return rows.Keys(); }
     /// How many rows it has, without making the list of their ids.
@@ -32,15 +38,16 @@ public:
     /// The titles of the columns, in file order.
     const List<std::string>& columns() const { return titles; }
 
-    // Both throw for an unknown row or column.
-    const std::string& Text(int id, const std::string& column) const { return rows[id][titles.IndexOf(column)]; }
+    // Both throw for an unknown row or column, naming the table, the row and the column.
+    const std::string& Text(int id, const std::string& column) const;
     /// 0 for a cell that is no number.
     int Int(int id, const std::string& column) const;
 
 private:
-    SampleTable() = default;
+    explicit SampleTable(std::string name) : tableName(std::move(name)) {}
     void Read(const std::string& text);
 
+    std::string tableName;
     List<std::string> titles;
     Dict<int, List<std::string>> rows;
 };
