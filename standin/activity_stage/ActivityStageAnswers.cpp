@@ -159,17 +159,22 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
         return nullptr;
     const auto battles = server.Get<BattleAnswers>();
     const PlayerTeam team = battles->Team(team::TeamMapType::ActivityStage);
-    if (team.refusal != TeamRefusal::None || !battles->HasStage(stage->stageId) || !Pay(*stage))
+    if (team.refusal != TeamRefusal::None || !battles->HasStage(stage->stageId))
+        return nullptr;
+    // The event's own rewards, those that the stage previews, rather than the stage's drops, are what the pass is paid
+    // for: read and weighed before it is paid, as Charge does, so that rows that could not be booked whole refuse the
+    // fight with nothing taken.
+    const auto rewards = server.Get<RewardAnswers>();
+    const List<Reward> previews = Previews(*stage);
+    if (!rewards->FitsPaid(previews) || !Pay(*stage))
         return nullptr;
     auto answer = New<ActivityStageFightData>();
     const StageFight fight =
         battles->FightStage(team, stage->stageId, battle::PlaceSceneType::ACTIVITY, nullptr, false);
     answer->fightData = fight.record;
     answer->isScucess = true;
-    // The event's own rewards, those that the stage previews, rather than the stage's drops. A won fight stands
-    // whatever they are: rewards that would not be booked whole are not booked, and none are shown.
-    const auto rewards = server.Get<RewardAnswers>();
-    const List<Reward> drops = fight.won ? Previews(*stage) : List<Reward>();
+    // A won fight stands whatever they are: rewards that would not be booked whole are not booked, and none are shown.
+    const List<Reward> drops = fight.won ? previews : List<Reward>();
     answer->stageDrops = fight.won && rewards->Fits(drops) ? rewards->Book(drops) : New<RewardSet>();
     if (!fight.won)
         return answer;

@@ -104,6 +104,10 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         teams->teamMap.Set(static_cast<int>(team::TeamMapType::NewOracle), BoardTeam);
     server.Get<RewardAnswers>()->OnGrant(eRewardType::OracleItem,
                                          [this](const Reward& reward) { AddItem(reward.id, reward.count); });
+    // Only an item of the board's table can be booked: another is no item of the board at all.
+    server.Get<RewardAnswers>()->OnKnow(eRewardType::OracleItem, [this](const Reward& reward) {
+        return this->server.Table("Oracle_item_effect").HasRow(reward.id);
+    });
     server.Get<RewardAnswers>()->OnWeigh(eRewardType::OracleItem,
                                          [this](const List<Reward>& rewards) { return ItemsFit(rewards); });
 

@@ -19,6 +19,10 @@ constexpr Guid PrivilegeLogicId{"D0682A35-A546-484F-A0DB-A23FA4322815"};
 PrivilegeAnswers::PrivilegeAnswers(GameServer& server)
     : Answers(server), db(Save<PrivilegePublicDatas>(PrivilegeLogicId)) {
     server.Get<RewardAnswers>()->OnGrant(eRewardType::Privilege, [this](const Reward& reward) { Give(reward.id); });
+    // Only a privilege of the table can be booked, as the client's privilege rewards are valid.
+    server.Get<RewardAnswers>()->OnKnow(eRewardType::Privilege, [this](const Reward& reward) {
+        return this->server.Table("privilege").HasRow(reward.id);
+    });
     // A privilege that the table lacks would give nothing, and one whose end passed the int that its record carries
     // would read back as ended: each is weighed with those before it, as Give lengthens them in turn.
     server.Get<RewardAnswers>()->OnWeigh(eRewardType::Privilege, [this](const List<Reward>& rewards) {

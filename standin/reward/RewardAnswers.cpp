@@ -128,50 +128,86 @@ List<Reward> RewardAnswers::RewardsAtTurn(int rewardId) const {
 }
 
 List<Reward> RewardAnswers::RowOf(int rewardId, bool granted) const {
-    const SampleTable& table = server.Table("reward");
-    if (!table.HasRow(rewardId)) {
+    if (!server.Table("reward").HasRow(rewardId)) {
         if (granted && rewardId > 0)
             console::Error(Format("reward {0}: the table has no such row; nothing of it is paid", rewardId));
         return {};
     }
+    return Combined(CellsOf("reward", rewardId, granted, 0));
+}
+
+List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool granted, int emptyBelow) const {
+    const SampleTable& table = server.Table(name);
     List<Reward> rewards;
     for (int n = 1; table.HasColumn(Format("r{0}", n)); ++n) {
-        const auto cell = [&](const char* column) { return table.Int(rewardId, Format(column, n)); };
-        const int type = cell("r{0}");
-        if (type < 0)
-            continue;
-        const auto leaveOut = [&](const std::string& why) {
-            console::Error(Format("reward {0} r{1}: {2}; the reward is left out", rewardId, n, why));
+        const std::string slot = Format("r{0}", n);
+        // A column that the table lacks reads as blank, as the client's row keeps its field's default for it.
+        const auto cell = [&](const char* part) {
+            const std::string column = slot + part;
+            return table.HasColumn(column) ? table.Text(row, column) : std::string();
         };
-        if (granted && !KnowsType(type)) {
-            leaveOut(Format("no reward type {0}", type));
-            continue;
-        }
-        // The count as its cell holds it: one that an int cannot carry would read as 0, and give nothing unawares.
-        const std::string& countText = table.Text(rewardId, Format("r{0}_p2", n));
-        int count = 0;
-        if (!IsBlank(countText) && !TryParseInt(countText, count)) {
-            const std::string why = Format("count {0} is {1}", Excerpt(countText, 40),
-                                           IsWholeNumber(countText) ? "past an int" : "no number");
+        const auto where = [&](const std::string& why) { return Format("{0} {1} {2}: {3}", name, row, slot, why); };
+        const auto leaveOut = [&](const std::string& why) { console::Error(where(why) + "; the reward is left out"); };
+        // What no road can read: a grant leaves it out, and a road that is paid fails before anything is taken.
+        const auto unreadable = [&](const std::string& why) {
             if (!granted)
-                throw Error(Format("reward {0} r{1}: {2}", rewardId, n, why));
+                throw Error(where(why));
             leaveOut(why);
+        };
+        // A number as its cell holds it, a blank one being 0: one that an int cannot carry would read as 0, and give
+        // nothing unawares.
+        const auto number = [&](const char* part, const char* what) -> std::optional<int> {
+            const std::string text = cell(part);
+            int value = 0;
+            if (IsBlank(text) || TryParseInt(text, value))
+                return value;
+            unreadable(
+                Format("{0} {1} is {2}", what, Excerpt(text, 40), IsWholeNumber(text) ? "past an int" : "no number"));
+            return std::nullopt;
+        };
+        // A blank type names no reward, as a row cut short leaves its last slots.
+        const std::optional<int> type = IsBlank(cell("")) ? std::nullopt : number("", "type");
+        if (!type || *type < emptyBelow)
+            continue;
+        if (!KnowsType(*type)) {
+            unreadable(Format("no reward type {0}", *type));
             continue;
         }
-        Reward reward = MakeReward(type, cell("r{0}_p1"), count);
-        reward.quality = cell("r{0}_p3");
-        reward.effect = table.Text(rewardId, Format("r{0}_p4", n));
-        if (granted && count < 0) {
-            leaveOut(Format("count {0} is below 0", count));
+        const std::optional<int> count = number("_p2", "count");
+        const std::optional<int> id = count ? number("_p1", "id") : std::nullopt;
+        if (!count || !id)
             continue;
-        }
-        if (granted && count > 0 && !Knows(reward)) {
-            leaveOut(Format("type {0} names id {1}, which the tables lack", type, reward.id));
+        Reward reward = MakeReward(*type, *id, *count);
+        reward.quality = ParseIntOr(cell("_p3"), 0);
+        reward.effect = cell("_p4");
+        // A road that is paid keeps a cell below 0, and one of more than 0 that names what the tables lack or that no
+        // book keeps, for FitsPaid to refuse the row; a grant leaves each out.
+        if (*count < 0) {
+            if (granted) {
+                leaveOut(Format("count {0} is below 0", *count));
+                continue;
+            }
+        } else if (!Knows(reward)) {
+            // Of none too: a cell names what it names whatever its count.
+            const std::string why = Format("type {0} names id {1}, which the tables lack", *type, reward.id);
+            if (granted) {
+                leaveOut(why);
+                continue;
+            }
+            if (*count == 0)
+                throw Error(where(why));
+        } else if (*count == 0) {
+            // A cell of none names nothing to give, and no book gives for it: a hero, a privilege's days.
+            if (granted)
+                leaveOut(IsBlank(cell("_p2")) ? "a blank count names nothing" : "count 0 names nothing");
+            continue;
+        } else if (granted && !bookkeepers.ContainsKey(reward.mainType)) {
+            leaveOut(Format("no book keeps type {0}", *type));
             continue;
         }
         rewards.Add(std::move(reward));
     }
-    return Combined(rewards);
+    return rewards;
 }
 
 bool RewardAnswers::KnowsType(int type) const {

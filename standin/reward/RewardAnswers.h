@@ -101,15 +101,23 @@ public:
 
     /// A row of the reward table, its equal cells merged as the client's row merges them, for a road that is asked
     /// for or paid. None for an unknown id. A cell below 0 stays a cell of its own (Combine), so that FitsPaid refuses
-    /// the row rather than pay the equal cell less; a reward of a type that RewardEnumTranslate lacks, or a count past
-    /// an int, throws, so that the request fails before anything is taken.
+    /// the row rather than pay the equal cell less; a cell that no road can read (a type that RewardEnumTranslate
+    /// lacks, a type, id or count that is no number or past an int) throws, so that the request fails before anything
+    /// is taken, and so does one of none that names what the tables lack. A cell of none that names what they hold
+    /// gives nothing, and the rest of the row is paid.
     List<Reward> RewardsOf(int rewardId) const;
     /// The same row as a grant pays it (a turn, a mail, an hour, a fall, a star reward: what nothing was paid for).
-    /// Each cell that no table can ever book is left out with one line naming the row and the cell: a type that
-    /// RewardEnumTranslate lacks, a count below 0 or past an int, a reward above 0 that names what the tables lack
-    /// (Knows); a row that the table lacks gives nothing, with a line. The rest is merged and paid, and the road goes
-    /// on. An id of 0 or below names no row, and gives nothing without a line.
+    /// Each cell that no table can ever book is left out with one line naming the row and the cell: one that no road
+    /// can read, a count below 0, a reward that names what the tables lack (Knows), a count of none or a blank one,
+    /// which names nothing, and a type that no feature keeps books of; a row that the table lacks gives nothing, with
+    /// a line. The rest is merged and paid, and the road goes on. An id of 0 or below names no row, and gives nothing
+    /// without a line.
     List<Reward> RewardsAtTurn(int rewardId) const;
+    /// The slots of a row of a table as RewardsOf (`granted` false) or RewardsAtTurn reads them, unmerged: "r1",
+    /// "r2" and on, each the type of its reward with its id in "_p1", its count in "_p2", its quality in "_p3" and its
+    /// effect in "_p4", as the reward table and the goods of the shops have them. A slot whose type is blank or below
+    /// `emptyBelow` is empty. The lines name the table, the row and the slot.
+    List<Reward> CellsOf(const std::string& table, int row, bool granted, int emptyBelow) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
     /// Whether RewardEnumTranslate names that "TargetType".

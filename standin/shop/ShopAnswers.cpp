@@ -363,9 +363,10 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     };
     if (refusal != PurchaseRefusal::None)
         return refuse(TipOf(refusal, item ? goods.Int(templateId, "limit_num") : 0));
-    // Goods whose row gives below nothing are refused with no tip, as a price below 0 is: the fault is the row's, and
-    // no tip would tell the player what to change.
-    if (RewardAnswers::AnyBelowNothing(GoodsOf(*item)))
+    // Goods whose row gives below nothing, or nothing at all for the price, are refused with no tip, as a price below 0
+    // is: the fault is the row's, and no tip would tell the player what to change.
+    if (const List<Reward> each = GoodsOf(*item);
+        RewardAnswers::AnyBelowNothing(each) || (each.IsEmpty() && !rights.Contains(item->shopid)))
         return answer;
     if (const auto* rule = restrictions.Find(item->shopid)) {
         if (const int tip = (*rule)(*item, count); tip == RefusedUntold)
@@ -393,15 +394,13 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
 }
 
 List<Reward> ShopAnswers::GoodsOf(const ShopItem& item) const {
-    List<Reward> each;
-    const SampleTable& goods = server.Table("shop_item");
-    const int templateId = item.dbItem->templateid;
-    const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();
-    for (int slot = 1; !rights.Contains(item.shopid) && goods.HasColumn("r" + std::to_string(slot)); ++slot) {
-        const std::string r = "r" + std::to_string(slot);
-        if (const int type = goods.Int(templateId, r); type > 0)
-            each.Add(granting->MakeReward(type, goods.Int(templateId, r + "_p1"), goods.Int(templateId, r + "_p2")));
-    }
+    if (rights.Contains(item.shopid))
+        return {};
+    // Read as every paid road reads its cells: a row that no road can read fails the purchase before anything is
+    // taken. The goods' own slots start at type 1, as the client's goods keep them; their rewards carry no quality.
+    List<Reward> each = server.Get<RewardAnswers>()->CellsOf("shop_item", item.dbItem->templateid, false, 1);
+    for (Reward& reward : each)
+        reward.quality = 0;
     return each;
 }
 

@@ -25,6 +25,9 @@ struct BadRewardCell {
     const char* count;
     /// What the line says of it.
     const char* why;
+    /// Whether a road that is paid pays the rest of the row beside it, the cell giving nothing: a count of none that
+    /// names what the tables hold. Every other cell refuses the row whole there.
+    bool restPaid = false;
 
     /// The slot's cells, r3 (or another free slot) of a row whose first reward is (`firstType`, `firstId`).
     std::map<std::string, std::string> Cells(int firstType, int firstId, int slot = 3) const {
@@ -40,8 +43,9 @@ struct BadRewardCell {
     }
 };
 
-// Of the sample: RewardEnumTranslate has no type 99, the purse keeps no currency 7, and no table has hero 9999 or item
-// 999999 of kind 2.
+// Of the sample: RewardEnumTranslate has no type 99, the purse keeps no currency 7, and no table has hero 9999, item
+// 999999 of kind 2, privilege 99 or board item 99999; Wren (1003) and privilege 1 are of the tables; no feature keeps
+// books of type 53.
 inline const BadRewardCell BadRewardCells[] = {
     {"OfNoType", 99, 1, "5", "no reward type 99"},
     {"OfNoCurrency", 1, 7, "5", "type 1 names id 7, which the tables lack"},
@@ -49,6 +53,15 @@ inline const BadRewardCell BadRewardCells[] = {
     {"OfNoItem", 2, 999999, "5", "type 2 names id 999999, which the tables lack"},
     {"BelowNothing", -1, -1, "-5", "count -5 is below 0"},
     {"PastAnInt", -1, -1, "2147483648", "count 2147483648 is past an int"},
+    {"OfACountOfNoNumber", -1, -1, "1#", "count 1# is no number"},
+    // A count of none names nothing, whatever it is of: a hero of the tables is not given, nor a privilege's days.
+    {"OfAHeroOfNone", 50, 1003, "0", "count 0 names nothing", true},
+    {"OfAHeroOfABlankCount", 50, 1003, "", "a blank count names nothing", true},
+    {"OfAPrivilegeOfNone", 52, 1, "0", "count 0 names nothing", true},
+    {"OfNoHeroOfNone", 50, 9999, "0", "type 50 names id 9999, which the tables lack"},
+    {"OfNoPrivilege", 52, 99, "1", "type 52 names id 99, which the tables lack"},
+    {"OfNoBoardItem", 55, 99999, "1", "type 55 names id 99999, which the tables lack"},
+    {"OfATypeThatNoBookKeeps", 53, 3, "12", "no book keeps type 53"},
 };
 
 /// A couple of them, for a road that reads its row as the others do: one that names what the tables lack, and one

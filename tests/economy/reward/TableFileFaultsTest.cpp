@@ -1,0 +1,127 @@
+// What the client would refuse in a table's file is told by the stand-in with one line naming the table, and the rest
+// is read as the client reads it where it reads it at all: a row whose id an earlier row has is left out, the first
+// kept; a row cut short reads its missing cells as empty; a file without titles is a table of no rows. A row or a
+// column that a table lacks fails the road that reads it, naming the table, the row and the column.
+
+#include "base/File.h"
+#include "base/Text.h"
+#include "records/gift_code/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/server/GameServer.h"
+#include "tests/paths/Paths.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game::reward {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct FileFault {
+    const char* name;
+    /// The stand-in's reward table, from the sample's text.
+    std::string (*text)(const std::string& sample);
+    const char* line;
+    /// What the welcome code (row 1: gold 500, iron ore x3) pays then.
+    Ledger::Changes paid;
+};
+
+/// The sample's text with row 1 changed by `change`, which is given its cells.
+std::string WithRowOne(const std::string& sample, std::string (*change)(const std::string& row)) {
+    List<std::string> lines = SplitLines(sample);
+    for (std::string& line : lines)
+        if (line.starts_with("1\t"))
+            line = change(line);
+    return Join("\n", lines) + "\n";
+}
+
+const FileFault Faults[] = {
+    // The second row 1 would pay 999,999 gold, where the client's row shows 500.
+    {"ARowTwice",
+     [](const std::string& sample) {
+         return WithRowOne(sample,
+                           [](const std::string& row) { return row + "\n" + Replace(row, "\t500\t", "\t999999\t"); });
+     },
+     "table reward: row 1 is there twice; the first is kept",
+     {{"Gold", +500}, {"Item_Normal 2001", +3}}},
+    // Cut after its first slot: the slots after it are blank, and name nothing.
+    {"ARowCutShort",
+     [](const std::string& sample) {
+         return WithRowOne(sample, [](const std::string& row) { return Join("\t", Split(row, '\t').GetRange(0, 13)); });
+     },
+     "table reward: row 1 has 13 cells of 33; the missing ones read as empty",
+     {{"Gold", +500}}},
+};
+
+class TableFileFaultsTest : public GameTest, public testing::WithParamInterface<FileFault> {};
+
+TEST_P(TableFileFaultsTest, IsToldOnceAndTheRowPaysAsItReads) {
+    const FileFault& c = GetParam();
+    server.SetTable("reward", c.text(server.TableText("reward")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(c.line));
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_EQ(Await(Player::Me()->SendR(gift_code::ICdKeyServer::GetCdKeyReward, "WELCOME").task()),
+              gift_code::ExchangeResultType::Succeed);
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.paid);
+    ledger.ExpectChanged(c.paid);
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TableFileFaultsTest, testing::ValuesIn(Faults),
+                         [](const testing::TestParamInfo<FileFault>& info) { return std::string(info.param.name); });
+
+class TableLookupTest : public GameTest {};
+
+// A cell that a table lacks fails the road that reads it with the table, the row and the column, not a bare index.
+TEST_F(TableLookupTest, AMissingColumnOrRowNamesTheTableTheRowAndTheColumn) {
+    const standin::SampleTable& rewards = server.Table("reward");
+    EXPECT_THAT(
+        [&] { rewards.Text(1, "r9_p2"); },
+        testing::ThrowsMessage<Error>(HasSubstr("table reward, row 1, column r9_p2: the table has no such column")));
+    EXPECT_THAT(
+        [&] { rewards.Int(999999, "r1"); },
+        testing::ThrowsMessage<Error>(HasSubstr("table reward, row 999999, column r1: the table has no such row")));
+    server.SetTable("reward", "");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table reward: the file has no line of titles; it is read as a table of no rows"));
+    EXPECT_EQ(server.Table("reward").Count(), 0);
+    EXPECT_THAT(
+        [&] { server.Table("reward").Text(1, "r1"); },
+        testing::ThrowsMessage<Error>(HasSubstr("table reward, row 1, column r1: the table has no such column")));
+}
+
+// A stand-in whose hero table is an empty file starts, telling of the table, where it stopped with a bare index; what
+// then reads a hero's row fails naming the table, the row and the column.
+TEST_F(TableLookupTest, AnEmptyHeroTableIsToldOfAtTheStart) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(testing::TempDir()) / "empty-hero-table";
+    fs::remove_all(content);
+    fs::create_directories(content / "Table");
+    for (const auto& entry : fs::directory_iterator(ContentDir()))
+        if (entry.path().filename() != "Table")
+            fs::create_symlink(entry.path(), content / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(fs::path(ContentDir()) / "Table"))
+        if (entry.path().filename() != "hero.txt")
+            fs::create_symlink(entry.path(), content / "Table" / entry.path().filename());
+    File::WriteText((content / "Table" / "hero.txt").string(), "");
+    standin::GameServer empty(content.string());
+    standin::AddFeatures(empty);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table hero: the file has no line of titles; it is read as a table of no rows"));
+    EXPECT_THAT([&] { empty.Table("hero").Int(1001, "qlty"); },
+                testing::ThrowsMessage<Error>(HasSubstr("table hero, row 1001, column qlty")));
+    fs::remove_all(content);
+}
+
+} // namespace
+} // namespace game::reward
