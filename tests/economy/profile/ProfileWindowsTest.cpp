@@ -205,7 +205,7 @@ TEST_F(ProfileWindowsTest, ARenameIsChargedOnlyWhenTheServerTakesIt) {
 
 // The server keeps the days between two renames that its value row gives, across logins: a second rename inside them
 // is answered with none of the window's codes and charged nothing, and the window stays open and silent; once they
-// have passed, the next is taken. A row of no days keeps none.
+// have passed, the next is taken. A clock set back before the rename is inside them; a row of no days keeps none.
 TEST_F(ProfileWindowsTest, ARenameInsideTheIntervalSinceTheLastIsRefusedAndChargedNothing) {
     EnterWithHost();
     Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
@@ -237,6 +237,7 @@ TEST_F(ProfileWindowsTest, ARenameInsideTheIntervalSinceTheLastIsRefusedAndCharg
         {"after a relogin", TimeSpan::FromDays(1), true},
         {"a second short of the interval",
          TimeSpan::FromDays(rows::RenameIntervalOtherwise) - TimeSpan::FromSeconds(1)},
+        {"with the clock set back before the rename", TimeSpan::FromDays(-1)},
     };
     for (const auto& [when, after, relogin] : refused) {
         SCOPED_TRACE(when);
