@@ -5,6 +5,7 @@
 #include "shell/login/ServiceRequests.h"
 #include "tests/shell/login/LoginTest.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sys/mount.h>
 
@@ -33,10 +34,20 @@ void ResetPeak() {
 /// How far the peak may rise over a road that reads only bounded answers. Under ASan a freed block waits in its
 /// quarantine (256 MiB unless ASAN_OPTIONS says otherwise) instead of being reused, so the peak there also counts
 /// every block that the road's frames took and gave back, more of them the longer a loaded machine takes to answer.
+/// GCC names the checker with a macro and clang only through `__has_feature`, so both are asked, as the kept blocks do.
 #if defined(__SANITIZE_ADDRESS__)
+#define GAME_TEST_UNDER_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_TEST_UNDER_ASAN
+#endif
+#endif
+#ifdef GAME_TEST_UNDER_ASAN
 constexpr long FlatPeakKiB = (64 + 256) << 10;
+constexpr const char* FlatPeakReason = "64 MiB and ASan's quarantine of 256 MiB";
 #else
 constexpr long FlatPeakKiB = 64 << 10;
+constexpr const char* FlatPeakReason = "64 MiB";
 #endif
 
 TEST_F(LoginServiceTest, TheStatesComeInOrderAndTheRequestsHaveTheirForms) {
@@ -309,7 +320,8 @@ TEST_F(LoginServiceTest, AnEndlessAnswerFailsItsAttemptAtItsBoundWithFlatMemory)
     StepUntil([&] { return http.Requests("api/GetVersion/").Count() == 2; });
     Settle();
 
-    EXPECT_LT(MemoryKiB("VmHWM:") - resident, FlatPeakKiB);
+    std::printf("the peak may rise by %ld KiB: %s\n", FlatPeakKiB, FlatPeakReason);
+    EXPECT_LT(MemoryKiB("VmHWM:") - resident, FlatPeakKiB) << "the bound of " << FlatPeakReason;
     EXPECT_EQ(http.Requests("GetVersion_V1").Count(), 2);
     EXPECT_EQ(http.Requests("Login").Count(), 2);
     const std::vector<std::string> warnings = log.TakeWarnings();
