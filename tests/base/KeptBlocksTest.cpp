@@ -1,17 +1,42 @@
 #include "base/KeptBlocks.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace game::kept {
 namespace {
+
+/// The range of addresses that areas reserve at their first use. Where the process may not map that much, areas change
+/// nothing, as their header says.
+constexpr std::uint64_t AreaRangeBytes = std::uint64_t{16} << 30;
+
+/// Why this process cannot have the areas' range: the bound on its address space (`ulimit -v`, which a shared
+/// machine's runner may set) less what it maps already. Nothing when no bound is in the way.
+std::optional<std::string> AreaRangeRefusal() {
+    rlimit bound{};
+    if (getrlimit(RLIMIT_AS, &bound) != 0 || bound.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    std::uint64_t mappedPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages;
+    const std::uint64_t mapped = mappedPages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    if (bound.rlim_cur >= mapped && bound.rlim_cur - mapped >= AreaRangeBytes + (64 << 10))
+        return std::nullopt;
+    return "the address space is bound to " + std::to_string(bound.rlim_cur >> 10) + " KiB (ulimit -v), " +
+           std::to_string(mapped >> 10) + " KiB of it mapped, which leaves no room for the areas' range of " +
+           std::to_string(AreaRangeBytes >> 10) + " KiB: no area cuts";
+}
 
 TEST(KeptBlocksTest, SizesRoundUpToTheirClass) {
     const std::pair<std::size_t, std::size_t> cases[] = {
@@ -237,6 +262,8 @@ TEST(KeptBlocksTest, TheStoreGivesBackFreeSlabsOnceItHoldsMoreThanItsBound) {
 TEST(KeptBlocksTest, AnAreaCutsBlocksInARowAndItsSlabServesAgainOnceEveryBlockIsBack) {
     if (!Keeping)
         GTEST_SKIP() << "nothing is kept under the checkers";
+    if (const std::optional<std::string> refusal = AreaRangeRefusal())
+        GTEST_SKIP() << *refusal;
     GiveBack();
     std::vector<char*> blocks;
     {
