@@ -351,7 +351,7 @@ TEST_F(FightBackTest, APassThatOnlyEmptiesTheExtraAttacksStopsThere) {
         StepUntil([&] { return rounds()->roundId() == round + 1; });
         int frames = 0;
         for (; wren->Step() == 0; ++frames)
-            Step();
+            StepExactly(1);
         return frames;
     };
     const int plain = framesToFightBack(0);
@@ -380,7 +380,7 @@ TEST_F(FightBackTest, APassThatOnlyEmptiesTheEndAttacksStopsThere) {
         const Ref<battle::PlaceFightRoundData>& nobodys = field()->record()->fightDatas[round].Last();
         int frames = 0;
         for (; !nobodys->doing; ++frames)
-            Step();
+            StepExactly(1);
         return frames;
     };
     const int plain = framesToLastStep(0);

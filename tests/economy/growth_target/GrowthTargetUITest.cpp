@@ -117,7 +117,7 @@ TEST_F(GrowthTargetUITest, TheChainCentresTheFirstOpenTargetAndBuildsOutwardsOne
         for (int id = 1; id <= 10; ++id)
             if (!built.Contains(id - 1) && IsShown(Format("GrowthTargetUI/Target{0}", id)))
                 built.Add(id - 1);
-        Step();
+        StepExactly(1);
     }
     EXPECT_THAT(built, ElementsAre(3, 4, 5, 6, 7, 8, 9, 2, 1, 0));
 

@@ -205,6 +205,11 @@ void GameTest::Step(int frames) {
     }
 }
 
+void GameTest::StepExactly(int frames) {
+    for (int i = 0; i < frames; ++i)
+        RunFrame(backend.frameSeconds);
+}
+
 void GameTest::StepSeconds(double seconds) {
     Step(static_cast<int>(std::lround(seconds / backend.frameSeconds)));
 }

@@ -75,8 +75,12 @@ protected:
     /// machine's load cannot change what a test sees. Tap and the like do it too. It gives up on a hang once two
     /// minutes and 50,000 frames have passed, or ten minutes however few frames ran (see Patience.h).
     void Settle();
-    /// Frames of a sixtieth of a second. A call that is answered takes no time.
+    /// Frames of a sixtieth of a second. A call that is answered takes no time: whenever something is under way after
+    /// a frame, it settles, which runs frames of its own, so a test that counts frames takes StepExactly.
     void Step(int frames = 1);
+    /// Exactly this many frames of a sixtieth of a second, and no other: the stand-in is polled beside each, but
+    /// nothing is waited for, so what they send may still be under way at the end.
+    void StepExactly(int frames);
     void StepSeconds(double seconds);
     /// Throws after a minute of the game's time.
     void StepUntil(const std::function<bool()>& done);

@@ -187,7 +187,7 @@ TEST_F(TalkWindowsTest, APausedFilmStepsAFrameEachFrame) {
     StepUntil([&] { return surface->frameIndex() > 0; });
     surface->Pause();
     const int paused = surface->frameIndex();
-    Step(3);
+    StepExactly(3);
     EXPECT_EQ(surface->frameIndex(), paused + 3);
     EXPECT_TRUE(surface->isPaused());
     EXPECT_TRUE(IsOpen(TalkSceneUIName));
