@@ -4,6 +4,7 @@
 // column that a table lacks fails the road that reads it, naming the table, the row and the column.
 
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "records/gift_code/Remote.h"
 #include "shell/player/Player.h"
@@ -72,6 +73,10 @@ TEST_P(TableFileFaultsTest, IsToldOnceAndTheRowPaysAsItReads) {
               gift_code::ExchangeResultType::Succeed);
     Settle();
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.paid);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Screenshot(Format("{0}{1}", c.name, size.x));
+    }
     ledger.ExpectChanged(c.paid);
     ledger.ExpectSameAfterRelogin();
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
