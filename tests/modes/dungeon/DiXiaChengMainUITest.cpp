@@ -1,4 +1,6 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "base/Format.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
@@ -8,10 +10,13 @@
 #include "modes/map/ui/PlayerInMap.h"
 #include "records/money/Enums.h"
 #include "shell/player/Player.h"
+#include "social/guide/ui/GuideGameObject.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ScreenUser.h"
+#include "ui/windows/View.h"
+#include "ui/windows/Window.h"
 
 namespace game::dungeon {
 namespace {
@@ -217,6 +222,41 @@ TEST_F(DiXiaChengMainUITest, TheTeamCountBubbleComesWithTheEntryInfoAndTheBoxAsk
     StepUntil([this] { return gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::WatchRooms), ElementsAre(std::tuple{1}));
     EXPECT_FALSE(box->node()->activeInTree());
+}
+
+// The bubble about the teams on hook points at their count, whose widget the value row names, and stays on the
+// screen beside the other counters, on a 16:9 and a 4:3 screen.
+TEST_F(DiXiaChengMainUITest, TheTeamCountBubblePointsAtTheCountOfTheTeamsOnHook) {
+    Ref<guide::GuideGameObject> target;
+    for (const Ref<guide::GuideGameObject>& named : main->node()->GetAllBelow<guide::GuideGameObject>(Search::All))
+        if (named->m_onlyName == Values::Get().teamCountBubbleUIName)
+            target = named;
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->node(), main->CanChallengeTeamCount->node());
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        Ref<Node> arrow;
+        for (const Ref<Window>& window : UIMgr::singleton()->Finds("GuideUI1"))
+            if (const Ref<View> view = window->view(); view && view->node()->activeInTree())
+                if (const Ref<Node> up = view->node()->FindBelow("bubbleUp"); up && up->activeInTree())
+                    arrow = up;
+        ASSERT_TRUE(arrow && arrow->activeInTree());
+        // The arrow's tip stands under the count's characters, its panel on the screen and off the other counters.
+        const Rect count = *DrawnRectOf(*main->CanChallengeTeamCount->node());
+        const Vector2 tip = ScreenRectOf(*arrow).center();
+        EXPECT_GE(tip.x, count.x);
+        EXPECT_LE(tip.x, count.right());
+        EXPECT_LE(tip.y, count.y);
+        EXPECT_GE(tip.y, count.y - 10);
+        const Rect speech = *DrawnRectOf(*arrow->children()[0]);
+        EXPECT_THAT(OffTheScreen({{"bubble", speech}}), testing::IsEmpty());
+        for (const Ref<Node>& other : {main->LeftChallengeCount->node(), main->node()->FindBelow("risker")})
+            if (const std::optional<Rect> drawn = DrawnRectOf(*other))
+                EXPECT_FALSE(speech.Overlaps(*drawn)) << other->name();
+        Screenshot(Format("DiXiaChengMainTeamsBubble{0}x{1}", static_cast<int>(size.x), static_cast<int>(size.y)));
+    }
 }
 
 } // namespace

@@ -450,6 +450,32 @@ TEST_F(OnHookTest, TheHeadsStandBesideTheMonsterOnEveryScreen) {
     }
 }
 
+// Once the wave is over, the reward box and its "Tap to collect" bubble stand over the show beside the room's heads,
+// each head with its name clear of them, on a 16:9 and a 4:3 screen.
+TEST_F(OnHookTest, TheRewardBoxAndItsBubbleStandClearOfTheHeads) {
+    OpenMain();
+    StepUntil([] { return IsShown("rewardBox"); });
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        ASSERT_TRUE(IsShown("fetchBubble"));
+        const Rect bubble = *DrawnRectOf(*main->FetchRewardQiPao);
+        const Rect box = *DrawnRectOf(*main->RewardBox);
+        int heads = 0;
+        for (const Ref<Node>& root : main->teamHeadInfoUI->playerHeadRoots) {
+            const std::optional<Rect> head = root->activeInTree() ? DrawnRectOf(*root) : std::nullopt;
+            if (!head)
+                continue;
+            ++heads;
+            EXPECT_FALSE(bubble.Overlaps(*head)) << "the bubble over head " << heads;
+            EXPECT_FALSE(box.Overlaps(*head)) << "the box under head " << heads;
+        }
+        EXPECT_EQ(heads, 3);
+        Screenshot(Format("DiXiaChengMainReward{0}x{1}", static_cast<int>(size.x), static_cast<int>(size.y)));
+    }
+}
+
 TEST_F(OnHookTest, TheHeadsFollowTheirRoomAndMarkRobots) {
     OpenMain();
     const Ref<TeamHeadInfoUI> heads = main->teamHeadInfoUI;
