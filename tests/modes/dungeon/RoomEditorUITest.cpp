@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "engine/canvas/Canvas.h"
@@ -6,6 +7,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -45,20 +47,60 @@ protected:
     bool HasModel(int slot) const { return formation->GetBox(slot)->IsHaveHero(); }
 };
 
-TEST_F(RoomEditorUITest, TheRoomShowsItsPowerOnceOnItsStagePanel) {
-    const std::string power =
-        std::to_string(Logic()->allRoomsSet->GetAllBattleValueByRoomID(answers->Room(102)->netGuid.guid));
+// The room's power stands twice: as text on the stage panel and as the formation's digits, which stand clear of the
+// panels, the boxes and their fighters; both follow a hero placed and one taken out.
+TEST_F(RoomEditorUITest, TheRoomShowsItsPowerOnItsStagePanelAndInTheFormationsDigits) {
+    const auto power = [this] { return Logic()->allRoomsSet->GetAllBattleValueByRoomID(RoomOf(102)); };
+    const auto digits = [this] {
+        const Ref<ANumberImgUI> shown = formation->SumBattleValue->GetBelow<ANumberImgUI>(Search::All);
+        return shown ? shown->NowNum() : -1;
+    };
+    const auto expectBoth = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(TextOf("roomValue"), Format("{0}", static_cast<double>(power())));
+        EXPECT_EQ(digits(), power());
+    };
     EXPECT_EQ(TextOf("roomValueName"), "Room power");
-    EXPECT_EQ(TextOf("roomValue"), power);
-    // The formation draws no second figure of the same sum beside the heads.
-    const std::vector<std::string> texts = TextsOf("TeamEditor_DiXiaCheng");
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Room power"), 1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), power), 1);
-    EXPECT_TRUE(NodeAt("TeamEditor_DiXiaCheng")->GetAllBelow<ANumberImgUI>().IsEmpty());
+    expectBoth("at the opening");
+    const int64_t opening = power();
+    Pick(1006);
+    ClickBox(4);
+    ASSERT_GT(power(), opening);
+    expectBoth("with a hero placed");
+    // Oren takes his front hero out.
+    const int64_t placed = power();
+    gate.Push(IDiXiaChengClient::RemoveCard, RoomOf(102), 0);
+    Settle();
+    ASSERT_LT(power(), placed);
+    expectBoth("with a hero taken out");
+
+    const Ref<Camera> camera = CanvasCameraOf(*formation->node());
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         backend.size = size;
-        Step(2);
         Screenshot(Format("RoomMainUI{0}", size.x));
+        const std::optional<Rect> figure = DrawnRectOf(*formation->SumBattleValue);
+        ASSERT_TRUE(figure);
+        NamedBoxes boxes{{"digits", *figure}};
+        for (const auto& [name, node] : {std::pair{"stage panel", editor->teamMsgShow->node()},
+                                         std::pair{"countdown", editor->EditTeamTimeOutParent},
+                                         std::pair{"seats", NodeAt(editor->node()->Path() + "/Seats")},
+                                         std::pair{"hero list", editor->heroBackPack->node()}})
+            if (const std::optional<Rect> drawn = DrawnRectOf(*node))
+                boxes.emplace_back(name, *drawn);
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
+            const Ref<team::BoxUI_2> box = formation->GetBox(slot);
+            if (const std::optional<Rect> floor = DrawnRectOf(*box->node()))
+                boxes.emplace_back(Format("box {0}", slot), *floor);
+            if (box->IsHaveHero())
+                boxes.emplace_back(Format("fighter {0}", slot), ScreenBoundsOf(*box->Model()->node(), *camera));
+        }
+        EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+        std::vector<std::string> overlaps;
+        for (const std::string& overlap : OverlapsAmong(boxes))
+            if (overlap.find("digits") != std::string::npos)
+                overlaps.push_back(overlap);
+        EXPECT_THAT(overlaps, testing::IsEmpty());
     }
 }
 
@@ -196,6 +238,52 @@ TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
     for (int slot : {2, 5, 8})
         EXPECT_TRUE(HasModel(slot)) << slot;
     Screenshot("RoomMainUIPlaced");
+}
+
+// The list form lights or puts out only the boxes listed, within the nine, and leaves the models' looks; the form
+// without a list makes every model see-through or solid as well. Either locks or unlocks every model's touches.
+TEST_F(RoomEditorUITest, TheListFormOfTheHighlightLightsOnlyTheListedBoxes) {
+    Pick(1006);
+    ClickBox(4);
+    const Ref<team::BoxUI_2> own = formation->GetBox(4);
+    ASSERT_TRUE(own->IsHaveHero());
+    const auto alpha = [&] { return own->Model()->_alpha; };
+    const auto touchable = [this] {
+        std::vector<int> slots;
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
+            if (const Ref<Collider> collider = formation->GetBox(slot)->ModelCollider();
+                collider && collider->enabled())
+                slots.push_back(slot);
+        return slots;
+    };
+    const auto lit = [this] {
+        std::vector<int> slots;
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
+            if (Lit(slot))
+                slots.push_back(slot);
+        return slots;
+    };
+    ASSERT_THAT(touchable(), testing::Contains(4));
+
+    // The other lanes' boxes are locked, and stay dark.
+    formation->PlaceHeroState(true, nullptr);
+    EXPECT_THAT(lit(), ElementsAre(1, 4, 7));
+    EXPECT_FLOAT_EQ(alpha(), 0.5f);
+    EXPECT_THAT(touchable(), testing::IsEmpty());
+    formation->PlaceHeroState(false, nullptr);
+    EXPECT_THAT(lit(), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_THAT(touchable(), testing::Contains(4));
+
+    const List<int> listed{4, 7, 9, -1};
+    formation->PlaceHeroState(true, &listed);
+    EXPECT_THAT(lit(), ElementsAre(4, 7));
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_THAT(touchable(), testing::IsEmpty());
+    const List<int> one{7};
+    formation->PlaceHeroState(false, &one);
+    EXPECT_THAT(lit(), ElementsAre(4));
+    EXPECT_THAT(touchable(), testing::Contains(4));
 }
 
 TEST_F(RoomEditorUITest, AModelOnALitBoxIsDrawnUnderTheWindowAsTheOthersAre) {
@@ -382,6 +470,35 @@ TEST_F(RoomEditorUITest, AKickOutClosesTheEditorWithATip) {
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("removed from the room")));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
 }
+
+/// A formation alone on the hub, with or without its plane of drags.
+class RoomFormationStartTest : public DungeonTest, public testing::WithParamInterface<bool> {};
+
+// The formation's start draws the room's power once it has its plane; without one it says so and stops there.
+TEST_P(RoomFormationStartTest, TheFormationsStartStopsWithoutItsPlane) {
+    EnterGame();
+    const Ref<DiXiaChengMainUI> main = OpenHub();
+    ASSERT_TRUE(main);
+    const Ref<Node> node = Node::Create("Formation", main->node());
+    const Ref<Node> figure = Node::Create("Power", node);
+    const Ref<TeamOrganizeUI_DiXiaCheng> formation = node->Add<TeamOrganizeUI_DiXiaCheng>();
+    formation->SumBattleValue = figure;
+    if (GetParam())
+        formation->rectTrans = node;
+    Step(2);
+    const Ref<ANumberImgUI> drawn = figure->GetBelow<ANumberImgUI>(Search::All);
+    if (GetParam()) {
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->NowNum(), 0) << "no editor, no heroes";
+    } else {
+        log.ExpectError("rectTrans is null");
+        EXPECT_FALSE(drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, RoomFormationStartTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "WithItsPlane" : "WithoutAPlane";
+});
 
 } // namespace
 } // namespace game::dungeon

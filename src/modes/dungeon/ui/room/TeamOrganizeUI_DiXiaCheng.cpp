@@ -46,7 +46,10 @@ void TeamOrganizeUI_DiXiaCheng::OnCreate() {
 }
 
 void TeamOrganizeUI_DiXiaCheng::OnStart() {
+    // Without its plane the formation starts no further: the base has said so.
     FormationDrag::OnStart();
+    if (!rectTrans)
+        return;
     UpdateBattleValue();
 }
 
@@ -119,6 +122,30 @@ void TeamOrganizeUI_DiXiaCheng::PlaceHeroState(bool isShow, TeamPosition pos, in
             box->OpenEffect();
         }
     }
+}
+
+void TeamOrganizeUI_DiXiaCheng::PlaceHeroState(bool isShow, const List<int>* indexs) {
+    if (isShow)
+        LockModelEvent();
+    else
+        UnLockModelEvent();
+    const auto light = [isShow](BoxUI_2& box) {
+        if (isShow)
+            box.OpenEffect();
+        else
+            box.CloseEffect();
+    };
+    if (!indexs) {
+        for (const Ref<BoxUI_2>& box : Boxes)
+            if (box) {
+                box->ModelBanTou(isShow);
+                light(*box);
+            }
+        return;
+    }
+    for (const int index : *indexs)
+        if (index >= 0 && index < Boxes.Count() && Boxes[index])
+            light(*Boxes[index]);
 }
 
 void TeamOrganizeUI_DiXiaCheng::UpdateBattleValue() {

@@ -21,6 +21,9 @@ public:
     void ExchangeModel(int fPos, int tPos);
     /// Lights the boxes that a hero of that row may use in that lane (-1: every lane); false clears them all.
     void PlaceHeroState(bool isShow, team::TeamPosition pos, int limitRow);
+    /// Locks (`isShow`) or unlocks every model's touches. Without a list every box is made see-through or solid and
+    /// lit or put out; with one, only the listed boxes are lit or put out.
+    void PlaceHeroState(bool isShow, const List<int>* indexs);
     void UpdateBattleValue();
 
     Weak<TeamEditorUI_DiXiaCheng> teamEditUI;
