@@ -11,6 +11,7 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
@@ -28,6 +29,8 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
+
+#include <array>
 
 namespace game::dungeon {
 namespace {
@@ -284,6 +287,39 @@ TEST_F(RoomEditorUITest, TheListFormOfTheHighlightLightsOnlyTheListedBoxes) {
     formation->PlaceHeroState(false, &one);
     EXPECT_THAT(lit(), ElementsAre(4));
     EXPECT_THAT(touchable(), testing::Contains(4));
+}
+
+// A placed hero's card says "In battle" beside its row's pill, each within the card's frame and clear of the other,
+// on a 16:9 and a 4:3 screen.
+TEST_F(RoomEditorUITest, APlacedCardsInBattleStandsClearOfItsRowPill) {
+    Pick(1006);
+    ClickBox(4);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Screenshot(Format("RoomMainUIInBattle{0}", size.x));
+        int placed = 0;
+        for (const Ref<hero_widgets::HeroHeadImgUI>& card :
+             editor->heroBackPack->node()->GetAllBelow<hero_widgets::HeroHeadImgUI>()) {
+            if (!card->InBattleSign->activeInTree())
+                continue;
+            ++placed;
+            ASSERT_TRUE(card->HeroPositionObj->activeInTree());
+            const Rect frame = ScreenRectOf(*card->node());
+            const std::optional<Rect> drawnSign = DrawnRectOf(*card->InBattleSign);
+            const std::optional<Rect> drawnPill = DrawnRectOf(*card->HeroPositionObj);
+            ASSERT_TRUE(drawnSign && drawnPill);
+            const Rect sign = *drawnSign, pill = *drawnPill;
+            EXPECT_FALSE(sign.Overlaps(pill));
+            for (const Rect& part : std::array{sign, pill}) {
+                EXPECT_GE(part.x, frame.x);
+                EXPECT_LE(part.right(), frame.right());
+                EXPECT_GE(part.y, frame.y);
+                EXPECT_LE(part.top(), frame.top());
+            }
+        }
+        EXPECT_EQ(placed, 1);
+    }
 }
 
 TEST_F(RoomEditorUITest, AModelOnALitBoxIsDrawnUnderTheWindowAsTheOthersAre) {
