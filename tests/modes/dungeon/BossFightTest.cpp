@@ -369,6 +369,41 @@ TEST_P(BossTeamLongNameTest, TheLaneAndThePanelShowTheWholeName) {
 
 INSTANTIATE_TEST_SUITE_P(Names, BossTeamLongNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
+/// The player's teammates in the boss's room, Oren in lane 0 and Guard Bot in lane 1, bear one of the long names.
+class BossTeamLongTeammateNameTest : public BossFightTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        for (const char* teammate : {"Oren", "Guard Bot"})
+            answers->Player(teammate)->name = GetParam();
+        BossFightTest::SetUp();
+    }
+};
+
+// In the boss's team editor the other players' lanes show their names whole inside their labels, as the own lane
+// does; on a 16:9 and a 4:3 screen.
+TEST_P(BossTeamLongTeammateNameTest, TheOtherLanesShowTheWholeNames) {
+    const std::string name = GetParam();
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    ASSERT_TRUE(editor);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        for (const char* laneName : {"Name0", "Name1"}) {
+            SCOPED_TRACE(Format("{0} at {1}", laneName, size.x));
+            const Ref<Node> lane = editor->node()->FindBelow(laneName);
+            ASSERT_TRUE(lane && lane->activeInTree());
+            ExpectWholeAndLegible(*lane->GetBelow<Label>(), name);
+        }
+        Screenshot(Format("TeamEditorUI.bossRoomTeammates{0}{1}", LongNameCase({GetParam(), 0}), size.x));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BossTeamLongTeammateNameTest, testing::ValuesIn(LongNames), LongNameCase);
+
 // The teammates' boxes stay locked, but a lock's floor is drawn over the fighter who stands on it: every fighter of the
 // room's nine stands clear of the locks, its own and the other rows', on a 16:9 and a 4:3 screen.
 TEST_F(BossFightTest, TheTeamEditorDrawsNoLockOverTheTeammatesFighters) {

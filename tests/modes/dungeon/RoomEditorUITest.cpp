@@ -186,6 +186,43 @@ TEST_P(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
+/// The player's teammates, Oren in lane 0 and Tamsin in lane 2, bear one of the long names.
+class RoomEditorLongTeammateNameTest : public RoomEditorTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        for (const char* teammate : {"Oren", "Tamsin"})
+            answers->Player(teammate)->name = GetParam();
+        RoomEditorTest::SetUp();
+    }
+};
+
+// The other players' lanes show their names as the own lane does: whole inside the label, which keeps clear of the
+// boxes and of the hero list; Tamsin's once she has come.
+TEST_P(RoomEditorLongTeammateNameTest, TheOtherLanesNamesFitTheirLabels) {
+    const std::string name = GetParam();
+    Pick(1006);
+    editor->BoxClick(formation->GetBox(4));
+    Settle();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        for (const int laneIndex : {0, 2}) {
+            SCOPED_TRACE(Format("lane {0} at {1}", laneIndex, size.x));
+            const std::string lane = editor->node()->Path() + Format("/Name{0}", laneIndex);
+            ASSERT_TRUE(IsShown(lane));
+            ExpectWholeAndLegible(*At<Label>(lane), name);
+            const Rect pill = ScreenRectOf(*NodeAt(lane));
+            EXPECT_LE(pill.right(), ScreenRectOf(*editor->heroBackPack->node()).x);
+            for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
+                EXPECT_FALSE(ScreenRectOf(*formation->GetBox(slot)->node()).Overlaps(pill)) << slot;
+            }
+        }
+        Screenshot(Format("RoomMainUITeammateNames{0}{1}", LongNameCase({GetParam(), 0}), size.x));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongTeammateNameTest, testing::ValuesIn(LongNames), LongNameCase);
+
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
     for (int slot : {0, 2, 3, 5, 6, 8})
         EXPECT_TRUE(Locked(slot)) << slot;
