@@ -113,8 +113,6 @@ TEST_F(WeaponTabTest, ShowsTheWeaponWithItsRuneAndLockedHoles) {
     EXPECT_FALSE(tab->runes[0]->m_conent->active());
 }
 
-// The tab's buttons keep to its own panel, clear of the hero's, and the arrows to the other heroes, which this tab
-// stacks on the left, stay on the screen: on a 16:9 and a 4:3 screen.
 // Turned to a hero the player does not own, the tab names no weapon on screen for the red points, and keeps what it
 // showed.
 TEST_F(WeaponTabTest, AHeroNotOwnedClearsTheWeaponOnScreen) {
@@ -129,6 +127,8 @@ TEST_F(WeaponTabTest, AHeroNotOwnedClearsTheWeaponOnScreen) {
     EXPECT_EQ(tab->nameText->text(), name);
 }
 
+// The tab's buttons keep to its own panel, clear of the hero's, and the arrows to the other heroes, which this tab
+// stacks on the left, stay on the screen: on a 16:9 and a 4:3 screen.
 TEST_F(WeaponTabTest, ItsButtonsAndTheHeroArrowsFitTheScreen) {
     EnterGame();
     Tap("MainUI/Heroes");
