@@ -199,5 +199,19 @@ TEST_F(SkillTest, TheSamplePassiveTakesItsValueFromItsLevelOrFromTheRecord) {
     EXPECT_EQ(strikeWith(1, "'m_SkillID': 5, 'm_Datas': [{'m_Wildcard': 'A1', 'm_Value': '300'}]"), 300);
 }
 
+// Isolt's star skill: her Ember Wave burns for the passive's value of its level.
+TEST_F(SkillTest, BankedCoalsSetsTheBurnOfEmberWave) {
+    constexpr int EmberWave = 2, BankedCoals = 15, Burn = 5;
+    for (const auto [level, burn] : {std::pair(1, 26), {3, 28}}) {
+        const auto fighter = Place(1, 1)->rules;
+        fighter->AddSkill(store->GetSkillLevelData(EmberWave, 1), true, SkillLocate::ULT);
+        fighter->AddSkill(store->GetSkillLevelData(BankedCoals, level), false, SkillLocate::Passive);
+        fighter->SkillInitOver();
+        const auto impact = As<ImpactDamage>(fighter->GetCloneSkill(EmberWave)->baseData->FindImpactActionData(Burn));
+        ASSERT_TRUE(impact) << level;
+        EXPECT_EQ(impact->m_AttackScale, burn) << level;
+    }
+}
+
 } // namespace
 } // namespace game::battle

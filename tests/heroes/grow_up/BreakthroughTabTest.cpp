@@ -51,10 +51,11 @@ TEST_F(BreakthroughTabTest, ShowsTheNextStarAndWhatItCosts) {
     Screenshot("TuPoDetail");
 }
 
-// The skill to come is the next star's that has one: Isolt's third star keeps an empty slot, so her tab names the
-// passive of her fifth, as Corvin's names that of his third.
+// The skill to come is the next star's that has one: Brann's third star keeps an empty slot, so at two stars his tab
+// names the passive of his fifth, as Corvin's names that of his third and Isolt's that of hers.
 TEST_F(BreakthroughTabTest, TheSkillToComeIsTheNextStarsThatHasOne) {
-    const std::pair<int, const char*> heroes[] = {{Isolt, "Keen Edge"}, {Corvin, "Keen Edge"}, {Brann, "Keen Edge"}};
+    answers->Find(Brann)->dbhero->starLevel = 2;
+    const std::pair<int, const char*> heroes[] = {{Isolt, "Banked Coals"}, {Corvin, "Keen Edge"}, {Brann, "Keen Edge"}};
     for (const auto& [heroID, skill] : heroes) {
         SCOPED_TRACE(heroID);
         const Ref<TuPoDetail> tab = OpenTab<TuPoDetail>(HeroGrowUpMenuType::TuPo, heroID);

@@ -201,6 +201,34 @@ TEST_F(OverviewTest, AHeroNotOwnedShowsItsStartingLevelAndPower) {
     Screenshot("HeroGrowUp_OverviewNotOwned");
 }
 
+// Every box of Isolt's shows a skill with its details: her special and combo skills, and the unlocks of stars 3 and 5.
+TEST_F(OverviewTest, EachOfIsoltsSkillBoxesShowsItsDetails) {
+    answers->Own(Isolt, 30, 3, 5);
+    const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*OpenOverview(Isolt));
+    ASSERT_EQ(overview->SkillContent->childCount(), 4);
+    EXPECT_THAT(Locks(*overview), ElementsAre(false, false, false, true));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(Format("{0}x{1}, box {2}", size.x, size.y, i));
+            const Ref<hero_widgets::SkillGrid> grid =
+                overview->SkillContent->children()[i]->Get<hero_widgets::SkillGrid>();
+            EXPECT_TRUE(grid->icon->node()->active());
+            grid->ClickFunc();
+            Step(3);
+            EXPECT_THAT(TextsOf("FloatingTipsBox"), testing::Not(testing::Contains("This skill has no details yet.")));
+            const Ref<hero_widgets::HeroSkillGridTip> tip =
+                UIMgr::singleton()->FindView<hero_widgets::HeroSkillGridTip>(hero_widgets::HeroSkillGridTipName);
+            ASSERT_TRUE(tip);
+            EXPECT_FALSE(tip->name->text().empty());
+            Screenshot(Format("HeroSkillGridTip_Isolt{0}_{1}", size.x, i));
+            UIMgr::singleton()->Close(hero_widgets::HeroSkillGridTipName);
+            Step(2);
+        }
+    }
+}
+
 TEST_F(OverviewTest, TheProfileShowsWhatTheRelationStageUnlocks) {
     answers->Own(Odo, 10, 1, 3);
     answers->Own(Sable, 10, 1, 4);
