@@ -74,7 +74,7 @@ TEST_P(HudCaptionsAtSizeTest, CaptionsFadeWhereTheyStoodAtTheEndOfAHalfRound) {
         }
         if (frame == 10)
             SaveShot(Format("captionsFading{0}x{1}", size.x, size.y));
-        Step();
+        StepExactly(1);
     }
     for (const Ref<Node>& caption : shown)
         EXPECT_FALSE(caption->active());
