@@ -33,6 +33,10 @@ void ConsumeRebateAnswers::PushOnSelection() {
             Spend(activity->guid, Total(activity->guid));
 }
 
+void ConsumeRebateAnswers::OnNewCharacter(DateTime) {
+    spent = 0;
+}
+
 int ConsumeRebateAnswers::Total(Guid activity) const {
     const int* total = db->consumeRewardSum.Find(activity);
     return total ? *total : spent;

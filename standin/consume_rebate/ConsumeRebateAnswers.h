@@ -15,6 +15,8 @@ public:
     explicit ConsumeRebateAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    /// No diamonds spent behind any rebate.
+    void OnNewCharacter(DateTime named) override;
     /// Sets the total of an activity and tells the client.
     void Spend(Guid activity, int total);
 

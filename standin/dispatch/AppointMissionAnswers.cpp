@@ -88,6 +88,16 @@ AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(serve
     });
 }
 
+void AppointMissionAnswers::OnNewCharacter(DateTime) {
+    db->questLvExp = 0;
+    for (const Ref<DBAppointMission>& mission : db->allAppointMission.Values())
+        if (mission->state == AppointMissionEnum::State::ON) {
+            mission->state = AppointMissionEnum::State::NoStarted;
+            mission->heroLst.Clear();
+            mission->lastAppointTime = 0;
+        }
+}
+
 int AppointMissionAnswers::Now() {
     return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
 }

@@ -32,6 +32,8 @@ namespace game::standin {
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);
+    /// No mission under way and no experience yet: the list is offered as drawn.
+    void OnNewCharacter(DateTime named) override;
 
     /// The missions under way whose time ran out after the clock second `from` and by `to`.
     List<Guid> EndedBetween(int from, int to) const;

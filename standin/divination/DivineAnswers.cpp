@@ -87,6 +87,10 @@ void DivineAnswers::OnRefresh(int refreshId) {
     PushLeft();
 }
 
+void DivineAnswers::OnNewCharacter(DateTime) {
+    left.Clear();
+}
+
 void DivineAnswers::PushLeft() {
     const Ref<InitData> data = New<InitData>();
     data->herosLeftDivineCount = left;

@@ -24,6 +24,8 @@ public:
     void PushOnSelection() override;
     /// Every hero's draws come back whole at the times of their refresh row.
     void OnRefresh(int refreshId) override;
+    /// Every hero has the whole allowance of draws.
+    void OnNewCharacter(DateTime named) override;
 
     /// Hero to draws left; a hero missing has the whole allowance.
     Dict<int, int> left;

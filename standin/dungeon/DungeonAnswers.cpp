@@ -585,6 +585,11 @@ void DungeonAnswers::OnRefresh(int refreshId) {
         bossTries.Clear();
 }
 
+void DungeonAnswers::OnNewCharacter(DateTime) {
+    achievements = New<dungeon::AchievementData>();
+    entries = 0;
+}
+
 void DungeonAnswers::PushOnSelection() {
     gate.Push(IDiXiaChengClient::SetCenterServer, CenterApp);
     const Ref<LoginInitData> init = New<LoginInitData>();

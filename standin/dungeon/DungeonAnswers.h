@@ -31,6 +31,8 @@ public:
 
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
+    /// No achievement complete, and no system room entered lately.
+    void OnNewCharacter(DateTime named) override;
 
     /// The room of that number; null when there is none.
     Ref<dungeon::RoomData> Room(int roomId) const;

@@ -281,6 +281,13 @@ EPassFriendState FriendAnswers::Pass(ObjectNetGuid player) {
     return EPassFriendState::Success;
 }
 
+void FriendAnswers::OnNewCharacter(DateTime) {
+    state = New<FriendInitData>();
+    sentToday.Clear();
+    pointsDue.Clear();
+    lastTeam.Clear();
+}
+
 void FriendAnswers::PushOnSelection() {
     gate.Push(IFriendClient::SetInitData, state);
     selectedLogin = gate.logins();

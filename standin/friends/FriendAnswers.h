@@ -39,6 +39,9 @@ public:
 
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
+    /// No friends, requests, black list, points or team mates yet; the recommended players stay, and the roster's
+    /// players ask as they would.
+    void OnNewCharacter(DateTime named) override;
 
     /// By name; throws for a name that is not a sample.
     Ref<PlayerInfo> Player(const std::string& name) const;

@@ -432,6 +432,10 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             [this](ObjectNetGuid player) { return OnMember(player.guid, EUnionOperMemberPermission::InvitePlayer); });
 }
 
+void GuildAnswers::OnNewCharacter(DateTime) {
+    db->inviteDic.Clear();
+}
+
 void GuildAnswers::PushOnSelection() {
     const auto init = New<UnionInitData>();
     init->selfUnion = OwnGuild();

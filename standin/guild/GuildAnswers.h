@@ -62,6 +62,8 @@ public:
     void OnRefresh(int refreshId) override;
     /// The log entries older than the retention go.
     void OnNewDay(DateTime today) override;
+    /// No invitation has come yet; the server's own invitation of a player without a guild comes as it would.
+    void OnNewCharacter(DateTime named) override;
 
     static constexpr int CenterApp = 7;
     static constexpr int BossTeamID = 8;

@@ -19,6 +19,10 @@ LevelRewardAnswers::LevelRewardAnswers(GameServer& server)
     gate.On(ILevelRewardServer::RequestFatchLevelReward, [this](int gift) { return Claim(gift); });
 }
 
+void LevelRewardAnswers::OnNewCharacter(DateTime) {
+    db->fatchRewardDic.Clear();
+}
+
 bool LevelRewardAnswers::Claim(int gift) {
     const SampleTable& gifts = server.Table("LevelGift");
     if (!gifts.HasRow(gift) || db->fatchRewardDic.ContainsKey(gift) ||

@@ -9,6 +9,8 @@ namespace game::standin {
 class LevelRewardAnswers final : public Answers {
 public:
     explicit LevelRewardAnswers(GameServer& server);
+    /// No gift is claimed: those of the levels of the head start wait to be.
+    void OnNewCharacter(DateTime named) override;
 
     const Ref<level_reward::LevelRewardPublicDatas> db;
 

@@ -109,6 +109,13 @@ void MailAnswers::BeforeSelection() {
     sampleRewards.Clear();
 }
 
+void MailAnswers::OnNewCharacter(DateTime named) {
+    for (const auto& [guid, mail] : mails) {
+        mail->create_time = named;
+        mail->has_open = mail->isFatch = false;
+    }
+}
+
 void MailAnswers::PushOnSelection() {
     gate.Push(IMailClient::InitAllEmails, mails);
 }

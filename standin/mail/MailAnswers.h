@@ -14,6 +14,8 @@ public:
 
     void BeforeSelection() override;
     void PushOnSelection() override;
+    /// Every mail was sent as the character was named, and none has been opened.
+    void OnNewCharacter(DateTime named) override;
 
     /// M1 to M4, in that order.
     List<Ref<mail::SendClientMail>> Samples() const;

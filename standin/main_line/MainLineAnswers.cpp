@@ -285,4 +285,9 @@ void MainLineAnswers::PushOnSelection() {
     gate.Push(IPublicClient::RedPointData, RedPointEnum::PointType::MainLine_ZLP_BTN, waiting ? 1 : 0);
 }
 
+void MainLineAnswers::OnNewCharacter(DateTime) {
+    waitingGold = waitingExp = 0;
+    waitingItems = New<RewardSet>();
+}
+
 } // namespace game::standin

@@ -16,6 +16,8 @@ public:
     explicit MainLineAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    /// Nothing waits to be fetched: no gold, experience or items.
+    void OnNewCharacter(DateTime named) override;
     /// Whether the player has reached that stage, which unlocks something (-1: nothing): stands on it or has passed
     /// it along the chain of the stages' rows.
     bool Reached(int stage) const;

@@ -70,6 +70,10 @@ void ShopAnswers::PushOnSelection() {
     gate.Push(IShopClient::UpdateShopRecord, records);
 }
 
+void ShopAnswers::OnNewCharacter(DateTime) {
+    samplePurchases = false;
+}
+
 void ShopAnswers::Send(const List<Ref<ShopData>>& sent) {
     for (const Ref<ShopData>& shop : sent)
         shop->refreshTimeLeft = SecondsToRefresh(shop->refreshId);
@@ -187,7 +191,7 @@ void ShopAnswers::Shelve() {
     for (const Ref<ShopData>& shop : shops)
         PutUpShelf(*shop);
     for (const Bought& bought : SamplePurchases)
-        if (const Ref<ShopItem> item = Goods(bought.templateId)) {
+        if (const Ref<ShopItem> item = samplePurchases ? Goods(bought.templateId) : nullptr) {
             item->dbItem->buyCount += bought.count;
             item->dbItem->canBuyCount = std::max(0, item->dbItem->canBuyCount - bought.count);
         }

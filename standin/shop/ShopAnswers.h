@@ -36,6 +36,8 @@ public:
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
     void OnTableSet(const std::string& name) override;
+    /// Nothing has been bought: the first shelves go up without the sample's purchases.
+    void OnNewCharacter(DateTime named) override;
 
     /// The shop of that id, or null.
     Ref<shop::ShopData> Shop(int shopId);
@@ -71,6 +73,8 @@ private:
     /// The goods that came from the shops' shelves, which a new shelf replaces.
     List<Ref<shop::ShopItem>> shelved;
     bool stocked = false;
+    /// Whether the first shelves go up with what the sample player has bought of them.
+    bool samplePurchases = true;
     /// The shops whose new shelves fell due while no goods could be made, in the order of their times.
     List<int> due;
     uint64_t shelvesPutUp = 0;

@@ -40,6 +40,11 @@ SignInAnswers::SignInAnswers(GameServer& server) : Answers(server), db(Save<Sign
     gate.On(ISignInServer::RequestFatchMonthlyReward, [this] { return ClaimMonthly(); });
 }
 
+void SignInAnswers::OnNewCharacter(DateTime) {
+    db->signInDays.Clear();
+    db->isFatchMonthlyReward = false;
+}
+
 bool SignInAnswers::SignIn() {
     const int today = Today().day();
     if (SetBack(server) || db->signInDays.ContainsKey(today))

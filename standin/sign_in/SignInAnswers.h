@@ -17,6 +17,8 @@ public:
 
     /// Pushes the day's reset, and on the 1st the month's, which empties the block.
     void OnRefresh(int refreshId) override;
+    /// No day of the month is signed, and the monthly reward is not claimed.
+    void OnNewCharacter(DateTime named) override;
 
     const Ref<sign_in::SignInPublicDatas> db;
 

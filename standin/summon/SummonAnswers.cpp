@@ -63,6 +63,11 @@ void SummonAnswers::OnRefresh(int refreshId) {
     gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
 }
 
+void SummonAnswers::OnNewCharacter(DateTime) {
+    if (const Ref<summon::GetCardDataItem> banner = db->items.Get(TenBanner))
+        banner->orangeNoGetNum = 0;
+}
+
 void SummonAnswers::ResetPositions(bool push) {
     const int now = Now();
     for (const auto& [id, banner] : db->items) {

@@ -43,6 +43,8 @@ public:
     void PushOnSelection() override;
     /// The day's draws come back whole at the times of their refresh row.
     void OnRefresh(int refreshId) override;
+    /// No card drawn from the ten-draw banner yet, so that its counter since the last card of the top rarity is 0.
+    void OnNewCharacter(DateTime named) override;
 
     /// The rolls of a card that gives no hero before its draw is refused.
     static constexpr int RollsPerCard = 20;

@@ -193,6 +193,22 @@ void TowerAnswers::PushOnSelection() {
     PushAll();
 }
 
+void TowerAnswers::OnNewCharacter(DateTime) {
+    state->levelID = {1};
+    state->HighTowerLevelCount = 0;
+    state->myRanking->levelCount = 0;
+    state->myRanking->Score = 0;
+    state->myRanking->cureCount = 0;
+    state->notReceiveRewardLevels.Clear();
+    state->babelData->heroPros = New<hero::HeroPercentPros>();
+    cleared.Clear();
+    monsterHp.Clear();
+    // A climber with no best climb starts the week on its first level: no jump, and nothing that it pays.
+    jumped = jumpRefused = false;
+    firstEnter = true;
+    StartRankings();
+}
+
 void TowerAnswers::OnRefresh(int refreshId) {
     if (refreshId == server.Value(rows::endRefreshID, rows::EndRefreshOtherwise))
         CloseWeek();

@@ -39,6 +39,9 @@ public:
     explicit TowerAnswers(GameServer& server);
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
+    /// Nothing climbed: on level 1 with no best climb, no score, cure or reward waiting, the team whole and the
+    /// monsters unhurt, and not ranked this week.
+    void OnNewCharacter(DateTime named) override;
 
     /// A, B and C of the tower team.
     Guid Hero(char name) const;

@@ -65,6 +65,12 @@ void TrialFieldAnswers::OnRefresh(int refreshId) {
     gate.Push(ITrialFieldClient::ResetAllChallengeNumber);
 }
 
+void TrialFieldAnswers::OnNewCharacter(DateTime) {
+    progress.Clear();
+    used.Clear();
+    bubbleOver = false;
+}
+
 int TrialFieldAnswers::LevelCount() const {
     const SampleTable& rows = server.Table(Chapters);
     int count = 0;

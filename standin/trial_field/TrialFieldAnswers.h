@@ -18,6 +18,8 @@ public:
     void PushOnSelection() override;
     /// The trial field's refresh row gives every chapter its challenges back.
     void OnRefresh(int refreshId) override;
+    /// No chapter won or fought, and the announcing bubble not yet dismissed.
+    void OnNewCharacter(DateTime named) override;
 
     Dict<int, Ref<trial_field::TrialFieldChapterData>> progress;
     Dict<int, Ref<trial_field::TrialFieldChapterChallengeData>> used;

@@ -116,6 +116,11 @@ void WheelWarAnswers::OnTableSet(const std::string& name) {
         system = server.Value(rows::MenuId, rows::MenuIdOtherwise);
 }
 
+void WheelWarAnswers::OnNewCharacter(DateTime) {
+    db->weekScore = 0;
+    db->toDayMaxScore = 0;
+}
+
 void WheelWarAnswers::FollowWeek(DateTime at) {
     const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
     if (!systems)

@@ -40,6 +40,8 @@ public:
     /// The daily clear comes at the times of the refresh row that the values name.
     void OnRefresh(int refreshId) override;
     void OnTableSet(const std::string& name) override;
+    /// No score this week, nor today: the player is unplaced.
+    void OnNewCharacter(DateTime named) override;
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
 
