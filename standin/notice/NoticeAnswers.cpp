@@ -38,8 +38,9 @@ List<Ref<NoticeInfo>> NoticeAnswers::Samples() {
 
     return {welcome, gifts,
             Notice(3, "This server", "A stand-in server",
-                   "This server runs on your own machine. It gives every new character a head start, with a level, a "
-                   "purse and a full backpack, and it forgets everything when it stops.")};
+                   "This server runs on your own machine. It gives every new character a head start: level 30, a band "
+                   "of heroes already grown, a full purse and a stocked backpack. Everything else is yours to do, "
+                   "and it forgets everything when it stops.")};
 }
 
 } // namespace game::standin
