@@ -7,6 +7,7 @@
 #include "battle/team/ui/preview/PreviewWarUI.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/input/Autopilot.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeInfo.h"
 #include "framework/time/TimeMgr.h"
@@ -879,6 +880,20 @@ TEST_F(RiftRoomTest, AWonBattleShowsItsDropsAndComesBackToTheRoomWithTheSeatTake
         effects.push_back(effect->node()->name());
     EXPECT_THAT(effects, Contains(HasSubstr("Ui_JiBanGuang_Ty_02")));
     EXPECT_THAT(effects, Contains(HasSubstr("Ui_tihuan_01")));
+    // The portal's glow and the taken seat's stand in the show's field, and keep to a glow's size there: none washes
+    // the room out as it comes.
+    const Ref<Node> room = NodeAt("ShiKongLieXiRoomUI");
+    const float pixelsPerUnit = ScreenRectOf(*room).width / (1280 * room->worldScale().x);
+    for (const char* name : {"chuansong_radada_03", "Ui_JiBanGuang_Ty_02"}) {
+        std::vector<Ref<ParticleSystem>> bursts;
+        for (const Ref<UIEffect>& effect : room->GetAllBelow<UIEffect>(Search::All))
+            if (effect->node()->name().find(name) != std::string::npos)
+                for (const Ref<ParticleSystem>& burst : effect->node()->GetAllBelow<ParticleSystem>(Search::All))
+                    bursts.push_back(burst);
+        ASSERT_FALSE(bursts.empty()) << name;
+        for (const Ref<ParticleSystem>& burst : bursts)
+            EXPECT_LT(burst->startSize * burst->node()->worldScale().x * pixelsPerUnit, 320) << name;
+    }
     Screenshot("RiftSeatTaken");
 }
 
