@@ -205,6 +205,20 @@ int ArenaAnswers::PopularityPlace() {
     return place;
 }
 
+void ArenaAnswers::OnNewCharacter(DateTime) {
+    ArenaPlayerData me = At(OwnPlace);
+    At(OwnPlace) = Player(OwnPlace);
+    startingPlaces.Set(At(OwnPlace).info->guid, OwnPlace);
+    startingPlaces.Remove(At(Places).info->guid);
+    me.ranking = me.historicHighRanking = Places;
+    me.likeCount_today = me.likeCount_Sum = 0;
+    At(Places) = me;
+    startingPlaces.Set(own->guid, Places);
+    extra->likeCountSum = 0;
+    ownPlace = Places;
+    ChooseOpponents();
+}
+
 void ArenaAnswers::PushOnSelection() {
     gate.Push(IArenaClient::Init, db, challengeLimitSecond, extra, ownPlace);
 }
@@ -289,9 +303,9 @@ int ArenaAnswers::RobotRowOf(int place) const {
 }
 
 const ArenaPlayerData& ArenaAnswers::StartedAt(int place) const {
-    const Guid guid = place == OwnPlace        ? own->guid
-                      : robots.Contains(place) ? MadeUpGuid(place)
-                                               : server.Get<OtherPlayers>()->Ranked(place)->guid;
+    const Guid guid = place == StartingPlace(own->guid) ? own->guid
+                      : robots.Contains(place)          ? MadeUpGuid(place)
+                                                        : server.Get<OtherPlayers>()->Ranked(place)->guid;
     return ranking[PlaceOf(guid) - 1];
 }
 

@@ -47,6 +47,9 @@ public:
 
     void PushOnSelection() override;
     void OnRefresh(int refreshId) override;
+    /// The player enters the ranking at its last place, with no likes received and no better place behind him; the
+    /// roster's player of the sample player's place stands there again, and the opponents are the nearest above.
+    void OnNewCharacter(DateTime named) override;
     /// At the likes' refresh (the refresh row that the arena's values name for them) the day's likes come back, the
     /// count of those given to each player starts again and so do the likes of today received; the client is told the
     /// arena's data anew.

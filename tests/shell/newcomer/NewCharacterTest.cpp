@@ -11,6 +11,9 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
+#include "modes/arena/api/IArenaLogic.h"
+#include "modes/arena/api/Windows.h"
+#include "modes/arena/ui/ranking/RankingListUI.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/tower/BabelLogic.h"
@@ -26,7 +29,10 @@
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/mail/ui/MailUI.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/arena/ArenaAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +143,23 @@ TEST_F(NewCharacterTest, TheShopHasSoldNothing) {
     Screenshot("NewCharacter.shop");
 }
 
+TEST_F(NewCharacterTest, TheArenaHasItAtTheLastPlaceAndTheNearestAboveAsOpponents) {
+    EnterGame();
+    UIMgr::singleton()->OpenAsync(arena::ArenaMainName);
+    StepUntil([] { return IsOpen(arena::ArenaMainName); });
+    Step(10);
+    EXPECT_EQ(TextOf("ArenaMainUI/myRank"), "300");
+    Tap("ArenaMainUI/Ranking");
+    Step(20);
+    EXPECT_EQ(NodeAt("ArenaMainUI/mine")->Get<arena::ArenaRankingItemUI>()->PlayerMsg.ranking, 300);
+    // The roster's player whose place the sample's player took stands at it again.
+    const Ref<standin::ArenaAnswers> answers = server.Get<standin::ArenaAnswers>();
+    EXPECT_EQ(answers->At(standin::ArenaAnswers::OwnPlace).info->guid,
+              server.Get<standin::OtherPlayers>()->Ranked(standin::ArenaAnswers::OwnPlace)->guid);
+    EXPECT_THAT(answers->opponents, ElementsAre(299, 298, 297, 296, 295));
+    Screenshot("NewCharacter.arena");
+}
+
 TEST_F(NewCharacterTest, TheMainLineHasNothingWaiting) {
     EnterGame();
     Open(main_line::MainLineName);
@@ -170,6 +193,11 @@ TEST_F(NewCharacterTest, NoRecordStandsForAPast) {
                  if (trials->GetChapterData(chapter) || trials->GetChallengeNumberData(chapter))
                      return false;
              return true;
+         }},
+        {"in the arena at its last place, with no likes received",
+         [] {
+             const Ref<arena::IArenaPublicLogic> arena = Logic<arena::IArenaPublicLogic>();
+             return arena->Ranking() == standin::ArenaAnswers::Places && arena->historicHighRenQi() == 0;
          }},
         {"no score in the wheel war's week",
          [] {
