@@ -32,8 +32,7 @@ namespace game::reward {
 namespace {
 
 using testing::Each;
-using testing::IsEmpty;
-using testing::Not;
+using testing::ElementsAre;
 
 enum class Road { SampleMail, RiftHour, RiftFall, RebateStage, TowerJump };
 
@@ -170,9 +169,7 @@ TEST_P(BadCellGrantTest, LeavesOutTheCellAndPaysTheRest) {
     } else {
         ledger.ExpectChanged(owed);
     }
-    const std::vector<std::string> lines = log.TakeErrors();
-    EXPECT_THAT(lines, Not(IsEmpty()));
-    EXPECT_THAT(lines, Each(Line(road)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(Line(road)));
     ledger.ExpectSameAfterRelogin();
     EXPECT_THAT(log.TakeErrors(), Each(Line(road)));
 }

@@ -32,9 +32,7 @@
 namespace game {
 namespace {
 
-using testing::Contains;
-using testing::Each;
-using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
 
 class BadRewardTurnsTest;
 
@@ -121,15 +119,17 @@ TEST_P(BadRewardTurnsTest, LeavesOutTheBadCellAndPaysTheRest) {
     Settle();
     SetClock(turn.past.AddSeconds(1));
     Settle();
-    const std::vector<std::string> errors = log.TakeErrors();
-    EXPECT_THAT(errors, Each(StartsWith("reward "))) << "no other fault";
+    // One line for each row that the turn pays, and no other fault.
+    std::vector<std::string> lines;
+    for (const Mailed& mail : turn.mails)
+        for (const int row : mail.rows)
+            lines.push_back(Bad().Line(row));
+    EXPECT_THAT(log.TakeErrors(), UnorderedElementsAreArray(lines));
     for (size_t i = 0; i < turn.mails.size(); ++i) {
         const Mailed& mail = turn.mails[i];
         const List<Ref<mail::SendClientMail>> mailed = MailsTitled(mail.title);
         ASSERT_EQ(mailed.Count(), 1) << mail.title;
         EXPECT_EQ(Ledger::Of(*mailed[0]->data->mRewards), owed[i]) << mail.title;
-        for (const int row : mail.rows)
-            EXPECT_THAT(errors, Contains(Bad().Line(row)));
     }
     if (turn.turned)
         turn.turned(*this);
