@@ -29,6 +29,7 @@ struct FileFault {
     const char* name;
     /// The stand-in's reward table, from the sample's text.
     std::string (*text)(const std::string& sample);
+    /// None where the stand-in reads the file as the client does, and says nothing of it.
     const char* line;
     /// What the welcome code (row 1: gold 500, iron ore x3) pays then.
     Ledger::Changes paid;
@@ -59,6 +60,22 @@ const FileFault Faults[] = {
      },
      "table reward: row 1 has 13 cells of 33; the missing ones read as empty",
      {{"Gold", +500}}},
+    // Without the effects of the first slots, which the client's rows then keep as their field's default: every row
+    // that the selection and the code read pays as it did.
+    {"AColumnMissing",
+     [](const std::string& sample) {
+         List<std::string> lines = SplitLines(sample);
+         const int at = Split(lines[1], '\t').IndexOf("r1_p4");
+         for (std::string& line : lines) {
+             List<std::string> cells = Split(line, '\t');
+             if (at < cells.Count())
+                 cells.RemoveAt(at);
+             line = Join("\t", cells);
+         }
+         return Join("\n", lines) + "\n";
+     },
+     nullptr,
+     {{"Gold", +500}, {"Item_Normal 2001", +3}}},
 };
 
 class TableFileFaultsTest : public GameTest, public testing::WithParamInterface<FileFault> {};
@@ -66,7 +83,7 @@ class TableFileFaultsTest : public GameTest, public testing::WithParamInterface<
 TEST_P(TableFileFaultsTest, IsToldOnceAndTheRowPaysAsItReads) {
     const FileFault& c = GetParam();
     server.SetTable("reward", c.text(server.TableText("reward")));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(c.line));
+    EXPECT_EQ(log.TakeErrors(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
     EnterGame();
     Ledger ledger(*this);
     EXPECT_EQ(Await(Player::Me()->SendR(gift_code::ICdKeyServer::GetCdKeyReward, "WELCOME").task()),
