@@ -36,7 +36,10 @@ TEST_F(SampleSwitchesTest, EachOpensItsWindowOnItsPage) {
         {2311, "UIActivity", [] { return IsShown("SevenDateDiscountUI"); }},
         {4002, "UIActivity", [] { return IsShown("GrowFundUI"); }},
         {2901, "ActivityStageUI", [] { return IsShown("ActivityStageUI/Stage0"); }},
+        {3001, "GetCardUI", [] { return true; }},  // summoning, where the summon missions are done
+        {3901, "UIChatRoom", [] { return true; }}, // the chat, where the chat missions are
     };
+    StartMessaging(); // the chat's rooms, which its window joins
     EnterGame();
     StepToHome();
     List<int> ids, tested;
