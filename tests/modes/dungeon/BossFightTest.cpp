@@ -35,6 +35,7 @@
 #include "ui/windows/UIMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -369,20 +370,25 @@ TEST_P(BossTeamLongNameTest, TheLaneAndThePanelShowTheWholeName) {
 
 INSTANTIATE_TEST_SUITE_P(Names, BossTeamLongNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
-/// The player's teammates in the boss's room, Oren in lane 0 and Guard Bot in lane 1, bear one of the long names.
+/// The player's teammates in the boss's room, Oren in lane 0 and Guard Bot in lane 1, bear one of the long names, each
+/// his own: Guard Bot's starts with a narrower letter.
 class BossTeamLongTeammateNameTest : public BossFightTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        for (const char* teammate : {"Oren", "Guard Bot"})
-            answers->Player(teammate)->name = GetParam();
+        answers->Player("Oren")->name = names[0];
+        answers->Player("Guard Bot")->name = names[1];
         BossFightTest::SetUp();
     }
+    static std::string Narrower(std::string name) {
+        name.front() = name.front() == 'W' ? 'V' : 'N';
+        return name;
+    }
+    const std::array<std::string, 2> names{GetParam(), Narrower(GetParam())};
 };
 
-// In the boss's team editor the other players' lanes show their names whole inside their labels, as the own lane
-// does; on a 16:9 and a 4:3 screen.
+// In the boss's team editor the other players' lanes show their names whole inside their labels, each in its
+// player's lane, as the own lane does; on a 16:9 and a 4:3 screen.
 TEST_P(BossTeamLongTeammateNameTest, TheOtherLanesShowTheWholeNames) {
-    const std::string name = GetParam();
     EnterBoss();
     Tap("PreviewWarUI/EditTeamBtn");
     StepUntil([] { return IsOpen(team::TeamEditorName); });
@@ -392,11 +398,11 @@ TEST_P(BossTeamLongTeammateNameTest, TheOtherLanesShowTheWholeNames) {
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(2);
-        for (const char* laneName : {"Name0", "Name1"}) {
-            SCOPED_TRACE(Format("{0} at {1}", laneName, size.x));
-            const Ref<Node> lane = editor->node()->FindBelow(laneName);
+        for (int laneIndex = 0; laneIndex < 2; ++laneIndex) {
+            SCOPED_TRACE(Format("lane {0} at {1}", laneIndex, size.x));
+            const Ref<Node> lane = editor->node()->FindBelow(Format("Name{0}", laneIndex));
             ASSERT_TRUE(lane && lane->activeInTree());
-            ExpectWholeAndLegible(*lane->GetBelow<Label>(), name);
+            ExpectWholeAndLegible(*lane->GetBelow<Label>(), names[laneIndex]);
         }
         Screenshot(Format("TeamEditorUI.bossRoomTeammates{0}{1}", LongNameCase({GetParam(), 0}), size.x));
     }

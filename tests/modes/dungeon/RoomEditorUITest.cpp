@@ -186,20 +186,25 @@ TEST_P(RoomEditorLongPlayerNameTest, ALaneNameFitsItsLabel) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RoomEditorLongPlayerNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
-/// The player's teammates, Oren in lane 0 and Tamsin in lane 2, bear one of the long names.
+/// The player's teammates, Oren in lane 0 and Tamsin in lane 2, bear one of the long names, each his own: Tamsin's
+/// starts with a narrower letter.
 class RoomEditorLongTeammateNameTest : public RoomEditorTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        for (const char* teammate : {"Oren", "Tamsin"})
-            answers->Player(teammate)->name = GetParam();
+        answers->Player("Oren")->name = names[0];
+        answers->Player("Tamsin")->name = names[2];
         RoomEditorTest::SetUp();
     }
+    static std::string Narrower(std::string name) {
+        name.front() = name.front() == 'W' ? 'V' : 'N';
+        return name;
+    }
+    const std::array<std::string, 3> names{GetParam(), "", Narrower(GetParam())};
 };
 
-// The other players' lanes show their names as the own lane does: whole inside the label, which keeps clear of the
-// boxes and of the hero list; Tamsin's once she has come.
+// The other players' lanes show their names as the own lane does, each in its player's lane: whole inside the label,
+// which keeps clear of the boxes and of the hero list; Tamsin's once she has come.
 TEST_P(RoomEditorLongTeammateNameTest, TheOtherLanesNamesFitTheirLabels) {
-    const std::string name = GetParam();
     Pick(1006);
     editor->BoxClick(formation->GetBox(4));
     Settle();
@@ -210,7 +215,7 @@ TEST_P(RoomEditorLongTeammateNameTest, TheOtherLanesNamesFitTheirLabels) {
             SCOPED_TRACE(Format("lane {0} at {1}", laneIndex, size.x));
             const std::string lane = editor->node()->Path() + Format("/Name{0}", laneIndex);
             ASSERT_TRUE(IsShown(lane));
-            ExpectWholeAndLegible(*At<Label>(lane), name);
+            ExpectWholeAndLegible(*At<Label>(lane), names[laneIndex]);
             const Rect pill = ScreenRectOf(*NodeAt(lane));
             EXPECT_LE(pill.right(), ScreenRectOf(*editor->heroBackPack->node()).x);
             for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
