@@ -549,34 +549,43 @@ TEST_F(RoomEditorUITest, AKickOutClosesTheEditorWithATip) {
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
 }
 
-/// A formation alone on the hub, with or without its plane of drags.
-class RoomFormationStartTest : public DungeonTest, public testing::WithParamInterface<bool> {};
+/// A second formation in the room editor: with or without its plane of drags, and with or without its window.
+struct FormationStart {
+    const char* name;
+    bool plane;
+    bool window;
+};
 
-// The formation's start draws the room's power once it has its plane; without one it says so and stops there.
+class RoomFormationStartTest : public RoomEditorTest, public testing::WithParamInterface<FormationStart> {};
+
+// The formation's start draws the room's power from its window's slots once it has its plane; without a plane it says
+// so and stops there, and without a window it has no slots to draw.
 TEST_P(RoomFormationStartTest, TheFormationsStartStopsWithoutItsPlane) {
-    EnterGame();
-    const Ref<DiXiaChengMainUI> main = OpenHub();
-    ASSERT_TRUE(main);
-    const Ref<Node> node = Node::Create("Formation", main->node());
+    const Ref<Node> node = Node::Create("Formation", editor->node());
     const Ref<Node> figure = Node::Create("Power", node);
-    const Ref<TeamOrganizeUI_DiXiaCheng> formation = node->Add<TeamOrganizeUI_DiXiaCheng>();
-    formation->SumBattleValue = figure;
-    if (GetParam())
-        formation->rectTrans = node;
+    const Ref<TeamOrganizeUI_DiXiaCheng> second = node->Add<TeamOrganizeUI_DiXiaCheng>();
+    second->SumBattleValue = figure;
+    if (GetParam().plane)
+        second->rectTrans = node;
+    if (GetParam().window)
+        second->teamEditUI = editor;
     Step(2);
     const Ref<ANumberImgUI> drawn = figure->GetBelow<ANumberImgUI>(Search::All);
-    if (GetParam()) {
-        ASSERT_TRUE(drawn);
-        EXPECT_EQ(drawn->NowNum(), 0) << "no editor, no heroes";
-    } else {
+    if (!GetParam().plane)
         log.ExpectError("rectTrans is null");
+    if (GetParam().plane && GetParam().window) {
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->NowNum(), Logic()->allRoomsSet->GetAllBattleValueByRoomID(RoomOf(102)));
+    } else {
         EXPECT_FALSE(drawn);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Planes, RoomFormationStartTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return info.param ? "WithItsPlane" : "WithoutAPlane";
-});
+INSTANTIATE_TEST_SUITE_P(Planes, RoomFormationStartTest,
+                         testing::Values(FormationStart{"WithItsPlane", true, true},
+                                         FormationStart{"WithoutAPlane", false, true},
+                                         FormationStart{"WithoutAWindow", true, false}),
+                         [](const testing::TestParamInfo<FormationStart>& info) { return info.param.name; });
 
 } // namespace
 } // namespace game::dungeon

@@ -149,12 +149,14 @@ void TeamOrganizeUI_DiXiaCheng::PlaceHeroState(bool isShow, const List<int>* ind
 }
 
 void TeamOrganizeUI_DiXiaCheng::UpdateBattleValue() {
+    // The slots come from the window: without one there is nothing to draw.
     const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    if (!editor)
+        return;
     int64_t sum = 0;
-    if (editor)
-        for (const Ref<hero::HeroBattleDataExt>& ext : editor->GetHeroExts())
-            if (ext)
-                sum += ext->battleValue;
+    for (const Ref<hero::HeroBattleDataExt>& ext : editor->GetHeroExts())
+        if (ext)
+            sum += ext->battleValue;
     if (!SumBattleValue)
         return;
     ClearChildren(SumBattleValue);
