@@ -2,6 +2,7 @@
 
 #include "base/File.h"
 #include "base/Text.h"
+#include "framework/time/Clock.h"
 #include "records/chat/Remote.h"
 #include "records/im/ImData.h"
 #include "records/player/Remote.h"
@@ -121,6 +122,18 @@ Ref<GetChatUserData> ChatAnswers::UserData(const std::string& chatUid) const {
     return data;
 }
 
+void ChatAnswers::PostOwnWord() {
+    // The counters of the chat start at one message, to the world and today (MissionAnswers), which the room then
+    // shows: the newest of its samples, two minutes ago, or at midnight where that was yesterday, so that it is of the
+    // day that the counters of today count. A character made after it has said nothing.
+    const DateTime now = Clock::Current().LocalNow();
+    const DateTime said = std::max(now.AddMinutes(-2), now.date());
+    if (server.player->baseInfo->createTime > said)
+        return;
+    const Ref<ImMessage> mine = im->Post(ImChatType::Room, Account(), "0_1", "Hello! Good luck in the tower tonight.");
+    mine->createTime -= static_cast<int>((now - said).ticks() / TimeSpan::TicksPerSecond);
+}
+
 Ref<ImService> ChatAnswers::StartIm(int port) {
     im = New<ImService>(server.contentFolder, port, appKey);
     const std::string aster = IdOf("Aster");
@@ -141,6 +154,7 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
     samples.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
     for (int i = 0; i < samples.Count(); ++i)
         samples[i]->createTime -= (samples.Count() - i) * 60;
+    PostOwnWord();
     // The guilds that a player is put in or can join at once have a word in their rooms, five minutes old.
     if (const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>())
         for (const auto& [guildName, member, text] :

@@ -50,9 +50,11 @@ MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<Mi
         Boxes(type);
     // What the player did before, as the counters hold it: of what the client counts, in all, which the achievements
     // count, and today, which the daily missions count, the chat of 3001 and 103 and the world channel of 4001 and
-    // 104; the share of 2001, made on an earlier day (102 counts the shares of today, none yet). Of what the server
-    // counts, the three battles won of 1001 and of the seven-day calendar's first mission, and the ten summons of
-    // 1002, none of them today nor in the server's first week. The server counts on from the first login on.
+    // 104, which are the one word to the world of today that the world's room shows (ChatAnswers); the share of 2001,
+    // made on an earlier day (102 counts the shares of today, none yet). Of what the server counts, the three battles
+    // won of 1001 and of the seven-day calendar's first mission, and the ten summons of 1002, none of them today; the
+    // counters of the server's first week, of the weekend and of the week start at 0 all the same. The server counts
+    // on from the first login on.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
     for (const auto& [statistics, count] : PlayedBefore)
         counters->Count(statistics) = count;

@@ -5,6 +5,8 @@
 #include "economy/mission/ui/MissionUI.h"
 #include "economy/mission/ui/MissionUIItem.h"
 #include "records/mission/Remote.h"
+#include "standin/chat/ChatAnswers.h"
+#include "standin/im/ImService.h"
 #include "standin/mission/MissionAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tables/CellLists.h"
@@ -80,8 +82,57 @@ TEST_P(MissionStartTest, EveryMissionThatStartsClaimedIsDoneByItsCounters) {
         EXPECT_GT(claimed, 0) << "the sample's player has a past";
 }
 
+// The chat's counters that the missions stand on (3001, 4001, 103, 104 and the seven-day calendar's chat) count the
+// player's words that the chat shows: the sample's player said one to the world today, and a character made now has
+// said nothing, anywhere.
+TEST_P(MissionStartTest, TheChatCountersCountThePlayersWordsThatTheChatShows) {
+    const bool madeNow = GetParam();
+    if (madeNow)
+        server.MakeNewCharacter();
+    const Ref<standin::ImService> im = StartMessaging();
+    const Ref<standin::ChatAnswers> chat = server.Get<standin::ChatAnswers>();
+    const std::string me = chat->Account();
+    const int64_t midnight =
+        (clock.LocalNow().date().ToUniversalTime() - DateTime::UnixEpoch).ticks() / TimeSpan::TicksPerSecond;
+    int toWorld = 0, toWorldToday = 0;
+    for (const Ref<im::ImMessage>& message : im->Room("0_1"))
+        if (message->senderId == me) {
+            ++toWorld;
+            toWorldToday += message->createTime >= midnight;
+        }
+    int privately = 0;
+    for (const char* partner : {"Aster", "Briar"})
+        for (const Ref<im::ImMessage>& message : im->Conversation(me, chat->IdOf(partner)))
+            privately += message->senderId == me;
+    EXPECT_EQ(toWorld, madeNow ? 0 : 1);
+    EXPECT_EQ(privately, 0);
+    const Ref<standin::StatisticsAnswers> counters = server.Get<standin::StatisticsAnswers>();
+    // By statistics id: chat messages and those to the world, in all and today.
+    EXPECT_EQ(counters->Count(4), toWorld + privately);
+    EXPECT_EQ(counters->Count(5), toWorld);
+    EXPECT_EQ(counters->Count(13), toWorldToday);
+    EXPECT_EQ(counters->Count(14), toWorldToday);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sample, MissionStartTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "MadeNow" : "LivedIn"; });
+
+class MissionStartAfterMidnightTest : public GameTest {
+protected:
+    MissionStartAfterMidnightTest() : GameTest(DateTime(2024, 3, 10, 0, 1, 0)) {}
+};
+
+// A minute after midnight the player's word to the world is still of today, as the counters of today hold it.
+TEST_F(MissionStartAfterMidnightTest, ThePlayersWordToTheWorldIsOfToday) {
+    const Ref<standin::ImService> im = StartMessaging();
+    const std::string me = server.Get<standin::ChatAnswers>()->Account();
+    const Ref<im::ImMessage> mine =
+        im->Room("0_1").Find([&](const Ref<im::ImMessage>& m) { return m->senderId == me; });
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->createTime,
+              (DateTime(2024, 3, 10).ToUniversalTime() - DateTime::UnixEpoch).ticks() / TimeSpan::TicksPerSecond);
+    EXPECT_EQ(server.Get<standin::StatisticsAnswers>()->Count(14), 1);
+}
 
 class NewCharacterMissionsTest : public GameTest {};
 

@@ -114,7 +114,7 @@ TEST_F(ImClientTest, JoinsSendsAndReadsTheHistory) {
     const Ref<ImHistory> history =
         Finish(client->Call(IImServer::RoomHistory, Ref<ImHistory>(), std::string("0_1"), 10));
     ASSERT_TRUE(history);
-    ASSERT_EQ(history->messages.Count(), 7) << "six samples and the new one";
+    ASSERT_EQ(history->messages.Count(), 8) << "seven samples, the player's own among them, and the new one";
     const Ref<ImMessage> last = history->messages.Last();
     EXPECT_EQ(last->content, "hello");
     EXPECT_EQ(last->senderId, chat->Account()) << "the sender comes from the link's account";
@@ -214,11 +214,12 @@ TEST_F(ImClientTest, RefusesAMutedSenderWithTheEndOfTheMute) {
     LogIn();
     Finish(client->Call(IImServer::JoinRoom, ImCode::Timeout, std::string("0_1")));
     im->forbidUntil = 4102444800;
+    const Ref<ImMessage> lastBefore = im->Room("0_1").Last();
     const Ref<ImSendResult> sent =
         Finish(client->Call(IImServer::Send, Ref<ImSendResult>(), Text(ImChatType::Room, "0_1", "hello", 9)));
     EXPECT_EQ(sent->code, ImCode::ForbidSpeak);
     EXPECT_EQ(sent->forbidEndTime, 4102444800u);
-    EXPECT_EQ(im->Room("0_1").Last()->bodyType, ImBodyType::Voice) << "the sample voice is still the last";
+    EXPECT_EQ(im->Room("0_1").Last(), lastBefore) << "the last sample is still the last";
 }
 
 TEST_F(ImClientTest, AnswersTimeoutWhenTheServiceIsDownOrSilent) {

@@ -188,6 +188,22 @@ TEST_F(ChatUITest, TheInputBarRefusesBlanksAndLowLevelsAndAnEmotionKeepsTheTyped
     EXPECT_EQ(im->gate.CountOf(IImServer::Send), 1);
 }
 
+// The player's own word to the world today, which the chat's counters count, is in the world's history, once, on the
+// player's side.
+TEST_F(ChatUITest, ThePlayersOwnWordOfTodayStandsInTheWorldsHistory) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    List<std::string> own;
+    for (const auto& bubble : room->roomInfos[0]->msgView->msgItemList)
+        if (bubble->node()->activeInTree() && bubble->node()->name() == "MyChatItem")
+            own.Add(bubble->textMsg->text());
+    EXPECT_THAT(own, ElementsAre("Hello! Good luck in the tower tonight."));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("UIChatRoom.ownWord.{0}", size.x));
+    }
+}
+
 TEST_F(ChatUITest, BubblesShowTextsEmotionsTipsAndTheKeysMessages) {
     const Ref<UIChatRoom> room = OpenFromHub();
     // The sample tip, from the key.
