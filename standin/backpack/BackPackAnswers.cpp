@@ -255,14 +255,16 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
     if (!box || box->itemType != Item_Use || Cell(*box, "use_type") != ChooseRewardUse ||
         indexes.Count() != Cell(*box, "p2"))
         return false;
-    // Exactly the number that the box lets the player choose, each of its offer once.
-    const List<Reward> offer = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
+    // Exactly the number that the box lets the player choose, each of its offer once. The offer's places are those
+    // of the client's row, a cell of none among them, which gives nothing when chosen.
+    const List<Reward> offer = server.Get<RewardAnswers>()->RewardsInPlace(Cell(*box, "p1"));
     for (int i = 0; i < indexes.Count(); ++i)
         if (indexes[i] < 0 || indexes[i] >= offer.Count() || indexes.IndexOf(indexes[i]) != i)
             return false;
     List<Reward> chosen;
     for (const int index : indexes)
-        chosen.Add(offer[index]);
+        if (offer[index].count != 0)
+            chosen.Add(offer[index]);
     // Weighed as a use is, the casket kept when the choice is below nothing or would not be given whole.
     const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
     if (!grants->FitsPaid(chosen) || !Take(box, 1))

@@ -123,20 +123,25 @@ List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
     return RowOf(rewardId, false);
 }
 
+List<Reward> RewardAnswers::RewardsInPlace(int rewardId) const {
+    return RowOf(rewardId, false, true);
+}
+
 List<Reward> RewardAnswers::RewardsAtTurn(int rewardId) const {
     return RowOf(rewardId, true);
 }
 
-List<Reward> RewardAnswers::RowOf(int rewardId, bool granted) const {
+List<Reward> RewardAnswers::RowOf(int rewardId, bool granted, bool inPlace) const {
     if (!server.Table("reward").HasRow(rewardId)) {
         if (granted && rewardId > 0)
             console::Error(Format("reward {0}: the table has no such row; nothing of it is paid", rewardId));
         return {};
     }
-    return Combined(CellsOf("reward", rewardId, granted, 0));
+    return Combined(CellsOf("reward", rewardId, granted, 0, inPlace));
 }
 
-List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool granted, int emptyBelow) const {
+List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool granted, int emptyBelow,
+                                    bool inPlace) const {
     const SampleTable& table = server.Table(name);
     List<Reward> rewards;
     for (int n = 1; table.HasColumn(Format("r{0}", n)); ++n) {
@@ -200,6 +205,8 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
             // A cell of none names nothing to give, and no book gives for it: a hero, a privilege's days.
             if (granted)
                 leaveOut(IsBlank(cell("_p2")) ? "a blank count names nothing" : "count 0 names nothing");
+            else if (inPlace)
+                rewards.Add(std::move(reward));
             continue;
         } else if (granted && !bookkeepers.ContainsKey(reward.mainType)) {
             leaveOut(Format("no book keeps type {0}", *type));

@@ -106,6 +106,9 @@ public:
     /// is taken, and so does one of none that names what the tables lack. A cell of none that names what they hold
     /// gives nothing, and the rest of the row is paid.
     List<Reward> RewardsOf(int rewardId) const;
+    /// The same, where a cell of none that names what the tables hold stays in its place with its count of none, as
+    /// the client's row keeps it, for a road that names the row's cells by their places (a choice of a casket).
+    List<Reward> RewardsInPlace(int rewardId) const;
     /// The same row as a grant pays it (a turn, a mail, an hour, a fall, a star reward: what nothing was paid for).
     /// Each cell that no table can ever book is left out with one line naming the row and the cell: one that no road
     /// can read, a count below 0, a reward that names what the tables lack (Knows), a count of none or a blank one,
@@ -117,7 +120,8 @@ public:
     /// "r2" and on, each the type of its reward with its id in "_p1", its count in "_p2", its quality in "_p3" and its
     /// effect in "_p4", as the reward table and the goods of the shops have them. A slot whose type is blank or below
     /// `emptyBelow` is empty. The lines name the table, the row and the slot.
-    List<Reward> CellsOf(const std::string& table, int row, bool granted, int emptyBelow) const;
+    /// With `inPlace`, a paid road's cell of none stays in its place, as RewardsInPlace gives it.
+    List<Reward> CellsOf(const std::string& table, int row, bool granted, int emptyBelow, bool inPlace = false) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
     /// Whether RewardEnumTranslate names that "TargetType".
@@ -128,7 +132,7 @@ public:
     static std::optional<List<Reward>> Times(const List<Reward>& rewards, int times);
 
 private:
-    List<Reward> RowOf(int rewardId, bool granted) const;
+    List<Reward> RowOf(int rewardId, bool granted, bool inPlace = false) const;
 
     Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;
     Dict<eRewardType, std::function<bool(const List<Reward>&)>> weighers;

@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "records/dungeon/Remote.h"
 #include "tests/economy/backpack/BackPackTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
 namespace game::backpack {
@@ -103,6 +104,28 @@ TEST_F(BackPackUITest, AChoiceBoxConfirmsExactlyTheTickedRewards) {
     Tap("UseItemChooseConfirmUI/OK");
     EXPECT_THAT(gate.CallsOf(IBackPackServer::UseChooseItem), ElementsAre(std::tuple(casket, List{2, 1})));
     EXPECT_THAT(Listed(), ElementsAre("Moonpetal"));
+}
+
+// A cell of none in the casket's row keeps its place in the offer, on both ends: what is ticked after it is what is
+// given, and it gives nothing when ticked.
+TEST_F(BackPackUITest, AChoiceBoxGivesWhatIsTickedPastACellOfNone) {
+    SetTable("reward", SampleWith("reward", {{103, {{"r2_p2", "0"}}}})); // moonpetal x0, among gold 5000, diamonds 50
+    Stock(Item_Use, ChoosersCasket, 1);
+    OpenBag();
+    Ledger ledger(*this);
+    Tap("item0/ItemGrid");
+    Tap("useBtn");
+    const Ref<Node> offer = NodeAt("offer/content");
+    ASSERT_EQ(offer->childCount(), 5);
+    for (int i = 0; i < offer->childCount(); ++i)
+        offer->Child(i)->SetName(Format("choice{0}", i));
+    for (const char* choice : {"choice1", "choice2"})
+        Tap(Format("{0}/UseChooseBox", choice));
+    Tap("okBtn");
+    Tap("UseItemChooseConfirmUI/OK");
+    Settle();
+    ledger.ExpectChanged({{"Item_Use 10004", -1}, {"SystemYB", +50}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(BackPackUITest, SellModeSellsWhatHasAPriceAndOnlyOnce) {
