@@ -49,7 +49,11 @@ void SampleTable::Read(const std::string& text) {
 }
 
 const std::string& SampleTable::Text(int id, const std::string& column) const {
-    const int at = titles.IndexOf(column);
+    // A title there twice names its last column, as the client's lookup of a column by its name resolves it.
+    int at = -1;
+    for (int i = 0; i < titles.Count(); ++i)
+        if (titles[i] == column)
+            at = i;
     const List<std::string>* cells = rows.Find(id);
     if (at < 0 || !cells)
         throw Error(Format("table {0}, row {1}, column {2}: the table has no such {3}", tableName, id, column,

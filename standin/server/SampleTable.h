@@ -12,7 +12,8 @@ namespace game::standin {
 /// What the client would refuse in its file is told with one line naming the table, and the rest read as follows: a
 /// file without its two title lines is a table of no rows and no columns; a row whose id an earlier row has is left
 /// out, the first kept, as the client keeps it; a row with fewer cells than the table has titles reads its missing
-/// cells as empty, so that every road that reads them meets a blank cell, which it tells of as it tells of any.
+/// cells as empty, so that every road that reads them meets a blank cell, which it tells of as it tells of any. A title
+/// there twice, which the client reads without a word, names its last column, as the client's lookup resolves it.
 class SampleTable {
 public:
     /// Reads the table file at that path; `name` is the table's, for what is told of it.

@@ -122,6 +122,14 @@ TEST_F(TableLookupTest, AMissingColumnOrRowNamesTheTableTheRowAndTheColumn) {
         testing::ThrowsMessage<Error>(HasSubstr("table reward, row 1, column r1: the table has no such column")));
 }
 
+// A title there twice names its last column, in the stand-in as in the client, so that both read the same cell.
+TEST_F(TableLookupTest, ATitleThereTwiceNamesItsLastColumn) {
+    const standin::SampleTable table =
+        standin::SampleTable::FromText("twice", "number\tnumber\tnumber\nid\tvalue\tvalue\n1\t500\t999999\n");
+    EXPECT_EQ(table.Text(1, "value"), "999999");
+    EXPECT_EQ(table.Int(1, "value"), 999999);
+}
+
 // A stand-in whose hero table is an empty file starts, telling of the table, where it stopped with a bare index; what
 // then reads a hero's row fails naming the table, the row and the column.
 TEST_F(TableLookupTest, AnEmptyHeroTableIsToldOfAtTheStart) {
