@@ -162,11 +162,14 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
     if (team.refusal != TeamRefusal::None || !battles->HasStage(stage->stageId))
         return nullptr;
     // The event's own rewards, those that the stage previews, rather than the stage's drops, are what the pass is paid
-    // for: read and weighed before it is paid, as Charge does, so that rows that could not be booked whole refuse the
-    // fight with nothing taken.
+    // for: read before it is paid, as Charge does, so that a row that no table could ever book (a cell that cannot be
+    // read, a count below 0, what the tables lack, a type that nobody keeps books of) refuses the fight with nothing
+    // taken. What only the player's books refuse for room is weighed after the win, which stands whatever they are.
     const auto rewards = server.Get<RewardAnswers>();
     const List<Reward> previews = Previews(*stage);
-    if (!rewards->FitsPaid(previews) || !Pay(*stage))
+    const bool named =
+        !previews.Exists([&](const Reward& reward) { return reward.count > 0 && !rewards->Knows(reward); });
+    if (!named || RewardAnswers::AnyBelowNothing(previews) || rewards->AnyUnkept(previews) || !Pay(*stage))
         return nullptr;
     auto answer = New<ActivityStageFightData>();
     const StageFight fight =
