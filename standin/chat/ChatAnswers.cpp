@@ -122,18 +122,6 @@ Ref<GetChatUserData> ChatAnswers::UserData(const std::string& chatUid) const {
     return data;
 }
 
-void ChatAnswers::PostOwnWord() {
-    // The counters of the chat start at one message, to the world and today (MissionAnswers), which the room then
-    // shows: the newest of its samples, two minutes ago, or at midnight where that was yesterday, so that it is of the
-    // day that the counters of today count. A character made after it has said nothing.
-    const DateTime now = Clock::Current().LocalNow();
-    const DateTime said = std::max(now.AddMinutes(-2), now.date());
-    if (server.player->baseInfo->createTime > said)
-        return;
-    const Ref<ImMessage> mine = im->Post(ImChatType::Room, Account(), "0_1", "Hello! Good luck in the tower tonight.");
-    mine->createTime -= static_cast<int>((now - said).ticks() / TimeSpan::TicksPerSecond);
-}
-
 Ref<ImService> ChatAnswers::StartIm(int port) {
     im = New<ImService>(server.contentFolder, port, appKey);
     const std::string aster = IdOf("Aster");
@@ -148,13 +136,24 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
     samples.Add(im->Post(ImChatType::Room, appKey, "0_1",
                          "The wheel war opens at eight. <a href={\"param\":[\"wheel_war\"]}>Join in</a>"));
     samples.Add(im->Post(ImChatType::Room, briar, "0_1", "#5"));
+    // The player's word to the world, of today, which the chat's counters count (MissionAnswers): four minutes ago, or
+    // at midnight where that was yesterday. A character made after it has said none.
+    const DateTime now = Clock::Current().LocalNow();
+    const DateTime said = std::max(now.AddMinutes(-4), now.date());
+    const Ref<ImMessage> mine = server.player->baseInfo->createTime <= said
+                                    ? im->Post(ImChatType::Room, me, "0_1", "Hello! Good luck in the tower tonight.")
+                                    : nullptr;
+    if (mine)
+        samples.Add(mine);
     samples.Add(im->PostVoice(ImChatType::Room, aster, "0_1",
                               File::ReadBytes(server.contentFolder + "/Sound/Chat/SampleVoice.wav"), 1));
     samples.Add(im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!"));
     samples.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
     for (int i = 0; i < samples.Count(); ++i)
         samples[i]->createTime -= (samples.Count() - i) * 60;
-    PostOwnWord();
+    if (mine)
+        mine->createTime =
+            static_cast<int>((said.ToUniversalTime() - DateTime::UnixEpoch).ticks() / TimeSpan::TicksPerSecond);
     // The guilds that a player is put in or can join at once have a word in their rooms, five minutes old.
     if (const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>())
         for (const auto& [guildName, member, text] :

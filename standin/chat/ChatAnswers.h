@@ -7,9 +7,9 @@
 // the guilds' stand-ins.
 //
 // The messaging service runs only once it is started: without it every token is empty, and the client stays out of
-// chat. `StartIm` seeds world with three texts from Aster and Briar, a tip, an emotion, a voice of one second and the
-// player's own text of today, which the chat's counters count (a character made before it starts, by
-// `GameServer::MakeNewCharacter`, has none), the rooms of SilverOaks and EmberWatch with a text each, and gives the
+// chat. `StartIm` seeds world with three texts from Aster and Briar, a tip, an emotion, the player's own text of today,
+// which the chat's counters count (a character made before it starts, by `GameServer::MakeNewCharacter`, has none),
+// and a voice of one second, the rooms of SilverOaks and EmberWatch with a text each, and gives the
 // player two private messages from Aster, who answers the first private text once.
 
 #include "records/chat/ChatData.h"
@@ -40,8 +40,6 @@ public:
 private:
     /// Pushes the guild room's change once the client has logged in to chat.
     void TellGuildRoom();
-    /// The player's word to the world today, where the player was made before it.
-    void PostOwnWord();
 
     Ref<PlayerInfo> FindPlayer(Guid guid) const;
     Ref<chat::GetChatUserData> UserData(const std::string& chatUid) const;
