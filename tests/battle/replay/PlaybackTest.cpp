@@ -114,7 +114,7 @@ protected:
         const Vector3 from = striker->motion().position;
         int frames = 0;
         while (!arrived()) {
-            Step();
+            StepExactly(1);
             ++frames;
         }
         return (striker->motion().position - from).Length() / (frames / 60.0f);
@@ -210,7 +210,7 @@ TEST_F(ApproachTest, ARushWithoutASpeedArrivesAtOnceAndTheRecordPlaysOn) {
     isolt->Start(record);
     int frames = 0;
     for (; isolt->Step() < 3 && frames < 120; ++frames)
-        Step();
+        StepExactly(1);
     const Vector3 arrival = isolt->motion().position;
     strike->m_MoveWay = run;
     // Slot 8's lane starts at key 11, at x 2.5; the stop is 1.5 short of it, as for a run.
@@ -268,7 +268,7 @@ TEST_P(RunUpTest, EachAttackStepWaitsItsCampsPauseAndTheSlotTwoStrikerRunsToTheF
     int frames = 0;
     bool firstHome = false;
     while (second->Step() == 0) {
-        Step();
+        StepExactly(1);
         ++frames;
         firstHome = firstHome || first->Step() == 0;
         ASSERT_LT(frames, 600);
