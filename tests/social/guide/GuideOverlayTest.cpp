@@ -532,6 +532,9 @@ TEST_F(GuideOverlayTest, ABubbleStaysUnderTheEndLock) {
     saved->bubbles = {{55, true}};
     EnterGame();
     OpenStage(Target("A"));
+    // The waiting step stands for any under the bubble. A login's count would skip it after 30 frames, and the frames
+    // that settling runs count there, as many as a loaded machine takes: it waits as a step begun after the login.
+    manager()->inLogin = false;
     manager()->StartGuide(1, 0);
     Step(2);
     EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("Text 55"));
