@@ -147,7 +147,9 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
         samples.Add(mine);
     samples.Add(im->PostVoice(ImChatType::Room, aster, "0_1",
                               File::ReadBytes(server.contentFolder + "/Sound/Chat/SampleVoice.wav"), 1));
-    samples.Add(im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!"));
+    // Aster's thanks stand for a day that the player spent with her: a character made today has none.
+    if (server.player->baseInfo->createTime < now.date())
+        samples.Add(im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!"));
     samples.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
     for (int i = 0; i < samples.Count(); ++i)
         samples[i]->createTime -= (samples.Count() - i) * 60;

@@ -10,7 +10,8 @@
 // chat. `StartIm` seeds world with three texts from Aster and Briar, a tip, an emotion, the player's own text of today,
 // which the chat's counters count (a character made before it starts, by `GameServer::MakeNewCharacter`, has none),
 // and a voice of one second, the rooms of SilverOaks and EmberWatch with a text each, and gives the
-// player two private messages from Aster, who answers the first private text once.
+// player two private messages from Aster, who answers the first private text once. The first thanks the player for
+// yesterday's help, so a character made today has only the second.
 
 #include "records/chat/ChatData.h"
 #include "standin/im/ImService.h"

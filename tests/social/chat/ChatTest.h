@@ -22,10 +22,14 @@ inline void PrintTo(im::ImCode code, std::ostream* out) {
 }
 
 /// The stand-in's messaging service, in process, with its samples: Aster and Briar in world, and Aster's private
-/// messages. The player is level 30.
+/// messages. The player is level 30, or a character made now (`GameServer::MakeNewCharacter`), which has no past.
 class ChatTest : public GameTest {
 protected:
-    ChatTest() { im = StartMessaging(); }
+    explicit ChatTest(bool madeNow = false) {
+        if (madeNow)
+            server.MakeNewCharacter();
+        im = StartMessaging();
+    }
 
     /// Until the client's calls to the service are answered and the service's pushes are taken.
     void SettleIm() {

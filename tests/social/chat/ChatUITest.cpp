@@ -38,6 +38,7 @@ using testing::HasSubstr;
 
 class ChatUITest : public ChatTest {
 protected:
+    using ChatTest::ChatTest;
     Ref<UIChatRoom> OpenFromHub(std::string_view hubShot = {}) {
         EnterChat();
         if (!hubShot.empty())
@@ -513,6 +514,42 @@ TEST_F(ChatUITest, AFriendsChatButtonOpensHerConversation) {
     EXPECT_EQ(std::get<0>(sends[0])->chatType, ImChatType::Private);
     Screenshot("chat_private");
 }
+
+class ChatHistoryTest : public ChatUITest, public testing::WithParamInterface<bool> {
+protected:
+    ChatHistoryTest() : ChatUITest(GetParam()) {}
+};
+
+// Aster's private word of thanks for yesterday stands for the player's own past, which a character made now has not
+// had; what the other players said to the world stays.
+TEST_P(ChatHistoryTest, APastWithAsterStandsInHerConversationOnlyForACharacterWithOne) {
+    const bool madeNow = GetParam();
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const List<std::string> world = Bubbles(room, 0);
+    for (const char* said : {"Hello, everyone!", "Anyone up for the tower tonight?", "Count me in."})
+        EXPECT_THAT(world, Contains(said));
+    room->OpenPrivateChatWithUserID(server.Get<standin::FriendAnswers>()->NetId("Aster"));
+    SettleIm();
+    Step(3);
+    SettleIm();
+    ASSERT_TRUE(room->privateChat->currentPrivate);
+    List<std::string> shown;
+    for (const auto& bubble : room->privateChat->chatView->msgItemList)
+        if (bubble->node()->activeInTree() && bubble->textMsg)
+            shown.Add(bubble->textMsg->text());
+    if (madeNow)
+        EXPECT_THAT(shown, ElementsAre("Are you joining the guild?"));
+    else
+        EXPECT_THAT(shown, ElementsAre("Thanks for the help yesterday!", "Are you joining the guild?"));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        Screenshot(Format("UIChatRoom.aster.{0}.{1}", madeNow ? "madeNow" : "livedIn", size.x));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Character, ChatHistoryTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "MadeNow" : "LivedIn"; });
 
 TEST_F(ChatUITest, WithTheServiceDownTheWindowGivesUpAfterTenSeconds) {
     config().ImAddress = "127.0.0.1:1";
