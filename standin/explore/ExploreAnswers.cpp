@@ -24,12 +24,29 @@ constexpr int SpecialReward = 3703;
 } // namespace
 
 ExploreAnswers::ExploreAnswers(GameServer& server) : Answers(server), db(Save<ExplorePublicDatas>(ExploreLogicId)) {
+    // The groups before the newest are filled, as the storehouse opens a group once the one before is.
     db->curGroup = StartGroup;
     Dict<int, Ref<StoreHouseGroupData>> changed;
-    for (int group = 1; group <= StartGroup; ++group)
-        for (int i = 0; i < 4 - group; ++i)
+    for (int group = 1; group < StartGroup; ++group)
+        while (!Filled(group))
             Find(group, changed);
+    Find(StartGroup, changed);
     gate.On(IExploreServer::Explore, [this](int chapter, ExploreTypeEnum type) { return Explore(chapter, type); });
+}
+
+void ExploreAnswers::OnNewCharacter(DateTime) {
+    db->curGroup = 1;
+    db->groupData.Clear();
+    results = 0;
+}
+
+bool ExploreAnswers::Filled(int group) const {
+    const Ref<StoreHouseGroupData> data = db->groupData.Get(group);
+    const SampleTable& items = server.Table("storehouse");
+    for (const int id : items.ids())
+        if (items.Int(id, "group") == group && !(data && data->Items.Get(id)))
+            return false;
+    return true;
 }
 
 void ExploreAnswers::Find(int group, Dict<int, Ref<StoreHouseGroupData>>& changed) {
@@ -87,6 +104,8 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
         granted.AddRange(set->specialRewards->rewards);
         result->Rewards.Add(set);
         Find(db->curGroup, result->shgDatas);
+        if (Filled(db->curGroup) && server.Table("storehousegroup").HasRow(db->curGroup + 1))
+            ++db->curGroup;
     }
     rewards->Book(granted);
     result->newestGroup = db->curGroup;

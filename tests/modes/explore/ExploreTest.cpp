@@ -200,6 +200,33 @@ TEST_F(ExploreTest, FiveExplorationsNeedFivePointsAndTheAnswerUpdatesTheStorehou
     EXPECT_FALSE(GetItemState(*Logic()->publicData, 7, 301));
 }
 
+// The storehouse opens a group once the one before is filled, as its tip says: the groups before the newest start
+// filled, and the result that fills the newest opens the next, where the following result finds.
+TEST_F(ExploreTest, AGroupOpensOnceTheOneBeforeIsFilled) {
+    EnterGame();
+    const Ref<ExplorePublicDatas> data = Logic()->publicData;
+    ASSERT_EQ(data->curGroup, 3);
+    for (const int group : {1, 2})
+        for (const Ref<storehouse_ITEM>& row : storehouse_Table::singleton()->items())
+            if (row->group == group)
+                EXPECT_TRUE(GetItemState(*data, group, row->ID)) << row->ID;
+    // Group 3 has its first item found and six to find.
+    SetPoints(Currency::ExplorePoint2, 5);
+    ASSERT_TRUE(Await(Logic()->Explore(3, ExploreTypeEnum::More)));
+    EXPECT_EQ(data->curGroup, 3);
+    SetPoints(Currency::ExplorePoint2, 1);
+    const Ref<ExploreResultData> filling = Await(Logic()->Explore(3, ExploreTypeEnum::Onece));
+    ASSERT_TRUE(filling);
+    EXPECT_EQ(filling->newestGroup, 4);
+    EXPECT_EQ(data->curGroup, 4);
+    EXPECT_TRUE(GetItemState(*data, 3, 307));
+    EXPECT_FALSE(GetItemState(*data, 4, 401));
+    SetPoints(Currency::ExplorePoint2, 1);
+    ASSERT_TRUE(Await(Logic()->Explore(3, ExploreTypeEnum::Onece)));
+    EXPECT_TRUE(GetItemState(*data, 4, 401));
+    EXPECT_FALSE(GetItemState(*data, 4, 402));
+}
+
 // Chapter 3's two rewards both give gold, which its result pays as one cell, beside the diamonds.
 TEST_F(ExploreTest, AResultMergesTheGoldOfItsRewardsIntoOneCell) {
     EnterGame();

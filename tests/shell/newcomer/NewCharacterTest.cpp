@@ -14,6 +14,9 @@
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/ranking/RankingListUI.h"
+#include "modes/explore/ExploreClientLogic.h"
+#include "modes/explore/api/IExploreClientLogic.h"
+#include "modes/explore/ui/ExploreStoreHouseMainUI.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/tower/BabelLogic.h"
@@ -158,6 +161,20 @@ TEST_F(NewCharacterTest, TheArenaHasItAtTheLastPlaceAndTheNearestAboveAsOpponent
               server.Get<standin::OtherPlayers>()->Ranked(standin::ArenaAnswers::OwnPlace)->guid);
     EXPECT_THAT(answers->opponents, ElementsAre(299, 298, 297, 296, 295));
     Screenshot("NewCharacter.arena");
+}
+
+TEST_F(NewCharacterTest, TheStorehouseIsAtItsFirstGroupWithNothingFound) {
+    EnterGame();
+    Open(explore::ExploreStoreHouseMainName);
+    Step(10);
+    EXPECT_TRUE(IsShown("ExploreStoreHouseMainUI/tab1/open"));
+    EXPECT_TRUE(IsShown("ExploreStoreHouseMainUI/tab2/closed"));
+    EXPECT_EQ(UIMgr::singleton()->FindView<explore::ExploreStoreHouseMainUI>()->curChooseGroup, 1);
+    EXPECT_FALSE(IsShown("ExploreStoreHouseMainUI/item101/found"));
+    const Ref<explore::ExplorePublicDatas> data = explore::ExploreClientLogic::singleton()->publicData;
+    EXPECT_EQ(data->curGroup, 1);
+    EXPECT_TRUE(data->groupData.IsEmpty());
+    Screenshot("NewCharacter.storehouse");
 }
 
 TEST_F(NewCharacterTest, TheMainLineHasNothingWaiting) {
