@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/level_reward/api/ILevelRewardClientLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/shop/api/Windows.h"
 #include "economy/sign_in/ui/SignInActivityUI.h"
 #include "economy/sign_in/ui/SignInItemUI.h"
@@ -189,6 +190,11 @@ TEST_F(NewCharacterTest, TheMainLineHasNothingWaiting) {
 TEST_F(NewCharacterTest, NoRecordStandsForAPast) {
     EnterGame();
     const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"logged in on the day of the naming only, with no time in the game before",
+         [] {
+             const Ref<profile::IPlayerUserLogic> user = Logic<profile::IPlayerUserLogic>();
+             return user->GetLoginDay() == 1 && user->GetOnlineTime() == 0;
+         }},
         {"no friends, requests, black list or points",
          [] {
              const Ref<friends::IFriendLogic> friends = Logic<friends::IFriendLogic>();
