@@ -19,6 +19,7 @@
 #include "standin/rift/RiftAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/battle/fights/teams/FightTest.h"
+#include "tests/economy/reward/BadRewardCells.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
@@ -301,6 +302,41 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Gold", 2000}},
                   {LeftOut(101001, 1)}}),
     [](const testing::TestParamInfo<RewardRow>& info) { return std::string(info.param.name); });
+
+// An arena win pays its row past every cell that no table can book, in the stand-in's row alone: the pop-up, which
+// shows the client's own row, shows what the books take, and the cell is told of once.
+class ArenaWinPastABadCellTest : public FightTest, public testing::WithParamInterface<BadRewardCell> {};
+
+TEST_P(ArenaWinPastABadCellTest, PaysWhatThePopUpShows) {
+    constexpr int ArenaWinReward = 101001; // 30 honour coins and 2000 gold, r3 free
+    const Ledger::Changes good = BreakServerRow(server, ArenaWinReward, GetParam());
+    EnterGame();
+    Tap("MainUI/ArenaEntry");
+    StepUntil([] { return IsOpen("MainUI_Arena"); });
+    Tap("MainUI_Arena/Enter");
+    StepUntil([] { return IsOpen(arena::ArenaMainName); });
+    Step(10);
+    Ledger ledger(*this);
+    for (const char* count : {"CityWalkActionPoint", "ExplorePoint", "arena rank", "ArenaChallengeCount"})
+        ledger.Ignore(count);
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    for (int i = 0; i < 8 && !IsOpen(reward::RewardUIName); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen(reward::RewardUIName));
+    Settle();
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), good);
+    ledger.ExpectChanged(good);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(GetParam().Line(ArenaWinReward)));
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ArenaWinPastABadCellTest, testing::ValuesIn(BadRewardCells),
+                         [](const testing::TestParamInfo<BadRewardCell>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace game
