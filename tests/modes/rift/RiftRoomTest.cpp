@@ -42,6 +42,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// No reward waits, answered once the test lets it.
+Task<Ref<RewardSet>> NothingWaitingOnce(Task<> release) {
+    co_await release;
+    co_return New<RewardSet>();
+}
+
 class RiftRoomTest : public RiftTest {
 protected:
     static int Now() { return TimeMgr::singleton()->totalSecond(); }
@@ -659,6 +665,26 @@ TEST_F(RiftRoomTest, AHeldSeatPaysThePrivilegesShareForEachHourThatItCoversWhole
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(Logic()->dbData->toDayPrivilegeTime, 90 * 60) << "kept";
     EXPECT_FALSE(Logic()->HavePrivilege()) << "the day's privilege is used";
+}
+
+// A held seat's room opens before it knows its map, while the rewards that wait are asked for: until then its scene is
+// not laid over the screen that it opens from, as a pale veil without its picture, and once it knows the map the scene
+// shows.
+TEST_F(RiftRoomTest, TheRoomsSceneShowsOnceItsPictureIsLoaded) {
+    WinSeatWithoutBattle();
+    const TaskSource<> answered;
+    gate.On(IShiKongLieXiServer::GetNowAllReward, [&](Guid) { return NothingWaitingOnce(answered.task()); });
+    ReenterTheRoom();
+    const Ref<Node> scene = NodeAt("ShiKongLieXiRoomUI")->FindBelow("bg", Search::All);
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(scene->activeInTree()) << "before the room knows its map";
+    EXPECT_FALSE(scene->Get<Image>()->sprite());
+    Screenshot("ShiKongLieXiRoomUI.opening");
+
+    answered.SetResult();
+    Settle();
+    EXPECT_TRUE(scene->activeInTree());
+    EXPECT_TRUE(scene->Get<Image>()->sprite());
 }
 
 // Each hourly reward's icon stays within its slot, and the slots, texts and bonuses inside the panel's border.

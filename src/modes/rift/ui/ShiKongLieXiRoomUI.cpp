@@ -152,8 +152,10 @@ void ShiKongLieXiRoomUI::InitRoomInfo(const Ref<PlayerRoomData>& room) {
     if (!map_item)
         return;
     RefreshPrivilege();
-    if (bgImg)
+    if (bgImg) {
         LoadImage(bgImg, map_item->sceneBg, Vector2{});
+        bgImg->node()->SetActive(static_cast<bool>(bgImg->sprite()));
+    }
     for (int i = 0; i < fractureCfg->Seat; ++i)
         heroIDs.Add(-1);
     seats->Build(room);
