@@ -14,6 +14,7 @@
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
 #include "modes/dungeon/BossPreviewLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/boss/BossWindows.h"
@@ -317,6 +318,43 @@ TEST_F(BossFightTest, TheRoomPanelShowsTheOwnPowerBeforeTheNeededOne) {
         const float gap = advice->x - (own->x + own->width);
         EXPECT_GE(gap, -1);
         EXPECT_LT(gap, 12);
+    }
+}
+
+// The boss's team editor raises the cards of the heroes in battle; each stands whole inside the hero list, its level
+// badge too, on a 16:9 and a 4:3 screen.
+TEST_F(BossFightTest, ACardRaisedInBattleStandsWholeInsideTheList) {
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    ASSERT_TRUE(editor);
+    const Ref<Node> viewport = editor->heroBackPack->node()->FindBelow("viewport");
+    ASSERT_TRUE(viewport);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        Screenshot(Format("DiXiaChengBossTeamInBattle{0}", size.x));
+        const Rect clip = ScreenRectOf(*viewport);
+        int inFirstRow = 0;
+        for (const Ref<hero_widgets::HeroHeadImgUI>& card :
+             editor->heroBackPack->node()->GetAllBelow<hero_widgets::HeroHeadImgUI>()) {
+            if (!card->InBattleSign->activeInTree())
+                continue;
+            // Measured as laid out: what is drawn is cut by the clip.
+            const Rect frame = ScreenRectOf(*card->node());
+            if (frame.y < clip.y || frame.top() > clip.top())
+                continue;
+            inFirstRow += clip.top() - frame.top() < frame.height;
+            for (const Ref<Node>& part : {card->AniRoot, card->levelRoot}) {
+                const Rect laid = ScreenRectOf(*part);
+                EXPECT_GE(laid.y, clip.y) << part->Path();
+                EXPECT_LE(laid.top(), clip.top()) << part->Path();
+            }
+        }
+        EXPECT_GE(inFirstRow, 1) << "a raised card in the list's first row";
     }
 }
 
