@@ -162,6 +162,60 @@ TEST_P(HubFramingTest, TheFightersTheirWeaponsAndTheirStrikesStayClearOfThePanel
     ExpectClear();
 }
 
+// Every fighter of the show stands on a seat of its own, on either screen: the seats stand apart, each fighter's feet
+// at least half the narrower body's width from any other's, and once a round of strikes is over each is back on his.
+TEST_P(HubFramingTest, EachFighterStandsOnASeatOfHisOwn) {
+    StepUntil([this] {
+        const Ref<DxcHookFightManager> show = Show();
+        return show && show->roles().Count() == 4;
+    });
+    const Ref<DxcHookFightManager> show = Show();
+    std::map<int, Rect> bodies;
+    std::map<int, float> feet;
+    for (const auto& [key, fighter] : show->roles()) {
+        ASSERT_TRUE(fighter->model) << key;
+        const Ref<Node> model = fighter->model->node();
+        const Vector3 now = model->localPosition();
+        model->SetLocalPosition(show->GetIdToPos(key));
+        bodies[key] = framing::ScreenBoundsOf(*fighter->model, *camera);
+        feet[key] = camera->WorldToScreen(model->position()).x;
+        model->SetLocalPosition(now);
+        ASSERT_GT(bodies[key].width, 0) << key;
+    }
+    for (const auto& [a, footA] : feet)
+        for (const auto& [b, footB] : feet)
+            if (a < b)
+                EXPECT_GE(std::abs(footA - footB), 0.5f * std::min(bodies[a].width, bodies[b].width))
+                    << "fighters " << a << " and " << b << " at " << footA << " and " << footB;
+
+    // A round: each of the four strikes once, then all stand still again.
+    std::map<int, int> ended;
+    std::map<int, bool> striking;
+    StepUntil([&] {
+        for (const auto& [key, fighter] : show->roles()) {
+            const bool now = fighter->Step() != 0;
+            if (std::exchange(striking[key], now) && !now)
+                ++ended[key];
+        }
+        return ended.size() == 4;
+    });
+    // The boss display stands still, so that every fighter rests where the show put him.
+    const Ref<ChallengeRoomIconUI> icon = main->Challenges()[0];
+    StepUntil([] { return IsShown("rewardBox"); });
+    Tap("rewardBox");
+    StepUntil([&] { return icon->State() == OnHookState::challengeBossReady; });
+    Settle();
+    StepSeconds(2);
+    ASSERT_TRUE(Show()->isBoss());
+    for (const auto& [key, fighter] : Show()->roles()) {
+        ASSERT_TRUE(fighter->model) << key;
+        EXPECT_LT((fighter->model->node()->localPosition() - Show()->GetIdToPos(key)).Length(), 0.05f) << key;
+        EXPECT_NEAR(camera->WorldToScreen(fighter->model->node()->position()).x, feet[key], 1.0f) << key;
+    }
+    const Vector2 screen = GetParam();
+    Screenshot(Format("DiXiaChengMainSeats{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
+}
+
 TEST_P(HubFramingTest, EachPictureOfTheShowIsDrawnAboutAsLargeAsTheWindowShowsIt) {
     StepUntil([this] {
         const Ref<DxcHookFightManager> show = Show();

@@ -93,6 +93,11 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
     // Each at its own place: a hero that has gone forward to strike stands before the monster, inside the team's row.
     const Ref<PlaceRoleAIData> monster = show()->FindFighter(MonsterKey);
     const Vector3 fieldAt = monster->model->node()->localPosition() - show()->GetIdToPos(MonsterKey);
+    struct Seat {
+        int key;
+        float feet, width;
+    };
+    std::vector<Seat> seats;
     for (const auto& [key, fighter] : show()->roles()) {
         SCOPED_TRACE(Format("fighter {0}", key));
         ASSERT_TRUE(fighter->model);
@@ -100,6 +105,7 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
         const Vector3 now = model->localPosition();
         model->SetLocalPosition(fieldAt + show()->GetIdToPos(key));
         const Rect box = ScreenBoundsOf(*fighter->model, *camera);
+        seats.push_back({key, camera->WorldToScreen(model->position()).x, box.width});
         model->SetLocalPosition(now);
         ASSERT_GT(box.width, 0);
         EXPECT_TRUE(view.Contains(box.min()) && view.Contains(box.max()))
@@ -107,6 +113,12 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
         for (const auto& [name, panel] : panels)
             EXPECT_FALSE(box.Overlaps(panel)) << "under " << name;
     }
+    // No two on one spot: any two fighters' feet are at least half the narrower body's width apart.
+    for (const Seat& a : seats)
+        for (const Seat& b : seats)
+            if (a.key < b.key)
+                EXPECT_GE(std::abs(a.feet - b.feet), 0.5f * std::min(a.width, b.width))
+                    << "fighters " << a.key << " and " << b.key << " at " << a.feet << " and " << b.feet;
 
     // Each picture of the show is drawn about as large as a fight's own camera showed it, not at the fighters' scale
     // whatever its depth: a sky at that scale was rasterised at four times the pixels.
