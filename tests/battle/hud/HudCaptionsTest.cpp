@@ -1,6 +1,7 @@
 #include "battle/hud/RoleFightTipItem.h"
 #include "battle/results/BattleRuleUI.h"
 #include "battle/rules/tables/GuideBattleTables.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "records/guide/Remote.h"
 #include "social/guide/api/GuideManager.h"
@@ -81,6 +82,47 @@ TEST_P(HudCaptionsAtSizeTest, CaptionsFadeWhereTheyStoodAtTheEndOfAHalfRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, HudCaptionsAtSizeTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}));
+
+// A shown caption fades out evenly over 0.4 s and goes back to its pool; one still fading in goes back at once.
+TEST_F(HudCaptionsTest, TheEndOfAHalfRoundFadesShownCaptionsInFourTenthsOfASecondAndPoolsThem) {
+    constexpr int FadeFrames = 24; // 0.4 s
+    const auto alphaOf = [](const Ref<Node>& caption) { return caption->Get<CanvasGroup>()->alpha(); };
+    EnterBattle();
+    const Ref<stage::Role> brann = FighterAt(1, 1);
+    List<Ref<Node>> faded;
+    for (int i = 0; i < 2; ++i) {
+        hud()->ShowRoleTipItem(brann, Combo);
+        faded.Add(hud()->leftCaptions()->children().Last());
+    }
+    StepExactly(3);
+    hud()->ShowRoleTipItem(brann, Combo);
+    const Ref<Node> fadingIn = hud()->leftCaptions()->children().Last();
+    for (const Ref<Node>& caption : faded) {
+        ASSERT_EQ(caption->parent(), hud()->leftCaptions());
+        ASSERT_FLOAT_EQ(alphaOf(caption), 1);
+    }
+    ASSERT_LT(alphaOf(fadingIn), 0.99f);
+
+    hud()->RoundAttackOver(1);
+    EXPECT_FALSE(fadingIn->active());
+    EXPECT_NE(fadingIn->parent(), hud()->leftCaptions());
+    for (int frame = 1; frame < FadeFrames; ++frame) {
+        StepExactly(1);
+        for (const Ref<Node>& caption : faded) {
+            SCOPED_TRACE(Format("frame {0}", frame));
+            ASSERT_TRUE(caption->active());
+            EXPECT_NEAR(alphaOf(caption), 1 - static_cast<float>(frame) / FadeFrames, 0.01f);
+        }
+    }
+    StepExactly(2);
+    for (const Ref<Node>& caption : faded)
+        EXPECT_FALSE(caption->active());
+    // The last to come back is the first out again.
+    for (int i = 1; i >= 0; --i) {
+        hud()->ShowRoleTipItem(brann, Combo);
+        EXPECT_EQ(hud()->leftCaptions()->children().Last(), faded[i]);
+    }
+}
 
 TEST_F(HudCaptionsTest, TheEndOfAGuideNodeOffersItsTipsUntilTheyAreRead) {
     EnterBattle();
