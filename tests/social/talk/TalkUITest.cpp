@@ -8,6 +8,7 @@
 #include "ui/ColorUtils.h"
 #include "ui/effects/UISpriteMeshInstance.h"
 #include "ui/widgets/cards/ICardModel.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::talk {
 namespace {
@@ -147,31 +148,37 @@ TEST_F(TalkUITest, SpeakersAreNamedTogetherAndTheirPortraitsStandOut) {
 TEST_F(TalkUITest, TheSpeakersNameStandsOnTheRibbonsPlate) {
     constexpr float PointedEnd = 50;
     EnterGame();
-    Player::Me()->baseInfo()->name = "Maximilian Ord"; // as long as a name may be
-    OpenSample();
-    for (const int message : {FirstMessage, 103, LastMessage}) {
-        ClickTo(message);
-        StepSeconds(1);
-        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
-            backend.size = size;
-            Step(2);
-            const Ref<Node> ribbon = NodeAt("TalkUI/ribbon");
-            const Rect cloth = ribbon->rect();
-            const Rect plate =
-                ScreenRectOf(*ribbon, {cloth.x + PointedEnd, cloth.y, cloth.width - 2 * PointedEnd, cloth.height});
-            const Ref<Label> name = At<Label>("TalkUI/leftName");
-            SCOPED_TRACE(Format("{0}x{1}, \"{2}\"", size.x, size.y, name->text()));
-            ASSERT_FALSE(name->text().empty());
-            const List<Rect> lines = name->BoxesOf(0, static_cast<int>(name->text().size()));
-            ASSERT_EQ(lines.Count(), 1);
-            const Rect drawn = ScreenRectOf(*name->node(), lines[0]);
-            EXPECT_GE(drawn.x, plate.x);
-            EXPECT_LE(drawn.right(), plate.right());
-            EXPECT_GE(drawn.y, plate.y);
-            EXPECT_LE(drawn.top(), plate.top());
-            if (message == LastMessage)
-                Screenshot(Format("TalkUI-Name{0}x{1}", size.x, size.y));
+    // As long as a name may be, in a narrow, a wide and a square hand.
+    for (const char* playerName :
+         {"Maximilian Ord", "MMMMMMMMMMMMMM", "WWWWWWWWWWWWWW", "旅人旅人旅人旅人旅人旅人旅人"}) {
+        Player::Me()->baseInfo()->name = playerName;
+        OpenSample();
+        for (const int message : {FirstMessage, 103, LastMessage}) {
+            ClickTo(message);
+            StepSeconds(1);
+            for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+                backend.size = size;
+                Step(2);
+                const Ref<Node> ribbon = NodeAt("TalkUI/ribbon");
+                const Rect cloth = ribbon->rect();
+                const Rect plate =
+                    ScreenRectOf(*ribbon, {cloth.x + PointedEnd, cloth.y, cloth.width - 2 * PointedEnd, cloth.height});
+                const Ref<Label> name = At<Label>("TalkUI/leftName");
+                SCOPED_TRACE(Format("{0}x{1}, \"{2}\"", size.x, size.y, name->text()));
+                ASSERT_FALSE(name->text().empty());
+                const List<Rect> lines = name->BoxesOf(0, static_cast<int>(name->text().size()));
+                ASSERT_EQ(lines.Count(), 1);
+                const Rect drawn = ScreenRectOf(*name->node(), lines[0]);
+                EXPECT_GE(drawn.x, plate.x);
+                EXPECT_LE(drawn.right(), plate.right());
+                EXPECT_GE(drawn.y, plate.y);
+                EXPECT_LE(drawn.top(), plate.top());
+                if (message == LastMessage && playerName[0] == 'W')
+                    Screenshot(Format("TalkUI-Name{0}x{1}", size.x, size.y));
+            }
         }
+        UIMgr::singleton()->Close("TalkUI");
+        Settle();
     }
 }
 
