@@ -93,6 +93,14 @@ protected:
         StepUntil([] { return IsOpen(team::BattlePreviewName); });
         Settle();
     }
+    /// Enters the boss's first fight and opens its team editor from the preview, as the player taps it.
+    Ref<team::TeamEditorUI> EditTeam() {
+        EnterBoss();
+        Tap("PreviewWarUI/EditTeamBtn");
+        StepUntil([] { return IsOpen(team::TeamEditorName); });
+        Settle();
+        return UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    }
 
     /// The report on screen, once it shows.
     Ref<DiXiaChengReport> Report() {
@@ -212,10 +220,7 @@ private:
 };
 
 TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesOneRebuildingThePreviewAFrameLater) {
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
+    EditTeam();
     const Ref<BossPreviewLogic> preview = Logic()->bossPreview;
     ASSERT_TRUE(Logic()->teamEditViewUI);
     const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
@@ -248,10 +253,7 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
 // A hero of the player's grown while the boss team is edited reaches the room at once: its slot, the editor's team and
 // the room panel's sums, the room's and the player's own.
 TEST_F(BossFightTest, AHeroGrownWhileTheTeamIsEditedRaisesTheRoomPanelsSums) {
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
+    EditTeam();
     const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
     const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
     ASSERT_TRUE(panel && editor);
@@ -296,10 +298,7 @@ TEST_F(BossFightTest, AHeroGrownWhileTheTeamIsEditedRaisesTheRoomPanelsSums) {
 // The room's panel reads the player's own power and, right after it, the "/" and the power the stage asks for, as one
 // figure on one line, on a 16:9 and a 4:3 screen.
 TEST_F(BossFightTest, TheRoomPanelShowsTheOwnPowerBeforeTheNeededOne) {
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
+    EditTeam();
     const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->nowBattleValueText && panel->adviceBattleValueText);
@@ -324,11 +323,7 @@ TEST_F(BossFightTest, TheRoomPanelShowsTheOwnPowerBeforeTheNeededOne) {
 // The boss's team editor raises the cards of the heroes in battle; each stands whole inside the hero list, its level
 // badge too, on a 16:9 and a 4:3 screen.
 TEST_F(BossFightTest, ACardRaisedInBattleStandsWholeInsideTheList) {
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
-    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    const Ref<team::TeamEditorUI> editor = EditTeam();
     ASSERT_TRUE(editor);
     const Ref<Node> viewport = editor->heroBackPack->node()->FindBelow("viewport");
     ASSERT_TRUE(viewport);
@@ -371,11 +366,7 @@ protected:
 // the hero list, and so does the player's name on the room panel, inside the panel; on a 16:9 and a 4:3 screen.
 TEST_P(BossTeamLongNameTest, TheLaneAndThePanelShowTheWholeName) {
     const std::string name = GetParam();
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
-    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    const Ref<team::TeamEditorUI> editor = EditTeam();
     const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
     ASSERT_TRUE(editor && panel);
     const Ref<Node> lane = editor->node()->FindBelow("Name2");
@@ -427,11 +418,7 @@ protected:
 // In the boss's team editor the other players' lanes show their names whole inside their labels, each in its
 // player's lane, as the own lane does; on a 16:9 and a 4:3 screen.
 TEST_P(BossTeamLongTeammateNameTest, TheOtherLanesShowTheWholeNames) {
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
-    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    const Ref<team::TeamEditorUI> editor = EditTeam();
     ASSERT_TRUE(editor);
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
@@ -451,11 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Names, BossTeamLongTeammateNameTest, testing::ValuesIn(
 // The teammates' boxes stay locked, but a lock's floor is drawn over the fighter who stands on it: every fighter of the
 // room's nine stands clear of the locks, its own and the other rows', on a 16:9 and a 4:3 screen.
 TEST_F(BossFightTest, TheTeamEditorDrawsNoLockOverTheTeammatesFighters) {
-    EnterBoss();
-    Tap("PreviewWarUI/EditTeamBtn");
-    StepUntil([] { return IsOpen(team::TeamEditorName); });
-    Settle();
-    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    const Ref<team::TeamEditorUI> editor = EditTeam();
     ASSERT_TRUE(editor);
     const Ref<team::TeamOrganizeUI_2> formation = editor->teamOrganizeUI;
     const Ref<Camera> camera = CanvasCameraOf(*formation->node());
