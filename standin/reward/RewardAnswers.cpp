@@ -10,21 +10,7 @@
 #include "records/reward/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 
-#include <algorithm>
-
 namespace game::standin {
-namespace {
-
-/// Digits, a sign before them at most, and spaces around.
-bool IsWholeNumber(std::string_view text) {
-    const std::string trimmed = Trim(text);
-    const size_t digits = !trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+') ? 1 : 0;
-    return trimmed.size() > digits &&
-           std::all_of(trimmed.begin() + static_cast<std::ptrdiff_t>(digits), trimmed.end(), IsDigit);
-}
-
-} // namespace
-
 bool RewardAnswers::Knows(const Reward& reward) const {
     const auto* knows = knowers.Find(reward.mainType);
     return !knows || !*knows || (*knows)(reward);
@@ -164,10 +150,11 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
         const auto number = [&](const char* part, const char* what) -> std::optional<int> {
             const std::string text = cell(part);
             int value = 0;
-            if (IsBlank(text) || TryParseInt(text, value))
+            const SampleTable::NumberCell held = SampleTable::ReadNumber(text, value);
+            if (held == SampleTable::NumberCell::Number || held == SampleTable::NumberCell::Blank)
                 return value;
-            unreadable(
-                Format("{0} {1} is {2}", what, Excerpt(text, 40), IsWholeNumber(text) ? "past an int" : "no number"));
+            unreadable(Format("{0} {1} is {2}", what, Excerpt(text, 40),
+                              held == SampleTable::NumberCell::PastInt ? "past an int" : "no number"));
             return std::nullopt;
         };
         // A blank type names no reward, as a row cut short leaves its last slots.

@@ -1,11 +1,14 @@
 #include "standin/server/SampleTable.h"
 
 #include "base/Error.h"
+#include "base/Excerpt.h"
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+
+#include <algorithm>
 
 namespace game::standin {
 
@@ -63,6 +66,33 @@ const std::string& SampleTable::Text(int id, const std::string& column) const {
 
 int SampleTable::Int(int id, const std::string& column) const {
     return ParseIntOr(Text(id, column), 0);
+}
+
+std::optional<int> SampleTable::Number(int id, const std::string& column) const {
+    const std::string& cell = Text(id, column);
+    int value = 0;
+    const NumberCell held = ReadNumber(cell, value);
+    if (held == NumberCell::Number)
+        return value;
+    const std::string what =
+        held == NumberCell::Blank
+            ? "the cell is blank"
+            : Format("{0} is {1}", Excerpt(cell, 40), held == NumberCell::PastInt ? "past an int" : "no number");
+    console::Error(
+        Format("table {0}, row {1}, column {2}: {3}; what reads it is refused", tableName, id, column, what));
+    return std::nullopt;
+}
+
+SampleTable::NumberCell SampleTable::ReadNumber(std::string_view cell, int& value) {
+    value = 0;
+    const std::string_view trimmed = TrimView(cell);
+    if (trimmed.empty())
+        return NumberCell::Blank;
+    if (TryParseInt(trimmed, value))
+        return NumberCell::Number;
+    const size_t sign = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
+    const bool digits = trimmed.size() > sign && std::all_of(trimmed.begin() + sign, trimmed.end(), IsDigit);
+    return digits ? NumberCell::PastInt : NumberCell::NoNumber;
 }
 
 } // namespace game::standin

@@ -3,7 +3,9 @@
 #include "base/Dict.h"
 #include "base/List.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace game::standin {
 
@@ -41,8 +43,22 @@ public:
 
     // Both throw for an unknown row or column, naming the table, the row and the column.
     const std::string& Text(int id, const std::string& column) const;
-    /// 0 for a cell that is no number.
+    /// 0 for a cell that is no number: never for what a paid road reads, which reads through Number.
     int Int(int id, const std::string& column) const;
+    /// The checked reading of a number cell, for what a paid road reads (a price, a currency, a count): the int, or
+    /// none for a cell that is blank, no number ("abc", "1e3", "0x10", "12#", "\"12\"") or past an int, told with one
+    /// line naming the table, the row, the column and what the cell holds. The road then refuses with the answer it
+    /// gives for any refusal, before it takes anything:
+    ///
+    ///     const std::optional<int> price = goods.Number(id, "price");
+    ///     if (!price)
+    ///         return false;
+    std::optional<int> Number(int id, const std::string& column) const;
+
+    /// What a cell holds, read as a whole number: digits, a sign before them at most, and spaces around.
+    enum class NumberCell { Number, Blank, NoNumber, PastInt };
+    /// Reads a cell as Number does, giving its int in `value` (0 unless it is one) and telling what it holds.
+    static NumberCell ReadNumber(std::string_view cell, int& value);
 
 private:
     explicit SampleTable(std::string name) : tableName(std::move(name)) {}

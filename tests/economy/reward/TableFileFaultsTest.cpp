@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,62 @@ TEST_F(TableLookupTest, ATitleThereTwiceNamesItsLastColumn) {
         standin::SampleTable::FromText("twice", "number\tnumber\tnumber\nid\tvalue\tvalue\n1\t500\t999999\n");
     EXPECT_EQ(table.Text(1, "value"), "999999");
     EXPECT_EQ(table.Int(1, "value"), 999999);
+}
+
+// The checked reading of a number cell, which every paid road reads its prices, currencies and counts through: the
+// int, or none with one line naming the table, the row, the column and what the cell holds, where a reading that gives
+// 0 for what is no number would sell for nothing.
+struct NumberCase {
+    const char* cell;
+    std::optional<int> read;
+    /// What the line says the cell holds, where it is refused.
+    const char* held;
+};
+
+const NumberCase NumberCases[] = {
+    {"500", 500, nullptr},
+    {" 12 ", 12, nullptr},
+    {"-3", -3, nullptr},
+    {"+7", 7, nullptr},
+    {"2147483647", 2147483647, nullptr},
+    {"-2147483648", -2147483647 - 1, nullptr},
+    {"", std::nullopt, "the cell is blank"},
+    {"   ", std::nullopt, "the cell is blank"},
+    {"abc", std::nullopt, "abc is no number"},
+    {"1e3", std::nullopt, "1e3 is no number"},
+    {"0x10", std::nullopt, "0x10 is no number"},
+    {"12#", std::nullopt, "12# is no number"},
+    {"\"12\"", std::nullopt, "\"12\" is no number"},
+    {"1.5", std::nullopt, "1.5 is no number"},
+    {"1 2", std::nullopt, "1 2 is no number"},
+    {"+-5", std::nullopt, "+-5 is no number"},
+    {"-", std::nullopt, "- is no number"},
+    {"2147483648", std::nullopt, "2147483648 is past an int"},
+    {"-2147483649", std::nullopt, "-2147483649 is past an int"},
+    {"99999999999999999999999", std::nullopt, "99999999999999999999999 is past an int"},
+};
+
+TEST_F(TableLookupTest, ANumberCellGivesItsIntOrIsRefusedWithWhatItHolds) {
+    for (const NumberCase& c : NumberCases) {
+        SCOPED_TRACE(Format("cell \"{0}\"", c.cell));
+        const standin::SampleTable table = standin::SampleTable::FromText(
+            "goods", Format("number\tnumber\tstring\nid\tprice\tname\n7\t{0}\tx\n", c.cell));
+        EXPECT_EQ(table.Number(7, "price"), c.read);
+        if (c.held)
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre(Format("table goods, row 7, column price: {0}; what reads it is refused", c.held)));
+        else
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+    // A long cell is cut in its line.
+    const standin::SampleTable table =
+        standin::SampleTable::FromText("goods", "number\tnumber\nid\tprice\n7\t" + std::string(100, '9') + "#\n");
+    EXPECT_EQ(table.Number(7, "price"), std::nullopt);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("(101 bytes) is no number")));
+    // A row or column that the table lacks fails the road, as any lookup does.
+    EXPECT_THAT(
+        [&] { table.Number(7, "cost"); },
+        testing::ThrowsMessage<Error>(HasSubstr("table goods, row 7, column cost: the table has no such column")));
 }
 
 // A stand-in whose hero table is an empty file starts, telling of the table, where it stopped with a bare index; what
