@@ -334,6 +334,32 @@ TEST_F(MysticalPersonUITest, TheCacodemonTakesAGiftAndLeavesOrLaysItsCurseOnceCo
     EXPECT_FALSE(IsOpen(MysticalPersonName));
 }
 
+// The menu stays over the gift's talk, dimming it, and lets its taps through to the talk: read line by line to its
+// end, the talk sends the gift, and only then does the menu close. A second tap of the gift while the talk plays
+// starts the talk again, and the gift still goes once, at its end.
+TEST_F(MysticalPersonUITest, TheGiftsTalkIsReadUnderTheOpenMenuWhichClosesOnceTheGiftIsSent) {
+    Meet(1, 8);
+    Choose(0);
+    ASSERT_TRUE(IsShown("TalkUI/msg"));
+    EXPECT_TRUE(IsOpen(talk::TalkSelectCommonUIName));
+    Screenshot("MysticalPersonCacodemonGiftTalk");
+    Choose(0);
+    EXPECT_TRUE(IsOpen(talk::TalkSelectCommonUIName));
+    int taps = 0;
+    for (; IsOpen(talk::TalkUIName) && taps < 40; ++taps) {
+        EXPECT_TRUE(IsOpen(talk::TalkSelectCommonUIName));
+        EXPECT_EQ(gate.CountOf(IOracleServer::MysticalGiveItem), 0);
+        Tap("TalkUI/Click");
+        Step(3);
+    }
+    EXPECT_FALSE(IsOpen(talk::TalkUIName)) << "after " << taps << " taps";
+    EXPECT_GE(taps, 2);
+    Step(5);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalGiveItem), 1);
+    EXPECT_FALSE(IsOpen(talk::TalkSelectCommonUIName));
+    EXPECT_TRUE(IsShown("MysticalPersonUI/taken"));
+}
+
 TEST_F(MysticalPersonUITest, TheCursePassesOnceConfirmedAndAnEmptyHandGreysTheGift) {
     Meet(1, 8);
     Run()->getItemDic.Clear();

@@ -96,9 +96,14 @@ void MysticalPersonCacodemon::OnSelectOption(int id) {
 }
 
 void MysticalPersonCacodemon::SelectOptionA() {
-    // The menu stays open by itself, and over the talk it would hold the talk up: it closes as the talk starts.
-    CloseMenu();
-    ShowOptionATalk(Bind(this, [this] { GetPlayerLogic<IOracleLogic>()->MysticalGiveItem(pos()); }));
+    // The menu stays over the talk, which it lets the taps through to, so that the talk can be read or skipped; it
+    // closes once the gift is sent. A second tap of the gift starts the talk again, and the gift still goes once.
+    if (talkSelectCommonUI)
+        talkSelectCommonUI->SetTouchesThrough(true);
+    ShowOptionATalk(Bind(this, [this] {
+        GetPlayerLogic<IOracleLogic>()->MysticalGiveItem(pos());
+        CloseMenu();
+    }));
 }
 
 void MysticalPersonCacodemon::SelectOptionB() {
