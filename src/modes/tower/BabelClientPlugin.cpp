@@ -6,6 +6,7 @@
 #include "modes/tower/api/Windows.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerMap.h"
+#include "modes/tower/scene/TowerModelsImage.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/BabelMainUI.h"
 #include "modes/tower/ui/BabelPanels.h"
@@ -37,7 +38,7 @@ void BabelClientPlugin::DeclareClasses() {
     RegisterClasses<ScoutUI, TowerEnemyTeamUI, TowerMonsterHeadUI, EnemyTeamUI, BabelCureHerosUI>();
     RegisterClasses<TowerRankingUI, TowerRankingItemUI, TowerRankingItemUIData, RankingAlertUI>();
     RegisterClasses<TowerRegularUI, TowerRankingRewardItemUI, BabelRegularChildRootUI, BabelRegularRewardItemUI>();
-    RegisterClasses<TowerSceneManager, TowerMap, TowerNode, TowerLift>();
+    RegisterClasses<TowerSceneManager, TowerModelsImage, TowerMap, TowerNode, TowerLift>();
 }
 
 Task<> BabelClientPlugin::ReadyResources() {

@@ -1,6 +1,10 @@
 #include "base/Format.h"
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/stage/api/DisplayModels.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Camera.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerMap.h"
 #include "modes/tower/scene/TowerSceneManager.h"
@@ -8,6 +12,7 @@
 #include "standin/players/OtherPlayers.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ShownTree.h"
 #include "ui/windows/UIMgr.h"
 
@@ -208,27 +213,76 @@ TEST_F(TowerUITest, AWonFloorLeadsBackToTheWholeHub) {
     EXPECT_EQ(ShownTree(NodeAt("MainUI")), hub);
 }
 
-// The models are drawn after the window's panels: the scene's top edge, under the ranking line and the round's text,
-// is as high as a monster may stand, at 16:9 (floor 10 lies under the ranking line) and at 4:3 (floor 11 under the
-// title bar).
-TEST_F(TowerUITest, TheMonstersAboveTheScenesTopEdgeStayHidden) {
+// The scene lies over the page's backdrop and under the window's panels: every floor's monster that stands on the
+// screen is drawn, and where one reaches under the ranking line and the title bar (floor 10 at 16:9, floor 11 at 4:3)
+// those are drawn over it. The pixels that the monsters change are found by drawing the frame again without them.
+TEST_F(TowerUITest, EveryFloorsMonsterIsDrawnUnderTheRankingLineAndTheTitleBar) {
     OpenPastJump();
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         StepSeconds(0.5);
         SCOPED_TRACE(size.x);
-        const float top = NodeAt("BabelUI/scene")->WorldCorners()[1].y;
-        List<int> shown;
+        const auto inner = [](Rect box, float by) {
+            return Rect{box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
+        };
+        const std::optional<Rect> alert = DrawnRectOf(*NodeAt("BabelUI/alert"));
+        const std::optional<Rect> bar = DrawnRectOf(*NodeAt("BabelUI/m_topMoneyRoot/bg"));
+        ASSERT_TRUE(alert && bar);
+        const std::vector<Rect> panels{inner(*alert, 8), inner(*bar, 8)};
+        const auto underAPanel = [&](float x, float y) {
+            return std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Contains({x, y}); });
+        };
+
+        const Picture with = OffscreenDrawer().Capture();
+        Scene()->monsterRoot->SetActive(false);
+        const Picture without = OffscreenDrawer().Capture();
+        Scene()->monsterRoot->SetActive(true);
+        const auto changed = [&](int x, int y) {
+            const Color a = with.At(x, y), b = without.At(x, y);
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f;
+        };
+        int underPanels = 0;
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x)
+                if (underAPanel(x + 0.5f, y + 0.5f) && changed(x, y))
+                    ++underPanels;
+        EXPECT_EQ(underPanels, 0) << "pixels of a monster drawn over the ranking line or the title bar";
+
+        const Ref<Camera> eye = CanvasCameraOf(*NodeAt("BabelUI/alert"));
+        const float scale = size.y / 720 < size.x / 1280 ? size.y / 720 : size.x / 1280;
+        List<int> drawn;
+        bool reachesUnderTheLine = false, reachesUnderTheBar = false;
         for (const auto& [level, floor] : Scene()->towerNodes) {
             const Ref<Node> monster = floor->monsterRole();
-            if (!monster->GetBelow<stage::RoleSimple>())
-                continue;
-            shown.Add(level);
-            EXPECT_LT(monster->position().y, top) << level;
+            const Ref<stage::RoleSimple> model = monster ? monster->GetBelow<stage::RoleSimple>(Search::All) : nullptr;
+            ASSERT_TRUE(model) << level;
+            EXPECT_TRUE(model->node()->activeInTree()) << level;
+            const Vector2 foot = eye->WorldToScreen(monster->position()).xy();
+            const Rect box{foot.x - 70 * scale, foot.y, 140 * scale, 130 * scale};
+            if (box.y >= size.y)
+                continue; // above the screen
+            reachesUnderTheLine = reachesUnderTheLine || box.Overlaps(panels[0]);
+            reachesUnderTheBar = reachesUnderTheBar || box.Overlaps(panels[1]);
+            int seen = 0;
+            for (int y = std::max(0, int(box.y)); y < std::min(with.height, int(box.top())); ++y)
+                for (int x = std::max(0, int(box.x)); x < std::min(with.width, int(box.right())); ++x)
+                    seen += changed(x, y) ? 1 : 0;
+            if (seen >= 40)
+                drawn.Add(level);
         }
-        EXPECT_THAT(shown, ElementsAre(7, 8, 9));
+        EXPECT_TRUE(reachesUnderTheLine && reachesUnderTheBar) << "no monster stands under the panels";
+        if (size.x == 1280)
+            EXPECT_THAT(drawn, ElementsAre(7, 8, 9, 10));
+        else
+            EXPECT_THAT(drawn, ElementsAre(7, 8, 9, 10, 11));
         Screenshot(Format("BabelAt{0}", size.x));
     }
+    // A tap on the monster to fight goes through the picture to the model, and prepares the fight.
+    const Ref<Node> monster = Scene()->GetCurLevelMonster();
+    ASSERT_EQ(monster, Scene()->towerNodes[7]->monsterRole());
+    const Vector2 foot = CanvasCameraOf(*NodeAt("BabelUI/alert"))->WorldToScreen(monster->position()).xy();
+    TapAt(foot + Vector2{0, 40});
+    EXPECT_TRUE(Scene()->isMove);
 }
 
 TEST_F(TowerUITest, AFightWithEveryHeroFallenIsRefusedBeforeAnyWalkOrCall) {

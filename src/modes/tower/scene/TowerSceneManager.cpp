@@ -34,8 +34,6 @@ constexpr double ClimbDelaySeconds = 1;
 constexpr float ModelDepth = -20;
 /// How much of its depth a model keeps.
 constexpr float ModelFlatness = 1;
-/// A figure's height in its model's units, about that of the biped.
-constexpr float FigureHeight = 2;
 
 Weak<TowerSceneManager> current;
 
@@ -65,7 +63,6 @@ void TowerSceneManager::Describe(Class<TowerSceneManager>& c) {
     c.Field<&TowerSceneManager::camera>();
     c.Field<&TowerSceneManager::playerRoot>();
     c.Field<&TowerSceneManager::monsterRoot>();
-    c.Field<&TowerSceneManager::modelArea>();
     c.Field<&TowerSceneManager::playerModelID>();
 }
 
@@ -491,21 +488,6 @@ void TowerSceneManager::OnUpdate() {
             const Vector3 at = lift->localPosition();
             lift->SetLocalPosition({at.x, player.y, at.z});
         }
-    ShowMonstersInArea();
-}
-
-void TowerSceneManager::ShowMonstersInArea() {
-    if (!modelArea)
-        return;
-    // The models are drawn after the window's panels, so one whose head would reach above the area stays hidden.
-    const float top = modelArea->WorldCorners()[1].y;
-    for (const Ref<TowerNode>& floor : towerNodes.Values()) {
-        // The holder, which a beaten monster's floor hides, is scaled to the model's units.
-        const Ref<Node> holder = floor ? floor->monsterRole() : nullptr;
-        const Ref<stage::RoleSimple> model = holder ? holder->GetBelow<stage::RoleSimple>(Search::All) : nullptr;
-        if (model)
-            model->node()->SetActive(holder->position().y + FigureHeight * holder->worldScale().y <= top);
-    }
 }
 
 } // namespace game::tower

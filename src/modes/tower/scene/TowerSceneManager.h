@@ -61,7 +61,7 @@ public:
     static bool GetMonsterModelID(int stage_id, int& monsterModelID, bool& monsterIsBoss);
     void NextTower();
     Vector3 TransformPosition(const Ref<Node>& target) const;
-    /// Models are drawn over the window's own panels, so a panel that covers the scene hides them while it is up.
+    /// A panel that covers the scene hides the models while it is up, which keeps its taps from the monster.
     static void ShowModels(bool shown);
     void SetData() {}
 
@@ -70,8 +70,6 @@ public:
     Ref<Node> camera;
     Ref<Node> playerRoot;
     Ref<Node> monsterRoot;
-    /// Where a monster may be seen: below the panels over the top of the scene.
-    Ref<Node> modelArea;
     int playerModelID = 1001;
 
     Ref<TowerMap> baseMap;
@@ -105,7 +103,6 @@ private:
     /// Where a point of a floor lies in the scene.
     static Vector3 PointOf(const Ref<TowerNode>& floor, const Ref<Node>& point);
     void Walk(Vector3 target, float speed, bool walking, Action<> arrived);
-    void ShowMonstersInArea();
     /// The player's holder, which the walks move.
     Ref<Node> playerHolder;
     List<Ref<Node>> built;
