@@ -28,6 +28,7 @@
 #include "records/reward/RewardGroupSet.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/battle/replay/Framing.h"
+#include "tests/battle/team/HeroListRows.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/modes/dungeon/NameFit.h"
 #include "tests/shell/support/Ledger.h"
@@ -320,36 +321,24 @@ TEST_F(BossFightTest, TheRoomPanelShowsTheOwnPowerBeforeTheNeededOne) {
     }
 }
 
-// The boss's team editor raises the cards of the heroes in battle; each stands whole inside the hero list, its level
-// badge too, on a 16:9 and a 4:3 screen.
+// The boss's team editor raises the cards of the heroes in battle; the list's rows shown at opening stand whole inside
+// it, the raised cards too, on a 16:9 and a 4:3 screen.
 TEST_F(BossFightTest, ACardRaisedInBattleStandsWholeInsideTheList) {
-    const Ref<team::TeamEditorUI> editor = EditTeam();
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
     ASSERT_TRUE(editor);
-    const Ref<Node> viewport = editor->heroBackPack->node()->FindBelow("viewport");
-    ASSERT_TRUE(viewport);
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         backend.size = size;
-        Step(3);
+        StepSeconds(0.5);
         Screenshot(Format("DiXiaChengBossTeamInBattle{0}", size.x));
-        const Rect clip = ScreenRectOf(*viewport);
-        int inFirstRow = 0;
-        for (const Ref<hero_widgets::HeroHeadImgUI>& card :
-             editor->heroBackPack->node()->GetAllBelow<hero_widgets::HeroHeadImgUI>()) {
-            if (!card->InBattleSign->activeInTree())
-                continue;
-            // Measured as laid out: what is drawn is cut by the clip.
-            const Rect frame = ScreenRectOf(*card->node());
-            if (frame.y < clip.y || frame.top() > clip.top())
-                continue;
-            inFirstRow += clip.top() - frame.top() < frame.height;
-            for (const Ref<Node>& part : {card->AniRoot, card->levelRoot}) {
-                const Rect laid = ScreenRectOf(*part);
-                EXPECT_GE(laid.y, clip.y) << part->Path();
-                EXPECT_LE(laid.top(), clip.top()) << part->Path();
-            }
-        }
-        EXPECT_GE(inFirstRow, 1) << "a raised card in the list's first row";
+        const team::HeroListRows shown = team::ShownRowsOf(*editor->heroBackPack);
+        EXPECT_EQ(shown.rows, 3) << "three rows at once, the third whole too";
+        EXPECT_GE(shown.raised, 1);
+        EXPECT_THAT(shown.outside, testing::IsEmpty());
     }
 }
 

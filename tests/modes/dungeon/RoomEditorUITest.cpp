@@ -21,6 +21,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/battle/replay/Framing.h"
+#include "tests/battle/team/HeroListRows.h"
 #include "tests/modes/dungeon/NameFit.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -331,16 +332,15 @@ TEST_F(RoomEditorUITest, TheListFormOfTheHighlightLightsOnlyTheListedBoxes) {
     EXPECT_THAT(touchable(), testing::Contains(4));
 }
 
-// A placed hero's card says "In battle" beside its row's pill, each within the card's frame and clear of the other,
-// and the card, raised for it, stands whole inside the list, on a 16:9 and a 4:3 screen.
+// A placed hero's card says "In battle" beside its row's pill, each within the card's frame and clear of the other;
+// the list's rows stand whole, the raised card too, on a 16:9 and a 4:3 screen.
 TEST_F(RoomEditorUITest, APlacedCardsInBattleStandsClearOfItsRowPill) {
     Pick(1006);
     ClickBox(4);
-    const Ref<Node> viewport = editor->heroBackPack->node()->FindBelow("viewport");
-    ASSERT_TRUE(viewport);
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         backend.size = size;
+        StepSeconds(0.5);
         Screenshot(Format("RoomMainUIInBattle{0}", size.x));
         int placed = 0;
         for (const Ref<hero_widgets::HeroHeadImgUI>& card :
@@ -355,15 +355,6 @@ TEST_F(RoomEditorUITest, APlacedCardsInBattleStandsClearOfItsRowPill) {
             ASSERT_TRUE(drawnSign && drawnPill);
             const Rect sign = *drawnSign, pill = *drawnPill;
             EXPECT_FALSE(sign.Overlaps(pill));
-            // Raised, the card stands whole inside the list's clip, its level badge too, also in the first row.
-            ASSERT_TRUE(card->AniRoot && card->levelRoot->activeInTree());
-            const Rect clip = ScreenRectOf(*viewport);
-            // Measured as laid out: what is drawn is cut by the clip.
-            for (const Ref<Node>& part : {card->AniRoot, card->levelRoot}) {
-                const Rect laid = ScreenRectOf(*part);
-                EXPECT_GE(laid.y, clip.y) << part->Path();
-                EXPECT_LE(laid.top(), clip.top()) << part->Path();
-            }
             for (const Rect& part : std::array{sign, pill}) {
                 EXPECT_GE(part.x, frame.x);
                 EXPECT_LE(part.right(), frame.right());
@@ -372,6 +363,10 @@ TEST_F(RoomEditorUITest, APlacedCardsInBattleStandsClearOfItsRowPill) {
             }
         }
         EXPECT_EQ(placed, 1);
+        const team::HeroListRows shown = team::ShownRowsOf(*editor->heroBackPack);
+        EXPECT_EQ(shown.rows, 3) << "three rows at once, the third whole too";
+        EXPECT_EQ(shown.raised, 1);
+        EXPECT_THAT(shown.outside, testing::IsEmpty());
     }
 }
 
