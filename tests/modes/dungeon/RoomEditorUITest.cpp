@@ -332,8 +332,9 @@ TEST_F(RoomEditorUITest, TheListFormOfTheHighlightLightsOnlyTheListedBoxes) {
     EXPECT_THAT(touchable(), testing::Contains(4));
 }
 
-// A placed hero's card says "In battle" beside its row's pill, each within the card's frame and clear of the other;
-// the list's rows stand whole, the raised card too, on a 16:9 and a 4:3 screen.
+// A placed hero's card says "In battle" beside its row's pill, clear of it: the sign inside the frame's coloured edge,
+// where the head's background begins, the pill within the card; the list's rows stand whole, the raised card too, on a
+// 16:9 and a 4:3 screen.
 TEST_F(RoomEditorUITest, APlacedCardsInBattleStandsClearOfItsRowPill) {
     Pick(1006);
     ClickBox(4);
@@ -350,17 +351,20 @@ TEST_F(RoomEditorUITest, APlacedCardsInBattleStandsClearOfItsRowPill) {
             ++placed;
             ASSERT_TRUE(card->HeroPositionObj->activeInTree());
             const Rect frame = ScreenRectOf(*card->node());
+            const Rect border = ScreenRectOf(*card->headBg->node());
             const std::optional<Rect> drawnSign = DrawnRectOf(*card->InBattleSign);
             const std::optional<Rect> drawnPill = DrawnRectOf(*card->HeroPositionObj);
             ASSERT_TRUE(drawnSign && drawnPill);
             const Rect sign = *drawnSign, pill = *drawnPill;
             EXPECT_FALSE(sign.Overlaps(pill));
-            for (const Rect& part : std::array{sign, pill}) {
-                EXPECT_GE(part.x, frame.x);
-                EXPECT_LE(part.right(), frame.right());
-                EXPECT_GE(part.y, frame.y);
-                EXPECT_LE(part.top(), frame.top());
-            }
+            EXPECT_GE(sign.x, border.x) << "the sign begins on the frame's coloured edge";
+            EXPECT_LE(sign.right(), border.right());
+            EXPECT_GE(sign.y, border.y);
+            EXPECT_LE(sign.top(), border.top());
+            EXPECT_GE(pill.x, frame.x);
+            EXPECT_LE(pill.right(), frame.right());
+            EXPECT_GE(pill.y, frame.y);
+            EXPECT_LE(pill.top(), frame.top());
         }
         EXPECT_EQ(placed, 1);
         const team::HeroListRows shown = team::ShownRowsOf(*editor->heroBackPack);
