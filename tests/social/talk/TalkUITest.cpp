@@ -1,9 +1,12 @@
 // The dialogue window on the sample talk: typing, clicks, names, tints, skipping and the end.
 
+#include "economy/profile/api/RenameRules.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "social/talk/ui/TalkBehaviorLiHuiUI.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
 #include "tests/social/talk/TalkTest.h"
 #include "ui/ColorUtils.h"
 #include "ui/effects/UISpriteMeshInstance.h"
@@ -144,19 +147,30 @@ TEST_F(TalkUITest, SpeakersAreNamedTogetherAndTheirPortraitsStandOut) {
     EXPECT_EQ(dialogue()->shownText(), "Then " + PlayerName() + " leads, and the rest of us follow.");
 }
 
-// The ribbon's cloth lies flat between its two gold studs, 50 units in from either pointed end.
+// The ribbon's cloth lies flat between its two gold studs, 50 units in from either pointed end. It holds the widest
+// names that the rename rule lets a player take, in a square, a wide, a broad and a narrow hand, and is no longer than
+// the widest needs: that one ends as near the plate's right end as the names begin after its left.
 TEST_F(TalkUITest, TheSpeakersNameStandsOnTheRibbonsPlate) {
     constexpr float PointedEnd = 50;
     EnterGame();
-    // As long as a name may be, in a narrow, a wide and a square hand.
-    for (const char* playerName :
-         {"Maximilian Ord", "MMMMMMMMMMMMMM", "WWWWWWWWWWWWWW", "旅人旅人旅人旅人旅人旅人旅人"}) {
+    const GlobalValues& values = TableMgr::globalValues();
+    const auto fault = [&](const std::string& name) {
+        return profile::NameFaultOf(name, values.player_name_min_length, values.player_name_max_length);
+    };
+    // Left and right of the name on the plate, the least of each over every name, at each size.
+    std::array<float, 2> left{1e9f, 1e9f}, right{1e9f, 1e9f};
+    for (const std::string playerName : {"旅人旅人旅人旅", "WWWWWWWWWWWWWW", "MMMMMMMMMMMMMM", "Maximilian Ord"}) {
+        EXPECT_EQ(fault(playerName), profile::NameFault::None) << playerName;
+        EXPECT_EQ(fault(playerName + (playerName[0] == 'M' || playerName[0] == 'W' ? "W" : "旅")),
+                  profile::NameFault::Length)
+            << playerName << " is as wide as a name may be";
         Player::Me()->baseInfo()->name = playerName;
         OpenSample();
         for (const int message : {FirstMessage, 103, LastMessage}) {
             ClickTo(message);
             StepSeconds(1);
-            for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            for (size_t screen = 0; screen < 2; ++screen) {
+                const Vector2 size = screen == 0 ? Vector2{1280, 720} : Vector2{1024, 768};
                 backend.size = size;
                 Step(2);
                 const Ref<Node> ribbon = NodeAt("TalkUI/ribbon");
@@ -173,6 +187,8 @@ TEST_F(TalkUITest, TheSpeakersNameStandsOnTheRibbonsPlate) {
                 EXPECT_LE(drawn.right(), plate.right());
                 EXPECT_GE(drawn.y, plate.y);
                 EXPECT_LE(drawn.top(), plate.top());
+                left[screen] = std::min(left[screen], drawn.x - plate.x);
+                right[screen] = std::min(right[screen], plate.right() - drawn.right());
                 if (message == LastMessage && playerName[0] == 'W')
                     Screenshot(Format("TalkUI-Name{0}x{1}", size.x, size.y));
             }
@@ -180,6 +196,8 @@ TEST_F(TalkUITest, TheSpeakersNameStandsOnTheRibbonsPlate) {
         UIMgr::singleton()->Close("TalkUI");
         Settle();
     }
+    for (size_t screen = 0; screen < 2; ++screen)
+        EXPECT_LE(right[screen], left[screen] + 2) << screen << ": the ribbon runs on past the widest name";
 }
 
 TEST_F(TalkUITest, ReplacementsReachEveryTextOfAWindowThatLeavesTheScreenDrawn) {
