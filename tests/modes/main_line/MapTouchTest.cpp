@@ -75,12 +75,13 @@ protected:
         }
     }
     /// Two fingers either side of the map's middle, from `from` pixels apart to `to` in `frames` steps, and lifted.
-    /// Answers the zoom after each step.
+    /// Answers the zoom after each step. A step is one frame exactly: a frame on which no finger moves ends the pinch,
+    /// and the next move begins it again.
     std::vector<float> Pinch(SDL_TouchID device, float from, float to, int frames = 6) {
         const auto both = [&](Uint32 type, float apart) {
             Finger(type, device, 1, MapMiddle() - Vector2(apart / 2, 0));
             Finger(type, device, 2, MapMiddle() + Vector2(apart / 2, 0));
-            Step();
+            StepExactly(1);
         };
         std::vector<float> zooms;
         both(SDL_FINGERDOWN, from);
@@ -90,7 +91,7 @@ protected:
             touchesSeen = std::max(touchesSeen, Input::Current().touches().Count());
         }
         both(SDL_FINGERUP, to);
-        Step();
+        StepExactly(1);
         return zooms;
     }
 
