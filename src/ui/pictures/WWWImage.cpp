@@ -17,19 +17,34 @@ void WWWImage::Describe(Class<WWWImage>& c) {
 void WWWImage::SetImageUrl(const Ref<WebResource>& res, const std::string& defaultDir) {
     if (res->url.empty())
         return;
-    if (disableOnStart) // no result would ever show a packaged picture again
-        node()->Get<Graphic>()->SetEnabled(res->version.empty());
+    if (disableOnStart)
+        node()->Get<Graphic>()->SetEnabled(false);
     ReleaseWebResource();
     mWebResource = res;
     defaultImg = defaultDir;
     const auto loader = WebRequestResourceLoad::singleton();
     const auto onResult = Bind<&WWWImage::OnLoadResult>(this);
     if (const auto rawImage = node()->Get<RawImage>())
-        loader->LoadWebRawImage(rawImage, res, onResult, Bind(this, [rawImage](const std::string& url) {
-                                    SetPicture(rawImage, UIResourceMgr::UI_ROOT + url);
-                                }));
+        loader->LoadWebRawImage(rawImage, res, onResult, Bind<&WWWImage::ShowPackagedTexture>(this));
     else
-        loader->LoadWebImage(node()->Get<Image>(), res, onResult, Bind<&WWWImage::OnLoadLocal>(this));
+        loader->LoadWebImage(node()->Get<Image>(), res, onResult, Bind<&WWWImage::ShowPackagedSprite>(this));
+}
+
+// A picture of the package ends its load without a result, so it shows the graphic itself once it has come: hidden
+// at the start, it would otherwise stay hidden.
+void WWWImage::ShowPackagedTexture(const std::string& url) {
+    const Ref<RawImage> rawImage = node()->Get<RawImage>();
+    resources()->LoadImageAsync(rawImage, UIResourceMgr::UI_ROOT + url, Bind(this, [rawImage] {
+                                    if (rawImage->texture())
+                                        rawImage->SetEnabled(true);
+                                }));
+}
+
+Task<> WWWImage::ShowPackagedSprite(std::string url) {
+    const Ref<Image> image = node()->Get<Image>();
+    co_await UIResourceMgr::singleton()->LoadImg(image, url, UIResourceMgr::UI_ROOT);
+    if (image->sprite() && !hasDestroy())
+        image->SetEnabled(true);
 }
 
 void WWWImage::OnLoadResult(const Ref<WebResource>& res, bool bSuc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Task.h"
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
@@ -22,6 +23,8 @@ private:
     void DestroyImp() override;
     void OnLoadResult(const Ref<WebResource>& res, bool bSuc);
     void OnLoadLocal(const std::string& url);
+    void ShowPackagedTexture(const std::string& url);
+    Task<> ShowPackagedSprite(std::string url);
     void ReleaseWebResource();
 
     std::string defaultImg;

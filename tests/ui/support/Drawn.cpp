@@ -42,10 +42,17 @@ std::optional<Rect> DrawnRectOf(const Node& node) {
     for (const Ref<Graphic>& graphic : graphics) {
         if (!IsSeen(*graphic))
             continue;
-        for (const Rect& part : PartsOf(*graphic)) {
-            if (const std::optional<Rect> box = Clipped(*graphic->node(), ScreenRectOf(*graphic->node(), part)))
-                drawn = drawn ? Union(*drawn, *box) : *box;
-        }
+        if (const std::optional<Rect> box = DrawnRectOf(*graphic))
+            drawn = drawn ? Union(*drawn, *box) : *box;
+    }
+    return drawn;
+}
+
+std::optional<Rect> DrawnRectOf(Graphic& graphic) {
+    std::optional<Rect> drawn;
+    for (const Rect& part : PartsOf(graphic)) {
+        if (const std::optional<Rect> box = Clipped(*graphic.node(), ScreenRectOf(*graphic.node(), part)))
+            drawn = drawn ? Union(*drawn, *box) : *box;
     }
     return drawn;
 }

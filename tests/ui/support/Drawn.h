@@ -12,12 +12,15 @@
 
 namespace game {
 
+class Graphic;
 class Node;
 
 /// The box on the screen, in pixels from its lower left corner, around what is drawn at and below the node: each
 /// shown graphic's rectangle, a label's only where its characters are. A graphic that is wholly transparent (a catcher
 /// of taps) counts for nothing. Nothing when nothing is drawn.
 std::optional<Rect> DrawnRectOf(const Node& node);
+/// The same for one graphic, whether or not it is seen.
+std::optional<Rect> DrawnRectOf(Graphic& graphic);
 
 using NamedBoxes = std::vector<std::pair<std::string, Rect>>;
 

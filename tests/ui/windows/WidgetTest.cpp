@@ -1,5 +1,6 @@
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
 #include "records/common/WebResource.h"
@@ -148,16 +149,25 @@ TEST_F(WidgetTest, AHeldPicturesRequestEndsAtOnceAndIsTheLatest) {
     EXPECT_EQ(icon->color(), Color(0, 1, 0));
 }
 
-TEST_F(WidgetTest, APackagedWebPictureIsNotLeftHidden) {
+// A picture that the server names is hidden until it has come, also one of the package, which ends its load without
+// a result, and is then shown: neither draws its empty area meanwhile, nor stays hidden for good.
+TEST_F(WidgetTest, AWebPictureIsHiddenUntilItHasComeAndThenShown) {
     New<WebRequestResourceLoad>();
     Assets::Get().AddFile("UI/Dynamic/banner.svg", R"(<svg width="8" height="8"/>)");
-    OpenWith(R"(<Image name="Banner" rect="0 0 9 9" enabled="false"><WWWImage disableOnStart="true"/></Image>)");
+    OpenWith(R"(<Image name="Banner" rect="0 0 9 9"><WWWImage disableOnStart="true"/></Image>
+                <RawImage name="Poster" rect="0 0 9 9"><WWWImage disableOnStart="true"/></RawImage>)");
     const auto picture = New<WebResource>();
     picture->url = "banner";
     UIResourceMgr::singleton()->LoadWebImage(At<Image>("Banner"), picture);
+    UIResourceMgr::singleton()->LoadWebRawImage(At<RawImage>("Poster"), picture);
+    for (const char* name : {"Banner", "Poster"})
+        EXPECT_FALSE(At<Graphic>(name)->enabled()) << name;
     Step(3);
-    EXPECT_TRUE(At<Image>("Banner")->enabled());
-    EXPECT_EQ(At<Image>("Banner")->texture()->name, "banner");
+    for (const char* name : {"Banner", "Poster"}) {
+        EXPECT_TRUE(At<Graphic>(name)->enabled()) << name;
+        ASSERT_TRUE(At<Graphic>(name)->texture()) << name;
+        EXPECT_EQ(At<Graphic>(name)->texture()->name, "banner") << name;
+    }
 }
 
 TEST_F(WidgetTest, ATapBesideATipClosesItAndStillReachesTheButton) {

@@ -24,6 +24,7 @@ void HeadlessBackend::Render(Engine& engine) {
         for (const Event<>* hook : {&camera->onPreCull, &camera->onPreRender, &camera->onPostRender})
             RunGuarded("camera hook", [hook] { hook->Raise(); });
     }
+    onDrawn.Raise();
 }
 
 void HeadlessBackend::WaitForNextFrame() {

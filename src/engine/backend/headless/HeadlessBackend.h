@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/backend/Backend.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
 
     Vector2 size{1280, 720};
     double frameSeconds = 1.0 / 60;
+    /// After each frame's cameras, while what they drew stands: for a test that looks at every frame.
+    Event<> onDrawn;
 
 private:
     Pace pace;
