@@ -493,7 +493,11 @@ TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
     EXPECT_TRUE(IsShown("BabelUI/Forbidden"));
     EXPECT_FALSE(IsShown("BabelUI/MonsterMark"));
     EXPECT_FALSE(IsShown("BabelUI/Fight"));
+    // The round's last floor stands empty, the floors above keep their monsters drawn, and none can be pressed.
     EXPECT_FALSE(Scene()->towerNodes[10]->monsterRole());
+    for (const int level : {11, 12})
+        EXPECT_GT(DrawnPixelsOf(Scene()->towerNodes[level]->monsterRole()), 200) << level;
+    EXPECT_FALSE(Scene()->GetCurLevelMonster());
     Screenshot("BabelRoundDone");
     Tap("BabelUI/Forbidden");
     EXPECT_THAT(Tips(), testing::Contains("This round's levels are done. More open with the next round."));

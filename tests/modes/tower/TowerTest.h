@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Node.h"
 #include "modes/tower/BabelLogic.h"
 #include "modes/tower/api/Windows.h"
 #include "records/tower/Remote.h"
@@ -8,6 +11,8 @@
 #include "tests/shell/support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace game::tower {
 
@@ -32,6 +37,22 @@ protected:
         Step(10);
     }
     Guid Hero(char name) const { return answers->Hero(name); }
+    /// The pixels of the frame that a node changes: those that differ when the frame is drawn again without it.
+    static int DrawnPixelsOf(const Ref<Node>& node) {
+        if (!node || !node->activeInTree())
+            return 0;
+        const Picture with = OffscreenDrawer().Capture();
+        node->SetActive(false);
+        const Picture without = OffscreenDrawer().Capture();
+        node->SetActive(true);
+        int changed = 0;
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x) {
+                const Color a = with.At(x, y), b = without.At(x, y);
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f ? 1 : 0;
+            }
+        return changed;
+    }
 
     const Ref<standin::TowerAnswers> answers = server.Get<standin::TowerAnswers>();
 };

@@ -285,6 +285,19 @@ TEST_F(TowerUITest, EveryFloorsMonsterIsDrawnUnderTheRankingLineAndTheTitleBar) 
     EXPECT_TRUE(Scene()->isMove);
 }
 
+// Floor 8's stage sends a wolf, the old boar, its boss, and a crow: the floor is the boss floor, and the boar stands
+// on it.
+TEST_F(TowerUITest, TheBossFloorShowsItsBossAndNotTheStagesFirstMonster) {
+    OpenPastJump();
+    const Ref<TowerNode> floor = Scene()->towerNodes[8];
+    EXPECT_EQ(floor->node()->name(), "bossLeft");
+    const Ref<stage::RoleSimple> boss = floor->monsterRole()->GetBelow<stage::RoleSimple>(Search::All);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->node()->name(), "TheOldBoar");
+    EXPECT_GT(DrawnPixelsOf(boss->node()), 200);
+    EXPECT_EQ(Scene()->towerNodes[9]->node()->name(), "normalRight");
+}
+
 TEST_F(TowerUITest, AFightWithEveryHeroFallenIsRefusedBeforeAnyWalkOrCall) {
     answers->state->babelData->heroPros->UpdateAllHeroPros(hero::EPercentType::HP, 0);
     answers->state->babelData->heroPros->UpdatePercent(Hero('C'), hero::EPercentType::HP, 0);
