@@ -16,7 +16,7 @@ class StagesTest : public PresentationTest {
 protected:
     StagesTest() {
         Assets::Get().AddFile("Character/Prefabs/Dummy.xml", R"(<Node><Animation><clips>
-            <AnimationClip name="stand"/><AnimationClip name="attack" length="0.25"/></clips></Animation></Node>)");
+            <AnimationClip name="stand" length="0.2"/><AnimationClip name="attack" length="0.25"/></clips></Animation></Node>)");
     }
 
     static Ref<UGuiEffectManager> manager() { return UGuiEffectManager::Instance(); }
@@ -82,6 +82,9 @@ TEST_F(StagesTest, EntriesKeepTheirRequestReturnToStandingAndRemoveThemselves) {
     const auto animation = entry->EffectObject()->Get<Animation>();
     EXPECT_TRUE(animation->IsPlaying("attack"));
     Step();
+    EXPECT_TRUE(animation->IsPlaying("stand"));
+    entry->SetAutioRemove(true, 0.45f);
+    Step(3); // past the end of "stand", which loops
     EXPECT_TRUE(animation->IsPlaying("stand"));
     Step(2);
     EXPECT_EQ(calls, 1);
