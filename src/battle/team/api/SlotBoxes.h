@@ -95,7 +95,6 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void ShowLockFloor();
     void OnAppFocus(bool focused) override;
     void DestroyImp() override { UIItemWidget::DestroyImp(); }
 

@@ -156,7 +156,6 @@ void BoxUI_2::Click() {
 }
 
 void BoxUI_2::OnUpdate() {
-    ShowLockFloor();
     if (!isDown)
         return;
     const Input& input = Input::Current();
@@ -359,14 +358,8 @@ void BoxUI_2::SetLock() {
         const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
         lockDiBan = effects && effectRoot ? effects->CreateEffect(LockFloor, effectRoot) : nullptr;
     }
-    ShowLockFloor();
-}
-
-void BoxUI_2::ShowLockFloor() {
-    // The box stays locked, but while another player's fighter stands on it the floor, drawn over the window's models,
-    // would cover the fighter's legs: the fighter shows it taken.
-    if (isLock && lockDiBan && lockDiBan->node()->active() == IsHaveHero())
-        lockDiBan->node()->SetActive(!IsHaveHero());
+    if (lockDiBan)
+        lockDiBan->node()->SetActive(true);
 }
 
 // The box set and the blinking mesh.
