@@ -31,8 +31,13 @@ void TowerModelsImage::OnCreate() {
     eye->eventMask = MaskOf(layer);
     eye->clearMode = ClearMode::Color;
     eye->background = Color::Clear;
-    if (const Ref<RawImage> image = node()->Get<RawImage>())
+    // Without its picture it would clear and draw the screen itself.
+    eye->SetEnabled(false);
+    // A raw image without its picture would draw white.
+    if (const Ref<RawImage> image = node()->Get<RawImage>()) {
         image->hittable = false;
+        image->SetEnabled(false);
+    }
 }
 
 void TowerModelsImage::OnDestroy() {
@@ -52,24 +57,23 @@ void TowerModelsImage::OnLateUpdate() {
 
 /// Draws while the canvas's camera draws, takes taps while it does, and sees what it sees.
 void TowerModelsImage::Follow(const Camera& canvasCamera) {
-    const bool drawing = canvasCamera.running() && canvasCamera.node()->activeInTree();
-    eye->SetEnabled(drawing);
-    eye->eventMask = drawing && canvasCamera.eventMask != 0 ? MaskOf(layer) : 0;
     eyeNode->SetPosition(canvasCamera.node()->position());
     eyeNode->SetRotation(canvasCamera.node()->rotation());
-
     const Vector2 pixels = canvasCamera.pixelRect().size();
     const int width = ToInt(pixels.x), height = ToInt(pixels.y);
-    if (width < 1 || height < 1)
-        return;
-    if (!picture || picture->width != width || picture->height != height) {
+    if (width >= 1 && height >= 1 && (!picture || picture->width != width || picture->height != height)) {
         if (picture)
             picture->Destroy();
         picture = New<RenderTexture>(width, height);
         eye->target = picture;
-        if (const Ref<RawImage> image = node()->Get<RawImage>())
+        if (const Ref<RawImage> image = node()->Get<RawImage>()) {
             image->SetTexture(picture);
+            image->SetEnabled(true);
+        }
     }
+    const bool drawing = picture && canvasCamera.running() && canvasCamera.node()->activeInTree();
+    eye->SetEnabled(drawing);
+    eye->eventMask = drawing && canvasCamera.eventMask != 0 ? MaskOf(layer) : 0;
 }
 
 /// The picture is the canvas's own view, so it lies over the whole canvas.
