@@ -5,9 +5,13 @@
 #include "battle/stage/fighters/Role.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/preview/PreviewWarUI.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/DrawList.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/input/Autopilot.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeInfo.h"
 #include "framework/time/TimeMgr.h"
@@ -1002,6 +1006,149 @@ TEST_F(RiftRoomTest, AnInvitationDuringABattleIsAskedOnlyIfTheNextSceneLoadsWith
     EXPECT_EQ(BoxShown(), 0) << "the lapsed one is never asked";
     EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::AgreeInvite), 1);
 }
+
+/// Whether a running camera that the view brought clears the whole screen in its colour under the view's canvas, with
+/// no camera of another window drawn between the two.
+bool AFieldOfItsOwnCovers(const View& view, const List<Ref<Camera>>& drawn, int canvasAt) {
+    for (int i = canvasAt - 1; i >= 0; --i) {
+        const Ref<Camera>& camera = drawn[i];
+        if (!view.cameraOrders().Contains(camera))
+            return false;
+        if (camera->clearMode == ClearMode::Color && !camera->target && camera->viewport == Rect{0, 0, 1, 1})
+            return true;
+    }
+    return false;
+}
+
+/// Whether the canvas draws, anywhere in its list, an opaque batch whose triangles span the whole canvas.
+bool AnOpaqueBatchCovers(Canvas& canvas) {
+    const DrawList& list = canvas.drawList();
+    const Rect whole = canvas.node()->rect();
+    for (const DrawBatch& batch : list.batches) {
+        if (!batch.opaque || batch.step != DrawStep::Draw || batch.maskDepth > 0 || batch.indexCount == 0)
+            continue;
+        Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vector3& at = list.vertices[list.indices[i]].position;
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        Rect box = Rect::FromCorners(low, high);
+        if (batch.clip)
+            box = box.Intersection(*batch.clip);
+        if (box.x <= whole.x + 1 && box.y <= whole.y + 1 && box.right() >= whole.right() - 1 &&
+            box.top() >= whole.top() - 1)
+            return true;
+    }
+    return false;
+}
+
+/// The rift room opened over each screen that leads to it, at both sizes of screen.
+class RiftRoomCoverTest : public RiftRoomTest, public testing::WithParamInterface<Vector2> {
+protected:
+    RiftRoomCoverTest() { backend.size = GetParam(); }
+
+    /// From now on every frame is looked at as it is drawn, those that the steps run to settle too.
+    void WatchEveryFrame() {
+        engine.onLayout.Add(login, [this] { LookThroughTheRoom(); });
+    }
+    /// Until the room stands whole, its map's scene and its show's field drawn, for ten frames: each frame on which
+    /// something under the room showed, by its number from the room's first, with the windows below whose cameras
+    /// still drew.
+    std::vector<std::string> FramesSeenThroughTheRoom() {
+        StepUntil([this] { return whole >= 10; });
+        const Ref<ShiKongLieXiRoomUI> room = UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>();
+        EXPECT_FALSE(AnOpaqueBatchCovers(*room->canvas())) << "the show's field shows under the room's scene";
+        return std::exchange(seen, {});
+    }
+
+private:
+    void LookThroughTheRoom() {
+        const Ref<ShiKongLieXiRoomUI> room =
+            UIMgr::singleton() ? UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>() : nullptr;
+        if (!room) {
+            frame = whole = 0;
+            return;
+        }
+        const Ref<Camera> own = room->canvas() ? room->canvas()->camera() : nullptr;
+        const List<Ref<Camera>>& drawn = Engine::Current().cameras();
+        const int canvasAt = own && own->running() ? drawn.IndexOf(own) : -1;
+        if (canvasAt < 0) {
+            if (frame > 0)
+                seen.push_back(Format("{0}: the room is not drawn", ++frame));
+            return;
+        }
+        ++frame;
+        if (!AnOpaqueBatchCovers(*room->canvas()) && !AFieldOfItsOwnCovers(*room, drawn, canvasAt)) {
+            std::string below;
+            for (const Ref<Window>& window : UIMgr::singleton()->windows())
+                if (const Ref<View> view = window->view(); view && view != room && view->canvas())
+                    if (const Ref<Camera> camera = view->canvas()->camera();
+                        camera && camera->running() && drawn.IndexOf(camera) < canvasAt)
+                        below += " " + window->name();
+            seen.push_back(Format("{0}:{1}", frame, below));
+        }
+        const Ref<Node> scene = room->node()->FindBelow("bg", Search::All);
+        const bool pictured = scene && scene->activeInTree() && scene->Get<Image>()->sprite();
+        whole = pictured && AFieldOfItsOwnCovers(*room, drawn, canvasAt) ? whole + 1 : 0;
+    }
+
+    std::vector<std::string> seen;
+    int frame = 0;
+    int whole = 0;
+};
+
+// The room is opaque from its first frame, while it waits for what rewards wait and for its map, and until its show
+// draws the field: neither the hub nor the guide bubbles drawn with it, nor the rift's map or the main line that it
+// opens from, show through, whichever way it is entered.
+TEST_P(RiftRoomCoverTest, TheRoomCoversWhatLiesUnderItFromItsFirstFrame) {
+    EnterGame();
+    StepSeconds(2);
+    Open(main_line::MainLineName);
+    StepSeconds(3);
+    Tap("MainLineUI/Rift");
+    StepUntil([] { return IsOpen(ShiKongLieXiName) && !IsOpen(main_line::MainLineName); });
+    Step(10);
+    WatchEveryFrame();
+    Tap("ShiKongLieXiUI/room1");
+    EXPECT_THAT(FramesSeenThroughTheRoom(), testing::IsEmpty()) << "from the rift's map";
+
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    StepSeconds(2);
+    Tap("BattleVictoryUI/shade");
+    EXPECT_THAT(FramesSeenThroughTheRoom(), testing::IsEmpty()) << "back from the seat's battle";
+
+    // Held, the room is entered from the main line again, and the rewards that wait are a while in coming.
+    Tap("ShiKongLieXiRoomUI/Back");
+    StepUntil([] { return IsOpen(main_line::MainLineName); });
+    StepSeconds(3);
+    const TaskSource<> answered;
+    gate.On(IShiKongLieXiServer::GetNowAllReward, [&](Guid) { return NothingWaitingOnce(answered.task()); });
+    Tap("MainLineUI/Rift");
+    Step(30);
+    answered.SetResult();
+    EXPECT_THAT(FramesSeenThroughTheRoom(), testing::IsEmpty()) << "from the main line";
+
+    // From the hub, with its guide bubbles.
+    UIMgr::singleton()->Close(ShiKongLieXiRoomName);
+    StepUntil([] { return !IsOpen(ShiKongLieXiRoomName) && !IsOpen(main_line::MainLineName); });
+    const TaskSource<> again;
+    gate.On(IShiKongLieXiServer::GetNowAllReward, [&](Guid) { return NothingWaitingOnce(again.task()); });
+    Logic()->EnterRoom(Room(1), false);
+    Step(30);
+    again.SetResult();
+    EXPECT_THAT(FramesSeenThroughTheRoom(), testing::IsEmpty()) << "from the hub";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RiftRoomCoverTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),
+                         [](const testing::TestParamInfo<Vector2>& info) {
+                             return Format("{0}x{1}", static_cast<int>(info.param.x), static_cast<int>(info.param.y));
+                         });
 
 } // namespace
 } // namespace game::rift

@@ -34,6 +34,7 @@ using room::Now;
 void ShiKongLieXiRoomUI::Describe(Class<ShiKongLieXiRoomUI>& c) {
     c.Base<View>();
     c.Field<&ShiKongLieXiRoomUI::bgImg>();
+    c.Field<&ShiKongLieXiRoomUI::cover>();
     c.Field<&ShiKongLieXiRoomUI::headContent>();
     c.Field<&ShiKongLieXiRoomUI::playerNameRoot>();
     c.Field<&ShiKongLieXiRoomUI::camera3D>();
@@ -254,6 +255,9 @@ void ShiKongLieXiRoomUI::CancelPrivilegeEventHandle() {
 
 void ShiKongLieXiRoomUI::UpdateView(const FrameTimer&) {
     UpdateTimeUI();
+    // The room hides what lies under it from its first frame: its cover until the show's field is drawn there.
+    if (cover && show)
+        cover->SetActive(!show->DrawsTheField());
 }
 
 void ShiKongLieXiRoomUI::UpdateTimeUI() {

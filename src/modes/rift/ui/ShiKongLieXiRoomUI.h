@@ -116,6 +116,7 @@ private:
     Task<> LoadShiKongLieXiFight();
 
     Ref<Image> bgImg;
+    Ref<Node> cover;
     Ref<Node> headContent;
     Ref<Node> playerNameRoot;
     Ref<Camera> camera3D;

@@ -73,6 +73,12 @@ Routine RoomFightShow::StartNextFrame() {
         Tell();
 }
 
+bool RoomFightShow::DrawsTheField() const {
+    const Ref<ShiKongLieXiRoomUI> ui = Room();
+    const Ref<Camera> camera = ui ? ui->fightCamera : nullptr;
+    return camera && camera->running() && camera->clearMode == ClearMode::Color && ui->DrawsUnderCanvas(camera);
+}
+
 void RoomFightShow::Tell() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui || !SKLXClientBridgeDelegate::InitData || !ui->fractureCfg)

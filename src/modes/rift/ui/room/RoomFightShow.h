@@ -25,6 +25,9 @@ public:
     /// another screen's show is waited out.
     Routine StartNextFrame();
     Task<> Load();
+    /// Whether the show's camera draws the room's field, under the window's canvas, so that it covers what lies under
+    /// the room.
+    bool DrawsTheField() const;
 
 private:
     void Tell();
