@@ -44,12 +44,15 @@ void BattleUI::AddAllHead() {
         }
 }
 
-// Occupied slots glide from the corner to their anchors at the first refresh; empty ones jump there.
+// Occupied slots glide from the corner to their anchors at the first refresh; empty ones jump there. While the
+// content waits for the start nobody sees a glide, so the heads are there at once: with the content each stands at its
+// slot.
 void BattleUI::RefreshHeads() {
     const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
     const Ref<replay::IRoundSequencer> rounds = field ? field->sequencer() : nullptr;
     if (!rounds)
         return;
+    const bool started = !m_content || m_content->active();
     for (int camp = 1; camp <= 2; ++camp) {
         const List<Ref<Node>>& anchors = AnchorsOf(camp);
         for (int slot = 1; slot <= Slots; ++slot) {
@@ -61,8 +64,12 @@ void BattleUI::RefreshHeads() {
             const Ref<replay::IFighterAI> data = rounds->GetAllAIData(slot, camp);
             const Ref<stage::Role> role = data ? data->role() : nullptr;
             if (role && anchor) {
-                if (head->node()->parent() != anchor)
-                    head->MoveParent(anchor);
+                if (head->node()->parent() != anchor) {
+                    if (started)
+                        head->MoveParent(anchor);
+                    else
+                        Park(head->node(), anchor);
+                }
                 head->BindRole(role, rounds->GetAIData(slot, camp).IsNull());
             } else {
                 head->ShowEmpty(slot <= FrontRow, camp);
