@@ -16,6 +16,7 @@
 #include "modes/explore/Tables.h"
 #include "modes/explore/ui/ExploreMainUI.h"
 #include "modes/explore/ui/ExploreStoreHouseMainUI.h"
+#include "modes/main_line/api/Windows.h"
 #include "modes/map/api/IMapUI.h"
 #include "records/explore/Remote.h"
 #include "standin/explore/ExploreAnswers.h"
@@ -460,6 +461,30 @@ TEST_F(ExploreTest, ASourceListChoosesItsChapterAndScrollsToIt) {
     backend.size = {1024, 768};
     StepSeconds(0.5);
     Screenshot("ExploreMainTracked_4x3");
+}
+
+// Back goes on to the main line only where the hub opened the exploration; opened to find an item, it closes alone.
+TEST_F(ExploreTest, BackOpensTheMainLineOnlyWhenTheHubOpenedTheExploration) {
+    OpenMain();
+    Tap("ExploreMainUI/Back");
+    StepUntil([] { return !IsOpen(ExploreMainName) && IsOpen(main_line::MainLineName); });
+    UIMgr::singleton()->Close(main_line::MainLineName);
+    StepUntil([] { return !IsOpen(main_line::MainLineName); });
+
+    const auto source = New<goods_source::SourceTemplate>();
+    source->sourceType = goods_source::SourceType::Explore;
+    source->sourceID = 2;
+    source->itemData = New<goods_source::GoodSourceItemData>();
+    source->itemData->item_Type = 2;
+    source->itemData->item_Id = 2001;
+    source->itemData->needAmount = 20;
+    Logic()->GoToGetGoodsTemplate(source);
+    StepUntil([] { return IsShown("ExploreMainUI/chapters/chapter2/chosen"); });
+    Step(10);
+    Tap("ExploreMainUI/Back");
+    StepUntil([] { return !IsOpen(ExploreMainName); });
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(main_line::MainLineName));
 }
 
 TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
