@@ -351,6 +351,45 @@ TEST_F(OnHookTest, RewardsAddUpAndOnlyAReadyReplyOpensTheBoss) {
     Logic()->FetchOffLineRewardEvent.Remove(counting);
 }
 
+/// Two of the player's rooms on the hub: 105 on the Old Mine, and 106 on the second stage with other heroes.
+class TwoRoomsOnHookTest : public DungeonTest {
+protected:
+    void SetUp() override {
+        const List<Guid> heroes = OwnHeroes();
+        first =
+            answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, 10)->netGuid.guid;
+        second = answers->AddStartedRoom(106, 2, {"Mara", "Lio"}, {heroes[3], heroes[4], heroes[5]}, 10)->netGuid.guid;
+        EnterGame();
+    }
+
+    Guid first;
+    Guid second;
+};
+
+// A room's ready reward readies its own icon's boss, and leaves the other room's icon as it stood.
+TEST_F(TwoRoomsOnHookTest, AReadyRewardChangesOnlyTheIconOfItsOwnRoom) {
+    const Ref<DiXiaChengMainUI> main = OpenHub();
+    ASSERT_TRUE(main);
+    ASSERT_EQ(main->Challenges().Count(), 2);
+    Ref<ChallengeRoomIconUI> own;
+    Ref<ChallengeRoomIconUI> other;
+    for (const Ref<ChallengeRoomIconUI>& icon : main->Challenges())
+        (icon->roomId() == first ? own : other) = icon;
+    ASSERT_TRUE(own && other && other->roomId() == second);
+    StepUntil([&] { return own->State() == OnHookState::offLineOver && other->State() == OnHookState::offLineOver; });
+    const std::string otherText = other->challengeState->text();
+
+    const auto ready = New<OffLineRewardData>();
+    ready->rewards = New<RewardGroupSet>();
+    ready->fetchState = true;
+    gate.Answer(IDiXiaChengService::FetchOfflineRewards, ready);
+    Await(Logic()->C_FetchOffLineReward(first));
+    Settle();
+    EXPECT_EQ(own->State(), OnHookState::challengeBossReady);
+    EXPECT_EQ(other->State(), OnHookState::offLineOver);
+    EXPECT_EQ(other->challengeState->text(), otherText);
+}
+
 TEST_F(OnHookTest, AnAchievementIsTakenOnceAndOnlyWhenComplete) {
     EXPECT_FALSE(Await(Logic()->C_RequestFatchAchievementReward(1, 1)));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestFatchAcievementReward), 0);
