@@ -120,6 +120,26 @@ for bound in '16 MiB:a file of more than 16 MB ' '1024 bytes, a comment too:a li
     [[ $client_help == *"${bound#*:}"* ]] || fail "the client's help does not give \"${bound#*:}\""
 done
 
+# What the runner is given is refused in one line before anything runs: an option it does not know, one with no value
+# after it, and no file or more than one. The file would play were the arguments right.
+good=$(play_file good 'wait LoginUI/obj_enter' 'quit')
+while IFS="|" read -r -u 3 what arguments named; do
+    status=0
+    # shellcheck disable=SC2086 # the words of the case are the arguments
+    timeout 10 scripts/play $arguments >"$scratch/out" 2>&1 || status=$?
+    expect_failure "$what" "$named" "$status"
+    [ "$status" -eq 2 ] || fail "$what ended with $status"
+    [ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "$what gave $(wc -l <"$scratch/out") lines"
+done 3<<EOF_CASES
+an unknown option before the file|--shots $scratch/refused --bogus $good|scripts/play: unknown option --bogus
+an unknown option among known ones|--preset dev --no-build --shots $scratch/refused -x $good|scripts/play: unknown option -x
+options with no file|--preset dev --no-build|scripts/play: no file to play is given
+an option with no value nor file|--preset dev --no-build --shots|scripts/play: --shots needs a value, and no file to play is given
+no arguments at all||scripts/play: no file to play is given
+two files|--preset dev --no-build --shots $scratch/refused $good $good|scripts/play: one file to play, and nothing after it
+EOF_CASES
+[ ! -e "$scratch/refused" ] || fail "a refused run played"
+
 # What is no regular file, or is past the client's bound, is refused with one line before anything reads it: a pipe
 # that nobody writes would hold the reader for ever, and the sparse file would be read as 16 MiB of zeros.
 mkfifo "$scratch/pipe.play"
