@@ -20,6 +20,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Input.h"
 #include "framework/time/Clock.h"
+#include "framework/time/TimeMgr.h"
 #include "records/battle/skill/SkillData.h"
 #include "records/summon/GetCardTenActivity.h"
 #include "records/summon/Remote.h"
@@ -850,6 +851,27 @@ TEST_F(SummonUITest, ARoundDiscountShowsOnTheTenDrawAndInTheRounds) {
         << "no first price without a discount, nor for a cut of 100";
     EXPECT_THAT(TextsOf("GetCardActivityItem/m_textYouhuiObj"), ElementsAre("80"));
     Screenshot("GetCardActivityUI");
+}
+
+// A time-limited banner counts its days while more than a whole day is left, and its hours from the last day on.
+TEST_F(SummonUITest, ABannersTimeLeftTurnsFromDaysToHoursAtItsLastDay) {
+    EnterGame();
+    const Ref<GetCardTenActivity> rounds = New<GetCardTenActivity>();
+    rounds->roundUnitList.Add(New<GetCardTenRoundUnit>());
+    rounds->endTime = TimeMgr::singleton()->Now().AddSeconds(86401.5);
+    logic()->GetBanner(SummonAnswers::TenBanner)->activity(rounds);
+    Tap("MainUI/Summon");
+    Step();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    ASSERT_TRUE(ten && Active(ten->timeLimitTxt->node()));
+    EXPECT_FALSE(Active(ten->foreverOpenTxt->node()));
+    std::vector<std::string> shown{Text(ten->timeLimitTxt)};
+    for (int second = 0; second < 2; ++second) {
+        StepSeconds(1.2); // the text follows the clock once a second
+        shown.push_back(Text(ten->timeLimitTxt));
+    }
+    EXPECT_THAT(shown, ElementsAre("1 days left", "Ends in 24:00:00", "Ends in 23:59:59"));
+    Screenshot("GetCardTimeLeft");
 }
 
 TEST_F(SummonUITest, TheStandInsTenDrawActivityPricesEachRoundAndGivesItsBonus) {

@@ -63,6 +63,7 @@ TEST_F(AwakeningTabTest, ShowsTheNextQualityAndTheItemsItTakes) {
     EXPECT_TRUE(tab->jueXingEffEct->active()) << "the essences make up the crystals";
     EXPECT_FALSE(tab->jueXingImg->active());
     EXPECT_EQ(tab->chargeGold->text(), "10000");
+    EXPECT_EQ(TextOf("slot1Grid/count"), "<color=#ff7a6b>2</color>/5") << "two crystals of the five it takes";
     // Each of the four bonuses grows by the step of the quality rows, from quality 3 to 4 of a template of rarity 3.
     for (const Ref<hero_widgets::ShuXingUpItem>& row : tab->AttrTrans->GetAllBelow<hero_widgets::ShuXingUpItem>()) {
         SCOPED_TRACE(row->text->text());
@@ -137,6 +138,12 @@ TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterThe
     EXPECT_EQ(Owned(DawnCrystal), 3);
     EXPECT_EQ(Owned(DawnEssence), 2);
     EXPECT_EQ(tab->priItemList[0]->I_count(), 3) << "refreshed after the answer";
+}
+
+TEST_F(AwakeningTabTest, AsManyCrystalsAsTheStepTakesShowAsEnough) {
+    SetCount(ItemType::Item_Normal, DawnCrystal, 5);
+    OpenAwakening();
+    EXPECT_EQ(TextOf("slot1Grid/count"), "<color=#7fe58a>5</color>/5");
 }
 
 TEST_F(AwakeningTabTest, TooLittleGoldShowsATip) {

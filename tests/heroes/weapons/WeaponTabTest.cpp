@@ -433,6 +433,23 @@ TEST_F(CombinationTest, ARefusedCombinationLeavesTheWindowAsItWasForAnotherTry) 
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 2);
 }
 
+// Each combination of a count is sent whatever the one before it answered, and the window shows what the last answered:
+// a first refused and a second made bursts the runes as a success.
+TEST_F(CombinationTest, ARefusalOnTheWayStopsNoneOfTheCountAndTheLastAnswerIsShown) {
+    const Ref<RuneCombinationUI> window = OpenOnStack(10000);
+    ASSERT_TRUE(window);
+    window->AddCount();
+    int calls = 0;
+    gate.On(IWeaponServer::RequestCombinationRune, [&calls](Guid, Guid, Guid) {
+        return ++calls == 1 ? CombinationRune::MoneyNotEnough : CombinationRune::Success;
+    });
+    window->OnClickCombintionBtn();
+    Step(2);
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 2);
+    EXPECT_EQ(window->effects[0]->m_showUIEffects.Count(), 3) << "the runes that went in burst";
+    EXPECT_EQ(window->mainRuneItem->refRune(), nullptr);
+}
+
 TEST_F(CombinationTest, TooLittleGoldShowsTheCostRedAndSendsNothing) {
     const Ref<RuneCombinationUI> window = OpenOnStack(200);
     ASSERT_TRUE(window);
@@ -479,6 +496,22 @@ TEST_F(RunesInTheBackpackTest, RunesShowTheirTableNameIconLevelAndBackground) {
     EXPECT_THAT(TextsOf("BackPackUI/nameText"), testing::Contains("Fury Rune"));
     StepSeconds(1); // the cells come in one after another
     Screenshot("weapon-runes-in-backpack");
+
+    // Every tab fills the cells that the last one showed: one that held a rune shows no rune's level for what it
+    // holds now.
+    Tap("Tab0");
+    StepSeconds(1);
+    int others = 0;
+    for (const Ref<backpack::ItemGrid>& grid :
+         UIMgr::singleton()->FindView<View>(backpack::BackPackUIName)->node()->GetAllBelow<backpack::ItemGrid>()) {
+        if (!grid->node()->activeInTree() || !grid->GetData())
+            continue;
+        ++others;
+        const Ref<RuneItemGridInfoUI> overlay = grid->node()->GetBelow<RuneItemGridInfoUI>(Search::All);
+        EXPECT_FALSE(overlay && overlay->node()->activeInTree()) << grid->GetData()->I_templateID();
+    }
+    EXPECT_GT(others, 0);
+    Screenshot("weapon-runes-then-items");
 
     std::set<int> drawn;
     for (int i = 0; i < 50; ++i) {

@@ -445,6 +445,64 @@ TEST_F(CityWalkVisitTest, AMealCostsTheGoldAndPointsItShowsAndBringsItsFavourAnd
     ledger.ExpectSameAfterRelogin();
 }
 
+// A date is graded by the hero's entry for dates of its type, not by the dishes': the park's second date, type 8, is
+// Wren's second date entry, grade 3, which brings 30 favour and 30 heart-up (her second dish entry, grade 2, would bring
+// 45).
+TEST_F(CityWalkVisitTest, ADateIsGradedByTheHerosEntryForDatesOfItsType) {
+    constexpr int Picnic = 108; // 40 gold
+    SetClock({2024, 3, 10, 19, 30});
+    EnterGame();
+    Visit(Wren);
+    Tap("ActionRoot/Date");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return Options().Count() == 2; });
+    const Ref<Node> date = OptionCosting("40");
+    ASSERT_TRUE(date);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(date));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                ElementsAre(std::tuple(eCityEvent::Appointment, Wren, Picnic)));
+    StepUntil([] { return IsShown("TalkUI/msg"); });
+    StepSeconds(3);
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    EXPECT_EQ(TextOf("relationAddValueTxt"), "+30");
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), "+30");
+    Screenshot("CityWalkDateReward");
+}
+
+// A meal accepted while a window of the whole screen covers the visit plays nothing of its end: no animation, comment
+// or reward, neither then nor once the window is closed. The hero's profile opens over the visit while the answer is on
+// its way.
+TEST_F(CityWalkVisitTest, AMealAcceptedUnderTheProfilePlaysNoEnd) {
+    EnterGame();
+    const Ref<CityWalkActionMainUI> visit = Visit(Brann);
+    Tap("ActionRoot/Meal");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return Options().Count() == 2; });
+    const Ref<Node> dish = OptionCosting("10");
+    ASSERT_TRUE(dish);
+    const TaskSource<bool> accepted;
+    gate.On(ICityWalkServer::EnterHeroEvent, [accepted](eCityEvent, int, int) { return accepted.task(); });
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(dish));
+    Settle();
+    ASSERT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 1);
+    visit->EnterHeroMsgShow();
+    Settle();
+    ASSERT_TRUE(IsOpen(CityHerosMsgViewName));
+    ASSERT_FALSE(visit->Visible());
+    accepted.TrySetResult(true);
+    Settle();
+    EXPECT_FALSE(Hero(Brann)->HasEvent(eCityEvent::Delicious_food)) << "the meal was had";
+    UIMgr::singleton()->Find(CityHerosMsgViewName)->view()->Close();
+    StepSeconds(4);
+    EXPECT_FALSE(IsShown("Food_AniRoot"));
+    EXPECT_FALSE(IsShown("TalkUI/msg")) << TextOf("TalkUI/msg");
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+}
+
 // A meal priced below nothing, in gold or in action points, is refused by the stand-in, and costs and gives nothing.
 class CityWalkMealBelowNothingTest : public CityWalkVisitTest, public testing::WithParamInterface<bool> {};
 

@@ -294,8 +294,8 @@ void GetCardUIItem::SetPeriodInfo() {
         return;
     if (secs > SecondsPerDay)
         SetText(timeLimitTxt, ClientText(DaysLeft, secs / SecondsPerDay));
-    else
-        SetText(timeLimitTxt, ClientText(TimeLeft, Countdown::ClockText(static_cast<int>(secs % SecondsPerDay))));
+    else // a whole day left reads 24:00:00, not the 00:00:00 of an activity at its end
+        SetText(timeLimitTxt, ClientText(TimeLeft, Countdown::ClockText(static_cast<int>(secs))));
 }
 
 void GetCardUIItem::UpdatePeriod(float seconds) {
