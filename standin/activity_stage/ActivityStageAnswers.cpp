@@ -120,7 +120,11 @@ std::optional<ActivityStageAnswers::StageColumns> ActivityStageAnswers::Stage(in
         if (rows.Int(chapter, Format("stage{0}", group)) < 0 || ++index != stageIndex)
             continue;
         StageColumns stage;
-        stage.moneyType = rows.Int(chapter, "money");
+        // The currency that a fight takes, read checked: one of no number would read as the currency 0.
+        const std::optional<int> money = rows.Number(chapter, "money");
+        if (!money)
+            return std::nullopt;
+        stage.moneyType = *money;
         stage.stageId = rows.Int(chapter, Format("stage{0}", group));
         for (int star = 0; star < 3; ++star)
             stage.starConditions[star] = rows.Int(chapter, Format("starcondition{0}_{1}", group, star + 1));

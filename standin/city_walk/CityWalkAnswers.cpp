@@ -425,8 +425,11 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
     const int points = Value(Costs[n - 1].first, Costs[n - 1].second);
     const bool meal = kind == eCityEvent::Delicious_food || kind == eCityEvent::Appointment;
     const SampleTable& contents = server.Table("content");
-    const int price = meal && contents.HasRow(tableId) ? contents.Int(tableId, "price") : 0;
     if (meal && !contents.HasRow(tableId))
+        return false;
+    // Read checked: a price of no number would read as 0, and the meal would cost nothing.
+    const std::optional<int> price = meal ? contents.Number(tableId, "price") : 0;
+    if (!price)
         return false;
     const std::optional<std::pair<int, int>> mealGains = meal ? MealGains(kind, heroID, tableId) : std::nullopt;
     // The event is paid for its gains, so the keepsakes that its heart-up would bring are weighed before anything is
@@ -444,7 +447,7 @@ bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
         return false;
     // Both or neither; a price below 0, from a row of the tables, is refused.
     const List<MoneyAnswers::Cost> costs{{MoneyAnswers::Currency::CityWalkActionPoint, points},
-                                         {MoneyAnswers::Currency::Gold, price}};
+                                         {MoneyAnswers::Currency::Gold, *price}};
     const int energyPerGame = Value(rows::CaiQuan_XingDongLi_Limit, rows::CaiQuan_XingDongLi_LimitOtherwise);
     if ((kind == eCityEvent::FingerPlay && !FingerEnergyPays(db->FigerEnergy, energyPerGame)) ||
         !purse->SpendSilently(costs))

@@ -935,10 +935,11 @@ bool GuildAnswers::UpLevel() {
     if (!self || !Allows(self->position, EUnionOperPermission::Upgrade) || !levels.HasRow(own->level) ||
         !levels.HasRow(own->level + 1))
         return false;
-    const int cost = levels.Int(own->level, "upgrade_money_num");
-    if (own->UnionFund < cost)
+    // Read checked: a cost of no number would read as 0, and the level would be free.
+    const std::optional<int> cost = levels.Number(own->level, "upgrade_money_num");
+    if (!cost || own->UnionFund < *cost)
         return false;
-    own->UnionFund -= cost;
+    own->UnionFund -= *cost;
     ++own->level;
     const auto fund = New<UnionLongDataChange>();
     fund->dataType = EUnionChangeDataType::UnionFund;

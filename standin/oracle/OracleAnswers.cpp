@@ -262,13 +262,16 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     });
     gate.On(IOracleServer::BuyWeapon, [this](Guid hero, int id, int oldId) {
         const SampleTable& weapons = this->server.Table("Oracle_weapon");
-        // Bought once, of what the goddess offers, with the money held, as the run asks it, for a hero of the run.
-        if (!run() || !weapons.HasRow(id) || !InRun(hero) ||
-            WeaponRefusalOf(run()->GetItemCount(Money()), weapons.Int(id, "price"),
-                            run()->magicalWeapon->alreadyBuyWeaponList.Contains(id),
-                            run()->magicalWeapon->goddessRandomWeaponList.Contains(id)) != WeaponRefusal::None)
+        // Bought once, of what the goddess offers, with the money held, as the run asks it, for a hero of the run; a
+        // price of no number is refused, which would read as 0.
+        if (!run() || !weapons.HasRow(id) || !InRun(hero))
             return;
-        run()->MinusItem(Money(), weapons.Int(id, "price"));
+        const std::optional<int> price = weapons.Number(id, "price");
+        if (!price || WeaponRefusalOf(
+                          run()->GetItemCount(Money()), *price, run()->magicalWeapon->alreadyBuyWeaponList.Contains(id),
+                          run()->magicalWeapon->goddessRandomWeaponList.Contains(id)) != WeaponRefusal::None)
+            return;
+        run()->MinusItem(Money(), *price);
         if (oldId != -1)
             run()->magicalWeapon->RemoveWeapon(hero, oldId);
         run()->magicalWeapon->AddWeapon(hero, id);
@@ -289,11 +292,13 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
     gate.On(IOracleServer::ShopBuyItem, [this](const Ref<GridPosData>& pos, int id) {
         // What the shop offers, with the money held for it, and only while the run can count one more of it.
         const SampleTable& items = this->server.Table("Oracle_item_effect");
-        if (!PersonAt(pos, MysticalPersonType::Shop) || !ShopGoods.Contains(id) ||
-            !Affords(run()->GetItemCount(Money()), items.Int(id, "price")) ||
+        if (!PersonAt(pos, MysticalPersonType::Shop) || !ShopGoods.Contains(id))
+            return Dict<int, int>();
+        const std::optional<int> price = items.Number(id, "price");
+        if (!price || !Affords(run()->GetItemCount(Money()), *price) ||
             !ItemsFit({Reward{.mainType = eRewardType::OracleItem, .id = id, .count = 1}}))
             return Dict<int, int>();
-        run()->MinusItem(Money(), items.Int(id, "price"));
+        run()->MinusItem(Money(), *price);
         AddItem(id, 1);
         return run()->getItemDic;
     });

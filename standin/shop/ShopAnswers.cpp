@@ -328,11 +328,16 @@ std::pair<Ref<ShopData>, Ref<ShopItem>> ShopAnswers::Find(Guid guid) {
     return {};
 }
 
-GoodsState ShopAnswers::StateOf(const ShopItem& item) const {
+std::optional<GoodsState> ShopAnswers::StateOf(const ShopItem& item) const {
     const SampleTable& goods = server.Table("shop_item");
     const int templateId = item.dbItem->templateid;
-    GoodsState state{.moneyId = goods.Int(templateId, "money_id"),
-                     .price = goods.Int(templateId, "price"),
+    // What the player pays is read checked: a price of no number would read as 0, and sell the goods for nothing.
+    const std::optional<int> moneyId = goods.Number(templateId, "money_id");
+    const std::optional<int> price = moneyId ? goods.Number(templateId, "price") : std::nullopt;
+    if (!price)
+        return std::nullopt;
+    GoodsState state{.moneyId = *moneyId,
+                     .price = *price,
                      .discount = item.dbItem->discount,
                      .buyCount = item.dbItem->buyCount,
                      .canBuyCount = item.dbItem->canBuyCount};
@@ -346,9 +351,17 @@ GoodsState ShopAnswers::StateOf(const ShopItem& item) const {
     if (!ladders.HasRow(ladderId))
         return state;
     std::vector<LadderStep> steps;
-    for (int step = 1; ladders.HasColumn("price" + std::to_string(step)); ++step)
-        if (const int cost = ladders.Int(ladderId, "price" + std::to_string(step)); cost > 0)
-            steps.push_back({.upTo = ladders.Int(ladderId, "quantity" + std::to_string(step)), .cost = cost});
+    for (int step = 1; ladders.HasColumn("price" + std::to_string(step)); ++step) {
+        const std::optional<int> cost = ladders.Number(ladderId, "price" + std::to_string(step));
+        if (!cost)
+            return std::nullopt;
+        if (*cost <= 0)
+            continue;
+        const std::optional<int> upTo = ladders.Number(ladderId, "quantity" + std::to_string(step));
+        if (!upTo)
+            return std::nullopt;
+        steps.push_back({.upTo = *upTo, .cost = *cost});
+    }
     state.ladder = PriceAt(steps, state.buyCount);
     return state;
 }
@@ -358,7 +371,11 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     const auto [shop, item] = Find(guid);
     const SampleTable& goods = server.Table("shop_item");
     const int templateId = item ? item->dbItem->templateid : 0;
-    const GoodsState state = item ? StateOf(*item) : GoodsState{};
+    // Goods whose price cannot be read are refused with no tip, as goods of a row below nothing are, and take nothing.
+    const std::optional<GoodsState> read = item ? StateOf(*item) : GoodsState{};
+    if (!read)
+        return answer;
+    const GoodsState& state = *read;
     const PurchaseRefusal refusal =
         RefusalOf(Purchase{.onSale = item && !Ended(item), .count = count, .left = PurchasesLeft(state)});
     const auto refuse = [&](int tip) {
@@ -420,8 +437,11 @@ void ShopAnswers::Refresh(int shopId) {
     const Ref<ShopData> shop = Shop(shopId);
     if (!shop)
         return;
-    const SampleTable& rules = server.Table("shop_rule");
-    const auto currency = MoneyAnswers::Currency{rules.Int(shopId, "money_id")};
+    // The currency that a refresh takes, read checked: a cell of no number would read as the currency 0.
+    const std::optional<int> money = server.Table("shop_rule").Number(shopId, "money_id");
+    if (!money)
+        return;
+    const auto currency = MoneyAnswers::Currency{*money};
     // The player agreed to the price of the next refresh: without one in hand, it is bought at that price.
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     if (purse->Record(currency)->count < 1 && !purse->BuyNextTier(currency, purse->Record(currency)->buyTip))

@@ -109,8 +109,9 @@ private:
     int OwnRefresh(const shop::ShopItem& item);
     int OwnRefresh(int templateId);
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
-    /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder.
-    shop::GoodsState StateOf(const shop::ShopItem& item) const;
+    /// The goods as the shop's rules see them: their row, their stored state and, for card points, their ladder. None
+    /// where a cell of the price (the currency, the price, a step of the ladder) is no number, which is told of.
+    std::optional<shop::GoodsState> StateOf(const shop::ShopItem& item) const;
     /// A refresh that the player pays for: a new shelf, whose countdown goes on.
     void Refresh(int shopId);
     void Deliver(const Ref<platform::OrderParamBaseInfo>& order);

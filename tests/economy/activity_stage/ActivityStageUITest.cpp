@@ -392,6 +392,26 @@ TEST_F(ActivityStageUITest, ASweepShowsItsDropsAndClosesOnlyAfterTheTween) {
     EXPECT_TRUE(second->closeBtn->Enable());
 }
 
+// A sweep of a chapter whose currency the stand-in meets as no number is refused with the line that names its cell: it
+// would read as the currency 0. No pass is taken and nothing paid, and so after a relogin.
+TEST_F(ActivityStageUITest, ASweepOfACurrencyOfNoNumberIsRefused) {
+    EnterGame();
+    OpenChapter();
+    Win();
+    ShowStage(0);
+    server.SetTable("activitystage", TableFile(SampleWith("activitystage", {{Moon, {{"money", "\"1\""}}}})));
+    Ledger ledger(*this);
+    Tap("ActivityStageUI/Sweep");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IActivityStageServer::FastChallenge), ElementsAre(std::make_tuple(moon->guid, 0)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table activitystage, row 1, column money: \"1\" is no number; what reads it is refused"));
+    // The window of a sweep opens on any answer, here on one that gives nothing.
+    EXPECT_EQ(At<ActivityStageRewardUI>(ActivityStageRewardUIName)->ThroughRewardContent->children().Count(), 0);
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(ActivityStageUITest, WithoutAPassNothingIsSent) {
     server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::ActivityStageChallengeCount1)->count =
         0;

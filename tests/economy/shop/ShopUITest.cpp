@@ -482,5 +482,73 @@ TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
     ledger.ExpectSameAfterRelogin();
 }
 
+// A refresh whose currency the stand-in meets as no number is refused with its line, and takes nothing: neither a
+// refresh nor the diamonds of one.
+TEST_F(ShopUITest, ARefreshOfACurrencyOfNoNumberIsRefusedAndTakesNothing) {
+    EnterMarket();
+    server.SetTable("shop_rule", TableFile(SampleWith("shop_rule", {{Market, {{"money_id", "1e3"}}}})));
+    const Guid shelved = GuidOf(*Kept(DiamondTimber));
+    Ledger ledger(*this);
+    Tap("btnRefresh");
+    Settle();
+    ASSERT_TRUE(IsOpen("MoneyBuyUI"));
+    Tap("MoneyBuyUI/Buy");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IShopServer::AskRefreshShop), ElementsAre(std::tuple(Market)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table shop_rule, row 1, column money_id: 1e3 is no number; what reads it is refused"));
+    ledger.ExpectChanged();
+    EXPECT_EQ(GuidOf(*Kept(DiamondTimber)), shelved) << "the shelf stays";
+    ledger.ExpectSameAfterRelogin();
+}
+
+// Goods stocked before their row changed, whose price or currency the stand-in then meets as no number, are refused
+// whole with one line naming the table, the row and the column: nothing is taken, nothing given, none counted, and so
+// after a relogin. The client keeps the rows that it started with and shows their price.
+struct BadPriceCell {
+    const char* name;
+    const char* column;
+    const char* cell;
+    /// What the line says of it.
+    const char* told;
+};
+
+class ShopBadPriceTest : public ShopUITest, public testing::WithParamInterface<BadPriceCell> {};
+
+TEST_P(ShopBadPriceTest, RefusesThePurchaseWholeAndTellsTheCell) {
+    const BadPriceCell& c = GetParam();
+    EnterMarket();
+    ASSERT_TRUE(Kept(DiamondTimber));
+    server.SetTable("shop_item", TableFile(SampleWith("shop_item", {{DiamondTimber, {{c.column, c.cell}}}})));
+    Ledger ledger(*this);
+    Tap("Goods105");
+    Settle();
+    EXPECT_EQ(TextOf("ItemGridBuyTip/moneyCost"), "12");
+    At<ItemGridBuyTip>("ItemGridBuyTip")->Buy();
+    Settle();
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 1)));
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(Format("table shop_item, row 105, column {0}: {1}; what reads it is refused", c.column, c.told)));
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ShopBadPriceTest,
+                         testing::Values(BadPriceCell{"Letters", "price", "abc", "abc is no number"},
+                                         BadPriceCell{"Blank", "price", "", "the cell is blank"},
+                                         BadPriceCell{"AnExponent", "price", "1e3", "1e3 is no number"},
+                                         BadPriceCell{"Hexadecimal", "price", "0x10", "0x10 is no number"},
+                                         BadPriceCell{"PastAnInt", "price", "2147483648", "2147483648 is past an int"},
+                                         BadPriceCell{"ATrailingMark", "price", "12#", "12# is no number"},
+                                         BadPriceCell{"Quoted", "price", "\"12\"", "\"12\" is no number"},
+                                         BadPriceCell{"ACurrencyOfLetters", "money_id", "abc", "abc is no number"}),
+                         [](const testing::TestParamInfo<BadPriceCell>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace game::shop

@@ -15,6 +15,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
 
@@ -135,6 +136,56 @@ std::string RunState(const FightDataTemp& run) {
         for (const int id : held)
             out << " " << id;
     return out.str();
+}
+
+/// Where WithAShopOnTile2 puts the shop, for a fixture whose own At names its windows' nodes.
+Ref<GridPosData> ShopTile() {
+    return At(1, 2);
+}
+
+// A price of the goddess's weapons or of the shop's items that the stand-in meets as no number refuses the purchase
+// with its line and takes nothing of the run: it would read as 0, and the goods would be free.
+class OraclePriceOfNoNumberTest : public GameTest {
+protected:
+    /// A run whose money would pay any price, with the table's price of `id` set to `cell` for the stand-in alone.
+    Ref<FightDataTemp> RunWithPrice(const std::string& table, int id, const std::string& cell) {
+        const Ref<OracleAnswers> board = server.Get<OracleAnswers>();
+        board->db->serverFightData = board->NewRun(1);
+        const Ref<FightDataTemp> run = board->db->serverFightData;
+        run->getItemDic.Set(board->Money(), 100);
+        server.SetTable(table, TableFile(SampleWith(table, {{id, {{"price", cell}}}})));
+        return run;
+    }
+    void ExpectRefused(const FightDataTemp& run, const std::string& before, Ledger& ledger, const std::string& line) {
+        EXPECT_EQ(RunState(run), before);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(line));
+        ledger.ExpectChanged();
+    }
+};
+
+TEST_F(OraclePriceOfNoNumberTest, AWeaponIsRefused) {
+    const Ref<FightDataTemp> run = RunWithPrice("Oracle_weapon", 2, "abc");
+    run->magicalWeapon->GoddessStart({1, 2, 3}, false);
+    const Guid hero = run->heroProsPercent->allHeroPros.Keys()[0];
+    EnterGame();
+    Ledger ledger(*this);
+    const std::string before = RunState(*run);
+    Send(IOracleServer::BuyWeapon, hero, 2, -1);
+    Settle();
+    ExpectRefused(*run, before, ledger,
+                  "table Oracle_weapon, row 2, column price: abc is no number; what reads it is refused");
+}
+
+TEST_F(OraclePriceOfNoNumberTest, AnItemOfTheShopIsRefused) {
+    const Ref<FightDataTemp> run = RunWithPrice("Oracle_item_effect", 3, "");
+    WithAShopOnTile2(*server.Get<OracleAnswers>(), *run);
+    EnterGame();
+    Ledger ledger(*this);
+    const std::string before = RunState(*run);
+    Send(IOracleServer::ShopBuyItem, ShopTile(), 3);
+    Settle();
+    ExpectRefused(*run, before, ledger,
+                  "table Oracle_item_effect, row 3, column price: the cell is blank; what reads it is refused");
 }
 
 class OracleAnswersTest : public GameTest, public testing::WithParamInterface<Asking> {};

@@ -48,4 +48,13 @@ inline std::string SampleWith(const std::string& table, const std::map<int, std:
     return lines + extraRows;
 }
 
+/// The file of a table in the form that SampleWith gives, for the stand-in alone: `server.SetTable(name,
+/// TableFile(...))` changes what the stand-in reads after the client has read the sample, as goods stocked before their
+/// row changed.
+inline std::string TableFile(std::string lines) {
+    std::replace(lines.begin(), lines.end(), '|', '\t');
+    // A file begins with a line for people.
+    return lines.substr(0, lines.find('\n')) + "\n" + lines;
+}
+
 } // namespace game

@@ -446,8 +446,8 @@ TEST_F(CityWalkVisitTest, AMealCostsTheGoldAndPointsItShowsAndBringsItsFavourAnd
 }
 
 // A date is graded by the hero's entry for dates of its type, not by the dishes': the park's second date, type 8, is
-// Wren's second date entry, grade 3, which brings 30 favour and 30 heart-up (her second dish entry, grade 2, would bring
-// 45).
+// Wren's second date entry, grade 3, which brings 30 favour and 30 heart-up (her second dish entry, grade 2, would
+// bring 45).
 TEST_F(CityWalkVisitTest, ADateIsGradedByTheHerosEntryForDatesOfItsType) {
     constexpr int Picnic = 108; // 40 gold
     SetClock({2024, 3, 10, 19, 30});
@@ -501,6 +501,22 @@ TEST_F(CityWalkVisitTest, AMealAcceptedUnderTheProfilePlaysNoEnd) {
     EXPECT_FALSE(IsShown("Food_AniRoot"));
     EXPECT_FALSE(IsShown("TalkUI/msg")) << TextOf("TalkUI/msg");
     EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+}
+
+// A meal whose price the stand-in meets as no number is refused with the line that names its cell, and costs and gives
+// nothing: it would read as 0, a meal for nothing.
+TEST_F(CityWalkVisitTest, AMealPricedInNoNumberIsRefused) {
+    constexpr int DearDish = 106;
+    EnterGame();
+    server.SetTable("content", TableFile(SampleWith("content", {{DearDish, {{"price", "12#"}}}})));
+    Ledger ledger(*this);
+    EXPECT_FALSE(
+        Await(Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::Delicious_food, Wren, DearDish).task()));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table content, row 106, column price: 12# is no number; what reads it is refused"));
+    ledger.ExpectChanged();
+    EXPECT_TRUE(Hero(Wren)->HasEvent(eCityEvent::Delicious_food));
+    ledger.ExpectSameAfterRelogin();
 }
 
 // A meal priced below nothing, in gold or in action points, is refused by the stand-in, and costs and gives nothing.

@@ -226,6 +226,32 @@ TEST_F(GuildBuildTest, TheChairmanRaisesTheGuildWithItsFund) {
     EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "0");
 }
 
+// A level-up whose cost the stand-in meets as no number is refused with the line that names its cell: it would read as
+// 0, a level for nothing. The fund and the level stay, and so after a relogin.
+TEST_F(GuildBuildTest, ALevelUpOfACostOfNoNumberIsRefused) {
+    answers->JoinAtStart("SilverOaks", P::Chairman);
+    answers->Guild("SilverOaks")->UnionFund = 5000;
+    answers->Guild("SilverOaks")->level = 1;
+    EnterGame();
+    server.SetTable("UnionLevel", TableFile(SampleWith("UnionLevel", {{1, {{"upgrade_money_num", "0x10"}}}})));
+    OpenGuild();
+    OpenBy("UnionUI/Build", UnionContributeUIName);
+    OpenBy("UnionContributeUI/LevelUp", UnionBuildConfirmUIName);
+    EXPECT_EQ(TextOf("GuildConfirm/cost"), "1000");
+    Ledger ledger(*this);
+    Tap("GuildConfirm/Confirm");
+    Settle();
+    ASSERT_EQ(gate.CountOf(IUnionCenter::UpUnionLevel), 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("table UnionLevel, row 1, column upgrade_money_num: 0x10 is no number; "
+                                              "what reads it is refused"));
+    EXPECT_EQ(answers->Guild("SilverOaks")->UnionFund, 5000);
+    EXPECT_EQ(answers->Guild("SilverOaks")->level, 1);
+    EXPECT_EQ(TextOf("UnionContributeUI/level"), "1");
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+    EXPECT_EQ(answers->Guild("SilverOaks")->level, 1);
+}
+
 // The level-up's two lines stand as one block in the middle of its window, on a 16:9 and a 4:3 screen.
 TEST_F(GuildBuildTest, TheLevelUpLinesStandInTheMiddleOfTheClosingWindow) {
     FoundAndOpenBuild(100);
