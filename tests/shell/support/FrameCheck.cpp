@@ -14,6 +14,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "tests/ui/support/Drawn.h"
@@ -47,14 +49,18 @@ float DepthOf(const Ref<Camera>& camera) {
     return camera ? camera->depth() : std::numeric_limits<float>::max();
 }
 
+/// With a layer without a canvas for a camera that draws none, which may still clear the screen.
 std::vector<Drawing> LayersOf(Engine& engine) {
     std::vector<Drawing> layers;
     List<Ref<Canvas>> canvases;
     const auto add = [&](const Ref<Camera>& camera) {
         CanvasSystem::CanvasesOf(camera.get(), canvases);
+        const size_t before = layers.size();
         for (const Ref<Canvas>& canvas : canvases)
             if (canvas->running())
                 layers.push_back({camera, canvas, DepthOf(camera)});
+        if (camera && layers.size() == before)
+            layers.push_back({camera, nullptr, DepthOf(camera)});
     };
     List<Ref<Camera>> cameras = engine.cameras();
     cameras.RemoveAll([](const Ref<Camera>& camera) { return !camera || !camera->running() || camera->target; });
@@ -101,6 +107,21 @@ void AddOpaqueQuads(Canvas& canvas, const Ref<Camera>& camera, std::vector<Rect>
             if (box.width > 0 && box.height > 0)
                 into.push_back(box);
         }
+    }
+}
+
+/// A world picture that fills this much of the screen or more (a ground, a sky, a backdrop) is taken to hide what lies
+/// behind it; a figure does not.
+constexpr float WorldCoverShare = 0.25f;
+
+/// The screen boxes of the large things that a camera draws in the world.
+void AddWorldCovers(const Camera& camera, Vector2 screen, std::vector<Rect>& into) {
+    for (const Ref<Renderer>& renderer : Engine::Service<RunningRenderers>().all()) {
+        if (!renderer || !camera.Sees(renderer->node()->layer()))
+            continue;
+        const Rect box = ScreenBoundsOf(*renderer->node(), camera);
+        if (box.width * box.height >= WorldCoverShare * screen.x * screen.y)
+            into.push_back(box);
     }
 }
 
@@ -276,7 +297,8 @@ void FrameCheck::Look() {
     ++looked;
     if (!Engine::Exists())
         return;
-    for (const std::string& fault : FaultsOf(Engine::Current(), parked))
+    const std::vector<std::string> faults = FaultsOf(Engine::Current(), parked);
+    for (const std::string& fault : faults)
         if (found.size() < MaxFaults)
             found.push_back(Format("frame {0}: {1}", looked, fault));
 }
@@ -288,49 +310,72 @@ std::vector<std::string> FrameCheck::FaultsOf(Engine& engine, std::vector<Weak<N
     const Vector2 size = engine.screenSize();
     const Rect screen{0, 0, size.x, size.y};
 
+    // What would be at fault if it were seen; most frames have nothing, and what hides it need not be worked out.
+    struct Suspect {
+        size_t layer;
+        Ref<Graphic> graphic;
+        std::vector<std::string> faults;
+        std::string covered; // "A drawn under the full-screen B"
+    };
+    std::vector<Suspect> suspects;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Drawing& layer = layers[i];
+        if (!layer.canvas)
+            continue;
+        for (const Ref<Graphic>& graphic : layer.canvas->node()->GetAllBelow<Graphic>()) {
+            if (!IsSeen(*graphic) || AlphaOf(*graphic) <= 0 || UnderDisabledCanvas(*graphic))
+                continue;
+            const Node& node = *graphic->node();
+            Suspect suspect{i, graphic, {}, {}};
+            if (WhiteWithoutPicture(graphic))
+                suspect.faults.push_back("white picture " + PathOf(node));
+            if (const Ref<hud::BattleHead> head = node.GetAbove<hud::BattleHead>())
+                if (const std::string fault = heads.FaultOf(*head); !fault.empty())
+                    suspect.faults.push_back(fault + " " + PathOf(*head->node()));
+            const Ref<View> owner = node.GetAbove<View>();
+            const float depth = std::max(layer.depth, owner ? CanvasDepthOf(*owner) : layer.depth);
+            for (const Cover& cover : covers)
+                if (cover.depth > depth && cover.view != owner && suspect.covered.empty())
+                    suspect.covered = (owner ? owner->window()->name() : PathOf(*layer.canvas->node())) +
+                                      " drawn under the full-screen " + cover.name;
+            if (!suspect.faults.empty() || !suspect.covered.empty())
+                suspects.push_back(std::move(suspect));
+        }
+    }
+    if (suspects.empty())
+        return {};
+
     // What the later layers hide, from the top down.
     std::vector<std::vector<Rect>> hiddenBelow(layers.size());
     std::vector<Rect> above;
     for (size_t i = layers.size(); i-- > 0;) {
         hiddenBelow[i] = above;
-        if (const Ref<Camera>& camera = layers[i].camera;
-            camera && camera->clearMode == ClearMode::Color && (i == 0 || layers[i - 1].camera != camera))
-            above.assign(1, camera->pixelRect());
-        AddOpaqueQuads(*layers[i].canvas, layers[i].camera, above);
+        if (layers[i].canvas)
+            AddOpaqueQuads(*layers[i].canvas, layers[i].camera, above);
+        // A camera clears, and draws its opaque world, before its canvases.
+        if (const Ref<Camera>& camera = layers[i].camera; camera && (i == 0 || layers[i - 1].camera != camera)) {
+            if (camera->clearMode == ClearMode::Color)
+                above.assign(1, camera->pixelRect());
+            AddWorldCovers(*camera, size, above);
+        }
     }
 
     std::vector<std::string> faults;
-    std::map<std::string, std::pair<int, std::string>> covered; // "A under B": how many, the first
-    for (size_t i = 0; i < layers.size(); ++i) {
-        const Drawing& layer = layers[i];
-        for (const Ref<Graphic>& graphic : layer.canvas->node()->GetAllBelow<Graphic>()) {
-            if (!IsSeen(*graphic) || AlphaOf(*graphic) <= 0 || UnderDisabledCanvas(*graphic))
-                continue;
-            const std::optional<Rect> drawn = DrawnRectOf(*graphic);
-            if (!drawn)
-                continue;
-            const Rect box = drawn->Intersection(screen);
-            if (box.width < 1 || box.height < 1 || HiddenBy(box, hiddenBelow[i]))
-                continue;
-            const Node& node = *graphic->node();
-            if (WhiteWithoutPicture(graphic))
-                faults.push_back("white picture " + PathOf(node) + " " + BoxText(box));
-            if (const Ref<hud::BattleHead> head = node.GetAbove<hud::BattleHead>()) {
-                if (const std::string fault = heads.FaultOf(*head); !fault.empty()) {
-                    const std::string line = fault + " " + PathOf(*head->node());
-                    if (std::find(faults.begin(), faults.end(), line) == faults.end())
-                        faults.push_back(line);
-                }
-            }
-            const Ref<View> owner = node.GetAbove<View>();
-            const float depth = std::max(layer.depth, owner ? CanvasDepthOf(*owner) : layer.depth);
-            for (const Cover& cover : covers)
-                if (cover.depth > depth && cover.view != owner) {
-                    const std::string what = owner ? owner->window()->name() : PathOf(*layer.canvas->node());
-                    auto& [count, first] = covered[what + " drawn under the full-screen " + cover.name];
-                    if (count++ == 0)
-                        first = PathOf(node) + " " + BoxText(box);
-                }
+    std::map<std::string, std::pair<int, std::string>> covered; // how many, the first
+    for (const Suspect& suspect : suspects) {
+        const std::optional<Rect> drawn = DrawnRectOf(*suspect.graphic);
+        const Rect box = drawn ? drawn->Intersection(screen) : Rect{};
+        if (box.width < 1 || box.height < 1 || HiddenBy(box, hiddenBelow[suspect.layer]))
+            continue;
+        for (const std::string& fault : suspect.faults) {
+            const std::string line = fault.starts_with("white") ? fault + " " + BoxText(box) : fault;
+            if (std::find(faults.begin(), faults.end(), line) == faults.end())
+                faults.push_back(line);
+        }
+        if (!suspect.covered.empty()) {
+            auto& [count, first] = covered[suspect.covered];
+            if (count++ == 0)
+                first = PathOf(*suspect.graphic->node()) + " " + BoxText(box);
         }
     }
     for (const auto& [what, seen] : covered)

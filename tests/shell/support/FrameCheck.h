@@ -11,8 +11,9 @@
 //
 // It reads the drawn scene, not pixels: the cameras that draw to the screen in depth order, the root canvases each
 // draws, and the graphics on them. Something counts as seen when its graphic runs, is not wholly faded, lies on the
-// screen inside its clips, and no camera drawn later clears the screen and no opaque quad that a later canvas draws
-// (as its draw list marks it) hides all of it. A frame is at fault when it shows
+// screen inside its clips, and nothing drawn later hides all of it: a camera that clears the screen, an opaque quad of
+// a canvas (as its draw list marks it), or a world picture that fills a quarter of the screen or more (a ground, a
+// sky; a figure hides nothing). A frame is at fault when it shows
 //   - a white picture: an image or raw image drawn without its picture, near white (an empty raw image draws white);
 //   - a head of the fight's HUD while the HUD's content is hidden, at the corner where the heads are parked, or on its
 //     way from there;
