@@ -5,6 +5,8 @@
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "battle/stage/overlay/HurtManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "records/battle/impact/ShowImpacts.h"
 #include "records/battle/impact/StatusImpacts.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -163,6 +165,19 @@ TEST_F(VisualsTest, AnActionThatSyncsTheOriginLeavesTheFighterWhereItsAnimationC
     EXPECT_LT(Distance(hero->motion().position, carried), 1e-4f);
     Step();
     EXPECT_LT(Distance(hero->model->node()->localPosition(), carried), 1e-4f);
+}
+
+// A hurt flashes the fighter white for 0.15 s, and then his own shade comes back.
+TEST_F(VisualsTest, AHurtFlashesTheFighterWhiteForAFewFrames) {
+    const Ref<Material> body = hero->model->m_renderers.First()->material();
+    ASSERT_TRUE(body && body->Has("_SColor"));
+    const Color shade = body->GetColor("_SColor");
+    ASSERT_NE(shade, Color::White);
+    hero->SetAction("hurt1", false);
+    StepExactly(8); // 0.13 s
+    EXPECT_EQ(body->GetColor("_SColor"), Color::White);
+    StepExactly(3); // 0.18 s
+    EXPECT_EQ(body->GetColor("_SColor"), shade);
 }
 
 TEST_F(VisualsTest, BeHurtShowsTheValueWithItsPrefixAndTakesItOffTheHitPoints) {
