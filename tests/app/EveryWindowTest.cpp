@@ -54,6 +54,8 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/media/Effects.h"
 #include "tests/engine/shots/Shot.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
@@ -106,9 +108,11 @@ std::string LeftBehind(const LeakCheck& leaks) {
     return Trim(left);
 }
 
-/// Reads every skill, timeline and buff file into the skill store, which keeps what it has read. A window's idle show
-/// draws its heroes and their skills at random, so a first opening need not reach all that a second one does.
+/// Reads every skill, timeline and buff file into the skill store, which keeps what it has read, and builds every row
+/// of the fight effects, which their table builds on first use. A window's idle show draws its heroes and their skills
+/// at random, so a first opening need not reach all that a second one does.
 void ReadEverySkill() {
+    EXPECT_FALSE(TableMgr::singleton()->_FightEffect->items().IsEmpty());
     const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
     const auto eachId = [](const char* folder, const auto& read) {
         for (const auto& file : std::filesystem::directory_iterator(ContentDir() + "/Table/" + folder))
@@ -403,6 +407,13 @@ TEST_P(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
     SignIn();
     Tap("LoginUI/obj_enter");
     StepToHome();
+    // The start goes on after the hub shows: in the second after the login's next whole second but one, the
+    // stand-in tells the rift's hours used, once the client's calendar has opened the rift, and the client then makes
+    // the hub's rift bubble if its start found the rift still closed. How many frames the login takes, and so where
+    // the hub stands on the clock, goes by how the workers run: without this wait the rift's bubble came now before
+    // the first window, now inside its counted round.
+    StepSeconds(2);
+    Settle();
     gate.recordCalls = false;
     UIMgr::singleton()->onViewOpenEvent.Add(service,
                                             [this](const Ref<View>& view) { opened.Add(view->window()->name()); });
