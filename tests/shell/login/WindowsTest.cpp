@@ -1,3 +1,4 @@
+#include "base/File.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/audio/SoundSource.h"
@@ -62,6 +63,32 @@ TEST_F(LoginWindowsTest, TheListIsSortedAndItsPickIsShown) {
     Tap("ServerInfo");
     EXPECT_FALSE(IsOpen("ServerUI"));
     EXPECT_EQ(TextOf("serverZone"), "Realm 12");
+}
+
+// Each entry's corner title as the player sees it in both tabs: the last login's title wherever that server stands,
+// also when it is new or recommended; the new title only in the all-servers tab, the recommended one only in its own.
+TEST_F(LoginWindowsTest, EachEntryShowsTheTitleOfItsTab) {
+    SignInWith(R"("lastLoginServerId":1,"servers":[{"app_id":1,"isRecommend":true,"isNew":true},)"
+               R"({"app_id":2,"isNew":true,"isRecommend":true},{"app_id":5,"isRecommend":true},{"app_id":9}],)"
+               R"("playerInfo":[])");
+    const auto titles = [] {
+        std::vector<std::string> shown;
+        for (const Ref<ServerInfoUI>& entry : NodeAt("ServerUI")->GetAllBelow<ServerInfoUI>()) {
+            const Ref<Node> corner = entry->node()->FindBelow("img_title", Search::All);
+            const Ref<Image> title = corner ? corner->Get<Image>() : nullptr;
+            const bool seen = title && corner->activeInTree() && title->sprite();
+            shown.push_back(TextIn(entry, "text_serverZone") + ": " +
+                            (seen ? Path::FileName(title->sprite()->texture->name) : "none"));
+        }
+        return shown;
+    };
+    Tap("obj_server");
+    Step(2);
+    EXPECT_THAT(titles(), testing::UnorderedElementsAre("Realm 1: FlagLastLogin", "Realm 2: FlagRecommended",
+                                                        "Realm 5: FlagRecommended"));
+    Tap("ServerUI/All");
+    EXPECT_THAT(titles(), testing::UnorderedElementsAre("Realm 1: FlagLastLogin", "Realm 2: FlagNew", "Realm 5: none",
+                                                        "Realm 9: none"));
 }
 
 TEST_F(LoginWindowsTest, AZoneTakesEntriesBelowItsHeading) {
