@@ -98,6 +98,7 @@ TEST_F(UIEffectTest, GreyingReachesHiddenNodesMutesButtonsAndCanBeUndone) {
     effects()->ShowGray(node, true);
     EXPECT_EQ(image->material(), effects()->GrayMaterial());
     EXPECT_EQ(label->color(), ColorUtils::GrayColor);
+    EXPECT_EQ(node->GetBelow<Outline>(Search::All)->color(), ColorUtils::OutLineGrayColor) << "the outline greys too";
     EXPECT_TRUE(sound->CloseAudio);
 
     node->Find("button")->SetActive(true);
