@@ -98,5 +98,25 @@ TEST_F(Memory, RetainedAssetsAreGivenUpByLevelAndScene) {
     EXPECT_TRUE(entries[0]->hasDestroy());
 }
 
+// A retained asset that a screen still holds is not given back by a release: the screen keeps it, and the cache keeps
+// it for the next screen once this one lets it go.
+TEST_F(Memory, ARetainedAssetThatAScreenHoldsOutlastsTheRelease) {
+    Assets::Get().AddFile("Cache/CacheConfig.txt", R"({"Caches": [{"path": "Keep", "isDir": true, "cacheType": 2,
+        "cacheLevel": 3}]})");
+    const auto cache = New<ResourceCacheMgr>();
+    cache->Init();
+    watch->Init();
+    Assets::Get().AddFile("Keep/Shown.txt", "");
+    const Ref<BaseLoadInfo> held = _ResourceMgr::singleton()->ResourceLoad("Keep/Shown");
+    ASSERT_EQ(held->refCount(), 2) << "the screen's and the cache's";
+    Device::Current().onLowMemory.Raise();
+    Step(8);
+    EXPECT_EQ(held->refCount(), 2);
+    _ResourceMgr::singleton()->UnLoadResource(held);
+    Step(8);
+    EXPECT_FALSE(held->hasDestroy());
+    EXPECT_EQ(held->refCount(), 1) << "the cache keeps it";
+}
+
 } // namespace
 } // namespace game
