@@ -41,21 +41,40 @@ struct GrantRoad {
     Road road;
     /// The reward row that gets the bad cell.
     int row;
+    /// What the grant pays with the sample's cells, from those cells.
+    Ledger::Changes paid;
     /// Where a table names that row, for a row that the reward table lacks: table, row, column.
     const char* namer = nullptr;
     int namerRow = 0;
     const char* namerColumn = nullptr;
+    /// What the grant pays then.
+    Ledger::Changes withoutTheRow = {};
 };
 
-// Of the sample: the welcome mail pays row 1; seat 3 of the first small room earns row 3701's gold, shown as 20 an
-// hour, and row 3702's diamonds, shown as 3 to 5, and a monster there drops row 3703; the rebate's first stage pays row
-// 350; the week's jump over levels 1 to 6 pays rows 3601 to 3606, 1020 diamonds and 510 honour coins in all.
+// Of the sample: the welcome mail pays row 1 (gold 500, iron ore x3); seat 3 of the first small room earns row 3701's
+// gold, shown as 20 an hour, and row 3702's diamonds, shown as 3 to 5, and a monster there drops row 3703 (gold 500, 5
+// diamonds); the rebate's first stage pays row 350 (gold 2000, iron ore x2); the week's jump over levels 1 to 6 pays
+// rows 3601 (120 diamonds, 60 honour coins) to 3606, 1020 diamonds and 510 honour coins in all.
 const GrantRoad Roads[] = {
-    {"TheWelcomeMail", Road::SampleMail, 1},
-    {"ARiftHour", Road::RiftHour, 3702},
-    {"ARiftFall", Road::RiftFall, 3703},
-    {"ARebateStage", Road::RebateStage, 350, "ConsumptionRebate", 1, "reward_id"},
-    {"TheTowersJump", Road::TowerJump, 3601, "Tower", 1, "tower_reward"},
+    {"TheWelcomeMail", Road::SampleMail, 1, {{"Gold", +500}, {"Item_Normal 2001", +3}}},
+    {"ARiftHour", Road::RiftHour, 3702, {}},
+    {"ARiftFall", Road::RiftFall, 3703, {{"Gold", +500}, {"SystemYB", +5}}},
+    {"ARebateStage",
+     Road::RebateStage,
+     350,
+     {{"Gold", +2000}, {"Item_Normal 2001", +2}},
+     "ConsumptionRebate",
+     1,
+     "reward_id",
+     {}},
+    {"TheTowersJump",
+     Road::TowerJump,
+     3601,
+     {{"SystemYB", +1020}, {"HonorCoin", +510}},
+     "Tower",
+     1,
+     "tower_reward",
+     {{"SystemYB", +900}, {"HonorCoin", +450}}},
 };
 
 constexpr int MissingRow = 999999;
@@ -69,8 +88,8 @@ struct Case {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const GrantRoad& road : Roads) {
-        for (const BadRewardCell& cell : BadRewardCells)
-            cases.push_back({&road, &cell});
+        for (const BadRewardCell* cell : EveryBadRewardCell())
+            cases.push_back({&road, cell});
         if (road.namer)
             cases.push_back({&road, nullptr});
     }
@@ -82,16 +101,6 @@ protected:
     void SetServerTable(const std::string& name, const std::map<int, std::map<std::string, std::string>>& cells) {
         const std::string text = Replace(SampleWith(name, cells), "|", "\t");
         server.SetTable(name, SplitLines(text).First() + "\n" + text);
-    }
-    /// What the grant's rows owe, less the row that the table is made to lack.
-    Ledger::Changes Owed(const GrantRoad& road) {
-        const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
-        Ledger::Changes row;
-        for (const Reward& reward : rewards->RewardsOf(road.row))
-            row = row + Ledger::Of(reward);
-        const Ledger::Changes all =
-            road.road == Road::TowerJump ? Ledger::Changes{{"SystemYB", 1020}, {"HonorCoin", 510}} : row;
-        return GetParam().cell ? all : all + -row;
     }
     void Break(const GrantRoad& road) {
         const Case& c = GetParam();
@@ -153,7 +162,7 @@ TEST_P(BadCellGrantTest, LeavesOutTheCellAndPaysTheRest) {
         server.Get<standin::RiftAnswers>()->HoldAtStart(1, 3, 3600 + 5);
     if (road.road == Road::RiftFall)
         server.Get<standin::RiftAnswers>()->HoldAtStart(1, 3, rift::DropSeconds + 5);
-    const Ledger::Changes owed = Owed(road);
+    const Ledger::Changes owed = GetParam().cell ? road.paid : road.withoutTheRow;
     Break(road);
     EnterGame();
     Ledger ledger(*this);

@@ -25,12 +25,11 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace game::reward {
 namespace {
-
-using testing::HasSubstr;
 
 enum class Road { CrateUse, Purchase, StageFight, StageSweep };
 
@@ -43,25 +42,43 @@ struct PaidRoad {
     int slot;
     /// What the road takes, beside what the row pays.
     Ledger::Changes price;
+    /// What the row pays with its sample cells, from those cells.
+    Ledger::Changes paid;
 };
 
-// Of the sample: the supply crate (10001) gives reward row 100, r4 free; the market's goods 105 sell timber x10 for
-// 12 diamonds, r2 free; the first stage of the moon chapter, for a pass, previews rows 350 and 351, of which 351 (50
-// diamonds, gold 5000) has r3 free.
+// Of the sample: the supply crate (10001) gives reward row 100 (gold 2000, iron ore x10, timber x5), r4 free; the
+// market's goods 105 sell timber x10 for 12 diamonds, r2 free; the first stage of the moon chapter, for a pass, pays
+// rows 350 (gold 2000, iron ore x2) and 351 (50 diamonds, gold 5000), of which 351 has r3 free.
+const Ledger::Changes MoonStage = {{"Gold", +7000}, {"Item_Normal 2001", +2}, {"SystemYB", +50}};
 const PaidRoad Roads[] = {
-    {"ACrateUsed", Road::CrateUse, "reward", 100, 4, {{"Item_Use 10001", -1}}},
-    {"GoodsBought", Road::Purchase, "shop_item", 105, 2, {{"SystemYB", -12}}},
-    {"AStageFought", Road::StageFight, "reward", 351, 3, {{"ActivityStageChallengeCount1", -1}}},
-    {"AStageSwept", Road::StageSweep, "reward", 351, 3, {{"ActivityStageChallengeCount1", -1}}},
+    {"ACrateUsed",
+     Road::CrateUse,
+     "reward",
+     100,
+     4,
+     {{"Item_Use 10001", -1}},
+     {{"Gold", +2000}, {"Item_Normal 2001", +10}, {"Item_Normal 2002", +5}}},
+    {"GoodsBought", Road::Purchase, "shop_item", 105, 2, {{"SystemYB", -12}}, {{"Item_Normal 2002", +10}}},
+    {"AStageFought", Road::StageFight, "reward", 351, 3, {{"ActivityStageChallengeCount1", -1}}, MoonStage},
+    {"AStageSwept", Road::StageSweep, "reward", 351, 3, {{"ActivityStageChallengeCount1", -1}}, MoonStage},
 };
+
+/// The cells that no road can read, whose refusal fails the call with a line naming the row and the cell; the others
+/// that refuse the row (a count below 0, or above it naming what the tables lack or what no book keeps) are refused
+/// by the road's weighing, with its refusal's answer.
+bool Unreadable(const BadRewardCell& cell) {
+    const std::string why = cell.why;
+    return why.starts_with("no reward type") || why.ends_with("no number") || why.ends_with("past an int") ||
+           (std::string(cell.count) == "0" && why.ends_with("which the tables lack"));
+}
 
 struct Case {
     const PaidRoad* road;
     /// The bad cell, in the slot that the row leaves free; or, where null, the row's own cells that change.
     const BadRewardCell* cell;
     std::map<std::string, std::string> own;
-    /// What the line of a refusal names.
-    std::string where;
+    /// The stand-in's line of the refusal, or none where the road refuses without one.
+    std::string line;
     bool restPaid;
     std::string name;
 };
@@ -69,25 +86,28 @@ struct Case {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const PaidRoad& road : Roads)
-        for (const BadRewardCell& cell : BadRewardCells)
-            cases.push_back({&road,
-                             &cell,
-                             {},
-                             Format("{0} {1} r{2}", road.table, road.row, road.slot),
-                             cell.restPaid,
-                             std::string(road.name) + cell.name});
+        for (const BadRewardCell* cell : EveryBadRewardCell())
+            cases.push_back(
+                {&road,
+                 cell,
+                 {},
+                 Unreadable(*cell) ? Format("{0} {1} r{2}: {3}", road.table, road.row, road.slot, cell->why) : "",
+                 cell->restPaid,
+                 std::string(road.name) + cell->name});
     // The goods' own cell, which is all that they give: each refuses the purchase.
     const PaidRoad& goods = Roads[1];
-    const std::pair<const char*, std::map<std::string, std::string>> own[] = {
-        {"OfACountOfText", {{"r1_p2", "abc"}}},
-        {"OfACountOfNoNumber", {{"r1_p2", "1#"}}},
-        {"OfACountPastAnInt", {{"r1_p2", "2147483648"}}},
-        {"OfABlankCount", {{"r1_p2", ""}}},
-        {"OfACountOfNone", {{"r1_p2", "0"}}},
-        {"OfATypeOfText", {{"r1", "abc"}}},
+    // A count of none, blank or 0, leaves the goods giving nothing, which the purchase refuses.
+    const std::tuple<const char*, std::map<std::string, std::string>, const char*> own[] = {
+        {"OfACountOfText", {{"r1_p2", "abc"}}, "count abc is no number"},
+        {"OfACountOfNoNumber", {{"r1_p2", "1#"}}, "count 1# is no number"},
+        {"OfACountPastAnInt", {{"r1_p2", "2147483648"}}, "count 2147483648 is past an int"},
+        {"OfABlankCount", {{"r1_p2", ""}}, nullptr},
+        {"OfACountOfNone", {{"r1_p2", "0"}}, nullptr},
+        {"OfATypeOfText", {{"r1", "abc"}}, "type abc is no number"},
     };
-    for (const auto& [name, cells] : own)
-        cases.push_back({&goods, nullptr, cells, "shop_item 105 r1", false, std::string("GoodsOwnCell") + name});
+    for (const auto& [name, cells, why] : own)
+        cases.push_back({&goods, nullptr, cells, why ? Format("shop_item 105 r1: {0}", why) : "", false,
+                         std::string("GoodsOwnCell") + name});
     return cases;
 }
 
@@ -110,20 +130,6 @@ protected:
             c.cell ? c.cell->Cells(rows.Int(road.row, "r1"), rows.Int(road.row, "r1_p1"), road.slot) : c.own;
         const std::string text = Replace(SampleWith(road.table, {{road.row, cells}}), "|", "\t");
         server.SetTable(road.table, SplitLines(text).First() + "\n" + text);
-    }
-    /// What the row pays as it is in the sample.
-    Ledger::Changes Good() {
-        const PaidRoad& road = *GetParam().road;
-        Ledger::Changes good;
-        const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
-        const List<Reward> paid = road.road == Road::Purchase ? rewards->CellsOf("shop_item", road.row, false, 1)
-                                                              : rewards->RewardsOf(road.row);
-        for (const Reward& reward : paid)
-            good = good + Ledger::Of(reward);
-        if (road.road == Road::StageFight || road.road == Road::StageSweep)
-            for (const Reward& reward : rewards->RewardsOf(350))
-                good = good + Ledger::Of(reward);
-        return good;
     }
     /// Takes the road through the client; whether it was paid.
     bool Take(Road road, Guid crate, Guid goods) {
@@ -152,7 +158,6 @@ protected:
 TEST_P(BadCellPaidTest, RefusesTheRowWholeOrPaysTheRestOfANone) {
     const Case& c = GetParam();
     const PaidRoad& road = *c.road;
-    const Ledger::Changes good = Good();
     Break();
     const Guid crate =
         server.Get<standin::BackPackAnswers>()->Stock(standin::BackPackAnswers::ItemType::Item_Use, 10001, 3)->UUID;
@@ -165,12 +170,15 @@ TEST_P(BadCellPaidTest, RefusesTheRowWholeOrPaysTheRestOfANone) {
     const bool paid = Take(road.road, crate, goods);
     Settle();
     EXPECT_EQ(paid, c.restPaid);
-    ledger.ExpectChanged(c.restPaid ? good + road.price : Ledger::Changes{});
+    ledger.ExpectChanged(c.restPaid ? road.paid + road.price : Ledger::Changes{});
     // A row that no road can read fails the call with a line naming the row and the cell; the rest of the lines are
     // the client's, of a goods' row that it reads too, or of an event's fight that got no answer.
+    std::vector<std::string> told;
     for (const std::string& line : log.TakeErrors())
         if (line.starts_with("stand-in"))
-            EXPECT_THAT(line, HasSubstr(c.where));
+            told.push_back(line);
+    EXPECT_EQ(told, c.line.empty() ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"stand-in handler: Error: " + c.line});
     log.TakeWarnings();
     ledger.ExpectSameAfterRelogin();
 }

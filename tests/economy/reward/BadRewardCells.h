@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -63,6 +64,23 @@ inline const BadRewardCell BadRewardCells[] = {
     {"OfNoBoardItem", 55, 99999, "1", "type 55 names id 99999, which the tables lack"},
     {"OfATypeThatNoBookKeeps", 53, 3, "12", "no book keeps type 53"},
 };
+
+/// Cells of none that name a currency and an item that the tables lack: a grant leaves each out, and a road that is
+/// paid refuses its row whole, as it does such a cell of more.
+inline const BadRewardCell NoneOfWhatTheTablesLack[] = {
+    {"OfNoCurrencyOfNone", 1, 7, "0", "type 1 names id 7, which the tables lack"},
+    {"OfNoItemOfNone", 2, 999999, "0", "type 2 names id 999999, which the tables lack"},
+};
+
+/// Every one of both, for the roads of the reward table's own tests.
+inline std::vector<const BadRewardCell*> EveryBadRewardCell() {
+    std::vector<const BadRewardCell*> cells;
+    for (const BadRewardCell& cell : BadRewardCells)
+        cells.push_back(&cell);
+    for (const BadRewardCell& cell : NoneOfWhatTheTablesLack)
+        cells.push_back(&cell);
+    return cells;
+}
 
 /// A couple of them, for a road that reads its row as the others do: one that names what the tables lack, and one
 /// below 0 beside the equal cell that it would cut.
