@@ -10,6 +10,10 @@
 #include "records/reward/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 namespace game::standin {
 bool RewardAnswers::Knows(const Reward& reward) const {
     const auto* knows = knowers.Find(reward.mainType);
@@ -126,16 +130,62 @@ List<Reward> RewardAnswers::RowOf(int rewardId, bool granted, bool inPlace) cons
     return Combined(CellsOf("reward", rewardId, granted, 0, inPlace));
 }
 
+namespace {
+
+/// The numbers of the slots that the titles name, rising: "r3" and "r3_p2" name slot 3, and so does any "r3_p" with
+/// digits after it. A number is written without leading zeros, and one past an int names no slot.
+List<int> NamedSlots(const List<std::string>& titles) {
+    std::vector<int> named;
+    for (const std::string& title : titles) {
+        if (title.size() < 2 || title[0] != 'r' || !IsDigit(title[1]) || title[1] == '0')
+            continue;
+        size_t end = 1;
+        int64_t slot = 0;
+        for (; end < title.size() && IsDigit(title[end]) && slot <= std::numeric_limits<int>::max(); ++end)
+            slot = slot * 10 + (title[end] - '0');
+        const std::string_view rest = std::string_view(title).substr(end);
+        const bool part = rest.size() > 2 && rest.starts_with("_p") &&
+                          std::all_of(rest.begin() + 2, rest.end(), [](char c) { return IsDigit(c); });
+        if ((rest.empty() || part) && slot <= std::numeric_limits<int>::max())
+            named.push_back(static_cast<int>(slot));
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    List<int> slots;
+    slots.Reserve(static_cast<int>(named.size()));
+    for (const int slot : named)
+        slots.Add(slot);
+    return slots;
+}
+
+} // namespace
+
 List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool granted, int emptyBelow,
                                     bool inPlace) const {
     const SampleTable& table = server.Table(name);
+    const List<int> named = NamedSlots(table.columns());
     List<Reward> rewards;
-    for (int n = 1; table.HasColumn(Format("r{0}", n)); ++n) {
+    if (named.IsEmpty())
+        return rewards;
+    // A row that no road reads (a tab inside a cell shifts its cells) is refused on a road that is paid; a grant pays
+    // nothing of it, and goes on.
+    const List<std::string>* cells = nullptr;
+    try {
+        cells = &table.Cells(row);
+    } catch (const Error& error) {
+        if (!granted || !table.HasRow(row))
+            throw;
+        console::Error(std::string(error.what()) + "; nothing of it is paid");
+        return rewards;
+    }
+    static const std::string Blank;
+    for (const int n : named) {
         const std::string slot = Format("r{0}", n);
-        // A column that the table lacks reads as blank, as the client's row keeps its field's default for it.
-        const auto cell = [&](const char* part) {
-            const std::string column = slot + part;
-            return table.HasColumn(column) ? table.Text(row, column) : std::string();
+        // A column that the table lacks reads as blank, as the client's row keeps its field's default for it; each
+        // cell is read once.
+        const auto cell = [&](const char* part) -> const std::string& {
+            const int at = table.ColumnAt(slot + part);
+            return at < 0 ? Blank : (*cells)[at];
         };
         const auto where = [&](const std::string& why) { return Format("{0} {1} {2}: {3}", name, row, slot, why); };
         const auto leaveOut = [&](const std::string& why) { console::Error(where(why) + "; the reward is left out"); };
@@ -147,8 +197,7 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
         };
         // A number as its cell holds it, a blank one being 0: one that an int cannot carry would read as 0, and give
         // nothing unawares.
-        const auto number = [&](const char* part, const char* what) -> std::optional<int> {
-            const std::string text = cell(part);
+        const auto number = [&](const std::string& text, const char* what) -> std::optional<int> {
             int value = 0;
             const SampleTable::NumberCell held = SampleTable::ReadNumber(text, value);
             if (held == SampleTable::NumberCell::Number || held == SampleTable::NumberCell::Blank)
@@ -157,19 +206,28 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
                               held == SampleTable::NumberCell::PastInt ? "past an int" : "no number"));
             return std::nullopt;
         };
+        // A slot that the titles name without its type names no reward that any road can tell, where its other cells
+        // may say what it gives.
+        if (!table.HasColumn(slot)) {
+            unreadable(Format("the table has no column {0} of the slot's type", slot));
+            continue;
+        }
         // A blank type names no reward, as a row cut short leaves its last slots.
-        const std::optional<int> type = IsBlank(cell("")) ? std::nullopt : number("", "type");
+        const std::string& typeCell = cell("");
+        const std::optional<int> type = IsBlank(typeCell) ? std::nullopt : number(typeCell, "type");
         if (!type || *type < emptyBelow)
             continue;
-        if (!KnowsType(*type)) {
+        const std::optional<Translation> kind = Translate(*type);
+        if (!kind) {
             unreadable(Format("no reward type {0}", *type));
             continue;
         }
-        const std::optional<int> count = number("_p2", "count");
-        const std::optional<int> id = count ? number("_p1", "id") : std::nullopt;
+        const std::string& countCell = cell("_p2");
+        const std::optional<int> count = number(countCell, "count");
+        const std::optional<int> id = count ? number(cell("_p1"), "id") : std::nullopt;
         if (!count || !id)
             continue;
-        Reward reward = MakeReward(*type, *id, *count);
+        Reward reward{kind->mainType, kind->subType, *id, *count};
         reward.quality = ParseIntOr(cell("_p3"), 0);
         reward.effect = cell("_p4");
         // A road that is paid keeps a cell below 0, and one of more than 0 that names what the tables lack or that no
@@ -191,7 +249,7 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
         } else if (*count == 0) {
             // A cell of none names nothing to give, and no book gives for it: a hero, a privilege's days.
             if (granted)
-                leaveOut(IsBlank(cell("_p2")) ? "a blank count names nothing" : "count 0 names nothing");
+                leaveOut(IsBlank(countCell) ? "a blank count names nothing" : "count 0 names nothing");
             else if (inPlace)
                 rewards.Add(std::move(reward));
             continue;
@@ -204,20 +262,25 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
     return rewards;
 }
 
-bool RewardAnswers::KnowsType(int type) const {
+std::optional<RewardAnswers::Translation> RewardAnswers::Translate(int type) const {
+    // A target type there twice translates as its last row, as the client's map of them keeps it.
     const SampleTable& types = server.Table("RewardEnumTranslate");
+    std::optional<Translation> found;
     for (const int row : types.ids())
         if (types.Int(row, "TargetType") == type)
-            return true;
-    return false;
+            found = Translation{eRewardType{types.Int(row, "MainType")}, types.Int(row, "SubType")};
+    return found;
+}
+
+bool RewardAnswers::KnowsType(int type) const {
+    return Translate(type).has_value();
 }
 
 Reward RewardAnswers::MakeReward(int type, int id, int count) const {
-    const SampleTable& types = server.Table("RewardEnumTranslate");
-    for (const int row : types.ids())
-        if (types.Int(row, "TargetType") == type)
-            return {eRewardType{types.Int(row, "MainType")}, types.Int(row, "SubType"), id, count};
-    throw Error(Format("no reward type {0}", type));
+    const std::optional<Translation> kind = Translate(type);
+    if (!kind)
+        throw Error(Format("no reward type {0}", type));
+    return {kind->mainType, kind->subType, id, count};
 }
 
 std::optional<List<Reward>> RewardAnswers::Times(const List<Reward>& rewards, int times) {

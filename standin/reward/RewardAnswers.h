@@ -118,8 +118,11 @@ public:
     List<Reward> RewardsAtTurn(int rewardId) const;
     /// The slots of a row of a table as RewardsOf (`granted` false) or RewardsAtTurn reads them, unmerged: "r1",
     /// "r2" and on, each the type of its reward with its id in "_p1", its count in "_p2", its quality in "_p3" and its
-    /// effect in "_p4", as the reward table and the goods of the shops have them. A slot whose type is blank or below
-    /// `emptyBelow` is empty. The lines name the table, the row and the slot.
+    /// effect in "_p4", as the reward table and the goods of the shops have them. Every slot that the titles name is
+    /// read, up to the largest number of any "rN" or "rN_p..." title, whichever of them the table lacks; a slot whose
+    /// type column is missing is one that no road can read, told of as a cell of it would be. A slot whose type is
+    /// blank or below `emptyBelow` is empty. The lines name the table, the row and the slot; a row that the table
+    /// lacks throws.
     /// With `inPlace`, a paid road's cell of none stays in its place, as RewardsInPlace gives it.
     List<Reward> CellsOf(const std::string& table, int row, bool granted, int emptyBelow, bool inPlace = false) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
@@ -132,7 +135,15 @@ public:
     static std::optional<List<Reward>> Times(const List<Reward>& rewards, int times);
 
 private:
+    struct Translation {
+        eRewardType mainType;
+        int subType;
+    };
+
     List<Reward> RowOf(int rewardId, bool granted, bool inPlace = false) const;
+    /// What a "TargetType" of RewardEnumTranslate stands for: of its last row, where it is there twice, as the
+    /// client's translation keeps it; none where no row has it.
+    std::optional<Translation> Translate(int type) const;
 
     Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;
     Dict<eRewardType, std::function<bool(const List<Reward>&)>> weighers;

@@ -24,6 +24,23 @@ SampleTable SampleTable::FromText(std::string name, const std::string& text) {
     return table;
 }
 
+namespace {
+
+/// The cells of a line, the list no longer than their number.
+List<std::string> CellsOfLine(std::string_view line) {
+    List<std::string> cells;
+    cells.Reserve(static_cast<int>(std::count(line.begin(), line.end(), '\t')) + 1);
+    for (size_t start = 0;;) {
+        const size_t end = line.find('\t', start);
+        cells.Add(std::string(line.substr(start, end == std::string_view::npos ? end : end - start)));
+        if (end == std::string_view::npos)
+            return cells;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
 void SampleTable::Read(const std::string& text) {
     const List<std::string> lines = SplitLines(text);
     if (lines.Count() <= TitleLine) {
@@ -31,9 +48,13 @@ void SampleTable::Read(const std::string& text) {
             Format("table {0}: the file has no line of titles; it is read as a table of no rows", tableName));
         return;
     }
-    titles = Split(lines[TitleLine], '\t');
+    titles = CellsOfLine(lines[TitleLine]);
+    columnAt.Reserve(titles.Count());
+    // A title there twice names its last column, as the client's lookup of a column by its name resolves it.
+    for (int i = 0; i < titles.Count(); ++i)
+        columnAt.Set(titles[i], i);
     for (int i = TitleLine + 1; i < lines.Count(); ++i) {
-        List<std::string> cells = Split(lines[i], '\t');
+        List<std::string> cells = CellsOfLine(lines[i]);
         int id = 0;
         if (!TryParseInt(cells.First(), id))
             continue;
@@ -41,27 +62,48 @@ void SampleTable::Read(const std::string& text) {
             console::Error(Format("table {0}: row {1} is there twice; the first is kept", tableName, id));
             continue;
         }
+        if (cells.Count() > titles.Count()) {
+            console::Error(Format("table {0}: row {1} has {2} cells of {3}, a tab inside a cell shifting the cells "
+                                  "after it; none of its cells is read",
+                                  tableName, id, cells.Count(), titles.Count()));
+            rows.Add(id, {}); // of no cells, which no row read has
+            continue;
+        }
         if (cells.Count() < titles.Count()) {
             console::Error(Format("table {0}: row {1} has {2} cells of {3}; the missing ones read as empty", tableName,
                                   id, cells.Count(), titles.Count()));
-            while (cells.Count() < titles.Count())
-                cells.Add(std::string());
+            List<std::string> whole;
+            whole.Reserve(titles.Count());
+            for (std::string& cell : cells)
+                whole.Add(std::move(cell));
+            while (whole.Count() < titles.Count())
+                whole.Add(std::string());
+            cells = std::move(whole);
         }
         rows.Add(id, std::move(cells));
     }
 }
 
-const std::string& SampleTable::Text(int id, const std::string& column) const {
-    // A title there twice names its last column, as the client's lookup of a column by its name resolves it.
-    int at = -1;
-    for (int i = 0; i < titles.Count(); ++i)
-        if (titles[i] == column)
-            at = i;
+const List<std::string>& SampleTable::Cells(int id) const {
     const List<std::string>* cells = rows.Find(id);
-    if (at < 0 || !cells)
-        throw Error(Format("table {0}, row {1}, column {2}: the table has no such {3}", tableName, id, column,
-                           at < 0 ? "column" : "row"));
-    return (*cells)[at];
+    if (!cells)
+        throw Error(Format("table {0}, row {1}: the table has no such row", tableName, id));
+    if (cells->IsEmpty())
+        throw Error(
+            Format("table {0}, row {1}: the row has more cells than titles; none of its cells is read", tableName, id));
+    return *cells;
+}
+
+const std::string& SampleTable::Text(int id, const std::string& column) const {
+    const int* at = columnAt.Find(column);
+    if (!at)
+        throw Error(Format("table {0}, row {1}, column {2}: the table has no such column", tableName, id, column));
+    const List<std::string>* cells = rows.Find(id);
+    if (!cells || cells->IsEmpty())
+        throw Error(Format("table {0}, row {1}, column {2}: {3}", tableName, id, column,
+                           cells ? "the row has more cells than titles; none of its cells is read"
+                                 : "the table has no such row"));
+    return (*cells)[*at];
 }
 
 int SampleTable::Int(int id, const std::string& column) const {

@@ -14,8 +14,15 @@ namespace game::standin {
 /// What the client would refuse in its file is told with one line naming the table, and the rest read as follows: a
 /// file without its two title lines is a table of no rows and no columns; a row whose id an earlier row has is left
 /// out, the first kept, as the client keeps it; a row with fewer cells than the table has titles reads its missing
-/// cells as empty, so that every road that reads them meets a blank cell, which it tells of as it tells of any. A title
-/// there twice, which the client reads without a word, names its last column, as the client's lookup resolves it.
+/// cells as empty, so that every road that reads them meets a blank cell, which it tells of as it tells of any. A row
+/// with more cells than titles (a tab inside a cell) is one that no road reads: every cell after the tab stands under
+/// the wrong title, and no cell tells which. The table has it, and every read of a cell of it throws, naming the table
+/// and the row, so that a paid road fails before it takes anything and pays no shifted cell; a grant that reads it
+/// through RewardAnswers pays nothing of it, with a line, and goes on. A title there twice, which the client reads
+/// without a word, names its last column, as the client's lookup resolves it.
+///
+/// The titles are indexed once, when the table is read, so that a lookup costs the same for any column of any table,
+/// and each row keeps its cells at their number.
 class SampleTable {
 public:
     /// Reads the table file at that path; `name` is the table's, for what is told of it.
@@ -37,11 +44,17 @@ public:
         return false;
     }
     bool HasRow(int id) const { return rows.ContainsKey(id); }
-    bool HasColumn(const std::string& column) const { return titles.Contains(column); }
+    bool HasColumn(const std::string& column) const { return columnAt.ContainsKey(column); }
+    /// The place of a column among the titles, the last where a title is there twice; -1 where there is none.
+    int ColumnAt(const std::string& column) const { return columnAt.Get(column, -1); }
+    /// The cells of a row, one for each title, in their order. Throws for a row that the table lacks or that no road
+    /// reads, naming the table and the row.
+    const List<std::string>& Cells(int id) const;
     /// The titles of the columns, in file order.
     const List<std::string>& columns() const { return titles; }
 
-    // Both throw for an unknown row or column, naming the table, the row and the column.
+    // These throw for an unknown row or column, and for a row that no road reads, naming the table, the row and the
+    // column.
     const std::string& Text(int id, const std::string& column) const;
     /// 0 for a cell that is no number: never for what a paid road reads, which reads through Number.
     int Int(int id, const std::string& column) const;
@@ -66,6 +79,7 @@ private:
 
     std::string tableName;
     List<std::string> titles;
+    Dict<std::string, int> columnAt;
     Dict<int, List<std::string>> rows;
 };
 

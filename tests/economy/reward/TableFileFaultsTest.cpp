@@ -1,20 +1,27 @@
 // What the client would refuse in a table's file is told by the stand-in with one line naming the table, and the rest
 // is read as the client reads it where it reads it at all: a row whose id an earlier row has is left out, the first
-// kept; a row cut short reads its missing cells as empty; a file without titles is a table of no rows. A row or a
-// column that a table lacks fails the road that reads it, naming the table, the row and the column.
+// kept; a row cut short reads its missing cells as empty; a file without titles is a table of no rows; a row with a
+// tab inside a cell is read by no road. A row or a column that a table lacks fails the road that reads it, naming the
+// table, the row and the column. A reward row's slots are every one that the titles name.
 
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "records/backpack/Remote.h"
 #include "records/gift_code/Remote.h"
+#include "records/shop/Remote.h"
 #include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "standin/server/GameServer.h"
+#include "standin/shop/ShopAnswers.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +41,8 @@ struct FileFault {
     const char* line;
     /// What the welcome code (row 1: gold 500, iron ore x3) pays then.
     Ledger::Changes paid;
+    /// The stand-in's line as it pays it, if any.
+    const char* claimLine = nullptr;
 };
 
 /// The sample's text with row 1 changed by `change`, which is given its cells.
@@ -42,6 +51,24 @@ std::string WithRowOne(const std::string& sample, std::string (*change)(const st
     for (std::string& line : lines)
         if (line.starts_with("1\t"))
             line = change(line);
+    return Join("\n", lines) + "\n";
+}
+
+/// The sample's text without those columns, in every line.
+std::string WithoutColumns(const std::string& sample, const std::vector<std::string>& columns) {
+    List<std::string> lines = SplitLines(sample);
+    List<int> places;
+    const List<std::string> titles = Split(lines[1], '\t');
+    for (int at = titles.Count() - 1; at >= 0; --at)
+        if (std::find(columns.begin(), columns.end(), titles[at]) != columns.end())
+            places.Add(at);
+    for (std::string& line : lines) {
+        List<std::string> cells = Split(line, '\t');
+        for (const int at : places)
+            if (at < cells.Count())
+                cells.RemoveAt(at);
+        line = Join("\t", cells);
+    }
     return Join("\n", lines) + "\n";
 }
 
@@ -64,19 +91,30 @@ const FileFault Faults[] = {
     // Without the effects of the first slots, which the client's rows then keep as their field's default: every row
     // that the selection and the code read pays as it did.
     {"AColumnMissing",
-     [](const std::string& sample) {
-         List<std::string> lines = SplitLines(sample);
-         const int at = Split(lines[1], '\t').IndexOf("r1_p4");
-         for (std::string& line : lines) {
-             List<std::string> cells = Split(line, '\t');
-             if (at < cells.Count())
-                 cells.RemoveAt(at);
-             line = Join("\t", cells);
-         }
-         return Join("\n", lines) + "\n";
-     },
+     [](const std::string& sample) { return WithoutColumns(sample, {"r1_p4"}); },
      nullptr,
      {{"Gold", +500}, {"Item_Normal 2001", +3}}},
+    // A tab inside the gold's count would pay gold 50 and lose the ore, every later cell shifted one title on: no cell
+    // of the row is paid, with a line.
+    {"ATabInsideACell",
+     [](const std::string& sample) {
+         return WithRowOne(sample, [](const std::string& row) { return Replace(row, "\t500\t", "\t50\t0\t"); });
+     },
+     "table reward: row 1 has 34 cells of 33, a tab inside a cell shifting the cells after it; none of its cells is "
+     "read",
+     {},
+     "table reward, row 1: the row has more cells than titles; none of its cells is read; nothing of it is paid"},
+    // Without the first slot's type: the slots after it are read still, and the first is told of.
+    {"TheFirstSlotsTypeMissing",
+     [](const std::string& sample) { return WithoutColumns(sample, {"r1"}); },
+     nullptr,
+     {{"Item_Normal 2001", +3}},
+     "reward 1 r1: the table has no column r1 of the slot's type; the reward is left out"},
+    // Without the first slot: the titles name the others, which are read.
+    {"TheFirstSlotMissing",
+     [](const std::string& sample) { return WithoutColumns(sample, {"r1", "r1_p1", "r1_p2", "r1_p3", "r1_p4"}); },
+     nullptr,
+     {{"Item_Normal 2001", +3}}},
 };
 
 class TableFileFaultsTest : public GameTest, public testing::WithParamInterface<FileFault> {};
@@ -86,11 +124,16 @@ TEST_P(TableFileFaultsTest, IsToldOnceAndTheRowPaysAsItReads) {
     server.SetTable("reward", c.text(server.TableText("reward")));
     EXPECT_EQ(log.TakeErrors(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
     EnterGame();
+    // The login's grants read rows 1 and 2, which tell of themselves as the code's claim does.
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::AnyOf(testing::StartsWith("reward "),
+                                                               testing::StartsWith("table reward, row "))));
     Ledger ledger(*this);
     EXPECT_EQ(Await(Player::Me()->SendR(gift_code::ICdKeyServer::GetCdKeyReward, "WELCOME").task()),
               gift_code::ExchangeResultType::Succeed);
     Settle();
-    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.paid);
+    EXPECT_EQ(log.TakeErrors(), c.claimLine ? std::vector<std::string>{c.claimLine} : std::vector<std::string>{});
+    if (!c.paid.empty())
+        EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), c.paid);
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Screenshot(Format("{0}{1}", c.name, size.x));
@@ -121,6 +164,67 @@ TEST_F(TableLookupTest, AMissingColumnOrRowNamesTheTableTheRowAndTheColumn) {
     EXPECT_THAT(
         [&] { server.Table("reward").Text(1, "r1"); },
         testing::ThrowsMessage<Error>(HasSubstr("table reward, row 1, column r1: the table has no such column")));
+}
+
+// A row with a tab inside a cell is paid by no road: a crate of that reward row and goods of that row are refused,
+// naming the table and the row, and nothing is taken.
+TEST_F(TableLookupTest, ARowWithATabInsideACellIsReadByNoPaidRoad) {
+    const Guid crate =
+        server.Get<standin::BackPackAnswers>()->Stock(standin::BackPackAnswers::ItemType::Item_Use, 10001, 3)->UUID;
+    const Guid goods = server.Get<standin::ShopAnswers>()->Stock(1, 105, -1)->dbItem->guid;
+    const auto withTab = [&](const char* table, const std::string& id, const char* cell, const char* split) {
+        List<std::string> lines = SplitLines(server.TableText(table));
+        for (std::string& line : lines)
+            if (line.starts_with(id + "\t"))
+                line = Replace(line, Format("\t{0}\t", cell), Format("\t{0}\t", split));
+        server.SetTable(table, Join("\n", lines) + "\n");
+    };
+    withTab("reward", "100", "2000", "200\t0"); // the crate's gold
+    withTab("shop_item", "105", "12", "1\t2");  // the goods' price
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("table reward: row 100 has 34 cells of 33"),
+                                              HasSubstr("table shop_item: row 105 has 30 cells of 29")));
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(backpack::IBackPackServer::UseItem, crate, 1).task()));
+    const Ref<shop::ShopBuyResult> bought = Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, goods, 1).task());
+    EXPECT_FALSE(bought && bought->result);
+    Settle();
+    ledger.ExpectChanged({});
+    std::vector<std::string> told;
+    for (const std::string& line : log.TakeErrors())
+        if (line.starts_with("stand-in"))
+            told.push_back(line);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("table reward, row 100: the row has more cells than titles"),
+                                  HasSubstr("table shop_item, row 105, column")));
+    log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// The slots that a reward row's titles name, whatever slot the titles lack: up to the largest number, which an int
+// bounds. A title just past it, one with a leading zero and one of no number name no slot.
+TEST_F(TableLookupTest, EverySlotThatTheTitlesNameIsRead) {
+    server.SetTable("reward", "number\tnumber\tnumber\tnumber\tnumber\tnumber\tnumber\tnumber\tnumber\n"
+                              "id\tr2\tr2_p1\tr2_p2\tr2147483647_p2\tr2147483648\tr01\trx\tr3_p12\n"
+                              "1\t1\t1\t500\t7\t2\t2\t2\t4\n");
+    const List<Reward> paid = server.Get<standin::RewardAnswers>()->RewardsAtTurn(1);
+    ASSERT_EQ(paid.Count(), 1);
+    EXPECT_EQ(paid[0].count, 500);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("reward 1 r3: the table has no column r3 of the slot's type; the reward is left out",
+                            "reward 1 r2147483647: the table has no column r2147483647 of the slot's type; the reward "
+                            "is left out"));
+    // A road that is paid fails instead, before anything is taken.
+    EXPECT_THAT(
+        [&] { server.Get<standin::RewardAnswers>()->RewardsOf(1); },
+        testing::ThrowsMessage<Error>(testing::StrEq("reward 1 r3: the table has no column r3 of the slot's type")));
+}
+
+// A target type there twice translates as its last row, in the stand-in as in the client.
+TEST_F(TableLookupTest, ATargetTypeThereTwiceIsItsLastRow) {
+    const std::string translate = server.TableText("RewardEnumTranslate");
+    server.SetTable("RewardEnumTranslate", translate + "99\t1\t2\t1\ttwice\n");
+    EXPECT_EQ(server.Get<standin::RewardAnswers>()->MakeReward(1, 2001, 3),
+              (Reward{eRewardType::BackPack, 2, 2001, 3}));
 }
 
 // A title there twice names its last column, in the stand-in as in the client, so that both read the same cell.
