@@ -42,9 +42,13 @@ DivineAnswers::DivineAnswers(GameServer& server) : Answers(server) {
         if (now <= 0)
             return nullptr;
         const bool ssr = this->server.Table("hero").Int(resID, "rarity") == 5;
-        const int price = static_cast<int>(Rate(ssr, Allowance() - now + 1) *
-                                           static_cast<float>(pieces.Int(resID, "zb_currency_count")));
-        const auto currency = static_cast<MoneyAnswers::Currency>(pieces.Int(resID, "zb_currency_tp"));
+        // Read checked: a price or currency of no number would read as 0, a draw for nothing.
+        const std::optional<int> count = pieces.Number(resID, "zb_currency_count");
+        const std::optional<int> kind = count ? pieces.Number(resID, "zb_currency_tp") : std::nullopt;
+        if (!kind)
+            return nullptr;
+        const int price = static_cast<int>(Rate(ssr, Allowance() - now + 1) * static_cast<float>(*count));
+        const auto currency = static_cast<MoneyAnswers::Currency>(*kind);
         // The draw is worked out first, so that its fragments are weighed with the bag before the price is taken: a
         // count that the bag cannot take whole, or one below nothing, refuses the draw with nothing taken. Its seed
         // and the hero's draws move only with a draw that is made.

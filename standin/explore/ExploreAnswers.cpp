@@ -89,8 +89,9 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
     }
     if (!rewards->FitsPaid(weighed))
         return result;
-    const auto currency = static_cast<MoneyAnswers::Currency>(chapters.Int(chapter, "moneyType"));
-    if (!server.Get<MoneyAnswers>()->Spend(currency, times))
+    // Read checked: a currency of no number would read as the currency 0.
+    const std::optional<int> money = chapters.Number(chapter, "moneyType");
+    if (!money || !server.Get<MoneyAnswers>()->Spend(static_cast<MoneyAnswers::Currency>(*money), times))
         return result;
     result->isScucess = true;
     List<Reward> granted;

@@ -139,10 +139,19 @@ bool FactorAnswers::Build(int factorId) {
         if (!factors.HasRow(id))
             return std::nullopt;
         List<factor::RecipeEntry> recipe;
+        // Each cell read checked: one of no number would read as 0, and take nothing of it.
         for (int n = 1; n <= 3; ++n) {
             const std::string suffix = std::to_string(n);
-            if (const int item = factors.Int(id, "item" + suffix); item > 0)
-                recipe.Add({ItemType{factors.Int(id, "itemtype" + suffix)}, item, factors.Int(id, "amount" + suffix)});
+            const std::optional<int> item = factors.Number(id, "item" + suffix);
+            if (!item)
+                return std::nullopt;
+            if (*item <= 0)
+                continue;
+            const std::optional<int> kind = factors.Number(id, "itemtype" + suffix);
+            const std::optional<int> amount = kind ? factors.Number(id, "amount" + suffix) : std::nullopt;
+            if (!amount)
+                return std::nullopt;
+            recipe.Add({ItemType{*kind}, *item, *amount});
         }
         return recipe;
     };

@@ -264,12 +264,26 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
         else
             unpayable = unpayable || count != 0;
     };
+    // Each cell read checked: one of no number would read as 0, and take nothing of it.
+    const auto read = [&](const std::string& column) {
+        const std::optional<int> value = unpayable ? std::nullopt : makes.Number(row, column);
+        unpayable = unpayable || !value;
+        return value.value_or(0);
+    };
     const std::string price = isSenior ? "senior_money" : "money";
-    cost(makes.Int(row, price + "type"), makes.Int(row, price + "id"), makes.Int(row, price + "num"));
-    for (int n = 1; n <= 4; ++n) {
+    const int priceType = read(price + "type");
+    const int priceId = read(price + "id");
+    const int priceCount = read(price + "num");
+    if (!unpayable)
+        cost(priceType, priceId, priceCount);
+    for (int n = 1; n <= 4 && !unpayable; ++n) {
         const std::string group = std::to_string(n);
-        if (const int item = makes.Int(row, "item" + group); item > 0)
-            cost(makes.Int(row, "itemtype" + group), item, makes.Int(row, "amount" + group));
+        if (const int item = read("item" + group); item > 0) {
+            const int kind = read("itemtype" + group);
+            const int amount = read("amount" + group);
+            if (!unpayable)
+                cost(kind, item, amount);
+        }
     }
     if (unpayable || !server.Get<MoneyAnswers>()->SpendSilently(money, items))
         return answer;

@@ -26,8 +26,11 @@ struct Part {
 std::optional<Part> PartOf(const SampleTable& rows, int id, int index) {
     for (int group = 1; group <= Groups && index >= 0; ++group) {
         const std::string n = std::to_string(group);
-        if (const int item = rows.Int(id, "item" + n + "_id"); item >= 0 && index-- == 0)
-            return Part{item, rows.Int(id, "item" + n + "_num")};
+        if (const int item = rows.Int(id, "item" + n + "_id"); item >= 0 && index-- == 0) {
+            // What the part takes, read checked: a count of no number would read as 0, a part for nothing.
+            const std::optional<int> count = rows.Number(id, "item" + n + "_num");
+            return count ? std::optional(Part{item, *count}) : std::nullopt;
+        }
     }
     return std::nullopt;
 }

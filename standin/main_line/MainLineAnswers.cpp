@@ -145,7 +145,10 @@ bool MainLineAnswers::PayForFastBattle() {
         return purse->Spend(Currency::MainLineFastBattleNumber, 1);
     // Without a unit the next one is bought at its tier's price and spent at once.
     const int64_t tier = std::min<int64_t>(held->buyNum + 1, FastBattlePriceTiers);
-    if (!purse->Spend(Currency{money.Int(id, "buyMoneyType")}, money.Int(id, Format("buyMoneyCount{0}", tier))))
+    // Read checked: a price of no number would read as 0, a fight for nothing.
+    const std::optional<int> costType = money.Number(id, "buyMoneyType");
+    const std::optional<int> cost = costType ? money.Number(id, Format("buyMoneyCount{0}", tier)) : std::nullopt;
+    if (!cost || !purse->Spend(Currency{*costType}, *cost))
         return false;
     ++held->buyNum;
     gate.Push(money::IMoneyClient::ChangeMoney, held);

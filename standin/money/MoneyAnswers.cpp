@@ -234,16 +234,21 @@ void MoneyAnswers::Take(Currency type, int64_t count) {
 }
 
 bool MoneyAnswers::BuyNextTier(Currency type, bool buyTip) {
+    // What is bought and what it costs, read checked: a cell of no number would read as 0, a tier for nothing.
     const auto cell = [&](const char* column, int64_t tier = 0) {
-        return server.Table("money").Int(ToNumber(type), Format(column, tier));
+        return server.Table("money").Number(ToNumber(type), Format(column, tier));
     };
     if (Record(type)->NotEnough())
         return false;
     int64_t tier = std::min<int64_t>(Record(type)->buyNum + 1, TierCount);
-    while (tier > 1 && cell("buyMoneyAddCount{0}", tier) < 1)
-        --tier;
-    return Buy(type, cell("buyMoneyAddCount{0}", tier), Currency{cell("buyMoneyType")}, cell("buyMoneyCount{0}", tier),
-               buyTip);
+    std::optional<int> adds = cell("buyMoneyAddCount{0}", tier);
+    while (adds && tier > 1 && *adds < 1)
+        adds = cell("buyMoneyAddCount{0}", --tier);
+    const std::optional<int> costType = adds ? cell("buyMoneyType") : std::nullopt;
+    const std::optional<int> cost = costType ? cell("buyMoneyCount{0}", tier) : std::nullopt;
+    if (!cost)
+        return false;
+    return Buy(type, *adds, Currency{*costType}, *cost, buyTip);
 }
 
 bool MoneyAnswers::Buy(Currency type, int addCount, Currency costType, int cost, bool buyTip) {

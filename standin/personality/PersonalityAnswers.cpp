@@ -50,8 +50,11 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
                 // Both prices or neither, in the order of the step's two currencies: the faith gold, then the gold.
                 // A step that either cannot pay, or whose price the purse refuses (below 0), keeps both, and the
                 // client is told what lacks.
-                if (!this->server.Get<MoneyAnswers>()->Spend({{Currency::GodGridFaithGold, prices.Int(row, "XPrice1")},
-                                                              {Currency::Gold, prices.Int(row, "MPrice1")}}))
+                // Read checked: a price of no number would read as 0, a step for nothing.
+                const std::optional<int> faith = prices.Number(row, "XPrice1");
+                const std::optional<int> gold = faith ? prices.Number(row, "MPrice1") : std::nullopt;
+                if (!gold || !this->server.Get<MoneyAnswers>()->Spend(
+                                 {{Currency::GodGridFaithGold, *faith}, {Currency::Gold, *gold}}))
                     return false;
                 ++(*held)->level;
                 return true;

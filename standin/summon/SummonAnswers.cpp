@@ -217,10 +217,16 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
     if ((!ten && pos != -1) || db->dayLeftNum < (ten ? 10 : 1))
         return;
     const Ref<GetCardTenRoundUnit> round = ten ? Round(*banner) : nullptr;
-    // The price that the banner's button names for what the player holds.
-    const TenPrices prices{.ownCurrency = rows.Int(banner->tmpID, "exclusiveMoneyId"),
-                           .tenDiamonds = rows.Int(banner->tmpID, "moneyValue"),
-                           .oneDiamonds = rows.Int(banner->tmpID, "chipCost1"),
+    // The price that the banner's button names for what the player holds, read checked: a cell of no number would
+    // read as 0, a draw for nothing.
+    const std::optional<int> own = rows.Number(banner->tmpID, "exclusiveMoneyId");
+    const std::optional<int> tenPrice = own ? rows.Number(banner->tmpID, "moneyValue") : std::nullopt;
+    const std::optional<int> onePrice = tenPrice ? rows.Number(banner->tmpID, "chipCost1") : std::nullopt;
+    if (!onePrice)
+        return;
+    const TenPrices prices{.ownCurrency = *own,
+                           .tenDiamonds = *tenPrice,
+                           .oneDiamonds = *onePrice,
                            .scale = round ? CostScaleOf(round->cutOff) : -1};
     const auto count = [&](int currency) {
         return server.Table("money").HasRow(currency) ? purse->Record(Currency{currency})->count : int64_t{0};
@@ -275,7 +281,10 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
     const SampleTable& rows = server.Table("getCard");
     if (pos == 0) {
         // A free banner deals once its last positions have reset; one with a price deals for its diamonds.
-        const int price = rows.Int(banner->tmpID, "moneyValue");
+        const std::optional<int> read = rows.Number(banner->tmpID, "moneyValue");
+        if (!read)
+            return;
+        const int price = *read;
         if (!MayDealPositions(price, banner->resetSecond))
             return;
         // Each position is dealt its hero now and gives it when it is opened.
@@ -295,8 +304,12 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
             card = each;
     }
     List<int> costs;
-    for (int step = 1; rows.HasColumn("chipCost" + std::to_string(step)); ++step)
-        costs.Add(rows.Int(banner->tmpID, "chipCost" + std::to_string(step)));
+    for (int step = 1; rows.HasColumn("chipCost" + std::to_string(step)); ++step) {
+        const std::optional<int> cost = rows.Number(banner->tmpID, "chipCost" + std::to_string(step));
+        if (!cost)
+            return;
+        costs.Add(*cost);
+    }
     // The price that the panel shows for the next position and its confirmation names.
     const std::optional<int> price = PositionPrice(costs, opened);
     if (!card || card->isGet || !price)
@@ -342,7 +355,10 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
                         .indexTaken = banner->chooseIndexs.ContainsKey(index)};
     if (RefusalOf(take) != TakeRefusal::None || db->dayLeftNum < 10)
         return;
-    const int price = TakePrice(take.taken, server.Table("getCard").Int(banner->tmpID, "moneyValue"));
+    const std::optional<int> poolPrice = server.Table("getCard").Number(banner->tmpID, "moneyValue");
+    if (!poolPrice)
+        return;
+    const int price = TakePrice(take.taken, *poolPrice);
     // The pool's cards are weighed whole before its price is taken.
     List<Ref<ChipData>> cards;
     for (const Ref<ChipData>& dealt : banner->chipHeroIDPools[index]->list) {

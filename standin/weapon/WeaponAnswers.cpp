@@ -117,6 +117,11 @@ int WeaponAnswers::Cell(const std::string& table, int id, const std::string& col
     return rows.HasRow(id) && rows.HasColumn(column) ? rows.Int(id, column) : 0;
 }
 
+std::optional<int> WeaponAnswers::Price(const std::string& table, int id, const std::string& column) const {
+    const SampleTable& rows = server.Table(table);
+    return rows.HasRow(id) && rows.HasColumn(column) ? rows.Number(id, column) : 0;
+}
+
 Ref<RuneItem> WeaponAnswers::StockRune(int id, int count, bool single) {
     const Ref<RuneItem> rune = New<RuneItem>();
     rune->UUID = Guid::NewGuid();
@@ -245,15 +250,23 @@ bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
         return false;
     // The items are every group of the row that names one, as the window lists them, each weighed as the row gives
     // it; the purse takes them and the gold, or nothing.
+    // Each cell read checked: one of no number would read as 0, and take nothing of it.
     List<MoneyAnswers::Item> items;
     for (int n = 1; levels.HasColumn("itemtype" + std::to_string(n)); ++n) {
         const std::string group = std::to_string(n);
-        if (const int item = levels.Int(total, "item" + group); item > 0)
-            items.Add({BackPackEnum::ItemType{levels.Int(total, "itemtype" + group)}, item,
-                       levels.Int(total, "amount" + group)});
+        const std::optional<int> item = levels.Number(total, "item" + group);
+        if (!item)
+            return false;
+        if (*item <= 0)
+            continue;
+        const std::optional<int> kind = levels.Number(total, "itemtype" + group);
+        const std::optional<int> amount = kind ? levels.Number(total, "amount" + group) : std::nullopt;
+        if (!amount)
+            return false;
+        items.Add({BackPackEnum::ItemType{*kind}, *item, *amount});
     }
-    const List<MoneyAnswers::Cost> gold{{MoneyAnswers::Currency::Gold, levels.Int(total, "gold")}};
-    if (!server.Get<MoneyAnswers>()->SpendSilently(gold, items))
+    const std::optional<int> price = levels.Number(total, "gold");
+    if (!price || !server.Get<MoneyAnswers>()->SpendSilently({{MoneyAnswers::Currency::Gold, *price}}, items))
         return false;
     ++weapon->level;
     return true;
@@ -264,10 +277,11 @@ bool WeaponAnswers::EvolveWeapon(Guid weaponID) {
     const SampleTable& steps = server.Table("weapons_evolve");
     if (!weapon || weapon->level < LevelsPerStep || !steps.HasRow(weapon->step + 1) || !steps.HasRow(weapon->step))
         return false;
-    int64_t still = steps.Int(weapon->step, "amount1");
-    // A count below 0, from the row, would evolve the weapon for nothing.
-    if (still < 0)
+    // A count below 0, from the row, or of no number, which would read as 0, would evolve the weapon for nothing.
+    const std::optional<int> needed = steps.Number(weapon->step, "amount1");
+    if (!needed || *needed < 0)
         return false;
+    int64_t still = *needed;
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
     // The materials of the weapons' values in their order, each up to its last step, each using what is left of its
     // stock: a material named twice does not count what it held twice.
@@ -378,9 +392,9 @@ bool WeaponAnswers::UpgradeRune(Guid main, Guid material, bool refine) {
     const int next = refine ? Next(rune->templateID, 0, 1) : Next(rune->templateID, 1, 0);
     if (next == 0)
         return false;
-    const int gold = refine ? Cell("rune_refine", cell(*rune, "rune_energy_lv"), "gold")
-                            : Cell("rune_lv", cell(*rune, "rune_lv"), "gold");
-    if (!Pay(gold))
+    const std::optional<int> gold = refine ? Price("rune_refine", cell(*rune, "rune_energy_lv"), "gold")
+                                           : Price("rune_lv", cell(*rune, "rune_lv"), "gold");
+    if (!gold || !Pay(*gold))
         return false;
     TakeRune(eaten, 1);
     ChangeTemplate(rune, next);
@@ -444,7 +458,11 @@ CombinationRune WeaponAnswers::Combine(Guid main, Guid rune1, Guid rune2) {
     // The rune made is weighed with the bag before the gold and the runes are taken.
     if (!Takes(next))
         return CombinationRune::ItemAddFaile;
-    if (!Pay(Cell("rune_attribute", next, "gold")))
+    // A price of no number is refused as a failed making is: it names no gold that the player lacks.
+    const std::optional<int> gold = Price("rune_attribute", next, "gold");
+    if (!gold)
+        return CombinationRune::ItemAddFaile;
+    if (!Pay(*gold))
         return CombinationRune::MoneyNotEnough;
     for (const auto& [guid, count] : taking) {
         TakeOff(guid);

@@ -3,6 +3,8 @@
 #include "records/weapon/Remote.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// The weapons of the player's heroes, the runes in the bag, the rune plans and the chips. Every request is granted
@@ -29,6 +31,9 @@ private:
 
     weapon::UserWeaponData& data() const { return *db->weaponData; }
     int Cell(const std::string& table, int id, const std::string& column) const;
+    /// A price or count that the player pays, read checked where the table has it (none for a cell of no number, which
+    /// is told of), and 0 where it has not, as Cell reads it.
+    std::optional<int> Price(const std::string& table, int id, const std::string& column) const;
     Ref<weapon::RuneItem> Rune(Guid guid) const;
     Ref<weapon::HeroWeapon> WeaponOf(Guid heroGuid) const;
     /// Takes the rune out of whatever hole holds it.

@@ -9,6 +9,8 @@
 #include "records/money/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/ColorUtils.h"
 #include "ui/core/Instances.h"
 
@@ -150,6 +152,27 @@ TEST_F(MoneyTest, BuyingAsksTheServerThenThePlayerUntilToldNotTo) {
                 ElementsAre(std::tuple(Tickets, false), std::tuple(Tickets, false)));
     EXPECT_EQ(gate.CountOf(IMoneyServer::CheckBuyMoneyTip), 1);
     EXPECT_EQ(purse()->GetBuyMoneyData(Tickets).m_buyMoneyCount, 40);
+}
+
+// A tier whose price, currency or count the stand-in meets as no number is refused with the line that names its cell:
+// it would read as 0, a purchase for nothing or of nothing. Nothing is taken or given, and so after a relogin.
+TEST_F(MoneyTest, ATierOfACellOfNoNumberIsRefused) {
+    OpenBar()->ShowMoneys({Tickets, SystemYB});
+    for (const char* column : {"buyMoneyCount1", "buyMoneyType", "buyMoneyAddCount1"}) {
+        SCOPED_TRACE(column);
+        server.SetTable("money", TableFile(SampleWith("money", {{ToNumber(Tickets), {{column, "0x10"}}}})));
+        Ledger ledger(*this);
+        purse()->SendBuyMoney(Tickets, false, note);
+        Settle();
+        EXPECT_EQ(gate.CountOf(IMoneyServer::BuyMoney), static_cast<int>(results.size()));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(Format("table money, row {0}, column {1}: 0x10 is no number; what reads it is refused",
+                                       ToNumber(Tickets), column)));
+        ledger.ExpectChanged();
+        ledger.ExpectSameAfterRelogin();
+        OpenBar()->ShowMoneys({Tickets, SystemYB});
+    }
+    EXPECT_THAT(results, ElementsAre(false, false, false));
 }
 
 TEST_F(MoneyTest, SomeBuysNeverReachTheWindow) {

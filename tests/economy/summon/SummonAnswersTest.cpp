@@ -39,6 +39,11 @@ struct Drawing {
     bool deals = false;
     /// Every hero is owned, so that each card comes as card points, and the purse keeps no row of them.
     bool ownedWithoutCardPoints = false;
+    /// A cell of the banner's row that the stand-in alone reads so, once the client has read the sample, and the line
+    /// that refuses it.
+    const char* column = nullptr;
+    const char* cell = nullptr;
+    const char* told = nullptr;
 };
 
 class SummonAnswersTest : public GameTest, public testing::WithParamInterface<Drawing> {};
@@ -71,9 +76,15 @@ TEST_P(SummonAnswersTest, TakesWhatTheRulesAskOrRefuses) {
     const Ref<RewardSet> before = GetCardLogic::singleton()->gatheredRewards();
     const Ledger::Changes earlier = before ? Ledger::Of(*before) : Ledger::Changes{};
 
+    if (c.column) {
+        const int row = c.banner == SummonAnswers::TenBanner ? 2 : 3;
+        server.SetTable("getCard", TableFile(SampleWith("getCard", {{row, {{c.column, c.cell}}}})));
+    }
     Ledger ledger(*this);
     Player::Me()->SendR(IGetCardServer::GetClipData, c.banner, c.pos);
     Settle();
+    if (c.told)
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(c.told));
     const Ref<RewardSet> after = GetCardLogic::singleton()->gatheredRewards();
     const Ledger::Changes given = (after ? Ledger::Of(*after) : Ledger::Changes{}) + -earlier;
     EXPECT_EQ(given.empty(), c.draws == 0) << "a draw gives its cards, a refusal nothing";
@@ -89,6 +100,34 @@ constexpr Guid Ten = SummonAnswers::TenBanner, Choose = SummonAnswers::ChooseTen
 INSTANTIATE_TEST_SUITE_P(
     Requests, SummonAnswersTest,
     testing::Values(
+        // A price or currency of the banner's row that is no number refuses the draw, which it would give for nothing.
+        Drawing{.name = "TenOfAPriceOfNoNumber",
+                .banner = Ten,
+                .pos = 0,
+                .column = "moneyValue",
+                .cell = "abc",
+                .told = "table getCard, row 2, column moneyValue: abc is no number; what reads it is refused"},
+        Drawing{.name = "OneOfAPriceOfNoNumber",
+                .banner = Ten,
+                .pos = -1,
+                .column = "chipCost1",
+                .cell = "",
+                .told = "table getCard, row 2, column chipCost1: the cell is blank; what reads it is refused"},
+        Drawing{.name = "TenOfAnOwnCurrencyOfNoNumber",
+                .banner = Ten,
+                .pos = 0,
+                .tenTickets = 1,
+                .column = "exclusiveMoneyId",
+                .cell = "1e3",
+                .told = "table getCard, row 2, column exclusiveMoneyId: 1e3 is no number; what reads it is refused"},
+        Drawing{.name = "APoolOfAPriceOfNoNumber",
+                .banner = Choose,
+                .pos = 1,
+                .dealt = 5,
+                .taken = 1,
+                .column = "moneyValue",
+                .cell = "2147483648",
+                .told = "table getCard, row 3, column moneyValue: 2147483648 is past an int; what reads it is refused"},
         // One draw: a single ticket, else the first position's diamonds; a ten-draw ticket is for ten draws only.
         Drawing{.name = "OneTakesASingleTicketWhileATenDrawTicketIsHeld",
                 .banner = Ten,

@@ -7,6 +7,7 @@
 #include "standin/divination/DivineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +163,23 @@ TEST_F(DivineLogicTest, TheStandInChargesTheShownPriceAndGivesACountOfABracket) 
                   purse->GetMoneyCount(money::Currency::RechargeYB),
               450);
     EXPECT_FALSE(Await(logic()->SendR(IDivineServer::DivineForHero, Brann).task()));
+}
+
+// A draw whose price or currency the stand-in meets as no number is refused with the line that names its cell: it
+// would read as 0, a draw for nothing. Nothing is taken or given, and so after a relogin.
+TEST_F(DivineLogicTest, ADrawOfAPriceOfNoNumberIsRefused) {
+    EnterGame();
+    for (const char* column : {"zb_currency_count", "zb_currency_tp"}) {
+        SCOPED_TRACE(column);
+        server.SetTable("piece", TableFile(SampleWith("piece", {{Brann, {{column, "abc"}}}})));
+        Ledger ledger(*this);
+        EXPECT_FALSE(Await(logic()->SendR(IDivineServer::DivineForHero, Brann).task()));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(Format("table piece, row {0}, column {1}: abc is no number; what reads it is refused",
+                                       Brann, column)));
+        ledger.ExpectChanged();
+        ledger.ExpectSameAfterRelogin();
+    }
 }
 
 } // namespace

@@ -175,6 +175,20 @@ TEST_F(FactorLogicTest, ASynthesisShortOfAMaterialIsNotSentAndOneInStockIsTrueAt
     EXPECT_EQ(Count(ItemType::Item_Factor, 5003), 1);
 }
 
+// A synthesis whose recipe the stand-in meets as no number is refused with the line that names its cell: a count of
+// none would take nothing. Nothing is taken or given, and so after a relogin.
+TEST_F(FactorLogicTest, ASynthesisOfARecipeOfNoNumberIsRefused) {
+    Stock({{ItemType::Item_Factor_Fragment, 5101, 3}});
+    EnterGame();
+    server.SetTable("factor", TableFile(SampleWith("factor", {{5003, {{"amount1", "3#"}}}})));
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(IFactorServer::SynthetiseFactor, 5003).task()));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table factor, row 5003, column amount1: 3# is no number; what reads it is refused"));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(FactorLogicTest, ASynthesisTakesItsRecipeOnceAndGivesTheFactor) {
     // The crown factor takes two gale factors; a gale factor takes three gale shards.
     struct Case {

@@ -9,6 +9,8 @@
 #include "standin/holy_mark/HolyMarkAnswers.h"
 #include "tables/TableMgr.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
+#include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/tables/TrustingChecks.h"
 
 #include <gmock/gmock.h>
@@ -386,6 +388,26 @@ TEST_F(HolyMarkTest, MakingIsDecidedAtTheFirstReachableLevelFromTheTop) {
     Await(logic()->MakeHolyMark(1, 2, false));
     EXPECT_EQ(logic()->db->luckyDic.Get(1), 170);
     EXPECT_EQ(logic()->GetHolyMarkSortDic(2).Count(), 4);
+}
+
+// A make whose price or material the stand-in meets as no number is refused with the line that names its cell: it
+// would read as 0, and take nothing of it. Nothing is taken, the luck stays, and so after a relogin.
+TEST_F(HolyMarkTest, AMakeOfACostOfNoNumberIsRefused) {
+    EnterGame();
+    const int luck = logic()->db->luckyDic.Get(1);
+    for (const char* column : {"moneynum", "moneytype", "amount1", "item1"}) {
+        SCOPED_TRACE(column);
+        server.SetTable("makemark", TableFile(SampleWith("makemark", {{102, {{column, "abc"}}}})));
+        Ledger ledger(*this);
+        Await(logic()->MakeHolyMark(1, 2, false));
+        Settle();
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(Format(
+                        "table makemark, row 102, column {0}: abc is no number; what reads it is refused", column)));
+        EXPECT_EQ(logic()->db->luckyDic.Get(1), luck);
+        ledger.ExpectChanged();
+        ledger.ExpectSameAfterRelogin();
+    }
 }
 
 TEST_F(HolyMarkTest, CoreConditionsReadRecordsAndCountUntilAFeed) {

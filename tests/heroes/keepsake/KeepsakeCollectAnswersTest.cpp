@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "records/keepsake/Remote.h"
 #include "shell/player/Player.h"
 #include "standin/backpack/BackPackAnswers.h"
@@ -59,6 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
                         "APartPastAGroupOfNoItem", Locket, 2, {{"Item_Normal 2012", -2}}, 10, 0, {{"item2_id", "-1"}}},
                     Collecting{"PastTheLastPart", Locket, 5}),
     [](const testing::TestParamInfo<Collecting>& info) { return std::string(info.param.name); });
+
+// A part whose count the stand-in meets as no number is refused with the line that names its cell: it would read as
+// 0, a part for nothing. Nothing is taken, and so after a relogin.
+class KeepsakeCountOfNoNumberTest : public GameTest {};
+
+TEST_F(KeepsakeCountOfNoNumberTest, RefusesThePart) {
+    server.player->baseInfo->level = 30;
+    EnterGame();
+    server.SetTable("Keepsake", TableFile(SampleWith("Keepsake", {{Locket, {{"item3_num", "12#"}}}})));
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(IKeepSakeServer::Collect, Locket, 2)));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(Format(
+                    "table Keepsake, row {0}, column item3_num: 12# is no number; what reads it is refused", Locket)));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
 
 // A collect point takes the next part in the client's order, the groups of the row that name an item: with the
 // lantern's second group naming none, its two parts are the first and third groups, and there is no third.

@@ -140,6 +140,25 @@ TEST_F(GodGridUITest, ALevelStepWithAGoldPriceBelowNothingCostsNeitherPrice) {
     ledger.ExpectSameAfterRelogin();
 }
 
+// A price of a step that the stand-in meets as no number refuses the step with the line that names its cell: it would
+// read as 0, a level for nothing.
+TEST_F(GodGridUITest, ALevelStepWithAPriceOfNoNumberCostsNeitherPrice) {
+    EnterGame();
+    for (const char* column : {"XPrice1", "MPrice1"}) {
+        SCOPED_TRACE(column);
+        server.SetTable("Personalitylv", TableFile(SampleWith("Personalitylv", {{6, {{column, "12#"}}}})));
+        Ledger ledger(*this);
+        EXPECT_FALSE(Await(Player::Me()->SendR(IGodGridServer::UpgradePersonality, Steadfast).task()));
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(Format("table Personalitylv, row 6, column {0}: 12# is no number; what "
+                                                "reads it is refused",
+                                                column)));
+        EXPECT_EQ(server.Get<PersonalityAnswers>()->db->unlockedPersonaltyDic[Steadfast]->level, 1);
+        ledger.ExpectChanged();
+        ledger.ExpectSameAfterRelogin();
+    }
+}
+
 // A step pays its two currencies in their order, the faith gold and then the gold, each told to the client as its new
 // amount; a price of nothing leaves its amount as it was, and untold.
 struct StepPrices {

@@ -147,6 +147,28 @@ TEST_F(WeaponTabTest, ItsButtonsAndTheHeroArrowsFitTheScreen) {
     }
 }
 
+// A level whose gold or item count the stand-in meets as no number is refused with the line that names its cell: it
+// would read as 0, and take nothing of it. The weapon stays at its level, and nothing is taken.
+TEST_F(WeaponTabTest, ALevelOfACostOfNoNumberIsRefused) {
+    OpenTab(B);
+    Tap("HeroGrowUpUI/upgrade");
+    ASSERT_TRUE(IsOpen(WeaponUpgradeUIName));
+    int sent = 0;
+    for (const char* column : {"gold", "amount1", "itemtype1"}) {
+        SCOPED_TRACE(column);
+        server.SetTable("weapons_lv", TableFile(SampleWith("weapons_lv", {{9, {{column, "abc"}}}})));
+        Ledger ledger(*this);
+        Tap("WeaponUpgradeUI/funcUp");
+        Settle();
+        EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUpgradeWeapon), ++sent);
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(Format(
+                        "table weapons_lv, row 9, column {0}: abc is no number; what reads it is refused", column)));
+        ledger.ExpectChanged();
+        EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNow"), "Lv.9");
+    }
+}
+
 TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
     const Ref<WeaponDetail> tab = OpenTab(B);
     ASSERT_TRUE(tab);

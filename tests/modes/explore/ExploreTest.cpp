@@ -241,6 +241,23 @@ TEST_F(ExploreTest, AResultMergesTheGoldOfItsRewardsIntoOneCell) {
     EXPECT_EQ(cells, (List<std::string>{"0,-1,1,510", "0,-1,3,5"}));
 }
 
+// An exploration whose currency the stand-in meets as no number is refused with the line that names its cell: it would
+// read as the currency 0. Nothing is taken or given, and so after a relogin.
+TEST_F(ExploreTest, AnExplorationOfACurrencyOfNoNumberIsRefused) {
+    EnterGame();
+    SetPoints(Currency::ExplorePoint2, 1);
+    server.SetTable("explore", TableFile(SampleWith("explore", {{3, {{"moneyType", "0x10"}}}})));
+    Ledger ledger(*this);
+    const Ref<ExploreResultData> answer =
+        Await(Player::Me()->SendAsync(IExploreServer::Explore, 3, ExploreTypeEnum::Onece).task());
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->isScucess);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table explore, row 3, column moneyType: 0x10 is no number; what reads it is refused"));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(ExploreTest, AnExplorationCostsTheChaptersPriceAndPaysWhatItsResultsShow) {
     OpenMain();
     SetPoints(Currency::ExplorePoint2, 6);

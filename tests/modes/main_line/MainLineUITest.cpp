@@ -549,6 +549,27 @@ TEST_F(MainLineUITest, AFreeFastBattleBuysAtOnceAPricedOneAsksAndAPoorPlayerIsSe
     EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 2);
 }
 
+// A fast battle whose price the stand-in meets as no number is refused with the line that names its cell: it would
+// read as 0, a fast battle for nothing. Nothing is paid or given, and so after a relogin.
+TEST_F(MainLineUITest, AFastBattleOfAPriceOfNoNumberIsRefused) {
+    EnterGame();
+    OpenScreen();
+    SetFastBattles(0, 1);
+    server.SetTable("money", TableFile(SampleWith("money", {{34, {{"buyMoneyCount2", "abc"}}}})));
+    Ledger ledger(*this);
+    Tap("MainLineUI/FastBattle");
+    EXPECT_EQ(TextOf("MainLineUI/cost/amount"), "20");
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 1);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("table money, row 34, column buyMoneyCount2: abc is no number; what reads it is refused"));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
 TEST_F(MainLineUITest, AtThePurchaseLimitTheButtonIsGreyAndTips) {
     EnterGame();
     OpenScreen();
