@@ -4,12 +4,10 @@
 
 #include "tests/battle/team/HeroListRows.h"
 #include "base/Format.h"
-#include "battle/team/api/SlotBoxes.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
-#include "battle/team/ui/editor/TeamOrganizeUI_2.h"
-#include "engine/canvas/ScreenSpace.h"
 #include "records/battle/ProType.h"
+#include "records/tower/Remote.h"
 #include "tests/battle/team/TeamTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -31,6 +29,13 @@ class HeroListRowsTest : public TeamTest, public testing::WithParamInterface<Edi
 protected:
     void OpenEditor(const Editor& editor) {
         const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
+        // The tower's team is the server's own, empty until the check that the tower's window makes before it shows
+        // fills it; its editor opens only from there.
+        if (editor.team == TeamMapType::BabelMain) {
+            ASSERT_TRUE(Await<bool>(Player::Me()->SendR(tower::IBabelServer::CheckBableTeam)));
+            StepUntil(
+                [&] { return teams->GetTeam(editor.team)->HeroIDArr().Exists([](Guid g) { return g != Guid{}; }); });
+        }
         HeroProValues pros;
         if (editor.withHitPoints)
             for (const Ref<hero::IHero>& hero : heroes()->GetMyHeros())
@@ -51,15 +56,6 @@ TEST_P(HeroListRowsTest, TheRowsShownAtOpeningStandWholeInsideTheList) {
     OpenEditor(GetParam());
     const Ref<TeamEditorUI> editor = UIMgr::singleton()->FindView<TeamEditorUI>();
     ASSERT_TRUE(editor && editor->heroBackPack);
-    // A mode whose team is empty gets one hero, as a player puts him in: his card is raised.
-    for (const int slot : {4, 3, 0}) {
-        if (ShownRowsOf(*editor->heroBackPack).raised > 0)
-            break;
-        Tap("OwnHerosForTeamUI/item0");
-        const Ref<Node> box = editor->teamOrganizeUI->GetBox(slot)->node();
-        TapAt(WorldToScreen(box->position(), CanvasCameraOf(*box)));
-        StepSeconds(0.5);
-    }
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         backend.size = size;
