@@ -2,7 +2,7 @@
 
 #include "base/Excerpt.h"
 #include "base/File.h"
-#include "base/Guid.h"
+#include "base/GuidSource.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/device/Preferences.h"
@@ -119,7 +119,7 @@ std::string Device::UniqueId() {
     } catch (const Error& error) {
         console::Warning("the device id cannot be read and is made again: " + error.message());
     }
-    uniqueId = Guid::NewGuid().ToString();
+    uniqueId = GuidSource::FromDevice().ToString(); // kept for good, so drawn whole from the device
     try {
         File::WriteText(path, uniqueId);
     } catch (const Error& error) {

@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 #include "base/File.h"
+#include "base/GuidSource.h"
 #include "engine/device/Preferences.h"
 #include "tests/engine/support/EngineTest.h"
 
@@ -63,7 +64,14 @@ TEST_F(DeviceTest, TheDataFolderFollowsTheEnvironmentAndKeepsTheId) {
         device->SetDataFolder(Device::UserDataFolder("game"));
         return device->UniqueId();
     };
-    EXPECT_EQ(idOfARun(), idOfARun());
+    // The id that the installation keeps is drawn whole from the device, once: the thread's generator, seeded here,
+    // asks the device nothing more.
+    Guid::NewGuid();
+    const int64_t start = GuidSource::DeviceDrawsOnThisThread();
+    const std::string first = idOfARun();
+    EXPECT_EQ(GuidSource::DeviceDrawsOnThisThread() - start, 4);
+    EXPECT_EQ(idOfARun(), first);
+    EXPECT_EQ(GuidSource::DeviceDrawsOnThisThread() - start, 4);
     EXPECT_NE(idOfARun(), Device::Current().UniqueId());
     EXPECT_TRUE(Directory::Exists(folder + "/game"));
     setenv("XDG_DATA_HOME", "relative", true);

@@ -1,3 +1,4 @@
+#include "base/GuidSource.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/device/Preferences.h"
 #include "records/login/LoginData.h"
@@ -20,13 +21,23 @@ protected:
     }
 
     static std::string Account() { return LoginModel()->loginParams.Get("account"); }
+
+    /// The device draws of what follows: the account is the whole of the login, so it is drawn whole from the device,
+    /// which the thread's other identities, once its generator is seeded, never ask.
+    static int64_t DrawsFromNow() {
+        Guid::NewGuid();
+        return GuidSource::DeviceDrawsOnThisThread();
+    }
+    static int64_t DrawsSince(int64_t start) { return GuidSource::DeviceDrawsOnThisThread() - start; }
 };
 
 TEST_F(PcChannelTest, MakesUpAnAccountAndKeepsIt) {
+    const int64_t start = DrawsFromNow();
     PlatformMgrClient::singleton()->Inti(false);
     const std::string account = Account();
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(account.size(), 36u);
+    EXPECT_EQ(DrawsSince(start), 4);
     EXPECT_THAT(LoginModel()->loginParams.Keys(), ElementsAre("account"));
     EXPECT_EQ(Preferences::Current().GetInt("_permission"), 1);
     EXPECT_EQ(PlatformMgrClient::singleton()->GetLocalSaveName("_notice"), account + "_notice");
@@ -71,7 +82,9 @@ TEST_F(PcChannelTest, TheAccountWindowSwitchesTheAccount) {
     const Ref<InputField> field = At<InputField>("PCAccountUI");
     EXPECT_EQ(field->text(), "traveller");
 
+    int64_t start = DrawsFromNow();
     Tap("NewAccount");
+    EXPECT_EQ(DrawsSince(start), 4);
     Screenshot("PCAccountUI");
     const std::string offered = field->text();
     Tap("Confirm");
@@ -83,7 +96,9 @@ TEST_F(PcChannelTest, TheAccountWindowSwitchesTheAccount) {
     LoginModel()->ChangeAccount();
     Step();
     At<InputField>("PCAccountUI")->SetText("  ");
+    start = DrawsFromNow();
     Tap("Confirm");
+    EXPECT_EQ(DrawsSince(start), 4);
     EXPECT_EQ(Account().size(), 36u);
     EXPECT_NE(Account(), offered);
 }

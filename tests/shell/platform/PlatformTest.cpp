@@ -1,3 +1,5 @@
+#include "base/GuidSource.h"
+#include "engine/device/Preferences.h"
 #include "records/login/DevicesData.h"
 #include "records/push/Remote.h"
 #include "shell/platform/PlatformClientPlugin.h"
@@ -63,6 +65,18 @@ TEST_F(PlatformTest, TheDesktopGetsByWithoutANativeSide) {
 
     EXPECT_EQ(AndroidPerformance::GetMemorySize(), 0u);
     log.ExpectError("GetAndroidClass name=");
+}
+
+TEST_F(PlatformTest, TheCustomDeviceIdIsDrawnFromTheDeviceOnce) {
+    StartClient();
+    Preferences::Current().Remove(DeviceInfo::EQUIPMENT_ID);
+    Guid::NewGuid(); // the thread's generator, which asks the device nothing more
+    const int64_t start = GuidSource::DeviceDrawsOnThisThread();
+    const std::string id = DeviceInfo::GetEquipmentId();
+    EXPECT_EQ(GuidSource::DeviceDrawsOnThisThread() - start, 4);
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(DeviceInfo::GetEquipmentId(), id);
+    EXPECT_EQ(GuidSource::DeviceDrawsOnThisThread() - start, 4);
 }
 
 // Where the native side reports a cut-out at the top of the screen, panels give up room on its side as the screen

@@ -1,7 +1,7 @@
 #include "shell/channels/pc/PCAccountUI.h"
 
 #include "base/Class.h"
-#include "base/Guid.h"
+#include "base/GuidSource.h"
 #include "engine/canvas/controls/InputField.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void PCAccountUI::Login() {
 }
 
 void PCAccountUI::CreateNewAccount() {
-    accountInputField->SetText(Guid::NewGuid().ToString());
+    accountInputField->SetText(GuidSource::FromDevice().ToString()); // a login of its own, so drawn from the device
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "shell/channels/pc/PCLogin.h"
 
 #include "base/Class.h"
-#include "base/Guid.h"
+#include "base/GuidSource.h"
 #include "base/Text.h"
 #include "engine/device/Preferences.h"
 #include "framework/log/MyLog.h"
@@ -26,8 +26,9 @@ void StoreAccount(const std::string& account) {
     Preferences::Current().Save();
 }
 
+/// The account is the whole of the login, with no token beside it: a new one is drawn whole from the device.
 std::string OrNewAccount(const std::string& account) {
-    return IsBlank(account) ? Guid::NewGuid().ToString() : account;
+    return IsBlank(account) ? GuidSource::FromDevice().ToString() : account;
 }
 
 } // namespace
@@ -41,7 +42,7 @@ void PCLogin::Login() {
     if (plugin && plugin->whiteListOn && (stored.empty() || HasAccount()))
         AskForAccount(plugin);
     else
-        LogInAs(stored.empty() ? Guid::NewGuid().ToString() : stored);
+        LogInAs(stored.empty() ? GuidSource::FromDevice().ToString() : stored);
 }
 
 Task<> PCLogin::AskForAccount(Weak<ILoginPlugin> plugin) {

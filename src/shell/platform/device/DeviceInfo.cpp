@@ -1,6 +1,6 @@
 #include "shell/platform/device/DeviceInfo.h"
 
-#include "base/Guid.h"
+#include "base/GuidSource.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/math/Vector.h"
@@ -58,7 +58,7 @@ std::string SetEquipmentId() {
     Preferences& preferences = Preferences::Current();
     if (preferences.HasKey(EQUIPMENT_ID))
         return {};
-    const std::string id = Guid::NewGuid().ToString();
+    const std::string id = GuidSource::FromDevice().ToString(); // kept for good, so drawn whole from the device
     preferences.SetString(EQUIPMENT_ID, id);
     return id;
 }
