@@ -7,6 +7,7 @@
 #include "records/battle/action/Enums.h"
 #include "records/battle/action/ListEntries.h"
 #include "records/battle/action/TargetBaseData.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -33,7 +34,7 @@ public:
     int m_EffectID = 0;    // shown at the start
     int m_SoundID = 0;
     List<Ref<ConditionIntData>> m_TargetConditions; // on each target
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 
     // Not on the wire.
     bool isEmpty = false;

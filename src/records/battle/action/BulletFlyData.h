@@ -4,6 +4,7 @@
 #include "base/Guid.h"
 #include "base/NullableString.h"
 #include "base/Ref.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -18,7 +19,7 @@ public:
     std::string jsonType() const { return "Game." + ClassName(); }
 
     BulletType m_FlyType = BulletType::FromCaster;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// A straight flight from the caster.

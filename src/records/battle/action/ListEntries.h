@@ -4,6 +4,7 @@
 #include "base/NullableString.h"
 #include "base/Ref.h"
 #include "records/battle/action/Enums.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -13,7 +14,7 @@ public:
     static void Describe(Class<ConditionIntData>& c);
 
     int m_I = 0;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// A trigger event as a list element.
@@ -22,7 +23,7 @@ public:
     static void Describe(Class<ConditionTypeData>& c);
 
     TriggerConditionType m_CType = TriggerConditionType::BeHit;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// A trigger's parameter as a list element.
@@ -31,7 +32,7 @@ public:
     static void Describe(Class<ParamData>& c);
 
     float m_P = 0;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// A buff group as a list element.
@@ -40,7 +41,7 @@ public:
     static void Describe(Class<BuffGroupData>& c);
 
     int m_ID = 0; // 0 to 30: a bit of the group word
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// A group of buffs that exclude each other, as a list element.
@@ -49,7 +50,7 @@ public:
     static void Describe(Class<BuffRejectGroupData>& c);
 
     int m_ID = 0;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 } // namespace game::battle

@@ -6,6 +6,7 @@
 #include "base/NullableString.h"
 #include "base/Ref.h"
 #include "records/battle/action/ActionData.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -20,7 +21,7 @@ public:
     int m_SkillID = 0;
     PassiveParentNodeType m_Type = PassiveParentNodeType::Action;
     int m_ImpactID = 0;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// Copies a node of one skill into another.
@@ -33,7 +34,7 @@ public:
     int m_ActionID = 0;   // the node that receives it; below 1: the skill itself
     int m_AddSkillID = 0; // the skill that holds it
     int m_AddImpactID = 0;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// A new value for one wildcard.
@@ -43,7 +44,7 @@ public:
 
     NullableString m_Wildcard = "";
     NullableString m_Value = "";
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// Replaces values of another skill.
@@ -53,7 +54,7 @@ public:
 
     int m_SkillID = 0;
     List<Ref<WildcardReplaceData>> m_Datas;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// The action of a passive skill, which edits the fighter's other skills once.

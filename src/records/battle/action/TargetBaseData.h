@@ -5,6 +5,7 @@
 #include "base/NullableString.h"
 #include "base/Ref.h"
 #include "records/battle/action/Enums.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -23,7 +24,7 @@ public:
     static void Describe(Class<TargetBaseData>& c);
 
     ActionTargetType m_TargetType = ActionTargetType::EnemyTarget;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// Targets within the skill's range. A record of its own: what it inherits does not travel.

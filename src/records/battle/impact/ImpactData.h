@@ -7,6 +7,7 @@
 #include "records/battle/action/ActionData.h"
 #include "records/battle/action/ListEntries.h"
 #include "records/battle/impact/Enums.h"
+#include "records/codec/NodeIds.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
     List<Ref<ConditionIntData>> m_Conditions;
     List<Ref<ActionData>> m_ActionList; // what follows from it
     NullableString m_tipImgName = "";   // floats over the target when it applies
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 
 private:
     std::shared_ptr<List<Weak<ImpactData>>> clones; // this one among them; null until it is cloned

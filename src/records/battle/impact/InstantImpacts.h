@@ -8,6 +8,7 @@
 #include "records/battle/action/ListEntries.h"
 #include "records/battle/impact/ImpactData.h"
 #include "records/battle/skill/Enums.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -163,7 +164,7 @@ public:
     int m_actionID = 0;
     int m_statusID = 0;
     int m_rate = 0; // its weight among the alternatives
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// Lets the skill that holds it pick among timelines.

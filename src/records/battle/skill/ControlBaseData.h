@@ -4,6 +4,7 @@
 #include "base/Guid.h"
 #include "base/NullableString.h"
 #include "base/Ref.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -18,7 +19,7 @@ public:
     std::string jsonType() const { return "Game." + ClassName(); }
 
     SkillTargetType m_SkillTargetType = SkillTargetType::Nearly;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// The surroundings of the caster.
@@ -76,7 +77,7 @@ public:
     int m_type = 0;
     int m_cd = 0;
     int m_maxnum = 0;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 } // namespace game::battle

@@ -9,6 +9,7 @@
 #include "records/battle/action/ListEntries.h"
 #include "records/battle/skill/Enums.h"
 #include "records/battle/skill/SkillMoveWay.h"
+#include "records/codec/NodeIds.h"
 
 #include <functional>
 #include <string>
@@ -71,7 +72,7 @@ public:
     List<Ref<ActionData>> m_ActionList;
     Dict<std::string, int> typeIds; // id counters by name
     Texts proKeys;                  // value key to "wildcard#value"
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
     Ref<SkillMoveWay> m_MoveWay;
 
     // Not on the wire.

@@ -4,6 +4,7 @@
 #include "base/Guid.h"
 #include "base/NullableString.h"
 #include "base/Ref.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 
@@ -26,7 +27,7 @@ public:
     int m_SkillActionId = 0; // the timeline; below 1: none
     float m_Time = 0;
     bool m_IsLoopAnim = false;
-    NullableString GUID = Guid::NewGuid().ToString();
+    NullableString GUID = NewNodeId();
 };
 
 /// The caster runs to its place.

@@ -1,6 +1,7 @@
 #include "records/battle/skill/SkillNodes.h"
 
 #include "base/ClassInfo.h"
+#include "records/codec/NodeIds.h"
 
 namespace game::battle {
 namespace {
@@ -40,7 +41,8 @@ NullableString* NodeId(Object& node) {
 
 Ref<Object> ShallowCopy(const Object& node) {
     const ClassInfo& info = ClassOfNode(node);
-    const Ref<Object> copy = info.Create();
+    // Its GUID is the node's, as everything else listed.
+    const Ref<Object> copy = codec::NodeIds::MakeToCopy(info);
     for (const FieldInfo* field : info.allFields)
         field->type->assign(FieldOf(*copy, *field), FieldOf(node, *field));
     return copy;

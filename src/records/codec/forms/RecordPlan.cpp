@@ -1,5 +1,7 @@
 #include "records/codec/forms/RecordPlan.h"
 
+#include "records/codec/NodeIds.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -183,6 +185,18 @@ const RecordPlan& RecordPlan::SubtypeOf(const Object& object) const {
 }
 
 void RecordPlan::ReadObject(RecordReader& reader, Ref<Object>& object) const {
+    // What this read makes gets the GUIDs that the data leaves out once the whole of it is read, its base's fields too.
+    const size_t mark = NodeIds::Mark();
+    try {
+        ReadLevel(reader, object);
+    } catch (...) {
+        NodeIds::Settle(mark);
+        throw;
+    }
+    NodeIds::Settle(mark);
+}
+
+void RecordPlan::ReadLevel(RecordReader& reader, Ref<Object>& object) const {
     // Nothing is created before the first field, which in well-formed data tells the subtype.
     void* instance = object.IsNull() ? nullptr : info.Instance(*object);
     // Held apart, since the fields' codecs might, as far as the compiler knows, change the table.
@@ -213,7 +227,7 @@ void RecordPlan::ReadSubtype(RecordReader& reader, const RecordPlan& subtype, Re
             Throw(RecordFailure::UnexpectedSubtype, subtype.info.name + " into " + object->ClassName());
     }
     const RecordReader::Token token = reader.Open();
-    subtype.ReadObject(reader, object);
+    subtype.ReadLevel(reader, object);
     reader.Close(token);
 }
 
@@ -226,7 +240,7 @@ Ref<Object> RecordPlan::CarryOver(const Object& object, const RecordPlan& subtyp
     root->WriteObject(writer, object);
     RecordReader reader(writer.bytes());
     Ref<Object> replacement = subtype.Create();
-    root->ReadObject(reader, replacement);
+    root->ReadLevel(reader, replacement);
     return replacement;
 }
 
@@ -235,13 +249,13 @@ void RecordPlan::CreateInto(Ref<Object>& object) const {
         Throw(RecordFailure::CannotCreate, info.name);
     // Made where the reference lies rather than moved there, so that its two halves are read back as they were
     // written. A null reference has nothing to destroy.
-    ::new (static_cast<void*>(&object)) Ref<Object>(info.creator());
+    ::new (static_cast<void*>(&object)) Ref<Object>(NodeIds::MakeToRead(info));
 }
 
 Ref<Object> RecordPlan::Create() const {
     if (!info.CanCreate())
         Throw(RecordFailure::CannotCreate, info.name);
-    return info.creator();
+    return NodeIds::MakeToRead(info);
 }
 
 } // namespace game::codec

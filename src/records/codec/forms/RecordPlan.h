@@ -65,6 +65,8 @@ private:
     void ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const;
 
     const RecordPlan& SubtypeOf(const Object& object) const;
+    /// ReadObject without the GUIDs of what it made, which the level that reads the base's fields gives.
+    void ReadLevel(RecordReader& reader, Ref<Object>& object) const;
     void ReadSubtype(RecordReader& reader, const RecordPlan& subtype, Ref<Object>& object) const;
     Ref<Object> CarryOver(const Object& object, const RecordPlan& subtype) const;
     Ref<Object> Create() const;
