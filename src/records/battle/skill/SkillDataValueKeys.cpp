@@ -8,6 +8,8 @@
 #include "framework/text/StringExt.h"
 #include "records/battle/skill/SkillNodes.h"
 
+#include <vector>
+
 namespace game::battle {
 namespace {
 
@@ -31,6 +33,48 @@ void WriteField(const TypeInfo& type, void* value, const std::string& text) {
         *static_cast<float*>(value) = ParseFloatOr(text, 0);
     else if (type.kind == TypeKind::NullableString)
         *static_cast<NullableString*>(value) = text;
+}
+
+/// A value to write, by the GUID of its node and the name of its field.
+struct KeyedValue {
+    std::string_view node;
+    std::string_view field;
+    const std::string* text;
+};
+using KeyedValues = std::vector<KeyedValue>;
+
+void WriteValue(const TypeInfo& type, void* value, const std::string& text) {
+    if (type.kind != TypeKind::Enum)
+        WriteField(type, value, text);
+    else if (const int number = ParseIntOr(text, 0); type.enumInfo().IsDefined(number))
+        type.WriteInteger(value, number);
+}
+
+void WriteByNode(Object& node, const KeyedValues& values);
+
+void WriteHeld(const TypeInfo& type, const void* value, const KeyedValues& values) {
+    if (type.kind == TypeKind::List) {
+        for (int i = 0; i < type.list->count(value); ++i)
+            WriteHeld(*type.element, type.ElementAt(value, i), values);
+    } else if (type.kind == TypeKind::Ref) {
+        if (Object* held = type.reference->get(value))
+            WriteByNode(*held, values);
+    }
+}
+
+/// The node's fields that have a value, and then the nodes that it holds; a node without a GUID ends the way down.
+void WriteByNode(Object& node, const KeyedValues& values) {
+    const NullableString* id = NodeId(node);
+    if (!id)
+        return;
+    const auto& fields = node.GetClass()->allFields;
+    for (const KeyedValue& value : values)
+        if (value.node == id->str())
+            for (const FieldInfo* field : fields)
+                if (field->name == value.field)
+                    WriteValue(*field->type, field->Address(field->owner->Instance(node)), *value.text);
+    for (const FieldInfo* field : fields)
+        WriteHeld(*field->type, field->Address(field->owner->Instance(node)), values);
 }
 
 std::string ShownNumber(float value) {
@@ -73,15 +117,14 @@ void SkillData::CheckProKey() {
 }
 
 void SkillData::SkillModelObj(const Texts& byKey) {
-    ForEachField(*this, [&](const std::string& key, const TypeInfo& type, void* value) {
-        const std::string* text = byKey.Find(key);
-        if (!text)
-            return;
-        if (type.kind != TypeKind::Enum)
-            WriteField(type, value, *text);
-        else if (const int number = ParseIntOr(*text, 0); type.enumInfo().IsDefined(number))
-            type.WriteInteger(value, number);
-    });
+    // A key is the name of a field, which holds no separator, and the GUID of its node. Only the fields that a key
+    // names are looked at, in the nodes of its GUID.
+    KeyedValues values;
+    for (const auto& [key, text] : byKey)
+        if (const size_t at = key.find(Separator); at != std::string::npos)
+            values.push_back({std::string_view(key).substr(at + 1), std::string_view(key).substr(0, at), &text});
+    if (!values.empty())
+        WriteByNode(*this, values);
 }
 
 void SkillData::UpdateSkillModelObj(const Texts& byWildcard) {
