@@ -1,5 +1,6 @@
 // How long the stand-in takes to compute a fight when a mode asks for one: the wait before the fight starts.
 
+#include "base/GuidSource.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/DBHero.h"
 #include "standin/battle/BattleAnswers.h"
@@ -39,12 +40,16 @@ Ref<hero::HeroBattleDataExt> Opponent(int card) {
 
 void Run(benchmark::State& state, InGame& game, const FightSetup& setup) {
     int64_t halves = 0;
+    // Of every thread: each asks the device once, at its first identity, and setting up the game has done that here.
+    const int64_t draws = GuidSource::DeviceDraws();
     for (auto _ : state) {
         const Ref<battle::PlaceFightData> record = game.battles().Fight(setup);
         halves = record->fightDatas.Count();
         benchmark::DoNotOptimize(record.get());
     }
     state.counters["half_rounds"] = static_cast<double>(halves);
+    state.counters["device_draws"] =
+        benchmark::Counter(static_cast<double>(GuidSource::DeviceDraws() - draws), benchmark::Counter::kAvgIterations);
 }
 
 /// Five of the player's heroes against three waves of five monsters of the main line's boss stage.

@@ -1,3 +1,4 @@
+#include "base/GuidSource.h"
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
@@ -46,8 +47,11 @@ private:
 /// Frame by frame until the recorded end, timing the field's frames alone.
 void Long(benchmark::State& state) {
     for (auto _ : state) {
+        // Of every thread, from the start of the game on: each asks the device once, at its first identity.
+        const int64_t drawsBefore = GuidSource::DeviceDraws();
         LongBattle game;
         const Ref<PlaceFightManager> field = game.field();
+        const int64_t drawsOfTheStart = GuidSource::DeviceDraws();
         int frames = 0;
         std::chrono::steady_clock::duration spent{};
         while (field->aiDoing() && frames < 100000) {
@@ -60,6 +64,8 @@ void Long(benchmark::State& state) {
             state.SkipWithError("the replay did not end");
         state.counters["frames"] = frames;
         state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(spent).count() / frames;
+        state.counters["device_draws_start"] = static_cast<double>(drawsOfTheStart - drawsBefore);
+        state.counters["device_draws"] = static_cast<double>(GuidSource::DeviceDraws() - drawsOfTheStart);
     }
 }
 BENCHMARK(Long)->Name("Battle/Replay/Long")->Iterations(1)->Unit(benchmark::kMillisecond);
