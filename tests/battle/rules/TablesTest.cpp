@@ -2,6 +2,7 @@
 
 #include "battle/rules/Values.h"
 #include "battle/rules/tables/AIConditionTable.h"
+#include "battle/rules/tables/MonsterScaling.h"
 #include "battle/rules/tables/SkillMsg_Table.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/values/Value_Table.h"
@@ -83,6 +84,20 @@ TEST_F(TablesTest, MonsterProperties) {
 
     BattlePublic::TableCheckStageMonsterSame(2, "tower");
     log.ExpectError("tower:stage 2 页签中的npcgroup id 2页签对应的阵容不可随机！");
+}
+
+// The boar in stage 3 is of level 5. Its own dark resistance gives way to the scaled one: its factor 2 times the 0.2
+// of its level, whose play system and type leave it as it is.
+TEST_F(TablesTest, AMonsterTakesADarkHitLessItsScaledDarkResistance) {
+    const auto boar = tables->_Monster->GetItemByID(2005);
+    boar->res_dark = 0.9;
+    boar->res_dark_pro = 2;
+    boar->def_m_pro = 0;
+    monster_attr_Table::singleton()->GetItemByID(5)->res_dark = 0.2;
+    const auto target = Place(2, 1, BattlePublic::GetMonsterPro(2005, 3, -1));
+    const double before = target->hp();
+    Apply(Damage(100, "'m_DamageType': 'Magic_D', 'm_ResType': 'Dark_D'"), Place(1, 1), target);
+    EXPECT_NEAR(before - target->hp(), 100 * (1 - 0.4), 1e-9);
 }
 
 TEST_F(TablesTest, AIConditions) {

@@ -1,6 +1,7 @@
 #include "battle/team/ui/preview/PreviewWarUI.h"
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/rules/tables/MonsterScaling.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/preview/BattlePreviewHeads.h"
 #include "battle/team/ui/preview/MonterMessageUI.h"
@@ -438,6 +439,20 @@ TEST_F(PreviewWarUITest, TappingAMonsterShowsItsDetailsAndStrategyBesideIt) {
     Settle();
     EXPECT_FALSE(IsOpen(MonterMessageName));
     EXPECT_TRUE(IsOpen(BattlePreviewName));
+}
+
+// The first stage's monsters are ordinary ones of level 1: the player is shown the level that their row of attributes
+// gives for display.
+TEST_F(PreviewWarUITest, AMonsterShowsTheLevelThatItsAttributesName) {
+    EnterGame();
+    GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(OneWaveStage, -1); // the tables it loads on demand
+    battle::monster_attr_Table::singleton()->GetItemByID(1)->lvl_display = 41;
+    OpenPve(OneWaveStage);
+    Settle();
+    const auto heads = NodeAt("MonstersTeamRoot")->GetAllBelow<BattlePreviewMonsterHeadUI>();
+    EXPECT_EQ(heads[0]->node()->Find("levelRoot/level")->Get<Label>()->text(), "41");
+    TapMonster(0);
+    EXPECT_EQ(TextOf("MonterMessageUI/levelTxt"), "41");
 }
 
 } // namespace
