@@ -50,31 +50,19 @@ void WriteValue(const TypeInfo& type, void* value, const std::string& text) {
         type.WriteInteger(value, number);
 }
 
-void WriteByNode(Object& node, const KeyedValues& values);
-
-void WriteHeld(const TypeInfo& type, const void* value, const KeyedValues& values) {
-    if (type.kind == TypeKind::List) {
-        for (int i = 0; i < type.list->count(value); ++i)
-            WriteHeld(*type.element, type.ElementAt(value, i), values);
-    } else if (type.kind == TypeKind::Ref) {
-        if (Object* held = type.reference->get(value))
-            WriteByNode(*held, values);
-    }
-}
-
-/// The node's fields that have a value, and then the nodes that it holds; a node without a GUID ends the way down.
-void WriteByNode(Object& node, const KeyedValues& values) {
-    const NullableString* id = NodeId(node);
-    if (!id)
-        return;
-    const auto& fields = node.GetClass()->allFields;
-    for (const KeyedValue& value : values)
-        if (value.node == id->str())
-            for (const FieldInfo* field : fields)
-                if (field->name == value.field)
-                    WriteValue(*field->type, field->Address(field->owner->Instance(node)), *value.text);
-    for (const FieldInfo* field : fields)
-        WriteHeld(*field->type, field->Address(field->owner->Instance(node)), values);
+/// The fields of the nodes that the values name; a node without a GUID ends the way down.
+void WriteByNode(SkillData& skill, const KeyedValues& values) {
+    ForEachNodeWhile(skill, [&](Object& node) {
+        const NullableString* id = NodeId(node);
+        if (!id)
+            return false;
+        for (const KeyedValue& value : values)
+            if (value.node == id->str())
+                for (const FieldInfo* field : node.GetClass()->allFields)
+                    if (field->name == value.field)
+                        WriteValue(*field->type, field->Address(field->owner->Instance(node)), *value.text);
+        return true;
+    });
 }
 
 std::string ShownNumber(float value) {

@@ -16,20 +16,28 @@ void* FieldOf(const Object& node, const FieldInfo& field) {
     return field.Address(field.owner->Instance(node));
 }
 
-void VisitHeld(const TypeInfo& type, const void* value, const std::function<void(Object&)>& visit) {
+void VisitHeld(const TypeInfo& type, const void* value, const std::function<bool(Object&)>& visit) {
     if (type.kind == TypeKind::List) {
         for (int i = 0; i < type.list->count(value); ++i)
             VisitHeld(*type.element, type.ElementAt(value, i), visit);
     } else if (type.kind == TypeKind::Ref) {
         if (Object* node = type.reference->get(value))
-            ForEachNode(*node, visit);
+            ForEachNodeWhile(*node, visit);
     }
 }
 
 } // namespace
 
 void ForEachNode(Object& root, const std::function<void(Object&)>& visit) {
-    visit(root);
+    ForEachNodeWhile(root, [&](Object& node) {
+        visit(node);
+        return true;
+    });
+}
+
+void ForEachNodeWhile(Object& root, const std::function<bool(Object&)>& visit) {
+    if (!visit(root))
+        return;
     for (const FieldInfo* field : ClassOfNode(root).allFields)
         VisitHeld(*field->type, FieldOf(root, *field), visit);
 }

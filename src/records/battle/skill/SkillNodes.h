@@ -11,6 +11,8 @@ namespace game::battle {
 
 /// Visits `root` and then every object that its fields hold, at any depth.
 void ForEachNode(Object& root, const std::function<void(Object& node)>& visit);
+/// As ForEachNode, going below a node only where `visit` returns true.
+void ForEachNodeWhile(Object& root, const std::function<bool(Object& node)>& visit);
 
 /// The node's GUID field; null for a class without one.
 NullableString* NodeId(Object& node);
