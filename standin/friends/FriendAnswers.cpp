@@ -223,10 +223,13 @@ void FriendAnswers::AskPlayer() {
         return list.Exists([&](const ObjectNetGuid& entry) { return entry.guid == guid; });
     };
     const Ref<OtherPlayers> roster = server.Get<OtherPlayers>();
+    const DateTime made = server.player->baseInfo->createTime;
     for (int rank = OtherPlayers::RosterSize; rank >= 1; --rank) {
         const Ref<PlayerInfo> player = roster->Ranked(rank);
-        if (!player || IsFriend(player->guid) || asked.ContainsKey(player->guid) ||
-            rosterAsked.Contains(player->guid) || listed(state->requestList, player->guid) || IsBlocked(player->guid))
+        // Only one who has been in the game since the character was made has met him.
+        if (!player || !roster->OnlineSince(player->guid, made) || IsFriend(player->guid) ||
+            asked.ContainsKey(player->guid) || rosterAsked.Contains(player->guid) ||
+            listed(state->requestList, player->guid) || IsBlocked(player->guid))
             continue;
         rosterAsked.Add(player->guid);
         state->requestList.Add(player->netID());

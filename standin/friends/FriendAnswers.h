@@ -27,9 +27,9 @@ namespace game::standin {
 ///   was on it. The request lapses unanswered if the player's friend list is full by then, and is withdrawn if the
 ///   player has blocked him meanwhile or they have become friends by another road; either way he may be asked again.
 /// - Two minutes after the first selection, and every ten minutes after, a player of the roster asks the player to be
-///   friends: the lowest-ranked of the player's server who is no friend, has never asked, is not asked now, and is
-///   not blocked. One declined, or befriended and deleted, does not ask again. Nobody asks while the requests waiting
-///   are as many as the value table allows.
+///   friends: the lowest-ranked of the player's server who has been online since the character was made, is no
+///   friend, has never asked, is not asked now, and is not blocked. One declined, or befriended and deleted, does not
+///   ask again. Nobody asks while the requests waiting are as many as the value table allows.
 /// - A friend who is online sends his day's point a minute after the day's refresh, or after they became friends,
 ///   once a day. A point of his that still waits to be collected is the day's already. A friend who is away sends
 ///   none. The day that the stand-in starts on, the points sent are the ones it starts with.

@@ -511,7 +511,7 @@ Ref<PlayerInfo> GuildAnswers::AddPlayer(const std::string& name, int appId, bool
 
 Ref<PlayerInfo> GuildAnswers::FromRoster(int rank, DateTime lastOffline) {
     const Ref<PlayerInfo> player = server.Get<OtherPlayers>()->Ranked(rank);
-    player->lastOffLineTime = lastOffline;
+    server.Get<OtherPlayers>()->SetAway(player->guid, lastOffline);
     return player;
 }
 

@@ -35,6 +35,25 @@ constexpr const char* Beginnings[] = {"Al",  "Bren", "Cal", "Dor", "Eld", "Fen",
 constexpr const char* Endings[] = {"da",  "wick", "mere", "ric", "wyn",  "ton", "en", "ith",
                                    "ora", "ald",  "an",   "is",  "dric", "ley", "vin"};
 
+/// Whether a player of the roster is online, and how long ago he last left.
+struct Presence {
+    bool online;
+    TimeSpan away;
+};
+
+/// Of every four ranks one is online (he left a day ago), one left hours ago and two days ago, so that who is shown
+/// where, and who asks the player to be friends, says the same of each.
+Presence PresenceOf(int rank) {
+    switch (rank % 4) {
+    case 0:
+        return {true, TimeSpan::FromDays(1)};
+    case 1:
+        return {false, TimeSpan::FromHours(rank % 9 + 1)};
+    default:
+        return {false, TimeSpan::FromDays(rank % 9 + 2)};
+    }
+}
+
 Guid RosterGuid(int server, int rank) {
     return Guid::Parse(Format("00000034-0000-4000-b000-{0:D12}", server * 1000 + rank));
 }
@@ -66,15 +85,19 @@ void OtherPlayers::MakeRoster() {
     if (!roster.IsEmpty())
         return;
     const int ownApp = server.player->baseInfo->app_id;
+    const DateTime now = Clock::Current().LocalNow();
     const auto make = [&](int app, int rank, int nameRank) {
         const Tier* tier = std::begin(Tiers);
         for (const Tier& next : Tiers)
             if (next.from <= rank)
                 tier = &next;
         const int level = TopLevel - rank / 6;
+        const Presence presence = PresenceOf(rank);
         return Make(RosterGuid(app, rank), RosterName(nameRank),
                     {.appId = app,
                      .level = level,
+                     .online = presence.online,
+                     .lastOffline = now - presence.away,
                      .headImage = 26 + rank % 10,
                      .display = FirstCard + rank % 6,
                      .heroes = {.count = tier->count, .level = level, .star = tier->star, .quality = tier->quality}})
@@ -246,6 +269,18 @@ Ref<PlayerInfo> OtherPlayers::Find(const std::string& name) const {
 
 Ref<PlayerInfo> OtherPlayers::Find(Guid guid) const {
     return players.Get(guid);
+}
+
+void OtherPlayers::SetAway(Guid guid, DateTime since) {
+    if (const Ref<PlayerInfo> player = players.Get(guid)) {
+        player->lastOffLineTime = since;
+        online.Set(guid, false);
+    }
+}
+
+bool OtherPlayers::OnlineSince(Guid guid, DateTime since) const {
+    const Ref<PlayerInfo> player = players.Get(guid);
+    return player && (online.Get(guid) || player->lastOffLineTime >= since);
 }
 
 PlayerInfoState OtherPlayers::StateOf(Guid guid) const {

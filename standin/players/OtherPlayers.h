@@ -21,7 +21,8 @@ namespace game::standin {
 ///
 /// The roster is the others of the player's server whom its rankings list, and a neighbouring server's whom the zone's
 /// lists: each with a name, a level and a team of its own from its rank on, the better the higher it stands (rank 1 the
-/// strongest), so that every ranking that lists it reads the same of it. Nothing that the player does changes them.
+/// strongest), so that every ranking that lists it reads the same of it. Of every four ranks one is online, one left
+/// hours before the start and two days before it. Nothing that the player does changes them.
 ///
 /// A player made with heroes keeps them as its one team: its figure is the first of them, its battle value is the
 /// sum of theirs as the shared rules value them, and whatever shows or fights its team (the arena's list, card and
@@ -105,6 +106,10 @@ public:
     /// How many times teams were given their battle values: it grows whenever a player's battle value changes.
     int Valuations() const { return valuations; }
     void SetOnline(Guid guid, bool online) { this->online.Set(guid, online); }
+    /// The player is away, since that time.
+    void SetAway(Guid guid, DateTime since);
+    /// Whether a named player is online now or was at that time or after; false for a stranger.
+    bool OnlineSince(Guid guid, DateTime since) const;
     /// A named player's collection; none for a stranger.
     Collection CollectionOf(Guid guid) const;
 

@@ -34,6 +34,17 @@ protected:
         return points->GetRedChildCount(PointType::FriendBtn, 1);
     }
 
+    /// The players of the roster who may ask, from the lowest rank up: those online since the character was made.
+    List<ObjectNetGuid> Askers() const {
+        const Ref<standin::OtherPlayers> roster = server.Get<standin::OtherPlayers>();
+        List<ObjectNetGuid> askers;
+        for (int rank = standin::OtherPlayers::RosterSize; rank >= 1; --rank)
+            if (const Ref<PlayerInfo> player = roster->Ranked(rank);
+                roster->OnlineSince(player->guid, server.player->baseInfo->createTime))
+                askers.Add(player->netID());
+        return askers;
+    }
+
     const Ref<Object> owner = New<Object>();
     std::vector<std::string> events;
 };
@@ -314,8 +325,7 @@ TEST_F(FriendLogicTest, AnHourPassedAtOnceBringsOneRequest) {
 // One of the roster who has asked asks no more, though the player has declined him, or befriended and deleted him.
 TEST_F(FriendLogicTest, OneOfTheRosterAsksOnce) {
     Enter();
-    const Ref<standin::OtherPlayers> roster = server.Get<standin::OtherPlayers>();
-    const auto ranked = [&](int below) { return roster->Ranked(standin::OtherPlayers::RosterSize - below)->netID(); };
+    const auto ranked = [&](int below) { return Askers()[below]; };
     Skip(121);
     Settle();
     EXPECT_TRUE(Await(Logic()->RemoveRequestAsync(ranked(0))));

@@ -1,5 +1,7 @@
+#include "base/Format.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/InputField.h"
+#include "framework/time/Clock.h"
 #include "records/player/Remote.h"
 #include "social/friends/api/ValueRows.h"
 #include "social/friends/api/Windows.h"
@@ -13,6 +15,8 @@
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/buttons/AButton.h"
+
+#include <algorithm>
 
 namespace game::friends {
 namespace {
@@ -477,6 +481,53 @@ TEST_F(FriendUITest, TheRosterAsksNowAndThenWhileThereIsRoom) {
     EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm"), next));
     EXPECT_TRUE(Logic()->IsInFriendList(lowest.guid));
 }
+
+// One who asks the player to be friends has been in the game since the character was made, as his row says: the
+// roster's lowest ranks, away for days, ask nobody made since. The sample's character was made the day before the
+// start; one made now meets only those online.
+class FriendAskerTest : public FriendUITest, public testing::WithParamInterface<bool> {
+protected:
+    FriendAskerTest() {
+        if (GetParam())
+            server.MakeNewCharacter();
+    }
+};
+
+TEST_P(FriendAskerTest, HasBeenOnlineSinceTheCharacterWasMade) {
+    const Ref<standin::OtherPlayers> roster = server.Get<standin::OtherPlayers>();
+    Enter();
+    const int before = Logic()->requestCount();
+    Skip(121);
+    ASSERT_EQ(Logic()->requestCount(), before + 1);
+    const ObjectNetGuid asker = Logic()->requestList().Last();
+    const DateTime made = server.player->baseInfo->createTime;
+    EXPECT_TRUE(roster->OnlineSince(asker.guid, made));
+    const PlayerInfoState state = roster->StateOf(asker.guid);
+    OpenFriends();
+    Tap("TabRequests");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        Screenshot(Format("FriendMain.asker.{0}.{1}x{2}", GetParam() ? "madeNow" : "livedIn", size.x, size.y));
+    }
+    const std::vector<std::string> names = TextsOf("requests/FriendItemUI/name");
+    const std::vector<std::string> shown = TextsOf("requests/FriendItemUI/online");
+    const auto row = std::find(names.begin(), names.end(), state.info->name.str());
+    ASSERT_NE(row, names.end());
+    ASSERT_EQ(names.size(), shown.size());
+    const std::string said = shown[row - names.begin()];
+    const int hours = static_cast<int>((Clock::Current().LocalNow() - state.info->lastOffLineTime).totalHours());
+    if (GetParam())
+        EXPECT_EQ(said, "Online");
+    else
+        EXPECT_THAT(said, testing::AnyOf("Online", Format("Offline for {0} h", hours)));
+    // Nobody of a lower rank was online since.
+    for (int rank = standin::OtherPlayers::RosterSize; roster->Ranked(rank)->guid != asker.guid; --rank)
+        EXPECT_FALSE(roster->OnlineSince(roster->Ranked(rank)->guid, made)) << rank;
+}
+
+INSTANTIATE_TEST_SUITE_P(Character, FriendAskerTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "MadeNow" : "LivedIn"; });
 
 } // namespace
 } // namespace game::friends
