@@ -9,6 +9,8 @@
 #include "standin/friends/FriendAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 
+#include <algorithm>
+
 namespace game::standin {
 namespace {
 
@@ -23,6 +25,11 @@ Ref<ChannelInfo> Channel(ChannelType type, const std::string& name) {
     info->channelType = type;
     info->channelName = name;
     return info;
+}
+
+/// The messaging service's time of a message.
+int UnixSeconds(DateTime time) {
+    return static_cast<int>((time.ToUniversalTime() - DateTime::UnixEpoch).ticks() / TimeSpan::TicksPerSecond);
 }
 
 } // namespace
@@ -148,14 +155,19 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
     samples.Add(im->PostVoice(ImChatType::Room, aster, "0_1",
                               File::ReadBytes(server.contentFolder + "/Sound/Chat/SampleVoice.wav"), 1));
     // Aster's thanks stand for a day that the player spent with her: a character made today has none.
+    List<Ref<ImMessage>> toMe;
     if (server.player->baseInfo->createTime < now.date())
-        samples.Add(im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!"));
-    samples.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
+        toMe.Add(im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!"));
+    toMe.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
+    samples.AddRange(toMe);
     for (int i = 0; i < samples.Count(); ++i)
         samples[i]->createTime -= (samples.Count() - i) * 60;
     if (mine)
-        mine->createTime =
-            static_cast<int>((said.ToUniversalTime() - DateTime::UnixEpoch).ticks() / TimeSpan::TicksPerSecond);
+        mine->createTime = UnixSeconds(said);
+    // Nobody wrote to him before he was named.
+    const int named = UnixSeconds(server.player->baseInfo->createTime);
+    for (const Ref<ImMessage>& message : toMe)
+        message->createTime = std::max(message->createTime, named);
     // The guilds that a player is put in or can join at once have a word in their rooms, five minutes old.
     if (const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>())
         for (const auto& [guildName, member, text] :

@@ -11,7 +11,7 @@
 // which the chat's counters count (a character made before it starts, by `GameServer::MakeNewCharacter`, has none),
 // and a voice of one second, the rooms of SilverOaks and EmberWatch with a text each, and gives the
 // player two private messages from Aster, who answers the first private text once. The first thanks the player for
-// yesterday's help, so a character made today has only the second.
+// yesterday's help, so a character made today has only the second; none is dated before the character was named.
 
 #include "records/chat/ChatData.h"
 #include "standin/im/ImService.h"

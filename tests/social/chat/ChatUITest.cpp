@@ -521,7 +521,7 @@ protected:
 };
 
 // Aster's private word of thanks for yesterday stands for the player's own past, which a character made now has not
-// had; what the other players said to the world stays.
+// had, and nothing she wrote him is dated before he was named; what the other players said to the world stays.
 TEST_P(ChatHistoryTest, APastWithAsterStandsInHerConversationOnlyForACharacterWithOne) {
     const bool madeNow = GetParam();
     const Ref<UIChatRoom> room = OpenFromHub();
@@ -534,9 +534,14 @@ TEST_P(ChatHistoryTest, APastWithAsterStandsInHerConversationOnlyForACharacterWi
     SettleIm();
     ASSERT_TRUE(room->privateChat->currentPrivate);
     List<std::string> shown;
+    // Nothing written to him is older than he is.
+    const DateTime named = server.player->baseInfo->createTime;
     for (const auto& bubble : room->privateChat->chatView->msgItemList)
-        if (bubble->node()->activeInTree() && bubble->textMsg)
+        if (bubble->node()->activeInTree() && bubble->textMsg) {
             shown.Add(bubble->textMsg->text());
+            const DateTime sent = DateTime::UnixEpoch.AddSeconds(bubble->messageModel->Message->createTime);
+            EXPECT_GE(sent, named.ToUniversalTime()) << bubble->textMsg->text();
+        }
     if (madeNow)
         EXPECT_THAT(shown, ElementsAre("Are you joining the guild?"));
     else
