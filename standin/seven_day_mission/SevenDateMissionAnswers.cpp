@@ -125,10 +125,14 @@ void SevenDateMissionAnswers::RecordLogin(DateTime today) {
     const int sevenLength = GroupRows(SevenGroup).Count();
     const bool sevenWasFull = seven.loginList.Count() >= sevenLength;
     const bool fifteenStarted = sevenWasFull && today > seven.loginList.Last()->loginDateTime;
+    // The client adds the pushed day to each of its tracks by itself: a day at or before the last one recorded, on a
+    // clock set back, would add a day that was never counted.
+    const std::optional<DateTime> last = LastLogin();
     Record(seven, sevenLength, today);
     if (fifteenStarted)
         Record(*db->fiftenDayLoginReward, GroupRows(FifteenGroup).Count(), today);
-    gate.Push(ISevenDateMissionClient::SendSevenLoginData, today);
+    if (!last || today > *last)
+        gate.Push(ISevenDateMissionClient::SendSevenLoginData, today);
 
     const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
     if (!activities)
@@ -143,6 +147,19 @@ void SevenDateMissionAnswers::RecordLogin(DateTime today) {
         Record(*track, GroupRows(login->groupId).Count(), today);
         gate.Push(ISevenDateMissionClient::AddActiveData, login->guid, track);
     }
+}
+
+std::optional<DateTime> SevenDateMissionAnswers::LastLogin() const {
+    std::optional<DateTime> last;
+    const auto take = [&](const Ref<LoginRewardItem>& track) {
+        if (track && !track->loginList.IsEmpty() && (!last || track->loginList.Last()->loginDateTime > *last))
+            last = track->loginList.Last()->loginDateTime;
+    };
+    take(db->sevenDayLoginReward);
+    take(db->fiftenDayLoginReward);
+    for (const auto& [guid, track] : db->allActivity)
+        take(track);
+    return last;
 }
 
 bool SevenDateMissionAnswers::ClaimLogin(LoginRewardItem& track, int group, int id) {

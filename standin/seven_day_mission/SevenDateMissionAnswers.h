@@ -19,10 +19,11 @@ namespace game::standin {
 /// missions' stand-in hold done, with its 100 points, and yesterday's login, the day on which the player was made,
 /// claimed. A character made now has none of them (OnNewCharacter): its first login is the day it is named.
 /// Each login date is recorded at the selection and at midnight, on the seven-day track, on the fifteen-day one once
-/// that has started, and on every event login track. Each claim succeeds once, for a recorded day only, and grants its
-/// row's reward. A mission is granted only once its condition is met, on a day reached, while its calendar is open or
-/// its event has not closed. An event mission is one of the event's own track ("acticitytask" row of its data), and a
-/// paid track's pack, the first goods of its shop, adds each mission's top reward.
+/// that has started, and on every event login track; it is pushed, for the client to record the same, only when it is
+/// later than every day recorded, so a login on a clock set back adds no day. Each claim succeeds once, for a recorded
+/// day only, and grants its row's reward. A mission is granted only once its condition is met, on a day reached, while
+/// its calendar is open or its event has not closed. An event mission is one of the event's own track ("acticitytask"
+/// row of its data), and a paid track's pack, the first goods of its shop, adds each mission's top reward.
 class SevenDateMissionAnswers final : public Answers {
 public:
     explicit SevenDateMissionAnswers(GameServer& server);
@@ -35,8 +36,11 @@ public:
     const Ref<seven_day_mission::SevenDateMissionPublicDatas> db;
 
 private:
-    /// Records the date, pushes it, and pushes every event login track as it now stands.
+    /// Records the date, pushes it when it is later than every login day recorded, and pushes every event login track
+    /// as it now stands.
     void RecordLogin(DateTime today);
+    /// The latest login day of any track; none before the first.
+    std::optional<DateTime> LastLogin() const;
     List<int> GroupRows(int group);
     bool ClaimLogin(seven_day_mission::LoginRewardItem& track, int group, int id);
     bool ClaimTask(int day, int taskId);

@@ -190,6 +190,39 @@ TEST_F(SevenDateMissionLogicTest, LoginsRecordDistinctDatesAndTheFifteenDayTrack
     EXPECT_TRUE(HasPanel(ActivityEnum::FifteenLogin));
 }
 
+// A login on a clock set back a day brings no login day, which the server has not counted and would not pay; the next
+// day's login brings its day to every track, the event's too, as before.
+TEST_F(SevenDateMissionLogicTest, ALoginOnAClockSetBackAddsNoDayAndTheNextDayAddsItsOwn) {
+    AddLogin(EventLogin, 3);
+    EnterGame();
+    const auto days = [] { return logic()->data()->sevenDayLoginReward->loginList.Count(); };
+    const auto eventDays = [] {
+        const Ref<LoginRewardItem> track = logic()->data()->allActivity.Get(EventLogin);
+        return track ? track->loginList.Count() : 0;
+    };
+    ASSERT_EQ(days(), 2) << "yesterday and today";
+    ASSERT_EQ(eventDays(), 1);
+    SetClock({2024, 3, 9, 12});
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(days(), 2);
+    EXPECT_EQ(eventDays(), 1);
+    EXPECT_EQ(logic()->GetLoginRewardState(1, 3, {}), ERewardState::CanNot);
+    EXPECT_FALSE(logic()->GetLoginReward(1, 3, {}));
+    log.ExpectError("SevenDateMissionClientLogic CanGetLoginReward index=2 id(3) > publicData.loginList.Count(2)");
+    EXPECT_EQ(gate.CountOf(ISevenDateMissionServer::GetLoginReward), 0);
+
+    SetClock({2024, 3, 11, 12});
+    Settle();
+    EXPECT_EQ(days(), 3);
+    EXPECT_EQ(logic()->data()->sevenDayLoginReward->loginList.Last()->loginDateTime, DateTime(2024, 3, 11));
+    EXPECT_EQ(eventDays(), 2);
+    EXPECT_EQ(logic()->GetLoginRewardState(1, 3, {}), ERewardState::Need);
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(days(), 3) << "a second login on the same day adds none";
+}
+
 TEST_F(SevenDateMissionLogicTest, CalendarClaimsAreTestedSentAndRecordedOnTheServersYes) {
     EnterGame();
     const Ref<SevenDateMissionClientLogic> missions = logic();
