@@ -1,5 +1,6 @@
 #include "standin/sign_in/SignInAnswers.h"
 
+#include "economy/sign_in/api/FillRules.h"
 #include "economy/sign_in/api/ValueRows.h"
 #include "framework/time/Clock.h"
 #include "records/sign_in/Remote.h"
@@ -32,8 +33,12 @@ bool SetBack(const GameServer& server) {
 } // namespace
 
 SignInAnswers::SignInAnswers(GameServer& server) : Answers(server), db(Save<SignInPublicDatas>(SignInLogicId)) {
-    // Today and the two days before it are left open, so that after today's sign-in the next item fills yesterday.
-    for (int day = 1; day <= std::min(SignedAtStart, Today().day() - 3); ++day)
+    // From the day the character was made, in this month. Today and the two days before it are left open, so that
+    // after today's sign-in the next item fills yesterday, where he was made by then.
+    const DateTime today = Today();
+    const DateTime made = server.player->baseInfo->createTime;
+    const int first = made.year() == today.year() && made.month() == today.month() ? made.day() : 1;
+    for (int day = first; day <= std::min(first + SignedAtStart - 1, today.day() - 3); ++day)
         db->signInDays.Set(day, true);
     gate.On(ISignInServer::RequestSignIn, [this] { return SignIn(); });
     gate.On(ISignInServer::RequestFillSignIn, [this](int day) { return Fill(day); });
@@ -82,7 +87,8 @@ void SignInAnswers::GrantItem(const std::optional<Reward>& reward) {
 
 bool SignInAnswers::Fill(int day) {
     const DateTime today = Today();
-    if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
+    if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day) ||
+        !LivedOn(day, today, server.player->baseInfo->createTime))
         return false;
     // A fill is paid for the item that it marks: one whose reward is below nothing would give nothing for the price,
     // and one that would not be booked whole would not give it all; either is refused before anything is paid.

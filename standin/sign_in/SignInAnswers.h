@@ -8,9 +8,11 @@
 
 namespace game::standin {
 
-/// The monthly sign-in: of the days before the one the stand-in starts on, up to five from the 1st are signed, and
-/// never the last two, which a player can fill from the 3rd on. A fill costs 10 RechargeYB, and is refused for an item
-/// whose reward is below 0; the monthly reward is granted once.
+/// The monthly sign-in: of the days before the one the stand-in starts on, up to five are signed, from the 1st or from
+/// the day the character was made in this month, and never the last two, which a player can fill. The sample's
+/// character, made the day before the start, has signed none, and can fill the day he was made. A fill costs 10
+/// RechargeYB, and is refused for a day before the character was made and for an item whose reward is below 0; the
+/// monthly reward is granted once.
 class SignInAnswers final : public Answers {
 public:
     explicit SignInAnswers(GameServer& server);

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/activity/api/Windows.h"
 #include "economy/activity/ui/ActivityGrid.h"
@@ -21,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,9 @@ namespace {
 using activity::ActivityEnum;
 using testing::ElementsAre;
 
-class SignInTest : public GameTest {
+class SignInPage : public GameTest {
 protected:
-    SignInTest() {
+    SignInPage() {
         // Only the welfare pages, whose activities run all year.
         List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
         all.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
@@ -84,6 +86,79 @@ protected:
 
     const Ref<standin::SignInAnswers> answers = server.Get<standin::SignInAnswers>();
 };
+
+// A player of some weeks, who signed the month's first five days.
+class SignInTest : public SignInPage {
+protected:
+    SignInTest() {
+        server.player->baseInfo->createTime = {2024, 2, 20, 18};
+        for (int day = 1; day <= 5; ++day)
+            answers->db->signInDays.Set(day, true);
+    }
+};
+
+// A day before the character was made was not missed: the page offers no fill of it, and the server refuses one and
+// takes nothing; the day he was made, however late, and every day after it fill as any other. The sample's character
+// was made the day before the start, and has signed no day before it.
+struct Making {
+    const char* name;
+    std::optional<DateTime> made; // the sample's without
+    DateTime today;
+    std::vector<int> offered;
+    std::optional<int> refused, accepted;
+
+    friend void PrintTo(const Making& making, std::ostream* out) { *out << making.name; }
+};
+
+class SignInMakingTest : public SignInPage, public testing::WithParamInterface<Making> {};
+
+TEST_P(SignInMakingTest, OffersAndSellsNoFillOfADayBeforeIt) {
+    const Making& c = GetParam();
+    if (c.made)
+        server.player->baseInfo->createTime = *c.made;
+    clock.Set(c.today);
+    EnterGame();
+    OpenSignIn();
+    EXPECT_TRUE(DaysShowing(&SignInItemUI::alreadySignInTag).IsEmpty());
+    EXPECT_THAT(DaysShowing(&SignInItemUI::signInBtn), ElementsAre(1));
+    EXPECT_THAT(DaysShowing(&SignInItemUI::fillSignInBtn), testing::ElementsAreArray(c.offered));
+    Screenshot(Format("SignInActivityUI.made.{0}", c.name));
+    if (c.refused) {
+        Ledger ledger(*this);
+        const Task<bool> filled = logic()->RequestFillSignInAsync(*c.refused);
+        Settle();
+        ASSERT_TRUE(filled.IsCompleted());
+        EXPECT_FALSE(filled.Result());
+        EXPECT_EQ(gate.CountOf(ISignInServer::RequestFillSignIn), 1) << "the server's to refuse";
+        EXPECT_FALSE(logic()->IsSignIn(*c.refused) || answers->db->signInDays.ContainsKey(*c.refused));
+        EXPECT_FALSE(IsOpen("RewardUI"));
+        ledger.ExpectChanged({});
+    }
+    if (c.accepted) {
+        EXPECT_TRUE(Await(logic()->RequestFillSignInAsync(*c.accepted)));
+        EXPECT_TRUE(answers->db->signInDays.ContainsKey(*c.accepted));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, SignInMakingTest,
+    testing::Values(
+        Making{"TheDayBeforeTheStart", std::nullopt, {2024, 3, 10, 12}, {9}, 8, 9},
+        Making{"OnTheFirst", DateTime{2024, 3, 1, 10}, {2024, 3, 10, 12}, {2, 3, 4, 5, 6, 7, 8, 9}, std::nullopt, 1},
+        Making{"OnTheFourthAtItsLastSecond",
+               DateTime{2024, 3, 4, 23, 59, 59},
+               {2024, 3, 10, 12},
+               {4, 5, 6, 7, 8, 9},
+               3,
+               4},
+        Making{"OnTheThirtyFirst", DateTime{2024, 12, 31, 23, 58}, {2024, 12, 31, 23, 58}, {}, 30, std::nullopt},
+        Making{"ANewYearAfterTheLastSecondOfTheYear",
+               DateTime{2024, 12, 31, 23, 59, 59},
+               {2025, 1, 3, 12},
+               {2},
+               std::nullopt,
+               1}),
+    [](const testing::TestParamInfo<Making>& info) { return std::string(info.param.name); });
 
 TEST_F(SignInTest, TheMonthShowsItsDaysAndTodaySignsInOnTheNextItem) {
     EnterGame();

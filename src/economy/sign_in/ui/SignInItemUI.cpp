@@ -7,6 +7,7 @@
 #include "economy/sign_in/SignInPublicLogic.h"
 #include "economy/sign_in/Tables.h"
 #include "economy/sign_in/Values.h"
+#include "economy/sign_in/api/FillRules.h"
 #include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
@@ -72,8 +73,11 @@ void SignInItemUI::RefreshSignInStatus() {
     const bool signs = !marked && mDay == total + 1 && !logic->IsSignIn(SignInPublicLogic::Today().day());
     SetActive(alreadySignInTag, marked);
     SetActive(signInBtn, signs);
-    // A fill is offered where the item offers nothing else and the day could be filled.
-    const bool fills = !marked && !signs && logic->CheckFillSignIn(mDay) == ECheckFillSignIn::Success;
+    // A fill is offered where the item offers nothing else and the day could be filled: one missed, in the
+    // character's time.
+    const DateTime today = SignInPublicLogic::Today();
+    const bool fills = !marked && !signs && logic->CheckFillSignIn(mDay) == ECheckFillSignIn::Success &&
+                       LivedOn(mDay, today, Player::Me()->baseInfo()->createTime);
     SetActive(fillSignInBtn, fills);
     if (!fills)
         return;
