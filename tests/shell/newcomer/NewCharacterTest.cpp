@@ -4,17 +4,23 @@
 
 #include "base/Format.h"
 #include "economy/activity/ActivityClientLogic.h"
+#include "economy/consume_rebate/ui/ConsumeRewardItem.h"
 #include "economy/level_reward/api/ILevelRewardClientLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/shop/api/Windows.h"
 #include "economy/sign_in/ui/SignInActivityUI.h"
 #include "economy/sign_in/ui/SignInItemUI.h"
+#include "economy/summon/ui/GetCardUI.h"
+#include "economy/summon/ui/GetCardUIItem.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/divination/DivineLogic.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/ranking/RankingListUI.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/info/StageInfoUI.h"
 #include "modes/explore/ExploreClientLogic.h"
 #include "modes/explore/api/IExploreClientLogic.h"
 #include "modes/explore/ui/ExploreStoreHouseMainUI.h"
@@ -34,8 +40,10 @@
 #include "social/mail/ui/MailUI.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
+#include "standin/divination/DivineAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -106,16 +114,19 @@ TEST_F(NewCharacterTest, NoDayOfTheMonthIsSigned) {
     Step(2);
     const Ref<sign_in::SignInActivityUI> page = At<sign_in::SignInActivityUI>("UIActivity/SignInActivityUI");
     EXPECT_EQ(page->curSignInDayText->text(), "0");
-    List<int> signed_, signable;
+    List<int> signed_, signable, fillable;
     for (const Ref<sign_in::SignInItemUI>& item :
          NodeAt("UIActivity/SignInActivityUI")->GetAllBelow<sign_in::SignInItemUI>()) {
         if (item->alreadySignInTag->active())
             signed_.Add(item->mDay);
         if (item->signInBtn->active())
             signable.Add(item->mDay);
+        if (item->fillSignInBtn->active())
+            fillable.Add(item->mDay);
     }
     EXPECT_TRUE(signed_.IsEmpty()) << signed_.Count();
     EXPECT_THAT(signable, ElementsAre(1)) << "today signs the first item";
+    EXPECT_TRUE(fillable.IsEmpty()) << "no day before today was his to miss: " << fillable.Count();
     Screenshot("NewCharacter.signIn");
 }
 
@@ -184,6 +195,90 @@ TEST_F(NewCharacterTest, TheMainLineHasNothingWaiting) {
     Step(2);
     EXPECT_FALSE(IsShown("MainLineUI/RewardBtn"));
     EXPECT_EQ(Logic<main_line::IMainLineLogic>()->awardSet()->Count(), 0);
+}
+
+// What the sample's player did before, which a character made now has not done: he has spent no diamonds behind the
+// rebate, drawn no hero's divination, made no draw towards the ten-draw banner's top rarity and met no achievement of
+// a dungeon stage.
+TEST_F(NewCharacterTest, TheRebateCountsNoDiamondsSpent) {
+    List<Ref<activity::BaseActivity>> rebates = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+    rebates.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
+        return activity->type != activity::ActivityEnum::ConsumeRebate;
+    });
+    server.Get<standin::ActivityAnswers>()->activities = rebates;
+    EnterGame();
+    StepToHome();
+    activity::ActivityClientLogic::singleton()->OpenActivity(activity::ActivityEnum::ConsumeRebate);
+    StepUntil([] { return IsShown("UIActivity/ComsumeRewardUI"); });
+    Step(3);
+    const List<Ref<consume_rebate::ConsumeRewardItem>> rows =
+        NodeAt("UIActivity/ComsumeRewardUI")->GetAllBelow<consume_rebate::ConsumeRewardItem>();
+    ASSERT_FALSE(rows.IsEmpty());
+    for (const Ref<consume_rebate::ConsumeRewardItem>& row : rows) {
+        EXPECT_TRUE(row->progress->text().starts_with("0/")) << row->progress->text();
+        EXPECT_FALSE(row->hasReachObj->activeInTree()) << row->title->text();
+    }
+    Screenshot("NewCharacter.rebate");
+}
+
+TEST_F(NewCharacterTest, TheTenDrawBannerHasNoDrawTowardsItsTopRarity) {
+    server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::PermanentDraws();
+    EnterGame();
+    Tap("MainUI/Summon");
+    Settle();
+    const Ref<summon::GetCardUI> window = UIMgr::singleton()->FindView<summon::GetCardUI>();
+    ASSERT_TRUE(window);
+    constexpr int TenRow = 2; // the ten-draw banner's
+    const Ref<summon::GetCardUIItem> ten = window->panels().Find(
+        [](const Ref<summon::GetCardUIItem>& panel) { return panel->getCardItem && panel->getCardItem->id == TenRow; });
+    ASSERT_TRUE(ten);
+    EXPECT_FALSE(ten->m_ssrUpText && ten->m_ssrUpText->node()->activeInTree())
+        << "no raised chance: " << ten->m_ssrUpText->text();
+    Screenshot("NewCharacter.summon");
+}
+
+TEST_F(NewCharacterTest, EveryHeroHasItsWholeDivination) {
+    EnterGame();
+    const Ref<divination::DivineLogic> divine = divination::DivineLogic::singleton();
+    constexpr int Untouched = 1001;
+    ASSERT_NE(Untouched, standin::DivineAnswers::NearlySpentHero);
+    EXPECT_EQ(divine->GetLeftDivineCount(standin::DivineAnswers::NearlySpentHero),
+              divine->GetLeftDivineCount(Untouched));
+}
+
+TEST_F(NewCharacterTest, NoDungeonAchievementIsMet) {
+    EnterGame();
+    UIMgr::singleton()->Open(dungeon::DiXiaChengLevelMsgName, Value(1));
+    StepUntil([] { return IsOpen(dungeon::DiXiaChengLevelMsgName); });
+    Settle();
+    const Ref<dungeon::DiXiaChengLevelMsgUI> window = UIMgr::singleton()->FindView<dungeon::DiXiaChengLevelMsgUI>();
+    ASSERT_TRUE(window);
+    int rows = 0;
+    for (const Ref<dungeon::AchievementItemUI>& item :
+         window->achievementUI->achievementsRoot->GetAllBelow<dungeon::AchievementItemUI>()) {
+        ++rows;
+        EXPECT_FALSE(item->fatchBtnItem->Enable()) << item->bossIndex;
+        EXPECT_FALSE(item->alreadyFatchItem->activeInTree()) << item->bossIndex;
+    }
+    EXPECT_GT(rows, 0);
+    StepSeconds(1.2);
+    Screenshot("NewCharacter.dungeonStage");
+}
+
+// A character made a while after the stand-in started was last online when he was named, not at the start.
+class LaterNewCharacterTest : public GameTest {
+protected:
+    LaterNewCharacterTest() {
+        clock.Set(clock.LocalNow().AddHours(3));
+        server.MakeNewCharacter();
+    }
+};
+
+TEST_F(LaterNewCharacterTest, WasLastOnlineWhenHeWasNamed) {
+    const DateTime named = server.player->baseInfo->createTime;
+    EnterGame();
+    EXPECT_EQ(Player::Me()->baseInfo()->createTime, named);
+    EXPECT_EQ(Player::Me()->baseInfo()->lastOnLineTime, named);
 }
 
 // The dated records that the first minutes show, each as its client holds it.
