@@ -357,6 +357,26 @@ TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {
     EXPECT_EQ(gate.CountOf(IPlayerUserServer::LookHeadShow), 1);
 }
 
+// A frame is new by its own grant: one granted is marked on the frames' page, the starting frame and portrait are
+// not, though everybody owns them.
+TEST_F(ProfileWindowsTest, AGrantedFrameIsNewAndTheStartingFrameAndPortraitAreNot) {
+    EnterGame();
+    Push(IPlayerUserClient::UpdateHeadData, 1004, TimeMgr::singleton()->totalSecond() + 90'000);
+    Open(HeadSettingUIName);
+    Step(2);
+    Tap("HeadSettingUI/Close"); // the hub's turn at the top counts what is new
+    Step(2);
+    Open(HeadSettingUIName);
+    Step(2);
+    EXPECT_FALSE(HasRedPoint(26));
+    Tap("HeadSettingUI/Frames");
+    Step(2);
+    EXPECT_TRUE(HasRedPoint(1004));
+    EXPECT_FALSE(HasRedPoint(1001));
+    EXPECT_FALSE(HasRedPoint(1005)) << "not granted";
+    Screenshot("HeadSettingUI-frames-new");
+}
+
 TEST_F(ProfileWindowsTest, ARefusedFrameIsNotWorn) {
     gate.Answer(IPlayerUserServer::ChangePlayerHeadFrame, false);
     EnterGame();
