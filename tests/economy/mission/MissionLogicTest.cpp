@@ -172,6 +172,24 @@ TEST_F(MissionLogicTest, ADailyBoxRaisesItsEventWithThePopUpOfTheSetAndClaimAllT
     EXPECT_THAT(Finished(eMissionMainType::Daily), ElementsAre(103, 104, 101));
 }
 
+// A box is lit by the points of the missions collected, not of those still to collect: weekly 202 is done, and only
+// once it is collected do its 30 points light box 11 (20), never box 12 (60), which the week's two missions would.
+TEST_F(MissionLogicTest, ABoxIsLitOnlyByThePointsOfCollectedMissions) {
+    EnterGame();
+    Scan();
+    EXPECT_EQ(logic()->allCanGetRewardMissionActiveCount.Get(eMissionMainType::Week), 0);
+    logic()->GetMissionReward(eMissionMainType::Week, 202);
+    Settle();
+    Tap("RewardUI/Close");
+    Scan();
+    EXPECT_EQ(logic()->allCanGetRewardMissionActiveCount.Get(eMissionMainType::Week), 1);
+    logic()->GetMissionActiveCountReward(eMissionMainType::Week, 11);
+    Settle();
+    Scan();
+    EXPECT_EQ(logic()->allCanGetRewardMissionActiveCount.Get(eMissionMainType::Week), 0);
+    EXPECT_EQ(Badge(PointType::MissionWeek), 0) << "nothing of the week is left to collect";
+}
+
 TEST_F(MissionLogicTest, AnEmptyAchievementClaimAllTipsAndSendsNothing) {
     EnterGame();
     logic()->OneKeyGetAchieveReward({});
