@@ -492,6 +492,28 @@ TEST_F(ChatUITest, JoiningAndLeavingAGuildMovesItsRoomIntoAndOutOfTheGuildTab) {
     ExpectConfigLines();
 }
 
+// A room that the server renames is left under its old name and joined under the new one, whose words the tab then
+// shows.
+TEST_F(ChatUITest, AWorldRoomRenamedByTheServerIsJoinedAgainUnderItsNewName) {
+    EnterChat();
+    const auto renamed = New<ChannelInfo>();
+    renamed->channelType = ChannelType::world;
+    renamed->channelName = "0_2";
+    gate.Push(IChatClient::ChangeRoom, renamed);
+    SettleIm();
+    StepUntilIm([] { return Chat()->AllRoomReady(); });
+    SettleIm();
+    EXPECT_TRUE(im->joined.Contains("0_2"));
+    EXPECT_FALSE(im->joined.Contains("0_1"));
+    ASSERT_TRUE(Chat()->GetChatRoom(ChannelType::world));
+    EXPECT_TRUE(Chat()->GetChatRoom(ChannelType::world)->status);
+    im->Post(ImChatType::Room, answers->IdOf("Briar"), "0_2", "Welcome to the second world!");
+    SettleIm();
+    const Ref<UIChatRoom> room = TapChat();
+    EXPECT_THAT(Bubbles(room, 0), Contains("Welcome to the second world!"));
+    ExpectConfigLines();
+}
+
 TEST_F(ChatUITest, AFriendsChatButtonOpensHerConversation) {
     EnterChat();
     const ObjectNetGuid aster = server.Get<standin::FriendAnswers>()->NetId("Aster");
@@ -652,6 +674,17 @@ TEST_F(ChatUITest, APrivateMessageElsewhereLightsTheChatDotUntilHerConversationI
     EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 1);
     EXPECT_GE(points->GetRedCount(PointType::Chat), 1);
     Screenshot("chat_red_point");
+    // Each later one counts; one dated before the last counted is read already.
+    StepSeconds(2);
+    im->Post(ImChatType::Private, aster, answers->Account(), "Are you there?");
+    SettleIm();
+    StepSeconds(1);
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 2);
+    clock.Set(clock.LocalNow().AddSeconds(-2)); // the service's clock, which dates it between the two
+    im->Post(ImChatType::Private, aster, answers->Account(), "Said in between.");
+    SettleIm();
+    StepSeconds(1);
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 2);
 
     room->OpenPrivateChatWithUserID(server.Get<standin::FriendAnswers>()->NetId("Aster"));
     SettleIm();
