@@ -422,6 +422,19 @@ TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
     EXPECT_EQ(MemberOf("Cobalt")->position(), P::Elite);
 }
 
+TEST_F(GuildUITest, AMemberRemovedFromTheCardIsNamedInTheTip) {
+    answers->JoinAtStart("SilverOaks", P::ViceChairman);
+    EnterGame();
+    OpenGuild();
+    OpenCard("Dune");
+    TapMenu("Remove from guild");
+    Step(2);
+    EXPECT_EQ(gate.CountOf(IUnionCenter::KickOutMember), 1);
+    EXPECT_FALSE(MemberOf("Dune"));
+    EXPECT_THAT(Tips(), testing::Contains("Dune is no longer in the guild."));
+    Screenshot("UnionMainUI.removed");
+}
+
 // Aster, the guild's chairman, is also one of the player's friends: one player, with one record.
 TEST_F(GuildUITest, AMembersRowCardAndProfileSayWhatItsRecordSays) {
     answers->JoinAtStart("SilverOaks", P::Member);
