@@ -1,6 +1,7 @@
 // The go-to buttons of the sample's seven-day calendar and event tracks, through the welfare window: every mission row
-// that a page lists opens the window of its switch row, and a row that no screen of the game does (a share) keeps no
-// switch, so that its button writes the one line of an unknown switch and opens nothing.
+// that a page lists opens the window of its switch row, which is the screen where its condition is met, and a row that
+// no screen of the game does (a share) keeps no switch, so that its button writes the one line of an unknown switch and
+// opens nothing.
 
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/activity/api/Windows.h"
@@ -16,7 +17,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace game::seven_day_mission {
 namespace {
@@ -28,6 +31,10 @@ using testing::IsEmpty;
 
 constexpr int CalendarTrack = 1;
 constexpr int NoSwitch = -1;
+/// The screen where a player meets each condition of the sample's missions: battles won on the main line, words said in
+/// the chat's rooms, summons at the banners.
+const std::map<int, std::string> ScreenOfCondition{
+    {1, "MainLine"}, {4, "UIChatRoom"}, {5, "UIChatRoom"}, {8, "GetCardUI"}};
 
 class SevenDateGoTest : public GameTest {
 protected:
@@ -117,6 +124,9 @@ TEST_F(SevenDateGoTest, EveryMissionsGoOpensItsScreenAndAShareOnlyWritesTheUnkno
         ++opened;
         ASSERT_TRUE(switches.HasRow(menu));
         const std::string window = switches.Text(menu, "name");
+        const auto meets = ScreenOfCondition.find(grows.Int(id, "task1"));
+        ASSERT_NE(meets, ScreenOfCondition.end()) << "condition " << grows.Int(id, "task1");
+        EXPECT_EQ(window, meets->second) << "the screen of its condition";
         StepUntil([&] { return IsOpen(window); });
         EXPECT_TRUE(IsOpen(window)) << window;
         EXPECT_THAT(log.TakeErrors(), IsEmpty());
