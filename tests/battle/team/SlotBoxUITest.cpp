@@ -4,36 +4,19 @@
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
 #include "battle/team/ui/editor/TeamOrganizeUI_2.h"
-#include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/ScreenSpace.h"
-#include "engine/render/Picture.h"
 #include "engine/scene/Camera.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/team/Remote.h"
 #include "tests/battle/replay/Framing.h"
+#include "tests/battle/team/LockFloors.h"
 #include "tests/battle/team/TeamTest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 
-#include <cmath>
-#include <utility>
-
 namespace game::team {
 namespace {
-
-/// The frame as drawn now, and again without the node.
-std::pair<Picture, Picture> WithAndWithout(const Ref<Node>& node) {
-    Picture with = OffscreenDrawer().Capture();
-    node->SetActive(false);
-    Picture without = OffscreenDrawer().Capture();
-    node->SetActive(true);
-    return {std::move(with), std::move(without)};
-}
-
-float Difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 /// A mode's temporary team whose back row, slots 2, 5 and 8, is locked, with a fighter standing on locked slot 5 and
 /// one on the open slot 4.
@@ -50,17 +33,6 @@ protected:
         StepSeconds(1);
     }
     Ref<BoxUI_2> Box(int slot) const { return editor->teamOrganizeUI->GetBox(slot); }
-
-    /// Whether each pixel differs when the frame is drawn again without the node.
-    static std::vector<bool> PixelsOf(const Ref<Node>& node, int& width) {
-        const auto [with, without] = WithAndWithout(node);
-        width = with.width;
-        std::vector<bool> changed(with.width * with.height);
-        for (int y = 0; y < with.height; ++y)
-            for (int x = 0; x < with.width; ++x)
-                changed[y * with.width + x] = Difference(with.At(x, y), without.At(x, y)) > 0.05f;
-        return changed;
-    }
 
     Ref<TeamEditorUI> editor;
 };

@@ -17,6 +17,7 @@
 #include "records/team/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "tests/battle/replay/Framing.h"
+#include "tests/battle/team/LockFloors.h"
 #include "tests/battle/team/TeamTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
@@ -449,10 +450,11 @@ TEST_F(TeamEditorUITest, AModesTemporaryTeamCannotBeSwitchedOrEmptied) {
     EXPECT_FALSE(IsOpen(TeamEditorName));
 }
 
-// The rings and lock floors of the slots are drawn over the models, and a fighter's head reaches up towards the row
-// behind its own: every fighter, the tallest too, stands clear of the rings and floors of the other slots and of the
-// power above them and the tools below, in the team's editor and in a mode's temporary one (whose formation stands
-// higher, its top row locked and empty here, with its owners' names beside the lanes), on a 16:9 and a 4:3 screen.
+// The rings of the slots are drawn over the models, the floors of locked slots under them, and a fighter's head reaches
+// up towards the row behind its own: every fighter, the tallest too, stands clear of the rings and floors of the other
+// slots and of the power above them and the tools below, in the team's editor and in a mode's temporary one (whose
+// formation stands higher, its top row locked and empty here, with its owners' names beside the lanes), on a 16:9 and
+// a 4:3 screen. A floor is a sprite in the world, found where the camera draws it.
 TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
     for (const bool temporary : {false, true}) {
         SCOPED_TRACE(temporary ? "temporary" : "team");
@@ -486,10 +488,13 @@ TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
                                        *DrawnRectOf(*NodeAt(Format("TeamEditorUI/Name{0}", lane))));
             for (int slot = 0; slot < 9; ++slot) {
                 slots.emplace_back(Format("ring {0}", slot), *DrawnRectOf(*Box(slot)->effe->node()));
-                if (const Ref<UIEffect>& lock = Box(slot)->lockDiBan)
-                    if (const std::optional<Rect> floor = DrawnRectOf(*lock->node()))
-                        slots.emplace_back(Format("floor {0}", slot), *floor);
+                if (const std::optional<Rect> floor = LockFloorOf(*Box(slot), *camera)) {
+                    EXPECT_GT(floor->width * floor->height, 0) << "locked slot " << slot << " shows no floor";
+                    slots.emplace_back(Format("floor {0}", slot), *floor);
+                }
             }
+            EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot.first.starts_with("floor"); }),
+                      temporary ? 3 : 0);
             // Fighters overlap one another, the nearer in front, and each stands on its own ring.
             std::vector<std::string> covered;
             for (int slot = 0; slot < 9; ++slot) {
@@ -498,7 +503,8 @@ TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
                 const Rect fighter = framing::ScreenBoundsOf(*Box(slot)->Model()->node(), *camera);
                 ASSERT_GT(fighter.height, 40);
                 for (const auto& [name, box] : slots)
-                    if (name != Format("ring {0}", slot) && !OverlapsAmong({{name, box}, {"fighter", fighter}}).empty())
+                    if (name != Format("ring {0}", slot) && name != Format("floor {0}", slot) &&
+                        !OverlapsAmong({{name, box}, {"fighter", fighter}}).empty())
                         covered.push_back(Format("fighter {0} under {1} at {2}x{3}", slot, name, size.x, size.y));
             }
             for (const auto& [name, box] : slots)

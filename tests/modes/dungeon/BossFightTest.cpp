@@ -29,6 +29,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/battle/team/HeroListRows.h"
+#include "tests/battle/team/LockFloors.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/modes/dungeon/NameFit.h"
 #include "tests/shell/support/Ledger.h"
@@ -424,37 +425,50 @@ TEST_P(BossTeamLongTeammateNameTest, TheOtherLanesShowTheWholeNames) {
 
 INSTANTIATE_TEST_SUITE_P(Names, BossTeamLongTeammateNameTest, testing::ValuesIn(LongNames), LongNameCase);
 
-// The teammates' boxes stay locked, but a lock's floor is drawn over the fighter who stands on it: every fighter of the
-// room's nine stands clear of the locks, its own and the other rows', on a 16:9 and a 4:3 screen.
+// The teammates' boxes stay locked, and each lock's floor lies under the fighter who stands on it, drawn where the two
+// meet, and clear of the other slots' fighters: every fighter of the room's nine stands clear of the other rows'
+// locks, on a 16:9 and a 4:3 screen. A lock's floor is a sprite in the world, found where the camera draws it.
 TEST_F(BossFightTest, TheTeamEditorDrawsNoLockOverTheTeammatesFighters) {
     const Ref<team::TeamEditorUI> editor = EditTeam();
     ASSERT_TRUE(editor);
     const Ref<team::TeamOrganizeUI_2> formation = editor->teamOrganizeUI;
     const Ref<Camera> camera = CanvasCameraOf(*formation->node());
     ASSERT_TRUE(camera);
-    int locked = 0;
+    std::vector<int> locked;
     for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
         const Ref<team::BoxUI_2> box = formation->GetBox(slot);
-        locked += box->IsLock();
+        if (box->IsLock())
+            locked.push_back(slot);
         EXPECT_TRUE(box->IsHaveHero()) << slot;
     }
-    EXPECT_EQ(locked, 6);
+    EXPECT_EQ(locked.size(), 6);
+    // Past the flashes of the fighters going up.
+    StepSeconds(1);
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(3);
-        NamedBoxes locks;
         for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
-            if (const Ref<UIEffect>& lock = formation->GetBox(slot)->lockDiBan)
-                if (const std::optional<Rect> floor = DrawnRectOf(*lock->node()))
-                    locks.emplace_back(Format("lock {0}", slot), *floor);
+            if (const std::optional<Rect> floor = team::LockFloorOf(*formation->GetBox(slot), *camera))
+                EXPECT_GT(floor->width * floor->height, 0) << "the lock of slot " << slot << " is drawn";
         for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
             SCOPED_TRACE(Format("fighter {0} at {1}x{2}", slot, size.x, size.y));
             const Rect fighter = framing::ScreenBoundsOf(*formation->GetBox(slot)->Model()->node(), *camera);
             ASSERT_GT(fighter.height, 40);
-            NamedBoxes boxes = locks;
-            boxes.emplace_back("fighter", fighter);
-            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+            std::vector<std::string> under;
+            for (int other = 0; other < Values::MaxCardInRoom; ++other)
+                if (other != slot)
+                    if (const int pixels = team::FighterPixelsOnFloor(formation->GetBox(slot)->Model()->node(),
+                                                                      *formation->GetBox(other), *camera))
+                        under.push_back(Format("lock {0}: {1} pixels", other, pixels));
+            EXPECT_THAT(under, testing::IsEmpty());
         }
+        std::vector<int> standing;
+        for (const team::FighterOnFloor& seen : team::FightersOnTheirFloors(formation->Boxes, *camera)) {
+            standing.push_back(seen.slot);
+            EXPECT_GE(seen.meet, 5) << seen.slot;
+            EXPECT_GE(seen.shown, seen.meet * 9 / 10) << "fighter " << seen.slot << " under his own lock";
+        }
+        EXPECT_EQ(standing, locked);
     }
     Screenshot("TeamEditorUI.bossRoom");
 }

@@ -22,6 +22,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "tests/battle/replay/Framing.h"
 #include "tests/battle/team/HeroListRows.h"
+#include "tests/battle/team/LockFloors.h"
 #include "tests/modes/dungeon/NameFit.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -394,7 +395,8 @@ TEST_F(RoomEditorUITest, AModelOnALitBoxIsDrawnUnderTheWindowAsTheOthersAre) {
 }
 
 // With every lane filled, each fighter stands clear of every floor drawn, the locked ones included: none crosses into
-// the row above or below, and a teammate's fighter shows over no lock of its own box, on a 16:9 and a 4:3 screen.
+// the row above or below, and a teammate's fighter stands on the lock of its own box, drawn over it, on a 16:9 and a
+// 4:3 screen. A lock's floor is a sprite in the world, found where the camera draws it.
 TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheFloors) {
     Step(3);
     ASSERT_FALSE(HasModel(2));
@@ -403,6 +405,8 @@ TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheFloors) {
     ClickBox(4);
     for (int slot : {0, 2, 3, 4, 5, 6, 8})
         ASSERT_TRUE(HasModel(slot)) << slot;
+    // Past the flashes of the fighters going up.
+    StepSeconds(1);
     const Ref<Camera> camera = CanvasCameraOf(*formation->node());
     ASSERT_TRUE(camera);
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
@@ -412,19 +416,32 @@ TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheFloors) {
             if (!HasModel(slot))
                 continue;
             SCOPED_TRACE(Format("fighter {0} at {1}x{2}", slot, size.x, size.y));
-            const Rect fighter = ScreenBoundsOf(*formation->GetBox(slot)->Model()->node(), *camera);
+            const Ref<team::BoxUI_2> box = formation->GetBox(slot);
+            const Rect fighter = ScreenBoundsOf(*box->Model()->node(), *camera);
             ASSERT_GT(fighter.height, 40);
-            NamedBoxes boxes{{"fighter", fighter}};
+            NamedBoxes boxes;
             for (int other = 0; other < Values::MaxCardInRoom; ++other)
-                if (other != slot)
+                if (other != slot) {
                     if (const std::optional<Rect> floor = DrawnRectOf(*formation->GetBox(other)->effectRoot))
                         boxes.emplace_back(Format("floor {0}", other), *floor);
-            // Its own box's ring lies under its feet; a lock would cover its legs.
-            if (const Ref<UIEffect>& lock = formation->GetBox(slot)->lockDiBan)
-                if (const std::optional<Rect> floor = DrawnRectOf(*lock->node()))
-                    boxes.emplace_back("own lock", *floor);
-            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+                    if (const std::optional<Rect> lock = team::LockFloorOf(*formation->GetBox(other), *camera))
+                        boxes.emplace_back(Format("lock {0}", other), *lock);
+                }
+            std::vector<std::string> under;
+            for (const auto& [name, floor] : boxes)
+                if (!OverlapsAmong({{"fighter", fighter}, {name, floor}}).empty())
+                    under.push_back(name);
+            EXPECT_THAT(under, testing::IsEmpty());
         }
+        // Its own box's ring and lock lie under a teammate's feet: where the lock meets the fighter, he shows.
+        std::vector<int> standing;
+        for (const team::FighterOnFloor& seen : team::FightersOnTheirFloors(formation->Boxes, *camera)) {
+            standing.push_back(seen.slot);
+            EXPECT_GE(seen.meet, 5) << seen.slot;
+            EXPECT_GE(seen.shown, seen.meet * 9 / 10) << "fighter " << seen.slot << " under his own lock";
+        }
+        EXPECT_THAT(standing, ElementsAre(0, 2, 3, 5, 6, 8));
+        Screenshot(Format("RoomLocks{0}", size.x));
     }
 }
 
