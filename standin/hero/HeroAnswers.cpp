@@ -185,6 +185,11 @@ int HeroAnswers::Cell(const std::string& table, int id, const std::string& colum
     return rows.HasRow(id) ? rows.Int(id, column) : 0;
 }
 
+std::optional<int> HeroAnswers::Price(const std::string& table, int id, const std::string& column) const {
+    const SampleTable& rows = server.Table(table);
+    return rows.HasRow(id) ? rows.Number(id, column) : std::nullopt;
+}
+
 void HeroAnswers::ReadyRules() const {
     if (const Ref<BattleAnswers> battles = server.Get<BattleAnswers>())
         battles->ReadyRules();
@@ -278,13 +283,16 @@ bool HeroAnswers::BreakThrough(Guid heroGuid) {
     const int level = LevelNeeded("star_max", next);
     if (level < 0 || record.level < level || !server.Table("rising").HasRow(next))
         return false;
-    const int need = Cell("rising", next, "consume_1");
-    const int gold = Cell("rising", next, "consume_gold");
+    // What the step costs is read checked: a cell of no number would read as 0, a star for nothing.
+    const std::optional<int> need = Price("rising", next, "consume_1");
+    const std::optional<int> gold = need ? Price("rising", next, "consume_gold") : std::nullopt;
+    if (!gold)
+        return false;
     const int fragmentID = Cell("hero", record.cardId, "FragmentID");
     // The fragments, and the universal star stones for what they lack; a count below 0, from the row, refuses it.
-    const int fromFragments = std::min(need, Held(ToNumber(ItemType::Item_Fragment), fragmentID));
-    if (!Spend(gold, {{ItemType::Item_Fragment, fragmentID, fromFragments},
-                      {ItemType::Item_Normal, StarStone, int64_t{need} - fromFragments}}))
+    const int fromFragments = std::min(*need, Held(ToNumber(ItemType::Item_Fragment), fragmentID));
+    if (!Spend(*gold, {{ItemType::Item_Fragment, fragmentID, fromFragments},
+                       {ItemType::Item_Normal, StarStone, int64_t{*need} - fromFragments}}))
         return false;
     record.starLevel = next;
     return true;
@@ -301,26 +309,25 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
     if (level < 0 || record.level < level)
         return false;
     const bool first = record.quality <= server.Value(rows::HeroAwakeInitRarity, rows::AwakeInitRarityOtherwise);
-    const int gold = Cell("hero", record.cardId, first ? "R_SR_gold_num" : "SR_SSR_gold_num");
+    const std::optional<int> gold = Price("hero", record.cardId, first ? "R_SR_gold_num" : "SR_SSR_gold_num");
     // Each awakening item, and the special item that stands in for what lacks of it. A count below 0, from the row,
     // refuses it; an item named twice, or a special item that stands in for two, is weighed for both.
     List<MoneyAnswers::Item> items;
     const auto part = [&](const char* item, const char* count, int special) {
-        const int id = Cell("hero", record.cardId, item);
-        const int needed = Cell("hero", record.cardId, count);
-        const int fromItem = std::min(needed, Held(ToNumber(ItemType::Item_Normal), id));
-        items.Add({ItemType::Item_Normal, id, fromItem});
+        const std::optional<int> id = Price("hero", record.cardId, item);
+        const std::optional<int> needed = id ? Price("hero", record.cardId, count) : std::nullopt;
+        if (!needed)
+            return false;
+        const int fromItem = std::min(*needed, Held(ToNumber(ItemType::Item_Normal), *id));
+        items.Add({ItemType::Item_Normal, *id, fromItem});
         items.Add({ItemType::Item_Normal,
                    server.Value(rows::SpecialItems[special], rows::SpecialItemsOtherwise[special]),
-                   int64_t{needed} - fromItem});
+                   int64_t{*needed} - fromItem});
+        return true;
     };
-    if (first) {
-        part("R_SR_item", "Number1", 0);
-    } else {
-        part("SR_SSR_item1", "Number2", 0);
-        part("SR_SSR_item2", "Number3", 1);
-    }
-    if (!Spend(gold, items))
+    const bool read = gold && (first ? part("R_SR_item", "Number1", 0)
+                                     : part("SR_SSR_item1", "Number2", 0) && part("SR_SSR_item2", "Number3", 1));
+    if (!read || !Spend(*gold, items))
         return false;
     record.quality = std::min(record.quality + 1, Cell("hero", record.cardId, "rarity_max"));
     return true;

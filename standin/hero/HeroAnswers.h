@@ -4,6 +4,8 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// The player's heroes, their relation and heart values, and the items that grow them. Each request is checked with the
@@ -31,6 +33,9 @@ public:
 
 private:
     int Cell(const std::string& table, int id, const std::string& column) const;
+    /// A cell of what the player pays, read checked: none, with its line, for a cell of no number or a row the table
+    /// lacks, which refuses the step before anything is taken.
+    std::optional<int> Price(const std::string& table, int id, const std::string& column) const;
     /// Whether a hero reward names a template of the table, and a quality that it may have: none, or one from its
     /// starting rarity to its top.
     bool Grantable(const Reward& reward);

@@ -408,10 +408,13 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
     List<MoneyAnswers::Cost> costs;
     int stones = 0;
     for (int i = 0; i < 4; ++i) {
-        const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
-        costs.Add({currencies[i], amount});
-        if (amount > 0 && i != 3)
-            stones += amount;
+        // Read checked: an amount of no number would read as 0, a refine for nothing.
+        const std::optional<int> amount = shapes.Number(shape, entry + std::to_string(columns[i]));
+        if (!amount)
+            return answer;
+        costs.Add({currencies[i], *amount});
+        if (*amount > 0 && i != 3)
+            stones += *amount;
     }
     if (!purse->SpendSilently(costs)) {
         answer->result = Result::NoMoney;

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "battle/rules/tables/SkillMsg_Table.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "shell/player/Player.h"
@@ -274,6 +275,42 @@ INSTANTIATE_TEST_SUITE_P(
         // where five are held.
         Shortfall{"AnAwakeningOfOneCrystalTwicePastTheBag", true, 45, 2, 4, 50, 0, 5, 0, 100000, "SR_SSR_item2",
                   "2022"}),
+    [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
+
+class HeroPriceOfNoNumberTest : public HeroTest, public testing::WithParamInterface<Shortfall> {};
+
+// A cost that the stand-in meets as no number, once the client has read the sample, would read as 0: a star or an
+// awakening for nothing. It is refused with the line that names its cell, and costs nothing, also after a relogin.
+TEST_P(HeroPriceOfNoNumberTest, IsRefusedWithTheLineThatNamesItsCell) {
+    const Shortfall& c = GetParam();
+    const Guid corvin = Own(Corvin, c.level, c.star, c.quality);
+    Stock(ItemType::Item_Fragment, Corvin, c.fragments);
+    Stock(ItemType::Item_Normal, DawnCrystal, c.crystals);
+    Stock(ItemType::Item_Normal, 2022, c.crystals);
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = c.gold;
+    EnterGame();
+    const std::string table = c.awaken ? "hero" : "rising";
+    const int row = c.awaken ? Corvin : 3;
+    server.SetTable(table, TableFile(SampleWith(table, {{row, {{c.column, c.value}}}})));
+    Ledger ledger(*this);
+    const Task<bool> answer = c.awaken ? Player::Me()->SendR(IHeroServer::HeroAwaken, corvin)
+                                       : Player::Me()->SendR(IHeroServer::HeroBreaktThrough, corvin);
+    EXPECT_FALSE(Await(answer));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(Format("table {0}, row {1}, column {2}: {3} is no number; what reads it is refused", table,
+                                   row, c.column, c.value)));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// Each would be granted with the sample's cells: his third star at level 25, his first awakening at 24.
+INSTANTIATE_TEST_SUITE_P(
+    Cells, HeroPriceOfNoNumberTest,
+    testing::Values(Shortfall{"TheStarsGold", false, 25, 2, 3, 50, 0, 5, 0, 100000, "consume_gold", "abc"},
+                    Shortfall{"TheStarsFragments", false, 25, 2, 3, 50, 0, 5, 0, 100000, "consume_1", "1e3"},
+                    Shortfall{"TheAwakeningsGold", true, 24, 2, 3, 50, 0, 5, 0, 100000, "R_SR_gold_num", "12#"},
+                    Shortfall{"TheAwakeningsItem", true, 24, 2, 3, 50, 0, 5, 0, 100000, "R_SR_item", "0x10"},
+                    Shortfall{"TheAwakeningsCrystals", true, 24, 2, 3, 50, 0, 5, 0, 100000, "Number1", "x"}),
     [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 } // namespace
