@@ -57,7 +57,7 @@ void SetPicture(const Ref<Image>& image, std::string_view path) {
 
 void SetPicture(const Ref<RawImage>& image, const std::string& path) {
     if (image && !path.empty())
-        UIResourceMgr::GetResourceSet(image->node())->resources()->LoadImageAsync(image, path);
+        UIResourceMgr::singleton()->LoadRawImg(image, path, UIResourceMgr::GetResourceSet(image->node())->resources());
 }
 
 void SetColor(const Ref<Graphic>& graphic, Color color) {

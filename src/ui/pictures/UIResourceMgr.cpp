@@ -180,8 +180,18 @@ void UIResourceMgr::LoadLanguageImg(Icon icon, const std::string& prefix, Id id)
     LoadImg(icon, id, LANGUAGE_PATH() + prefix);
 }
 
-void UIResourceMgr::LoadRawImg(const Ref<RawImage>& image, const std::string& path, const Ref<ResourceSet>& res) {
-    res->LoadImageAsync(image, path);
+void UIResourceMgr::LoadRawImg(const Ref<RawImage>& image, const std::string& path, const Ref<ResourceSet>& res,
+                               Action<> loadEnd) {
+    if (!image || image->texture())
+        return res->LoadImageAsync(image, path, std::move(loadEnd));
+    const Color color = image->color();
+    image->SetColor(Transparent);
+    res->LoadImageAsync(image, path, Bind(this, [image, color, loadEnd] {
+                            // A colour that was set meanwhile stays.
+                            if (image->texture() && image->color() == Transparent)
+                                image->SetColor(color);
+                            Invoke(loadEnd);
+                        }));
 }
 
 void UIResourceMgr::LoadImg_Path(const Ref<RawImage>& image, Id id, const std::string& path,
@@ -196,7 +206,7 @@ void UIResourceMgr::LoadLiHuiImg(Icon image, Id id, const Ref<ResourceSet>& res)
 }
 
 void UIResourceMgr::LoadLiHuiImg(const Ref<RawImage>& image, Id id, const Ref<ResourceSet>& res, Action<> LoadEnd) {
-    res->LoadImageAsync(image, LIHUI_PATH + id, std::move(LoadEnd));
+    LoadRawImg(image, LIHUI_PATH + id, res, std::move(LoadEnd));
 }
 
 void UIResourceMgr::LoadWebImage(Icon icon, const Ref<WebResource>& url, const std::string& defaultImageUrl) {

@@ -112,7 +112,10 @@ public:
 
     // Large pictures, through a set of the caller's
 
-    void LoadRawImg(const Ref<RawImage>& image, const std::string& path, const Ref<ResourceSet>& res);
+    /// An empty raw image draws white: it is clear until its picture has come, and stays clear if none comes. One
+    /// that shows a picture keeps it until the new one is there.
+    void LoadRawImg(const Ref<RawImage>& image, const std::string& path, const Ref<ResourceSet>& res,
+                    Action<> loadEnd = {});
     void LoadImg_Path(const Ref<RawImage>& image, Id id, const std::string& path, const Ref<ResourceSet>& res);
     /// A hero's portrait.
     void LoadLiHuiImg(Icon image, Id id, const Ref<ResourceSet>& res);

@@ -9,6 +9,7 @@
 #include "tests/ui/windows/WindowsTest.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/NameLabel.h"
+#include "ui/core/Setters.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 #include "ui/screen/UIAdaptiveMgr.h"
@@ -168,6 +169,27 @@ TEST_F(WidgetTest, AWebPictureIsHiddenUntilItHasComeAndThenShown) {
         ASSERT_TRUE(At<Graphic>(name)->texture()) << name;
         EXPECT_EQ(At<Graphic>(name)->texture()->name, "banner") << name;
     }
+}
+
+// An empty raw image would draw white while its picture loads: it is clear until the picture is there, then shows it
+// in its own colour, and stays clear when none comes. One that shows a picture keeps it meanwhile.
+TEST_F(WidgetTest, ARawImageIsClearUntilItsPictureHasCome) {
+    Assets::Get().AddFile("UI/Dynamic/poster.svg", R"(<svg width="8" height="8"/>)");
+    OpenWith(R"(<RawImage name="Poster" rect="0 0 9 9" color="#ffffffb0"/><RawImage name="Gone" rect="0 0 9 9"/>)");
+    const Ref<RawImage> poster = At<RawImage>("Poster");
+    SetPicture(poster, "UI/Dynamic/poster");
+    SetPicture(At<RawImage>("Gone"), "UI/Dynamic/missing");
+    EXPECT_EQ(poster->color().a, 0);
+    EXPECT_EQ(At<RawImage>("Gone")->color().a, 0);
+    Step(3);
+    ASSERT_TRUE(poster->texture());
+    EXPECT_EQ(poster->color(), Color(1, 1, 1, 0xb0 / 255.0f));
+    EXPECT_EQ(At<RawImage>("Gone")->color().a, 0) << "no picture came";
+    log.TakeErrors();
+    log.TakeWarnings();
+
+    SetPicture(poster, "UI/Dynamic/poster2");
+    EXPECT_EQ(poster->color().a, 0xb0 / 255.0f) << "the old picture shows until the new one is there";
 }
 
 TEST_F(WidgetTest, ATapBesideATipClosesItAndStillReachesTheButton) {
