@@ -1,0 +1,83 @@
+// Into a rift room from the map, back from a seat's fight, from the main line once the room is held, and from the hub:
+// the room covers the screen under it from its first frame, the hub's guide bubbles with it. The one frame of the hub
+// between the loading screen and the room, back from the fight, is no window drawn under another.
+
+#include "modes/main_line/api/Windows.h"
+#include "tests/modes/rift/RiftTest.h"
+#include "tests/shell/frames/FramesTest.h"
+#include "ui/scenes/SceneMgr.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::rift {
+namespace {
+
+using testing::IsEmpty;
+
+class RiftFramesTest : public FramesTestOf<RiftTest> {
+protected:
+    void WaitForTheRoom() {
+        StepFramesUntil([] {
+            return IsOpen(ShiKongLieXiRoomName) && !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene) &&
+                   IsShown("ShiKongLieXiRoomUI/Back");
+        });
+        StepExactly(30);
+    }
+    /// The faults seen since the last call, which starts a new look.
+    std::vector<std::string> Seen() {
+        const std::vector<std::string> seen = frames->faults();
+        frames = New<FrameCheck>(backend);
+        return seen;
+    }
+};
+
+TEST_P(RiftFramesTest, TheRoomCoversTheMapAsItOpens) {
+    EnterMap();
+    Tap("ShiKongLieXiUI/room1");
+    WaitForTheRoom();
+    EXPECT_THAT(frames->faults(), IsEmpty());
+}
+
+TEST_P(RiftFramesTest, TheRoomCoversWhatIsUnderItBackFromAFightFromTheMainLineAndFromTheHub) {
+    EnterGame();
+    StepSeconds(2);
+    Tap("MainUI/Adventure");
+    Tap("AdventureUI/MainLine");
+    StepFramesUntil([] { return CanTap("MainLineUI/Rift"); });
+    Tap("MainLineUI/Rift");
+    StepFramesUntil([] { return CanTap("ShiKongLieXiUI/room1"); });
+    Tap("ShiKongLieXiUI/room1");
+    WaitForTheRoom();
+
+    Seen();
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepFramesUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+    StepFramesUntil([] { return IsOpen("BattleVictoryUI"); }, 60 * 120);
+    StepFramesUntil([] { return CanTap("BattleVictoryUI/shade"); });
+    StepExactly(120); // until the window lets itself be tapped away
+    Tap("BattleVictoryUI/shade");
+    WaitForTheRoom();
+    EXPECT_THAT(Seen(), IsEmpty()) << "the seat's fight and back to its room";
+
+    // The room is held now, and the main line's entry leads into it.
+    Tap("ShiKongLieXiRoomUI/Back");
+    StepFramesUntil([] { return CanTap("MainLineUI/Rift"); });
+    StepExactly(30);
+    Seen();
+    Tap("MainLineUI/Rift");
+    WaitForTheRoom();
+    EXPECT_THAT(Seen(), IsEmpty()) << "from the main line";
+
+    UIMgr::singleton()->Close(ShiKongLieXiRoomName);
+    UIMgr::singleton()->Close(main_line::MainLineName);
+    StepFramesUntil([] { return !IsOpen(ShiKongLieXiRoomName) && !IsOpen(main_line::MainLineName); });
+    StepExactly(30);
+    Seen();
+    Logic()->EnterRoom(Room(1), false);
+    WaitForTheRoom();
+    EXPECT_THAT(Seen(), IsEmpty()) << "from the hub";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RiftFramesTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}), SizeName);
+
+} // namespace
+} // namespace game::rift
