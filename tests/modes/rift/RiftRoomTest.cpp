@@ -23,12 +23,14 @@
 #include "modes/rift/api/ValueRows.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "records/hero/DBHero.h"
+#include "social/guide/ui/GuideUI.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/SampleTable.h"
 #include "tests/modes/rift/RiftTest.h"
+#include "tests/shell/support/FrameCheck.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "tests/social/game_wrapper/TeamCard.h"
@@ -1143,6 +1145,87 @@ TEST_P(RiftRoomCoverTest, TheRoomCoversWhatLiesUnderItFromItsFirstFrame) {
     Step(30);
     again.SetResult();
     EXPECT_THAT(FramesSeenThroughTheRoom(), testing::IsEmpty()) << "from the hub";
+}
+
+/// The guide bubbles that a frame draws over a full-screen window standing above their target, or with their target's
+/// window gone.
+std::vector<std::string> BubblesOverTheirCovers() {
+    std::vector<std::string> faults;
+    const List<Ref<Camera>>& drawn = Engine::Current().cameras();
+    const auto drawnAt = [&](const Ref<View>& view) {
+        const Ref<Camera> camera =
+            view && view->canvas() && view->canvas()->running() ? view->canvas()->camera() : nullptr;
+        return camera && camera->running() ? drawn.IndexOf(camera) : -1;
+    };
+    for (const Ref<Window>& window : UIMgr::singleton()->windows()) {
+        const Ref<guide::GuideUI> bubble = As<guide::GuideUI>(window->view());
+        const int bubbleAt = window->name() == guide::GuideUI::BubbleUIName ? drawnAt(bubble) : -1;
+        if (bubbleAt < 0)
+            continue;
+        const Ref<Node> target = bubble->Target();
+        const Ref<View> owner = target ? target->GetAbove<View>() : nullptr;
+        if (!owner || !owner->canvas() || !owner->canvas()->running() || !owner->canvas()->camera()) {
+            faults.push_back("a bubble drawn with its target's window gone");
+            continue;
+        }
+        const float ownerDepth = owner->canvas()->camera()->depth();
+        for (const Ref<Window>& cover : UIMgr::singleton()->windows())
+            if (const int coverAt = drawnAt(cover->view());
+                cover->IsFullScreen() && !cover->isClosing() && cover->view() != owner && coverAt >= 0 &&
+                cover->view()->canvas()->camera()->depth() > ownerDepth && coverAt < bubbleAt)
+                faults.push_back(
+                    Format("a bubble of {0} drawn over the full-screen {1}", owner->window()->name(), cover->name()));
+    }
+    return faults;
+}
+
+// A bubble is drawn with its target's window, at its depth, and not once the window is gone: the main line's are not
+// drawn over the room in the frame the main line closes for it, nor the hub's over the main line that the room's Back
+// opens over the hub.
+TEST_P(RiftRoomCoverTest, NoGuideBubbleIsDrawnOverAWindowThatCoversItsTarget) {
+    EnterGame();
+    StepSeconds(2);
+    Open(main_line::MainLineName);
+    StepSeconds(3);
+    Tap("MainLineUI/Rift");
+    StepUntil([] { return IsOpen(ShiKongLieXiName) && !IsOpen(main_line::MainLineName); });
+    Tap("ShiKongLieXiUI/room1");
+    StepUntil([] { return IsOpen(ShiKongLieXiRoomName); });
+    StepSeconds(2);
+    // A seat held, the main line leads to the room and the room's Back to the main line.
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    StepUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    StepSeconds(2);
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(ShiKongLieXiRoomName); });
+    StepSeconds(3);
+
+    std::vector<std::string> seen;
+    int frame = 0;
+    backend.onDrawn.Add(login, [&] {
+        ++frame;
+        for (const std::string& fault : BubblesOverTheirCovers())
+            if (seen.size() < 20)
+                seen.push_back(Format("frame {0}: {1}", frame, fault));
+    });
+    Tap("ShiKongLieXiRoomUI/Back");
+    for (int i = 0; i < 300 && !IsOpen(main_line::MainLineName); ++i)
+        StepExactly(1);
+    StepExactly(180);
+    EXPECT_THAT(seen, testing::IsEmpty()) << "back to the main line";
+
+    seen.clear();
+    const Ref<FrameCheck> in = New<FrameCheck>(backend);
+    Tap("MainLineUI/Rift");
+    for (int i = 0; i < 300 && !IsOpen(ShiKongLieXiRoomName); ++i)
+        StepExactly(1);
+    StepExactly(180);
+    EXPECT_THAT(seen, testing::IsEmpty()) << "from the main line";
+    EXPECT_THAT(in->faults(), testing::Each(testing::Not(HasSubstr(guide::GuideUI::BubbleUIName))))
+        << "from the main line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RiftRoomCoverTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),

@@ -189,11 +189,11 @@ void GuideUI::OnLateUpdate() {
         startTipTime -= GameTime::delta();
     if (MeasuringCanvas()) {
         UpdateRect();
-        if (guideNode->isBubble)
-            DrawWithTarget();
-        else if (guideNode->guideUIType == UIType::Arrow)
+        if (guideNode->guideUIType == UIType::Arrow && !guideNode->isBubble)
             raised.Mirror(GetGuideGameObjectPos());
     }
+    if (guideNode && guideNode->isBubble)
+        DrawWithTarget();
     DoEnd();
 }
 

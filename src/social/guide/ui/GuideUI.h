@@ -50,6 +50,8 @@ public:
     /// The target's middle, from the middle of its canvas, and that canvas's size. Zero without a target.
     Vector2 GetGuideGameObjectPivotPos() const;
     Vector2 GetGuideShowRectCanvasSize() const;
+    /// What the step points at; null without one.
+    Ref<Node> Target() const;
 
 private:
     struct Pointer {
@@ -82,7 +84,6 @@ private:
     void GuideEndClick();
 
     // GuideUIPlacing.cpp
-    Ref<Node> Target() const;
     /// Null while the target cannot be measured.
     Ref<Canvas> MeasuringCanvas() const;
     Vector2 GetGuideGameObjectPos() const;

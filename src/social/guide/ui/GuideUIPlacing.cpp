@@ -160,13 +160,18 @@ void GuideUI::CheckContentPos() {
         HoldBesideEdges(*m_downContent, *down, m_arrowBigOffset, m_arrowSmallOffset, reach, screenWidth);
 }
 
-/// The bubble is drawn with its target's window, by a camera of that window's depth. Of the cameras of one depth the
-/// one that came on last is drawn last, so a target's camera that comes on again after the bubble's (its window shown
+/// The bubble is drawn with its target's window, by a camera of that window's depth, and not at all once that window
+/// is gone: its own depth would stand it over whatever took the window's place. Of the cameras of one depth the one
+/// that came on last is drawn last, so a target's camera that comes on again after the bubble's (its window shown
 /// again after a cover) would hide the bubble: the bubble's then comes on again after it.
 void GuideUI::DrawWithTarget() {
     const Ref<Camera> own = canvas() ? canvas()->camera() : nullptr;
-    const Ref<Camera> target = canvas1 ? canvas1->camera() : nullptr;
-    if (!own || !target)
+    if (!own)
+        return;
+    const Ref<Camera> target = MeasuringCanvas() && canvas1->running() ? canvas1->camera() : nullptr;
+    if (own->enabled() != (target != nullptr))
+        own->SetEnabled(target != nullptr);
+    if (!target)
         return;
     if (own->depth() != target->depth())
         own->SetDepth(target->depth());
