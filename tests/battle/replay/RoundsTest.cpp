@@ -57,6 +57,29 @@ TEST_F(RoundsTest, AFighterThatTheRecordRemovesDiesAtTheEndOfTheHalfRound) {
     EXPECT_FALSE(At(2)->IsDead());
 }
 
+// A soul holds its fighter at 1 hit point; when it ends the fighter falls, and only a fall that the record confirms
+// stands: Wren, whom the record removes, goes down at once, and Isolt gets up with the snapshot's 40.
+TEST_F(RoundsTest, WhenASoulEndsItsFighterFallsAndOnlyTheRecordsFallStands) {
+    const auto removed = New<battle::PlaceRoundData>();
+    removed->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(1, 2, Wren, 1));
+    record->roundDatas.Add(0, removed);
+    Snapshot(2, 1, Isolt, 40);
+    EnterRound();
+    for (const int key : {10, 2}) {
+        const Ref<PlaceRoleAIData> fighter = At(key);
+        fighter->SetStatus(static_cast<int>(battle::StateType::Soul), true);
+        fighter->AddProValue(ProType::HP_Current, -5000);
+        ASSERT_EQ(fighter->GetProValue(ProType::HP_Current), 1) << key;
+        fighter->SetStatus(static_cast<int>(battle::StateType::Soul), false);
+    }
+    EXPECT_EQ(At(10)->GetProValue(ProType::HP_Current), 0);
+    EXPECT_TRUE(At(10)->GetStatus(battle::FightConst::S_DEAD));
+    EXPECT_EQ(At(10)->motion().action, "injury");
+    EXPECT_EQ(At(2)->GetProValue(ProType::HP_Current), 40);
+    EXPECT_FALSE(At(2)->GetStatus(battle::FightConst::S_DEAD));
+    EXPECT_EQ(At(2)->motion().action, "stand");
+}
+
 /// Brann falls wounded and stays so. Isolt, shown by a monster's model, which has no clip for a hero's fall, says so
 /// and falls as a monster does, and stays down.
 TEST_F(ReplayTest, AFallenHeroStaysWoundedAndAModelWithoutTheFallsClipSaysSo) {
