@@ -11,10 +11,12 @@ namespace {
 class HudOpeningTest : public HudTest, public testing::WithParamInterface<Vector2> {
 protected:
     HudOpeningTest() { backend.size = GetParam(); }
+    // The fixture's teardown still lays frames out, after this part of it is gone.
+    ~HudOpeningTest() override { engine.onLayout.Remove(watch); }
 
     /// From now on every frame is looked at as it is drawn, those that the steps run to settle too.
     void WatchEveryFrame() {
-        engine.onLayout.Add(login, [this] { Look(); });
+        watch = engine.onLayout.Add(login, [this] { Look(); });
     }
 
     /// Each frame that drew a head of the HUD while its content was hidden, by the frame's number from the HUD's
@@ -24,6 +26,7 @@ protected:
     std::vector<std::string> headsAwayFromTheirAnchors;
     int frame = 0;
     int contentFrame = 0;
+    EventToken watch;
 
 private:
     static bool Drawn(const Node& head) {

@@ -1050,11 +1050,19 @@ bool AnOpaqueBatchCovers(Canvas& canvas) {
 class RiftRoomCoverTest : public RiftRoomTest, public testing::WithParamInterface<Vector2> {
 protected:
     RiftRoomCoverTest() { backend.size = GetParam(); }
+    // The fixture's teardown still lays frames out, after this part of it is gone.
+    ~RiftRoomCoverTest() override {
+        engine.onLayout.Remove(watch);
+        backend.onDrawn.Remove(bubbles);
+    }
 
     /// From now on every frame is looked at as it is drawn, those that the steps run to settle too.
     void WatchEveryFrame() {
-        engine.onLayout.Add(login, [this] { LookThroughTheRoom(); });
+        watch = engine.onLayout.Add(login, [this] { LookThroughTheRoom(); });
     }
+    EventToken watch;
+    /// The look at the bubbles of a test, whose locals it reads.
+    EventToken bubbles;
     /// Until the room stands whole, its map's scene and its show's field drawn, for ten frames: each frame on which
     /// something under the room showed, by its number from the room's first, with the windows below whose cameras
     /// still drew.
@@ -1205,7 +1213,7 @@ TEST_P(RiftRoomCoverTest, NoGuideBubbleIsDrawnOverAWindowThatCoversItsTarget) {
 
     std::vector<std::string> seen;
     int frame = 0;
-    backend.onDrawn.Add(login, [&] {
+    bubbles = backend.onDrawn.Add(login, [&] {
         ++frame;
         for (const std::string& fault : BubblesOverTheirCovers())
             if (seen.size() < 20)
@@ -1226,6 +1234,7 @@ TEST_P(RiftRoomCoverTest, NoGuideBubbleIsDrawnOverAWindowThatCoversItsTarget) {
     EXPECT_THAT(seen, testing::IsEmpty()) << "from the main line";
     EXPECT_THAT(in->faults(), testing::Each(testing::Not(HasSubstr(guide::GuideUI::BubbleUIName))))
         << "from the main line";
+    backend.onDrawn.Remove(std::exchange(bubbles, {})); // it reads this body's locals
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RiftRoomCoverTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),
