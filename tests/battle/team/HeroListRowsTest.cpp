@@ -1,5 +1,6 @@
 // The hero list of every team editor that the modes open through the team logic: its rows shown at opening whole
-// inside the list, the cards of the heroes in battle, raised, too. The dungeon's room and boss editors have theirs in
+// inside the list, the cards of the heroes in battle, raised, too, and where hit points are shown, each card's bar
+// clear of its name. The dungeon's room and boss editors have theirs in
 // the dungeon's tests.
 
 #include "tests/battle/team/HeroListRows.h"
@@ -65,6 +66,9 @@ TEST_P(HeroListRowsTest, TheRowsShownAtOpeningStandWholeInsideTheList) {
         EXPECT_EQ(shown.rows, 3) << "three rows at once, the third whole too";
         EXPECT_GE(shown.raised, 1) << "a hero of the team, in battle";
         EXPECT_THAT(shown.outside, testing::IsEmpty());
+        if (GetParam().withHitPoints)
+            EXPECT_EQ(shown.bars, shown.cards) << "every card shows its hit points";
+        EXPECT_THAT(shown.overlapping, testing::IsEmpty());
         if (GetParam().team == TeamMapType::MainLine || GetParam().withHitPoints)
             Screenshot(Format("TeamEditorList-{0}-{1}", GetParam().mode, size.x));
     }
