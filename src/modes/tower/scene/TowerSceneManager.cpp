@@ -94,6 +94,10 @@ void TowerSceneManager::OnEnable() {
 void TowerSceneManager::OnDisable() {
     if (current.Lock().get() == this)
         current = nullptr;
+    // A disabled scene leaves its model alone on a cure; the next build subscribes again.
+    if (std::exchange(subscribedToCure, false))
+        if (const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>())
+            logic->CureAllScussessAction.Remove<&TowerSceneManager::RefreshPlayerStatus>(this);
 }
 
 void TowerSceneManager::DestroyImp() {
