@@ -9,6 +9,7 @@
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
+#include "economy/activity/Tables.h"
 #include "economy/activity_stage/api/Windows.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/backpack/ui/dialogs/ItemChangeUI.h"
@@ -55,7 +56,9 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tables/TableMgr.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tables/rows/media/Effects.h"
+#include "tables/rows/texts/StringTable.h"
 #include "tests/engine/shots/Shot.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
@@ -100,12 +103,21 @@ Opening Filled(auto... arguments) {
 /// time comes, and messages under way.
 std::string LeftBehind(const LeakCheck& leaks) {
     constexpr const char* Unowned[] = {
-        "_ITEM:", "_Item:", "::ResourceItem:", "::EventInfo:", "::MessageCall", "::MessageSerial"};
+        "_ITEM:", "_Item:", "_TableItem:", "::ResourceItem:", "::EventInfo:", "::MessageCall", "::MessageSerial"};
     std::string left;
     for (const std::string& line : SplitLines(leaks.Report()))
         if (std::ranges::none_of(Unowned, [&](const char* name) { return line.find(name) != std::string::npos; }))
             left += line + " ";
     return Trim(left);
+}
+
+// Rows of each of the three namings are left out; anything else left is reported, a table too.
+TEST(LeftBehindTest, TableRowsAreLeftOutAndAnythingElseIsReported) {
+    const LeakCheck leaks;
+    const List<Ref<TableItem>> rows = {New<model_ITEM>(), New<activity::Activity_Item>(), New<String_TableItem>()};
+    EXPECT_EQ(LeftBehind(leaks), "");
+    const Ref<StringTable> table = New<StringTable>();
+    EXPECT_EQ(LeftBehind(leaks), "game::StringTable: 1");
 }
 
 /// Reads every skill, timeline and buff file into the skill store, which keeps what it has read, and builds every row
