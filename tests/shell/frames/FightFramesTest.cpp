@@ -1,5 +1,6 @@
-// Into the main line's boss fight from the hub and back: the fight's HUD shows its heads only at their slots and only
-// with the rest of its content, and the victory leads back without a frame of one screen drawn under another.
+// From the hub into the main line, into its boss fight and back: the main line covers the hub from its first frame,
+// the fight's HUD shows its heads only at their slots and only with the rest of its content, and the victory leads
+// back without a frame of one screen drawn under another.
 
 #include "modes/main_line/api/Windows.h"
 #include "standin/main_line/MainLineAnswers.h"
@@ -16,12 +17,15 @@ protected:
     FightFramesTest() { server.Get<standin::MainLineAnswers>()->bossDelay = 0; }
 };
 
-TEST_P(FightFramesTest, IntoTheBossFightAndBackShowNoHeadBeforeItsPlace) {
+TEST_P(FightFramesTest, FromTheHubIntoTheBossFightAndBackShowNoScreenUnderAnotherNorAHeadBeforeItsPlace) {
     EnterGame();
+    frames = New<FrameCheck>(backend);
     Tap("MainUI/Adventure");
     Tap("AdventureUI/MainLine");
     StepFramesUntil([] { return CanTap("MainLineUI/Boss"); });
-    // Into the fight from here.
+    StepExactly(60);
+    EXPECT_THAT(frames->faults(), IsEmpty()) << "from the hub into the main line";
+
     frames = New<FrameCheck>(backend);
     Tap("MainLineUI/Boss");
     StepFramesUntil([] { return CanTap("TalkUI/Skip"); });
@@ -42,7 +46,7 @@ TEST_P(FightFramesTest, IntoTheBossFightAndBackShowNoHeadBeforeItsPlace) {
         Tap("TalkUI/Skip");
     StepFramesUntil(back);
     StepExactly(60);
-    EXPECT_THAT(frames->faults(), IsEmpty());
+    EXPECT_THAT(frames->faults(), IsEmpty()) << "into the boss fight and back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FightFramesTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}), SizeName);

@@ -1,6 +1,7 @@
 // Into a rift room from the map, back from a seat's fight, from the main line once the room is held, and from the hub:
-// the room covers the screen under it from its first frame, the hub's guide bubbles with it. The one frame of the hub
-// between the loading screen and the room, back from the fight, is no window drawn under another.
+// the room covers the screen under it from its first frame, the hub's guide bubbles with it, and so does the main line
+// that the room's Back leads to. The one frame of the hub between the loading screen and the room, back from the
+// fight, is no window drawn under another.
 
 #include "modes/main_line/api/Windows.h"
 #include "tests/modes/rift/RiftTest.h"
@@ -37,7 +38,7 @@ TEST_P(RiftFramesTest, TheRoomCoversTheMapAsItOpens) {
     EXPECT_THAT(frames->faults(), IsEmpty());
 }
 
-TEST_P(RiftFramesTest, TheRoomCoversWhatIsUnderItBackFromAFightFromTheMainLineAndFromTheHub) {
+TEST_P(RiftFramesTest, TheRoomAndTheMainLineBackFromItCoverWhatIsUnderThemFromEachWayIn) {
     EnterGame();
     StepSeconds(2);
     Tap("MainUI/Adventure");
@@ -58,11 +59,12 @@ TEST_P(RiftFramesTest, TheRoomCoversWhatIsUnderItBackFromAFightFromTheMainLineAn
     WaitForTheRoom();
     EXPECT_THAT(Seen(), IsEmpty()) << "the seat's fight and back to its room";
 
-    // The room is held now, and the main line's entry leads into it.
+    // Back to the main line, which covers the hub under it from its first frame. The room is held now, and the main
+    // line's entry leads into it.
     Tap("ShiKongLieXiRoomUI/Back");
     StepFramesUntil([] { return CanTap("MainLineUI/Rift"); });
     StepExactly(30);
-    Seen();
+    EXPECT_THAT(Seen(), IsEmpty()) << "back to the main line";
     Tap("MainLineUI/Rift");
     WaitForTheRoom();
     EXPECT_THAT(Seen(), IsEmpty()) << "from the main line";

@@ -87,6 +87,7 @@ void MainLineUI::Describe(Class<MainLineUI>& c) {
     c.Field<&MainLineUI::GMShowUIClick>();
     c.Field<&MainLineUI::GreenBg>();
     c.Field<&MainLineUI::FinishStageRewardRoot>();
+    c.Field<&MainLineUI::cover>();
     c.Method<&MainLineUI::StartBattle>();
     c.Method<&MainLineUI::SetTeam>();
     c.Method<&MainLineUI::ShowHeroUI>();
@@ -177,6 +178,13 @@ Routine MainLineUI::InitCamera() {
         co_await EndOfFrame();
         _initCamera = WidenViewCamera(*this);
     }
+    CoverUntilTheFieldIsDrawn();
+}
+
+void MainLineUI::CoverUntilTheFieldIsDrawn() {
+    // The camera that sees the fight draws its field under the canvas, and the field then covers what lies under the
+    // window; without a fight the cover stays.
+    SetActive(cover, !(_initCamera && hookAction));
 }
 
 std::string MainLineUI::NextPlaceOf(int onhookID) const {
@@ -290,6 +298,7 @@ Routine MainLineUI::LoadOver() {
     }
     hookAction = GetPlayerLogic<replay::IBattleClientLogic>()->AddMainLineHook(
         GetPlayerLogic<IMainLineLogic>()->currentStageID(), nowList, [] {}, fightRoot);
+    CoverUntilTheFieldIsDrawn();
     if (isMove && hookAction) {
         if (hookAction->allMove)
             hookAction->allMove();

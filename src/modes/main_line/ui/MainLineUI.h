@@ -107,6 +107,8 @@ public:
     Ref<Node> GMShowUIClick;
     Ref<Node> GreenBg;
     Ref<Node> FinishStageRewardRoot;
+    /// Opaque, under the see-through page, until the window's camera draws the idle fight's field.
+    Ref<Node> cover;
 
     /// The player's experience bar.
     Ref<IProgress> expSlider;
@@ -142,6 +144,8 @@ private:
     Routine LoadOver();
     /// Widens the window camera's layers once it has one, so that it draws the idle fight's models too.
     Routine InitCamera();
+    /// Shows the cover while the window's camera does not draw the idle fight's field yet.
+    void CoverUntilTheFieldIsDrawn();
     void OnCamera(bool active);
     Routine PerSecond();
     void RefreshWeiPaiEffShow();
