@@ -1,4 +1,5 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "base/Class.h"
 #include "base/Format.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
@@ -8,6 +9,7 @@
 #include "modes/map/api/IMapUI.h"
 #include "modes/map/ui/MapUI.h"
 #include "modes/map/ui/PlayerInMap.h"
+#include "net/targets/PushTable.h"
 #include "records/money/Enums.h"
 #include "shell/player/Player.h"
 #include "social/guide/ui/GuideGameObject.h"
@@ -36,6 +38,40 @@ protected:
         for (const Ref<StageUI>& stage : main->Stages())
             names.push_back(stage->nameTxt->text());
         return names;
+    }
+
+    /// The names of the room list's items, in their order.
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        for (const Ref<Node>& item : NodeAt("rooms/roomList")->children())
+            names.push_back(item->name());
+        return names;
+    }
+    /// A room of the first stage, made by the server's matching, that the stand-in does not hold.
+    Ref<RoomData> NewRoom(int roomId) const {
+        const Ref<RoomData> room = New<RoomData>();
+        room->netGuid = ObjectNetGuid::make(answers->Room(101)->netGuid.app_id, Guid::NewGuid());
+        room->tid = 1;
+        room->room_id = roomId;
+        for (int i = 0; i < Values::MaxCardInRoom; ++i)
+            room->heroes.Add({});
+        return room;
+    }
+    /// Runs the logic's handler of a push here and now, as the client runs one that it has received: two in a row are
+    /// handled in one frame, where two through the link may come a frame apart.
+    template <class... Args>
+    static void Receive(const Method<void(Args...)>& push, const std::type_identity_t<Args>&... arguments) {
+        PushTable pushes;
+        static_cast<INetReciver&>(*Logic()).BindPushes(pushes);
+        const auto bound = std::ranges::find(pushes.entries(), &push, &PushTable::Entry::method);
+        ASSERT_NE(bound, pushes.entries().end());
+        const auto box = [](const auto& argument) {
+            Value boxed = Value::Default(TypeOf<std::decay_t<decltype(argument)>>());
+            *static_cast<std::decay_t<decltype(argument)>*>(boxed.data()) = argument;
+            return boxed;
+        };
+        const Value boxed[] = {box(arguments)...};
+        bound->handler({Logic().get(), boxed, nullptr});
     }
 
     Ref<DiXiaChengMainUI> main;
@@ -174,6 +210,49 @@ TEST_F(DiXiaChengMainUITest, AnEmptyEntryInTheRoomListLeavesTheRoomsListedInThei
     panel->ShowWatchRooms(&empty);
     Step();
     EXPECT_TRUE(IsShown("rooms/noRoom"));
+}
+
+// A room opens and another closes in one frame, as a slow device handles the pushes that waited for it: the list that
+// the opening rebuilt has an item for the closing room, which goes with its room before its first frame, without a
+// word. A room that the client never knew is told of.
+TEST_F(DiXiaChengMainUITest, ARoomThatClosesBeforeItsItemsFirstFrameGoesWithoutAWord) {
+    main->EnterStage(1);
+    StepUntil([this] { return IsShown("rooms") && gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
+    Settle();
+    ASSERT_THAT(Listed(), ElementsAre("Room101", "Room103", "Room102"));
+    Receive(IDiXiaChengClient::AddWatchRoom, NewRoom(104));
+    Receive(IDiXiaChengClient::ExitWatch, RoomOf(103));
+    StepExactly(1);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(Listed(), ElementsAre("Room101", "Room102", "Room104"));
+    std::vector<std::string> numbers = TextsOf("rooms/roomList");
+    std::erase_if(numbers, [](const std::string& text) { return !text.starts_with("Room "); });
+    EXPECT_THAT(numbers, ElementsAre("Room 101", "Room 102", "Room 104"));
+
+    const Ref<FuBenTeamRootUI> panel = NodeAt("rooms")->Get<FuBenTeamRootUI>();
+    ASSERT_TRUE(panel);
+    const List<Ref<RoomData>> unknown{NewRoom(105)};
+    panel->ShowWatchRooms(&unknown);
+    StepExactly(1);
+    log.ExpectError(Format("DiXiaChengLogic not find room:{0}", unknown[0]->netGuid.guid));
+}
+
+// The list follows the pushes while it is hidden too, and its items wait there for their first frame: a room that
+// closed meanwhile is not shown when the player comes back to the stage.
+TEST_F(DiXiaChengMainUITest, ARoomThatClosedWhileTheListWasHiddenIsNotShownOnTheWayBack) {
+    main->EnterStage(1);
+    StepUntil([this] { return IsShown("rooms") && gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
+    Settle();
+    main->RoomToChaterWithoutApply();
+    Step();
+    ASSERT_FALSE(IsShown("rooms"));
+    // Ten seconds into the watch the stand-in opens room 104, and five seconds later it closes 103.
+    StepSeconds(15.5);
+    ASSERT_FALSE(answers->Room(103));
+    main->EnterStage(1);
+    StepExactly(1);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(Listed(), ElementsAre("Room101", "Room102", "Room104"));
 }
 
 TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {

@@ -25,18 +25,33 @@ void WatchingRoomItem::Describe(Class<WatchingRoomItem>& c) {
     c.Method<&WatchingRoomItem::Enter>();
 }
 
+void WatchingRoomItem::SetGuid(Guid value) {
+    roomGuid = value;
+    Follow();
+}
+
 void WatchingRoomItem::OnStart() {
     UIItemWidget::OnStart();
+    Follow();
+    // A room that closed since its item was made took the item with it; it is no room that the client never knew.
+    if (closed)
+        return;
     const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
-    logic->CancelWatchRoom.Add<&WatchingRoomItem::RemoveWatchRoom>(this);
-    logic->SomeOneEnterRoom.Add<&WatchingRoomItem::OnSomeOneEnterRoom>(this);
-    logic->SomeOneExitRoom.Add<&WatchingRoomItem::OnSomeOneExitRoom>(this);
-    logic->AddCardEvent.Add<&WatchingRoomItem::OnPlayerAddCard>(this);
     const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
     if (room)
         SetText(roomID, ClientText(RoomNumberText, room->room_id));
     else
         MyLog::LogError("DiXiaChengLogic not find room:{0}", roomGuid);
+}
+
+void WatchingRoomItem::Follow() {
+    if (std::exchange(following, true))
+        return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    logic->CancelWatchRoom.Add<&WatchingRoomItem::RemoveWatchRoom>(this);
+    logic->SomeOneEnterRoom.Add<&WatchingRoomItem::OnSomeOneEnterRoom>(this);
+    logic->SomeOneExitRoom.Add<&WatchingRoomItem::OnSomeOneExitRoom>(this);
+    logic->AddCardEvent.Add<&WatchingRoomItem::OnPlayerAddCard>(this);
 }
 
 void WatchingRoomItem::ShowBattleValue() {
@@ -77,8 +92,10 @@ void WatchingRoomItem::RemoveWatchRoom(Guid obj) {
         MyLog::LogError("roomid is Empty;");
         return;
     }
-    if (obj == roomGuid)
+    if (obj == roomGuid) {
+        closed = true;
         DeleteInstance(node());
+    }
 }
 
 void WatchingRoomItem::OnSomeOneEnterRoom(Guid room, Guid, int) {

@@ -32,7 +32,9 @@ public:
     static constexpr const char* HeadPath = "UI/DiXiaCheng/PlayerHeadImg";
 
     Guid guid() const override { return roomGuid; }
-    void SetGuid(Guid value) { roomGuid = value; }
+    /// From here on the item follows its room: the frame that made it may still close the room or seat a player in it,
+    /// before the item's first frame.
+    void SetGuid(Guid value);
     void ShowBattleValue();
     void ShowPlayersHeadImg();
     void Enter();
@@ -44,12 +46,16 @@ public:
 
 private:
     void OnStart() override;
+    void Follow();
     void RemoveWatchRoom(Guid obj);
     void OnSomeOneEnterRoom(Guid room, Guid ply, int pos);
     void OnSomeOneExitRoom(Guid room, int pos, Guid plyGuid);
     void OnPlayerAddCard(Guid roomID, Guid plyGuid, const Ref<hero::HeroBattleDataExt>& heroData, int pos);
 
     Guid roomGuid;
+    bool following = false;
+    /// The room is no longer watched, and the item is on its way out.
+    bool closed = false;
 };
 
 } // namespace game::dungeon
