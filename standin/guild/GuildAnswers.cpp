@@ -1,6 +1,7 @@
 #include "standin/guild/GuildAnswers.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "framework/time/Clock.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/guild/Remote.h"
@@ -935,9 +936,18 @@ bool GuildAnswers::UpLevel() {
     if (!self || !Allows(self->position, EUnionOperPermission::Upgrade) || !levels.HasRow(own->level) ||
         !levels.HasRow(own->level + 1))
         return false;
-    // Read checked: a cost of no number would read as 0, and the level would be free.
+    // Read checked: a cost of no number would read as 0, and the level would be free; one below 0 would raise the
+    // fund with the level.
     const std::optional<int> cost = levels.Number(own->level, "upgrade_money_num");
-    if (!cost || own->UnionFund < *cost)
+    if (!cost)
+        return false;
+    if (*cost < 0) {
+        console::Error(Format("table UnionLevel, row {0}, column upgrade_money_num: {1} is below 0; what reads it is "
+                              "refused",
+                              own->level, *cost));
+        return false;
+    }
+    if (own->UnionFund < *cost)
         return false;
     own->UnionFund -= *cost;
     ++own->level;

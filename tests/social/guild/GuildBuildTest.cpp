@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "records/guild/Remote.h"
@@ -12,6 +13,9 @@
 #include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
+
+#include <ostream>
+#include <string>
 
 namespace game::guild {
 namespace {
@@ -226,14 +230,28 @@ TEST_F(GuildBuildTest, TheChairmanRaisesTheGuildWithItsFund) {
     EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "0");
 }
 
-// A level-up whose cost the stand-in meets as no number is refused with the line that names its cell: it would read as
-// 0, a level for nothing. The fund and the level stay, and so after a relogin.
-TEST_F(GuildBuildTest, ALevelUpOfACostOfNoNumberIsRefused) {
+// A level-up whose cost the stand-in meets as no number, or below 0, is refused with the line that names its cell: the
+// first would read as 0, a level for nothing, and the second would raise the fund. The fund and the level stay, and
+// so after a relogin.
+struct LevelCost {
+    const char* name;
+    const char* cell;
+    const char* held;
+};
+
+void PrintTo(const LevelCost& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GuildLevelCostTest : public GuildBuildTest, public testing::WithParamInterface<LevelCost> {};
+
+TEST_P(GuildLevelCostTest, ALevelUpOfACostThatNoFundPaysIsRefused) {
+    const LevelCost& c = GetParam();
     answers->JoinAtStart("SilverOaks", P::Chairman);
     answers->Guild("SilverOaks")->UnionFund = 5000;
     answers->Guild("SilverOaks")->level = 1;
     EnterGame();
-    server.SetTable("UnionLevel", TableFile(SampleWith("UnionLevel", {{1, {{"upgrade_money_num", "0x10"}}}})));
+    server.SetTable("UnionLevel", TableFile(SampleWith("UnionLevel", {{1, {{"upgrade_money_num", c.cell}}}})));
     OpenGuild();
     OpenBy("UnionUI/Build", UnionContributeUIName);
     OpenBy("UnionContributeUI/LevelUp", UnionBuildConfirmUIName);
@@ -242,8 +260,9 @@ TEST_F(GuildBuildTest, ALevelUpOfACostOfNoNumberIsRefused) {
     Tap("GuildConfirm/Confirm");
     Settle();
     ASSERT_EQ(gate.CountOf(IUnionCenter::UpUnionLevel), 1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("table UnionLevel, row 1, column upgrade_money_num: 0x10 is no number; "
-                                              "what reads it is refused"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(Format("table UnionLevel, row 1, column upgrade_money_num: {0}; what reads it is refused",
+                                   c.held)));
     EXPECT_EQ(answers->Guild("SilverOaks")->UnionFund, 5000);
     EXPECT_EQ(answers->Guild("SilverOaks")->level, 1);
     EXPECT_EQ(TextOf("UnionContributeUI/level"), "1");
@@ -251,6 +270,12 @@ TEST_F(GuildBuildTest, ALevelUpOfACostOfNoNumberIsRefused) {
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(answers->Guild("SilverOaks")->level, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Costs, GuildLevelCostTest,
+                         testing::Values(LevelCost{"OfNoNumber", "0x10", "0x10 is no number"},
+                                         LevelCost{"JustBelowNothing", "-1", "-1 is below 0"},
+                                         LevelCost{"TheLeastInt", "-2147483648", "-2147483648 is below 0"}),
+                         [](const testing::TestParamInfo<LevelCost>& info) { return std::string(info.param.name); });
 
 // The level-up's two lines stand as one block in the middle of its window, on a 16:9 and a 4:3 screen.
 TEST_F(GuildBuildTest, TheLevelUpLinesStandInTheMiddleOfTheClosingWindow) {
