@@ -138,21 +138,27 @@ bool ActivityStageAnswers::Pay(const StageColumns& stage) {
     return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{stage.moneyType}, 1);
 }
 
-List<Reward> ActivityStageAnswers::Previews(const StageColumns& stage) const {
+std::optional<List<Reward>> ActivityStageAnswers::Previews(const StageColumns& stage) const {
     const auto rewards = server.Get<RewardAnswers>();
     List<Reward> drops;
-    for (const int id : stage.previews)
-        drops.AddRange(rewards->RewardsOf(id));
+    for (const int id : stage.previews) {
+        if (id <= 0)
+            continue;
+        const std::optional<List<Reward>> row = rewards->PaidRewardsOf(id);
+        if (!row)
+            return std::nullopt;
+        drops.AddRange(*row);
+    }
     return drops;
 }
 
 Ref<RewardSet> ActivityStageAnswers::Charge(const StageColumns& stage) {
     // Weighed whole before the pass is paid, so that rewards that would not be booked whole take nothing.
     const auto rewards = server.Get<RewardAnswers>();
-    const List<Reward> drops = Previews(stage);
-    if (!rewards->FitsPaid(drops) || !Pay(stage))
+    const std::optional<List<Reward>> drops = Previews(stage);
+    if (!drops || !rewards->FitsPaid(*drops) || !Pay(stage))
         return nullptr;
-    return rewards->Book(drops);
+    return rewards->Book(*drops);
 }
 
 Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageIndex) {
@@ -167,14 +173,14 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
         return nullptr;
     // The event's own rewards, those that the stage previews, rather than the stage's drops, are what the pass is paid
     // for: read before it is paid, as Charge does, so that a row that no table could ever book (a cell that cannot be
-    // read, a count below 0, what the tables lack, a type that nobody keeps books of) refuses the fight with nothing
-    // taken. What only the player's books refuse for room is weighed after the win, which stands whatever they are.
+    // read, a count below 0, what the tables lack, a type that nobody keeps books of, a row that the table lacks)
+    // refuses the fight with nothing taken. What only the player's books refuse for room is weighed after the win,
+    // which stands whatever they are.
     const auto rewards = server.Get<RewardAnswers>();
-    const List<Reward> previews = Previews(*stage);
-    const bool named =
-        !previews.Exists([&](const Reward& reward) { return reward.count > 0 && !rewards->Knows(reward); });
-    if (!named || RewardAnswers::AnyBelowNothing(previews) || rewards->AnyUnkept(previews) || !Pay(*stage))
+    const std::optional<List<Reward>> read = Previews(*stage);
+    if (!read || !rewards->Payable(*read) || !Pay(*stage))
         return nullptr;
+    const List<Reward>& previews = *read;
     auto answer = New<ActivityStageFightData>();
     const StageFight fight =
         battles->FightStage(team, stage->stageId, battle::PlaceSceneType::ACTIVITY, nullptr, false);

@@ -36,8 +36,9 @@ private:
     Ref<activity_stage::ActivityBindData> Binding(Guid guid) const;
     /// Charges one pass; false when it is missing.
     bool Pay(const StageColumns& stage);
-    /// The rewards that the stage previews, which its victory and its sweep give.
-    List<Reward> Previews(const StageColumns& stage) const;
+    /// The rewards that the stage previews, which its victory and its sweep give; none, told, where it names a reward
+    /// row that the table lacks, which would pay nothing for the pass. An id of 0 or below names none.
+    std::optional<List<Reward>> Previews(const StageColumns& stage) const;
     /// Whether the team and its fight meet a star condition of "stagecondition".
     bool StarMet(int conditionId, const PlayerTeam& team, const battle::PlaceFightData& record) const;
     /// Pays a sweep and books its previews; null when the pass is missing or the rewards would not be booked whole.

@@ -237,13 +237,19 @@ bool BackPackAnswers::Use(Guid guid, int count) {
     // A choice is used through its own request, which names what is chosen.
     if ((use != AddRewardUse && use != AddDropUse) || !Covers(box, count))
         return false;
-    List<Reward> each = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
-    if (use == AddDropUse && !each.IsEmpty()) // each of them in turn, by the boxes left
-        each = {each[(box->count - count) % each.Count()]};
-    // The boxes' rewards in 64 bits: a use whose rewards pass an int, or would take a stack past the largest int, is
-    // refused with the boxes kept, and so is one of a reward below nothing, which would give nothing for it.
+    // A box whose reward row the table lacks would be used up for nothing: it is refused, and kept.
     const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
-    const std::optional<List<Reward>> rewards = RewardAnswers::Times(each, count);
+    std::optional<List<Reward>> each = grants->PaidRewardsOf(Cell(*box, "p1"));
+    if (!each)
+        return false;
+    if (use == AddDropUse && !each->IsEmpty()) // each of them in turn, by the boxes left
+        each = List<Reward>{(*each)[(box->count - count) % each->Count()]};
+    // A reward below nothing, or one that the tables could never book, would give nothing for the boxes: the use is
+    // refused with them kept, and told of once. So is one whose rewards, in 64 bits, pass an int, or would take a
+    // stack past the largest int.
+    if (!grants->Payable(*each))
+        return false;
+    const std::optional<List<Reward>> rewards = RewardAnswers::Times(*each, count);
     if (!rewards || !grants->FitsPaid(*rewards) || !Take(box, count))
         return false;
     grants->Grant(*rewards);
@@ -255,16 +261,19 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
     if (!box || box->itemType != Item_Use || Cell(*box, "use_type") != ChooseRewardUse ||
         indexes.Count() != Cell(*box, "p2"))
         return false;
+    // A casket whose reward row the table lacks offers nothing to choose: it is refused, and kept.
+    const std::optional<List<Reward>> offer = server.Get<RewardAnswers>()->RewardsInPlace(Cell(*box, "p1"));
+    if (!offer)
+        return false;
     // Exactly the number that the box lets the player choose, each of its offer once. The offer's places are those
     // of the client's row, a cell of none among them, which gives nothing when chosen.
-    const List<Reward> offer = server.Get<RewardAnswers>()->RewardsInPlace(Cell(*box, "p1"));
     for (int i = 0; i < indexes.Count(); ++i)
-        if (indexes[i] < 0 || indexes[i] >= offer.Count() || indexes.IndexOf(indexes[i]) != i)
+        if (indexes[i] < 0 || indexes[i] >= offer->Count() || indexes.IndexOf(indexes[i]) != i)
             return false;
     List<Reward> chosen;
     for (const int index : indexes)
-        if (offer[index].count != 0)
-            chosen.Add(offer[index]);
+        if ((*offer)[index].count != 0)
+            chosen.Add((*offer)[index]);
     // Weighed as a use is, the casket kept when the choice is below nothing or would not be given whole.
     const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
     if (!grants->FitsPaid(chosen) || !Take(box, 1))

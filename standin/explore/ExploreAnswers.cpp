@@ -79,13 +79,27 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
             shown.Add(id);
     // The results show every cell of their rows, and a cell below nothing would show a taking that the books pass
     // over: such an exploration is refused before it is paid, as goods of such a row are, and so is one whose rewards
-    // would not be booked whole.
+    // would not be booked whole, or that names a row that the reward table lacks, which would pay nothing. Each row is
+    // read once.
+    List<Reward> normal;
+    for (const int id : shown) {
+        const std::optional<List<Reward>> row = rewards->PaidRewardsOf(id);
+        if (!row)
+            return result;
+        normal.AddRange(*row);
+    }
+    bool special = false;
+    for (int i = 1; i <= times; ++i)
+        special = special || (results + i) % SpecialEvery == 0;
+    const std::optional<List<Reward>> specials =
+        special ? rewards->PaidRewardsOf(SpecialReward) : std::optional<List<Reward>>(List<Reward>());
+    if (!specials)
+        return result;
     List<Reward> weighed;
     for (int i = 1; i <= times; ++i) {
-        for (const int id : shown)
-            weighed.AddRange(rewards->RewardsOf(id));
+        weighed.AddRange(normal);
         if ((results + i) % SpecialEvery == 0)
-            weighed.AddRange(rewards->RewardsOf(SpecialReward));
+            weighed.AddRange(*specials);
     }
     if (!rewards->FitsPaid(weighed))
         return result;
@@ -97,10 +111,9 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
     List<Reward> granted;
     for (int i = 0; i < times; ++i) {
         const auto set = New<RewardSetInfo>();
-        for (const int id : shown)
-            rewards->Combine(*set->normalReward, rewards->RewardsOf(id));
+        rewards->Combine(*set->normalReward, normal);
         if (++results % SpecialEvery == 0)
-            rewards->Combine(*set->specialRewards, rewards->RewardsOf(SpecialReward));
+            rewards->Combine(*set->specialRewards, *specials);
         granted.AddRange(set->normalReward->rewards);
         granted.AddRange(set->specialRewards->rewards);
         result->Rewards.Add(set);

@@ -201,11 +201,12 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const int offered = goods.ids()[person->transactionCount % goods.Count()];
         const int item = goods.Int(offered, "if_oracle_item");
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
-        const List<Reward> given =
+        // Goods of a reward row that the table lacks would sell nothing: refused, as goods that would not be booked
+        // whole are, a board item among them, before the price is taken.
+        const std::optional<List<Reward>> given =
             item > 0 ? List<Reward>{Reward{.mainType = eRewardType::OracleItem, .id = item, .count = 1}}
-                     : rewards->RewardsOf(goods.Int(offered, "item_reward"));
-        // Goods that would not be booked whole, a board item among them, are refused before the price is taken.
-        if (!rewards->FitsPaid(given) ||
+                     : rewards->PaidRewardsOf(goods.Int(offered, "item_reward"));
+        if (!given || !rewards->FitsPaid(*given) ||
             !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
         answer->itemId = offered;
@@ -213,7 +214,7 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         if (item > 0)
             AddItem(item, 1);
         else // the window shows the reward's icons itself
-            rewards->Book(given);
+            rewards->Book(*given);
         answer->grid = Layer(pos->layer)->allGridDic;
         answer->getItemDic = run()->getItemDic;
         return answer;

@@ -1,5 +1,6 @@
 #include "standin/reward/RewardAnswers.h"
 
+#include "base/Enum.h"
 #include "base/Excerpt.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -33,13 +34,45 @@ bool RewardAnswers::Fits(const List<Reward>& rewards) const {
     return true;
 }
 
+namespace {
+
+/// The line of a paid road's refusal of a reward that the tables make it refuse, naming the reward as its record does.
+void TellRefused(const Reward& reward, std::string_view why) {
+    console::Error(Format("paid reward {0} {1}, id {2}, count {3}: {4}; what reads it is refused",
+                          EnumName(reward.mainType), reward.subType, reward.id, reward.count, why));
+}
+
+} // namespace
+
+bool RewardAnswers::Payable(const List<Reward>& rewards) const {
+    if (TellsBelowNothing(rewards))
+        return false;
+    for (const Reward& reward : rewards) {
+        if (reward.count == 0)
+            continue;
+        if (!bookkeepers.ContainsKey(reward.mainType)) {
+            TellRefused(reward, "no book keeps its type");
+            return false;
+        }
+        if (!Knows(reward)) {
+            TellRefused(reward, "it names what the tables lack");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool RewardAnswers::AnyBelowNothing(const List<Reward>& rewards) {
     return rewards.Exists([](const Reward& reward) { return reward.count < 0; });
 }
 
-bool RewardAnswers::AnyUnkept(const List<Reward>& rewards) const {
-    return rewards.Exists(
-        [this](const Reward& reward) { return reward.count > 0 && !bookkeepers.ContainsKey(reward.mainType); });
+bool RewardAnswers::TellsBelowNothing(const List<Reward>& rewards) {
+    for (const Reward& reward : rewards)
+        if (reward.count < 0) {
+            TellRefused(reward, "its count is below 0");
+            return true;
+        }
+    return false;
 }
 
 Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayType kind) {
@@ -113,8 +146,23 @@ List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
     return RowOf(rewardId, false);
 }
 
-List<Reward> RewardAnswers::RewardsInPlace(int rewardId) const {
+std::optional<List<Reward>> RewardAnswers::PaidRewardsOf(int rewardId) const {
+    if (!HasPaidRow(rewardId))
+        return std::nullopt;
+    return RowOf(rewardId, false);
+}
+
+std::optional<List<Reward>> RewardAnswers::RewardsInPlace(int rewardId) const {
+    if (!HasPaidRow(rewardId))
+        return std::nullopt;
     return RowOf(rewardId, false, true);
+}
+
+bool RewardAnswers::HasPaidRow(int rewardId) const {
+    if (server.Table("reward").HasRow(rewardId))
+        return true;
+    console::Error(Format("table reward, row {0}: the table has no such row; what reads it is refused", rewardId));
+    return false;
 }
 
 List<Reward> RewardAnswers::RewardsAtTurn(int rewardId) const {

@@ -24,8 +24,8 @@
 // A grant that nothing pays for (a turn, a mail, an hour, a fall, a star reward, a claim of a gift, a mission or a day)
 // reads its row with RewardsAtTurn, which leaves out, with one line naming the row and the cell, each cell that no
 // table can ever book, and gives the rest: one bad cell stops nothing but itself. It reads the row once, and weighs and
-// grants what it read, so that a claim names a bad cell once. A road that is paid reads with RewardsOf and refuses such
-// a row whole.
+// grants what it read, so that a claim names a bad cell once. A road that is paid reads with PaidRewardsOf, and refuses
+// such a row whole, and a row that the table lacks, each told with one line.
 //
 // A set that the stand-in builds merges its equal rewards by the rule that the client's handlers follow, through
 // Combine, never through the client's own combining: that is there only where the client's plugins run in this
@@ -72,15 +72,19 @@ public:
     /// rewards of their type. A count below 0 weighs nothing, since it gives nothing, and one of 0 names nothing. Every
     /// road that grants asks this before it takes or marks anything.
     bool Fits(const List<Reward>& rewards) const;
-    /// The same, for a road that is paid for the rewards (a purchase, a box, a day filled): one below 0 refuses it too,
-    /// and so does one of a type that no feature keeps books of, since either would give nothing for what was paid.
-    bool FitsPaid(const List<Reward>& rewards) const {
-        return !AnyBelowNothing(rewards) && !AnyUnkept(rewards) && Fits(rewards);
-    }
-    /// Whether any reward above 0 is of a type that no feature keeps books of.
-    bool AnyUnkept(const List<Reward>& rewards) const;
+    /// The same, for a road that is paid for the rewards (a purchase, a box, a day filled): Payable, then Fits.
+    bool FitsPaid(const List<Reward>& rewards) const { return Payable(rewards) && Fits(rewards); }
+    /// Whether the tables let a road that is paid for the rewards give them: none is below 0, and none above it names
+    /// what the tables lack or is of a type that no feature keeps books of, since any of these would give nothing for
+    /// what was paid. Where one does, the first is told with one line naming it and why, and the road refuses with the
+    /// answer it gives for any refusal, before it takes anything. What the player's books refuse for room is Fits's,
+    /// and told by nobody.
+    bool Payable(const List<Reward>& rewards) const;
     /// Whether any of the rewards is below 0.
     static bool AnyBelowNothing(const List<Reward>& rewards);
+    /// The same, the first told with the line that Payable writes of it, for a paid road that refuses a reward below 0
+    /// in its own way (goods whose row gives below nothing, refused with no tip).
+    static bool TellsBelowNothing(const List<Reward>& rewards);
 
     /// Books the rewards and shows them in a pop-up; a reward whose count is below 0 is passed over, since a giving
     /// never takes. Gives them back, for an answer that carries them too. Like every set that the stand-in gives, the
@@ -99,16 +103,22 @@ public:
     void Combine(RewardSet& into, const List<Reward>& rewards) const;
     List<Reward> Combined(const List<Reward>& rewards) const;
 
-    /// A row of the reward table, its equal cells merged as the client's row merges them, for a road that is asked
-    /// for or paid. None for an unknown id. A cell below 0 stays a cell of its own (Combine), so that FitsPaid refuses
-    /// the row rather than pay the equal cell less; a cell that no road can read (a type that RewardEnumTranslate
-    /// lacks, a type, id or count that is no number or past an int) throws, so that the request fails before anything
-    /// is taken, and so does one of none that names what the tables lack. A cell of none that names what they hold
-    /// gives nothing, and the rest of the row is paid.
+    /// A row of the reward table, its equal cells merged as the client's row merges them, as a road that is paid reads
+    /// its cells. None for an unknown id, for what reads a row that it does not pay for (a test's expected rewards); a
+    /// road that is paid reads through PaidRewardsOf, which refuses one. A cell below 0 stays a cell of its own
+    /// (Combine), so that FitsPaid refuses the row rather than pay the equal cell less; a cell that no road can read (a
+    /// type that RewardEnumTranslate lacks, a type, id or count that is no number or past an int) throws, so that the
+    /// request fails before anything is taken, and so does one of none that names what the tables lack. A cell of none
+    /// that names what they hold gives nothing, and the rest of the row is paid.
     List<Reward> RewardsOf(int rewardId) const;
+    /// The same, for a road that is paid for the row: none for a row that the table lacks, which would give nothing
+    /// for what was paid, told with one line naming the table and the row, so that the road refuses with the answer
+    /// it gives for any refusal, before it takes anything. A road whose row is only a part of what it gives, and that
+    /// writes an id of 0 or below for none, asks for no row then.
+    std::optional<List<Reward>> PaidRewardsOf(int rewardId) const;
     /// The same, where a cell of none that names what the tables hold stays in its place with its count of none, as
     /// the client's row keeps it, for a road that names the row's cells by their places (a choice of a casket).
-    List<Reward> RewardsInPlace(int rewardId) const;
+    std::optional<List<Reward>> RewardsInPlace(int rewardId) const;
     /// The same row as a grant pays it (a turn, a mail, an hour, a fall, a star reward: what nothing was paid for).
     /// Each cell that no table can ever book is left out with one line naming the row and the cell: one that no road
     /// can read, a count below 0, a reward that names what the tables lack (Knows), a count of none or a blank one,
@@ -141,6 +151,8 @@ private:
     };
 
     List<Reward> RowOf(int rewardId, bool granted, bool inPlace = false) const;
+    /// Whether the reward table has the row that a paid road reads; where not, tells so with one line.
+    bool HasPaidRow(int rewardId) const;
     /// What a "TargetType" of RewardEnumTranslate stands for: of its last row, where it is there twice, as the
     /// client's translation keeps it; none where no row has it.
     std::optional<Translation> Translate(int type) const;

@@ -73,21 +73,26 @@ SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
         shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) { Bought(item); });
         // The top rewards that a pack owes are given with the goods of the purchase, so both are weighed together
         // before it is paid for, as goods are: a purchase whose owed rewards and goods could not be booked whole
-        // together is refused with the tip that says so, and one of whose owed rewards is below 0 with none. The shop
-        // weighs the goods alone itself; the owed rewards are paid once, whatever the count.
+        // together is refused with the tip that says so, and one of whose owed rewards is below 0, or of a reward row
+        // that the table lacks, with none. The shop weighs the goods alone itself; the owed rewards are paid once,
+        // whatever the count.
         const SampleTable& tracks = server.Table("acticitytask");
         for (const int track : tracks.ids())
             if (tracks.Int(track, "charge") == 1 && tracks.Int(track, "shopId") >= 1)
                 shops->Restrict(tracks.Int(track, "shopId"), [this](const shop::ShopItem& item, int count) {
-                    List<Reward> paid = TopRewardsOwed(PackEvents(item));
-                    if (paid.IsEmpty())
+                    std::optional<List<Reward>> paid = TopRewardsOwed(PackEvents(item));
+                    if (!paid)
+                        return ShopAnswers::RefusedUntold;
+                    if (paid->IsEmpty())
                         return 0;
                     // Owed rewards below nothing are the row's fault, refused with no tip as the goods' own are.
-                    if (RewardAnswers::AnyBelowNothing(paid))
+                    if (RewardAnswers::TellsBelowNothing(*paid))
                         return ShopAnswers::RefusedUntold;
-                    if (const std::optional<List<Reward>> goods = this->server.Get<ShopAnswers>()->Granted(item, count))
-                        paid.AddRange(*goods);
-                    return this->server.Get<RewardAnswers>()->FitsPaid(paid) ? 0 : shop::CannotHoldTip;
+                    // The goods unweighed, so that what they and the owed rewards are refused for is told once.
+                    const Ref<ShopAnswers> shop = this->server.Get<ShopAnswers>();
+                    if (const std::optional<List<Reward>> goods = RewardAnswers::Times(shop->GoodsOf(item), count))
+                        paid->AddRange(*goods);
+                    return this->server.Get<RewardAnswers>()->FitsPaid(*paid) ? 0 : shop::CannotHoldTip;
                 });
     }
 }
@@ -324,20 +329,28 @@ List<Guid> SevenDateMissionAnswers::PackEvents(const shop::ShopItem& item) const
 }
 
 // The top rewards of the missions claimed before the pack, which the pack pays.
-List<Reward> SevenDateMissionAnswers::TopRewardsOwed(const List<Guid>& events) const {
+std::optional<List<Reward>> SevenDateMissionAnswers::TopRewardsOwed(const List<Guid>& events) const {
     const SampleTable& grows = server.Table("Grow");
     List<Reward> owed;
     for (const Guid act : events)
         if (const Ref<ActivityMissionItem> entry = db->allActivityMission.Get(act))
-            for (const int growId : entry->gotRewardGrowIds)
-                if (grows.HasRow(growId))
-                    owed.AddRange(server.Get<RewardAnswers>()->RewardsOf(grows.Int(growId, "topreward")));
+            for (const int growId : entry->gotRewardGrowIds) {
+                // A mission without a top reward names none by 0.
+                const int top = grows.HasRow(growId) ? grows.Int(growId, "topreward") : 0;
+                if (top <= 0)
+                    continue;
+                const std::optional<List<Reward>> row = server.Get<RewardAnswers>()->PaidRewardsOf(top);
+                if (!row)
+                    return std::nullopt;
+                owed.AddRange(*row);
+            }
     return owed;
 }
 
 void SevenDateMissionAnswers::Bought(const Ref<shop::ShopItem>& item) {
     const List<Guid> events = PackEvents(*item);
-    const List<Reward> owed = TopRewardsOwed(events);
+    // Weighed, by the shop's rule of the pack, before it was paid for.
+    const List<Reward> owed = TopRewardsOwed(events).value_or(List<Reward>());
     for (const Guid act : events)
         Progress(act)->isCharge = true;
     if (!owed.IsEmpty())

@@ -53,7 +53,8 @@ private:
     std::optional<int> TrackOf(const activity::BaseActivity& event) const;
     /// The events whose pack these goods are and that have not bought it.
     List<Guid> PackEvents(const shop::ShopItem& item) const;
-    List<Reward> TopRewardsOwed(const List<Guid>& events) const;
+    /// None, told, where a mission names a reward row that the table lacks.
+    std::optional<List<Reward>> TopRewardsOwed(const List<Guid>& events) const;
     /// Goods of a shop have been bought.
     void Bought(const Ref<shop::ShopItem>& item);
     int CalendarDay() const;

@@ -385,9 +385,9 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     if (refusal != PurchaseRefusal::None)
         return refuse(TipOf(refusal, item ? goods.Int(templateId, "limit_num") : 0));
     // Goods whose row gives below nothing, or nothing at all for the price, are refused with no tip, as a price below 0
-    // is: the fault is the row's, and no tip would tell the player what to change.
+    // is: the fault is the row's, and no tip would tell the player what to change; the first is told in the log.
     if (const List<Reward> each = GoodsOf(*item);
-        RewardAnswers::AnyBelowNothing(each) || (each.IsEmpty() && !rights.Contains(item->shopid)))
+        RewardAnswers::TellsBelowNothing(each) || (each.IsEmpty() && !rights.Contains(item->shopid)))
         return answer;
     if (const auto* rule = restrictions.Find(item->shopid)) {
         if (const int tip = (*rule)(*item, count); tip == RefusedUntold)

@@ -56,33 +56,35 @@ bool SignInAnswers::SignIn() {
         return false;
     // A day signed is a grant: a cell that no table can book is left out with a line. The day stays open when its item
     // would not be booked whole for room.
-    const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1, true);
-    if (reward && !server.Get<RewardAnswers>()->Fits({*reward}))
+    const List<Reward> reward = ItemReward(db->signInDays.Count() + 1, true).value_or(List<Reward>());
+    if (!server.Get<RewardAnswers>()->Fits(reward))
         return false;
     db->signInDays.Set(today, true);
     GrantItem(reward);
     return true;
 }
 
-std::optional<Reward> SignInAnswers::ItemReward(int item, bool granted) const {
+std::optional<List<Reward>> SignInAnswers::ItemReward(int item, bool granted) const {
     // It pays the first reward that it shows.
     const SampleTable& stencils = server.Table("SignInStencil");
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
     if (!months.HasRow(month) || !stencils.HasRow(item))
-        return std::nullopt;
+        return List<Reward>();
     const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
     const Ref<RewardAnswers> reader = server.Get<RewardAnswers>();
     const int row = stencils.Int(item, column);
-    const List<Reward> rewards = granted ? reader->RewardsAtTurn(row) : reader->RewardsOf(row);
-    if (rewards.IsEmpty())
-        return std::nullopt;
-    return rewards[0];
+    if (row <= 0)
+        return List<Reward>();
+    const std::optional<List<Reward>> rewards = granted ? reader->RewardsAtTurn(row) : reader->PaidRewardsOf(row);
+    if (!rewards || rewards->Count() <= 1)
+        return rewards;
+    return List<Reward>{rewards->First()};
 }
 
-void SignInAnswers::GrantItem(const std::optional<Reward>& reward) {
-    if (reward)
-        server.Get<RewardAnswers>()->Grant(List<Reward>{*reward});
+void SignInAnswers::GrantItem(const List<Reward>& reward) {
+    if (!reward.IsEmpty())
+        server.Get<RewardAnswers>()->Grant(reward);
 }
 
 bool SignInAnswers::Fill(int day) {
@@ -90,10 +92,11 @@ bool SignInAnswers::Fill(int day) {
     if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day) ||
         !LivedOn(day, today, server.player->baseInfo->createTime))
         return false;
-    // A fill is paid for the item that it marks: one whose reward is below nothing would give nothing for the price,
-    // and one that would not be booked whole would not give it all; either is refused before anything is paid.
-    const std::optional<Reward> reward = ItemReward(db->signInDays.Count() + 1, false);
-    if (reward && !server.Get<RewardAnswers>()->FitsPaid({*reward}))
+    // A fill is paid for the item that it marks: one whose reward is below nothing, or of a row that the reward table
+    // lacks, would give nothing for the price, and one that would not be booked whole would not give it all; each is
+    // refused before anything is paid.
+    const std::optional<List<Reward>> reward = ItemReward(db->signInDays.Count() + 1, false);
+    if (!reward || !server.Get<RewardAnswers>()->FitsPaid(*reward))
         return false;
     // At the price of the sign-in's values, which the item's box shows.
     const MoneyAnswers::Currency currency{server.Value(rows::fillCheckNeedMoneyType, rows::FillCurrencyOtherwise)};
@@ -101,7 +104,7 @@ bool SignInAnswers::Fill(int day) {
                                            server.Value(rows::fillCheckNeedMoneyAmount, rows::FillAmountOtherwise)))
         return false;
     db->signInDays.Set(day, true);
-    GrantItem(reward);
+    GrantItem(*reward);
     return true;
 }
 

@@ -27,11 +27,12 @@ public:
 private:
     bool SignIn();
     bool Fill(int day);
-    /// The reward that the item of that number pays, as its cell shows it; none without one. Read as a grant reads it
-    /// (a day signed), or as a paid road does (a day filled), which refuses a cell that no table can book.
-    std::optional<Reward> ItemReward(int item, bool granted) const;
+    /// The reward that the item of that number pays, as its cell shows it: one at most, and none where the cell
+    /// names none by 0 or below. Read as a grant reads it (a day signed), or as a paid road does (a day filled), which
+    /// refuses a cell that no table can book and a row that the reward table lacks: then it gives no list.
+    std::optional<List<Reward>> ItemReward(int item, bool granted) const;
     /// Pays the item that the day just signed or filled has made the last, as read before the day was marked.
-    void GrantItem(const std::optional<Reward>& reward);
+    void GrantItem(const List<Reward>& reward);
     bool ClaimMonthly();
 };
 

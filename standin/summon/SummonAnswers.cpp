@@ -238,10 +238,15 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
     const List<Ref<ChipData>> cards = Roll(*banner, ten ? 10 : 1);
     if (cards.IsEmpty())
         return;
-    // What the draw gives is weighed whole before its price is taken.
+    // What the draw gives is weighed whole before its price is taken: a round's reward row that the table lacks
+    // refuses the draw, where an id of 0 or below names none.
     List<Reward> rewards;
-    if (round && round->rewardID > 0)
-        rewards.AddRange(server.Get<RewardAnswers>()->RewardsOf(round->rewardID));
+    if (round && round->rewardID > 0) {
+        const std::optional<List<Reward>> ofRound = server.Get<RewardAnswers>()->PaidRewardsOf(round->rewardID);
+        if (!ofRound)
+            return;
+        rewards.AddRange(*ofRound);
+    }
     for (const Ref<ChipData>& card : cards)
         Give(*card, rewards);
     // A price below 0, from the banner's row, goes to the purse too, which refuses it; a free draw takes nothing.

@@ -1,7 +1,8 @@
 // A road that is paid (a box used up, goods bought, an event's fight or sweep for a pass) reads its cells as every
-// paid road does: a row with a cell that no table can book is refused whole, through the client, nothing taken and
-// nothing given, also after a relogin. A count of none that names what the tables hold gives nothing, and the rest of
-// the row is paid with its price. The bad cells are the server's alone here: the client never reads them.
+// paid road does: a row with a cell that no table can book is refused whole, with one line naming the cell, through
+// the client, nothing taken and nothing given, also after a relogin. A count of none that names what the tables hold
+// gives nothing, and the rest of the row is paid with its price. The bad cells are the server's alone here: the client
+// never reads them.
 
 #include "base/Text.h"
 #include "framework/time/Clock.h"
@@ -24,6 +25,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +42,8 @@ struct PaidRoad {
     const char* table;
     int row;
     int slot;
+    /// The row's first reward, as the line of a refusal names a reward: main type, sub type and id.
+    const char* first;
     /// What the road takes, beside what the row pays.
     Ledger::Changes price;
     /// What the row pays with its sample cells, from those cells.
@@ -50,22 +54,63 @@ struct PaidRoad {
 // market's goods 105 sell timber x10 for 12 diamonds, r2 free; the first stage of the moon chapter, for a pass, pays
 // rows 350 (gold 2000, iron ore x2) and 351 (50 diamonds, gold 5000), of which 351 has r3 free.
 const Ledger::Changes MoonStage = {{"Gold", +7000}, {"Item_Normal 2001", +2}, {"SystemYB", +50}};
+// In RewardEnumTranslate, type 1 is a currency (main type Money, sub type -1), type 2 an item of kind 2 (BackPack 2),
+// and 50, 52, 53 and 55 main types Hero, Privilege, Diamond and OracleItem of sub type 0.
 const PaidRoad Roads[] = {
     {"ACrateUsed",
      Road::CrateUse,
      "reward",
      100,
      4,
+     "Money -1, id 1",
      {{"Item_Use 10001", -1}},
      {{"Gold", +2000}, {"Item_Normal 2001", +10}, {"Item_Normal 2002", +5}}},
-    {"GoodsBought", Road::Purchase, "shop_item", 105, 2, {{"SystemYB", -12}}, {{"Item_Normal 2002", +10}}},
-    {"AStageFought", Road::StageFight, "reward", 351, 3, {{"ActivityStageChallengeCount1", -1}}, MoonStage},
-    {"AStageSwept", Road::StageSweep, "reward", 351, 3, {{"ActivityStageChallengeCount1", -1}}, MoonStage},
+    {"GoodsBought",
+     Road::Purchase,
+     "shop_item",
+     105,
+     2,
+     "BackPack 2, id 2002",
+     {{"SystemYB", -12}},
+     {{"Item_Normal 2002", +10}}},
+    {"AStageFought",
+     Road::StageFight,
+     "reward",
+     351,
+     3,
+     "Money -1, id 3",
+     {{"ActivityStageChallengeCount1", -1}},
+     MoonStage},
+    {"AStageSwept",
+     Road::StageSweep,
+     "reward",
+     351,
+     3,
+     "Money -1, id 3",
+     {{"ActivityStageChallengeCount1", -1}},
+     MoonStage},
+};
+
+/// The rest of the bad cells refuse the row in the road's weighing: the line names the reward that refuses it, as
+/// its record holds it, and why. A cell below 0 is of the row's first reward.
+struct Weighed {
+    const char* cell;
+    const char* reward;
+    const char* why;
+};
+const Weighed WeighedCells[] = {
+    {"OfNoCurrency", "Money -1, id 7, count 5", "it names what the tables lack"},
+    {"OfNoHero", "Hero 0, id 9999, count 1", "it names what the tables lack"},
+    {"OfNoItem", "BackPack 2, id 999999, count 5", "it names what the tables lack"},
+    {"BelowNothing", nullptr, "its count is below 0"},
+    {"OfNoPrivilege", "Privilege 0, id 99, count 1", "it names what the tables lack"},
+    {"OfNoBoardItem", "OracleItem 0, id 99999, count 1", "it names what the tables lack"},
+    {"OfATypeThatNoBookKeeps", "Diamond 0, id 3, count 12", "no book keeps its type"},
 };
 
 /// The cells that no road can read, whose refusal fails the call with a line naming the row and the cell; the others
 /// that refuse the row (a count below 0, or above it naming what the tables lack or what no book keeps) are refused
-/// by the road's weighing, with its refusal's answer.
+/// by the road's weighing, with its refusal's answer and a line naming the reward.
 bool Unreadable(const BadRewardCell& cell) {
     const std::string why = cell.why;
     return why.starts_with("no reward type") || why.ends_with("no number") || why.ends_with("past an int") ||
@@ -77,23 +122,35 @@ struct Case {
     /// The bad cell, in the slot that the row leaves free; or, where null, the row's own cells that change.
     const BadRewardCell* cell;
     std::map<std::string, std::string> own;
-    /// The stand-in's line of the refusal, or none where the road refuses without one.
+    /// The stand-in's line of the refusal, or none where the rest of the row is paid, or where the goods give
+    /// nothing at all.
     std::string line;
     bool restPaid;
     std::string name;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+/// The line of the refusal of the row with that cell; none where the rest of the row is paid.
+std::string LineOf(const PaidRoad& road, const BadRewardCell& cell) {
+    if (Unreadable(cell))
+        return Format("stand-in handler: Error: {0} {1} r{2}: {3}", road.table, road.row, road.slot, cell.why);
+    for (const Weighed& weighed : WeighedCells)
+        if (std::string(weighed.cell) == cell.name)
+            return Format("paid reward {0}: {1}; what reads it is refused",
+                          weighed.reward ? weighed.reward : Format("{0}, count {1}", road.first, cell.count),
+                          weighed.why);
+    return "";
+}
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const PaidRoad& road : Roads)
         for (const BadRewardCell* cell : EveryBadRewardCell())
             cases.push_back(
-                {&road,
-                 cell,
-                 {},
-                 Unreadable(*cell) ? Format("{0} {1} r{2}: {3}", road.table, road.row, road.slot, cell->why) : "",
-                 cell->restPaid,
-                 std::string(road.name) + cell->name});
+                {&road, cell, {}, LineOf(road, *cell), cell->restPaid, std::string(road.name) + cell->name});
     // The goods' own cell, which is all that they give: each refuses the purchase.
     const PaidRoad& goods = Roads[1];
     // A count of none, blank or 0, leaves the goods giving nothing, which the purchase refuses.
@@ -106,9 +163,16 @@ std::vector<Case> Cases() {
         {"OfATypeOfText", {{"r1", "abc"}}, "type abc is no number"},
     };
     for (const auto& [name, cells, why] : own)
-        cases.push_back({&goods, nullptr, cells, why ? Format("shop_item 105 r1: {0}", why) : "", false,
+        cases.push_back({&goods, nullptr, cells,
+                         why ? Format("stand-in handler: Error: shop_item 105 r1: {0}", why) : "", false,
                          std::string("GoodsOwnCell") + name});
     return cases;
+}
+
+/// Whether a line is the client's, of a goods' row that it reads too; the rest are the stand-in's.
+bool ClientsLine(const std::string& line) {
+    return line.starts_with("表配置错误") || line.starts_with("rewardEnumTranslateTable-") ||
+           line.starts_with("Reward-MakeByResource-") || line.starts_with("BackPackClientPlugin:");
 }
 
 class BadCellPaidTest : public GameTest, public testing::WithParamInterface<Case> {
@@ -171,14 +235,13 @@ TEST_P(BadCellPaidTest, RefusesTheRowWholeOrPaysTheRestOfANone) {
     Settle();
     EXPECT_EQ(paid, c.restPaid);
     ledger.ExpectChanged(c.restPaid ? road.paid + road.price : Ledger::Changes{});
-    // A row that no road can read fails the call with a line naming the row and the cell; the rest of the lines are
-    // the client's, of a goods' row that it reads too, or of an event's fight that got no answer.
+    // A row that no road can read fails the call with a line naming the row and the cell, and one that the road's
+    // weighing refuses is refused with a line naming the reward; the rest of the lines are the client's.
     std::vector<std::string> told;
     for (const std::string& line : log.TakeErrors())
-        if (line.starts_with("stand-in"))
+        if (!ClientsLine(line))
             told.push_back(line);
-    EXPECT_EQ(told, c.line.empty() ? std::vector<std::string>{}
-                                   : std::vector<std::string>{"stand-in handler: Error: " + c.line});
+    EXPECT_EQ(told, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
     log.TakeWarnings();
     ledger.ExpectSameAfterRelogin();
 }

@@ -17,6 +17,8 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 
+#include <gmock/gmock.h>
+
 #include <limits>
 #include <map>
 #include <optional>
@@ -59,6 +61,9 @@ struct Unbookable {
     std::map<std::string, Cells> tables = {};
     /// An item whose stack the bag holds at the largest int; a stack of runes is made.
     std::optional<std::pair<ItemType, int>> full = {};
+    /// Of a paid road, the line that names a reward that the tables make it refuse: its main type, sub type, id and
+    /// count; none for a refusal for room.
+    const char* told = nullptr;
 };
 
 class GrantWeighingTest : public GameTest, public testing::WithParamInterface<Unbookable> {
@@ -135,6 +140,8 @@ TEST_P(GrantWeighingTest, IsRefusedWithNothingTakenOrMarked) {
         break;
     }
     Settle();
+    if (c.told)
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(std::string(c.told) + "; what reads it is refused"));
     ledger.ExpectChanged();
     EXPECT_TRUE(Tips().empty());
     ledger.ExpectSameAfterRelogin();
@@ -164,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .full = std::pair{ItemType::Item_Factor, GaleFactor}},
         Unbookable{.name = "AFeedGivingBackNoCurrencyOfThePurse",
                    .road = Road::HolyCoreFeed,
-                   .tables = {{"resolve", {{1, {{"item1", "7"}}}}}}},
+                   .tables = {{"resolve", {{1, {{"item1", "7"}}}}}},
+                   .told = "paid reward Money -1, id 7, count 5: it names what the tables lack"},
         Unbookable{.name = "AFeedGivingBackPastTheLargestInt",
                    .road = Road::HolyCoreFeed,
                    .tables = {{"resolve", {{1, {{"itemtype1", "2"}, {"item1", "2003"}, {"amount1", "2147483647"}}}}}}},
@@ -179,20 +187,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Each book that can refuse weighs a reward of its type, on every road that grants one.
         Unbookable{.name = "AHeroThatTheTableLacks",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "9999"}, {"r1_p2", "1"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "9999"}, {"r1_p2", "1"}})}},
+                   .told = "paid reward Hero 0, id 9999, count 1: it names what the tables lack"},
         Unbookable{.name = "AHeroPastItsTopQuality",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "9"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "9"}})}},
+                   .told = "paid reward Hero 0, id 1003, count 1: it names what the tables lack"},
         // Of the sample, Wren (1003) comes at qualities 3 to 5.
         Unbookable{.name = "AHeroOnePastItsTopQuality",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "6"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "6"}})}},
+                   .told = "paid reward Hero 0, id 1003, count 1: it names what the tables lack"},
         Unbookable{.name = "AHeroBelowItsStartingQuality",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "2"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "50"}, {"r1_p1", "1003"}, {"r1_p2", "1"}, {"r1_p3", "2"}})}},
+                   .told = "paid reward Hero 0, id 1003, count 1: it names what the tables lack"},
         Unbookable{.name = "APrivilegeThatTheTableLacks",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "99"}, {"r1_p2", "1"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "99"}, {"r1_p2", "1"}})}},
+                   .told = "paid reward Privilege 0, id 99, count 1: it names what the tables lack"},
         Unbookable{.name = "APrivilegeEndingPastTheIntOfTheRecord",
                    .road = Road::CrateUse,
                    .tables = {{"reward", CrateOf({{"r1", "52"}, {"r1_p1", "1"}, {"r1_p2", "1"}})},
@@ -200,13 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A paid road refuses a reward of a type that nothing keeps, which would give nothing for the price.
         Unbookable{.name = "ADiamondRewardThatNothingKeeps",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "53"}, {"r1_p1", "3"}, {"r1_p2", "12"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "53"}, {"r1_p1", "3"}, {"r1_p2", "12"}})}},
+                   .told = "paid reward Diamond 0, id 3, count 12: no book keeps its type"},
         Unbookable{.name = "ARuneThatTheTableLacks",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "9"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}},
+                   .tables = {{"reward", CrateOf({{"r1", "9"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}},
+                   .told = "paid reward BackPack 9, id 99999, count 1: it names what the tables lack"},
         Unbookable{.name = "AHolyMarkThatTheTableLacks",
                    .road = Road::CrateUse,
-                   .tables = {{"reward", CrateOf({{"r1", "7"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}}}),
+                   .tables = {{"reward", CrateOf({{"r1", "7"}, {"r1_p1", "99999"}, {"r1_p2", "1"}})}},
+                   .told = "paid reward BackPack 7, id 99999, count 1: it names what the tables lack"}),
     [](const testing::TestParamInfo<Unbookable>& info) { return std::string(info.param.name); });
 
 // A hero reward at either end of its template's qualities, or of none, is given, to a hero owned or not: Wren (1003)

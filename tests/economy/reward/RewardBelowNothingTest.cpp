@@ -39,7 +39,7 @@ struct HostileRow {
     int asked = 0;                // the goods' row, the gift's, or the reward row that a mail carries
     Ledger::Changes changes = {}; // empty when refused
     std::vector<std::string> tips = {};
-    /// The stand-in's lines, of a row that a grant reads too.
+    /// The stand-in's lines, of a row that a grant reads too, or of the reward that a paid road refuses.
     std::vector<std::string> lines = {};
 };
 
@@ -132,20 +132,28 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .road = Road::Purchase,
                                         .table = "shop_item",
                                         .cells = {{105, {{"r1_p2", "-5"}}}},
-                                        .asked = 105},
+                                        .asked = 105,
+                                        .lines = {"paid reward BackPack 2, id 2002, count -5: its count is below 0; "
+                                                  "what reads it is refused"}},
                              HostileRow{.name = "ACrateOfGoldBelowNothing",
                                         .road = Road::Use,
                                         .table = "reward",
-                                        .cells = {{100, {{"r1_p2", "-1000"}}}}},
+                                        .cells = {{100, {{"r1_p2", "-1000"}}}},
+                                        .lines = {"paid reward Money -1, id 1, count -1000: its count is below 0; "
+                                                  "what reads it is refused"}},
                              // Beside an equal cell, which it would cut if the two were merged.
                              HostileRow{.name = "ACrateOfGoldBelowNothingBesideItsGold",
                                         .road = Road::Use,
                                         .table = "reward",
-                                        .cells = {{100, {{"r4", "1"}, {"r4_p1", "1"}, {"r4_p2", "-5"}}}}},
+                                        .cells = {{100, {{"r4", "1"}, {"r4_p1", "1"}, {"r4_p2", "-5"}}}},
+                                        .lines = {"paid reward Money -1, id 1, count -5: its count is below 0; what "
+                                                  "reads it is refused"}},
                              HostileRow{.name = "ACasketsChoiceOfMoonpetalBelowNothing",
                                         .road = Road::Choose,
                                         .table = "reward",
-                                        .cells = {{103, {{"r2_p2", "-5"}}}}},
+                                        .cells = {{103, {{"r2_p2", "-5"}}}},
+                                        .lines = {"paid reward BackPack 2, id 2003, count -5: its count is below 0; "
+                                                  "what reads it is refused"}},
                              // Free: the other cells are given, and the one below nothing is passed over.
                              HostileRow{.name = "AGiftOfGoldBelowNothing",
                                         .road = Road::LevelGift,
@@ -167,19 +175,27 @@ INSTANTIATE_TEST_SUITE_P(Roads, RewardBelowNothingTest,
                                         .table = "shop_item",
                                         .cells = {{105, {{"r1", "1"}, {"r1_p1", "7"}}}},
                                         .asked = 105,
-                                        .tips = {"Your bag cannot hold that."}},
+                                        .tips = {"Your bag cannot hold that."},
+                                        .lines = {"paid reward Money -1, id 7, count 10: it names what the tables "
+                                                  "lack; what reads it is refused"}},
                              HostileRow{.name = "ACrateOfNoCurrencyOfThePurse",
                                         .road = Road::Use,
                                         .table = "reward",
-                                        .cells = {{100, GoldAsNoCurrency}}},
+                                        .cells = {{100, GoldAsNoCurrency}},
+                                        .lines = {"paid reward Money -1, id 7, count 2000: it names what the tables "
+                                                  "lack; what reads it is refused"}},
                              HostileRow{.name = "ACrateOfAnItemTheTablesLack",
                                         .road = Road::Use,
                                         .table = "reward",
-                                        .cells = {{100, {{"r2_p1", "999999"}}}}},
+                                        .cells = {{100, {{"r2_p1", "999999"}}}},
+                                        .lines = {"paid reward BackPack 2, id 999999, count 10: it names what the "
+                                                  "tables lack; what reads it is refused"}},
                              HostileRow{.name = "ACasketsChoiceOfNoCurrencyOfThePurse",
                                         .road = Road::Choose,
                                         .table = "reward",
-                                        .cells = {{103, GoldAsNoCurrency}}},
+                                        .cells = {{103, GoldAsNoCurrency}},
+                                        .lines = {"paid reward Money -1, id 7, count 5000: it names what the tables "
+                                                  "lack; what reads it is refused"}},
                              HostileRow{.name = "ACasketsChoicePastTheLargestInt",
                                         .road = Road::Choose,
                                         .table = "reward",

@@ -301,6 +301,8 @@ struct UnbookablePack {
     int eachPack; // moonpetals in one pack
     /// What the player is told: an owed reward below nothing is the row's fault, refused with no tip.
     const char* tip = "Your bag cannot hold that.";
+    /// The stand-in's line of a row's fault.
+    const char* told = nullptr;
 };
 
 void PrintTo(const UnbookablePack& c, std::ostream* out) {
@@ -334,6 +336,8 @@ TEST_P(SevenDatePackTest, APackWhoseGoodsAndOwedTopRewardsTogetherCannotBeBooked
     else
         EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_FALSE(IsOpen("RewardUI"));
+    if (c.told)
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(c.told));
     ledger.ExpectChanged();
     EXPECT_FALSE(progress->isCharge);
     EXPECT_EQ(pack->dbItem->buyCount, 0);
@@ -344,8 +348,14 @@ INSTANTIATE_TEST_SUITE_P(
     Purchases, SevenDatePackTest,
     testing::Values(
         UnbookablePack{.name = "OnePack", .count = 1, .limit = 1, .owed = 2147483600, .eachPack = 100},
-        UnbookablePack{
-            .name = "AnOwedTopRewardBelowNothing", .count = 1, .limit = 1, .owed = -50, .eachPack = 100, .tip = ""},
+        UnbookablePack{.name = "AnOwedTopRewardBelowNothing",
+                       .count = 1,
+                       .limit = 1,
+                       .owed = -50,
+                       .eachPack = 100,
+                       .tip = "",
+                       .told = "paid reward BackPack 2, id 2003, count -50: its count is below 0; what reads it is "
+                               "refused"},
         // One pack would fit with the owed rewards; the second of the same purchase does not.
         UnbookablePack{.name = "TwoPacksAtOnce", .count = 2, .limit = 2, .owed = 2147483526, .eachPack = 60}),
     [](const testing::TestParamInfo<UnbookablePack>& info) { return std::string(info.param.name); });

@@ -35,6 +35,8 @@ struct Purchase {
     /// holds, in place of the sample's (-1).
     const char* reward = nullptr;
     int held = -1;
+    /// The stand-in's line of a row's fault.
+    const char* told = nullptr;
 };
 
 constexpr int Largest = std::numeric_limits<int>::max();
@@ -76,6 +78,8 @@ TEST_P(ShopAnswersTest, ChargesWhatTheRulesAskOrRefuses) {
             EXPECT_THAT(Tips(), ElementsAre(c.tip));
         else
             EXPECT_TRUE(Tips().empty());
+        if (c.told)
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(c.told));
         ledger.ExpectChanged();
         EXPECT_EQ(sent ? BuyCount(*sent) : c.buyCount, c.buyCount);
         return;
@@ -164,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .held = 65},
         // A reward below nothing would take what it names: such goods give nothing, and are not sold. The fault is
         // the row's, as a price below 0 is, and no tip would tell the player what to change.
-        Purchase{.name = "GoodsBelowNothing", .goods = DiamondTimber, .tip = "", .reward = "-5"},
+        Purchase{.name = "GoodsBelowNothing",
+                 .goods = DiamondTimber,
+                 .tip = "",
+                 .reward = "-5",
+                 .told = "paid reward BackPack 2, id 2002, count -5: its count is below 0; what reads it is refused"},
         Purchase{.name = "OneThatTakesTheHeldStackPastTheLargestInt",
                  .goods = DiamondTimber,
                  .tip = "Your bag cannot hold that.",

@@ -476,6 +476,9 @@ TEST_F(ShopUITest, GoodsThatGiveBelowNothingAreRefusedBeforeTheyArePaid) {
     Settle();
     EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(GuidOf(*Kept(DiamondTimber)), 1)));
     EXPECT_THAT(Tips(), testing::IsEmpty());
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre("paid reward BackPack 2, id 2002, count -5: its count is below 0; what reads it is refused"));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 0);

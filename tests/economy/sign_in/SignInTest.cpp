@@ -321,6 +321,8 @@ TEST_F(SignInTest, AFillOfAnItemThatGivesBelowNothingIsRefusedBeforeItIsPaid) {
     EXPECT_FALSE(filled.Result());
     EXPECT_EQ(gate.CountOf(ISignInServer::RequestFillSignIn), 1);
     EXPECT_FALSE(logic()->IsSignIn(23));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("paid reward Money -1, id 1, count -1000: its count is below 0; what reads it is refused"));
     ledger.ExpectChanged({});
     ledger.ExpectSameAfterRelogin();
 }
@@ -335,6 +337,8 @@ struct UnbookedClaim {
     const char* name;
     Claimed claimed;
     std::map<int, std::map<std::string, std::string>> rewards;
+    /// The stand-in's line of a row's fault.
+    const char* told = nullptr;
 };
 
 class SignInUnbookedTest : public SignInTest, public testing::WithParamInterface<UnbookedClaim> {};
@@ -359,6 +363,8 @@ TEST_P(SignInUnbookedTest, IsRefusedAndStaysToBeClaimed) {
                   gate.CountOf(ISignInServer::RequestFatchMonthlyReward),
               1);
     EXPECT_THAT(Tips(), testing::IsEmpty());
+    if (c.told)
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(c.told));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     ledger.ExpectSameAfterRelogin();
@@ -374,7 +380,11 @@ const std::map<std::string, std::string> MoonpetalsToTheLargestInt{
 INSTANTIATE_TEST_SUITE_P(
     Claims, SignInUnbookedTest,
     testing::Values(UnbookedClaim{"TodayPastTheLargestInt", Claimed::Today, {{340, MoonpetalsToTheLargestInt}}},
-                    UnbookedClaim{"AFillOfNoCurrencyOfThePurse", Claimed::Fill, {{340, NoCurrencyOfThePurse}}},
+                    UnbookedClaim{"AFillOfNoCurrencyOfThePurse",
+                                  Claimed::Fill,
+                                  {{340, NoCurrencyOfThePurse}},
+                                  "paid reward Money -1, id 7, count 1000: it names what the tables lack; what reads "
+                                  "it is refused"},
                     UnbookedClaim{"AFillPastTheLargestInt", Claimed::Fill, {{340, MoonpetalsToTheLargestInt}}},
                     UnbookedClaim{"TheMonthPastTheLargestInt", Claimed::Month, {{345, {{"r2_p2", "2147483647"}}}}}),
     [](const testing::TestParamInfo<UnbookedClaim>& info) { return std::string(info.param.name); });

@@ -40,7 +40,7 @@ struct Drawing {
     /// Every hero is owned, so that each card comes as card points, and the purse keeps no row of them.
     bool ownedWithoutCardPoints = false;
     /// A cell of the banner's row that the stand-in alone reads so, once the client has read the sample, and the line
-    /// that refuses it.
+    /// that refuses it, or that of a reward that the tables refuse.
     const char* column = nullptr;
     const char* cell = nullptr;
     const char* told = nullptr;
@@ -182,11 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
         Drawing{.name = "TenWithoutTheDiamonds", .banner = Ten, .pos = 0, .diamonds = 2799},
         Drawing{.name = "TenWithFewerLeft", .banner = Ten, .pos = 0, .tenTickets = 1, .left = 9},
         // Points that the purse cannot keep refuse the draw before its ticket is taken.
-        Drawing{.name = "TenOfOwnedHeroesWithoutCardPoints",
-                .banner = Ten,
-                .pos = 0,
-                .tenTickets = 1,
-                .ownedWithoutCardPoints = true},
+        Drawing{
+            .name = "TenOfOwnedHeroesWithoutCardPoints",
+            .banner = Ten,
+            .pos = 0,
+            .tenTickets = 1,
+            .ownedWithoutCardPoints = true,
+            .told = "paid reward Money 0, id 200, count 1: it names what the tables lack; what reads it is refused"},
         // The pools of the choose-ten banner.
         Drawing{.name = "TheFifthPoolIsDealt", .banner = Choose, .pos = -1, .dealt = 4, .deals = true},
         Drawing{.name = "NoSixthPoolIsDealt", .banner = Choose, .pos = -1, .dealt = 5},

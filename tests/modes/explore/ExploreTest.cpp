@@ -348,6 +348,8 @@ struct UnbookedExploration {
     const char* name;
     std::map<std::string, std::string> cells;
     const char* button = "Once";
+    /// The stand-in's line of a row's fault.
+    const char* told = nullptr;
 };
 
 class ExploreUnbookedTest : public ExploreTest, public testing::WithParamInterface<UnbookedExploration> {};
@@ -364,6 +366,8 @@ TEST_P(ExploreUnbookedTest, IsRefusedBeforeItIsPaid) {
     Settle();
     EXPECT_EQ(gate.CountOf(IExploreServer::Explore), 1);
     EXPECT_THAT(Tips(), ElementsAre("The exploration cannot go on now."));
+    if (GetParam().told)
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(GetParam().told));
     EXPECT_FALSE(window->exploreIng);
     EXPECT_EQ(Logic()->publicData->curGroup, group);
     ledger.ExpectChanged();
@@ -371,8 +375,16 @@ TEST_P(ExploreUnbookedTest, IsRefusedBeforeItIsPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExploreUnbookedTest,
-                         testing::Values(UnbookedExploration{"GoldBelowNothing", {{"r1_p2", "-10"}}},
-                                         UnbookedExploration{"GoldAsNoCurrencyOfThePurse", {{"r1_p1", "7"}}},
+                         testing::Values(UnbookedExploration{"GoldBelowNothing",
+                                                             {{"r1_p2", "-10"}},
+                                                             "Once",
+                                                             "paid reward Money -1, id 1, count -10: its count is "
+                                                             "below 0; what reads it is refused"},
+                                         UnbookedExploration{"GoldAsNoCurrencyOfThePurse",
+                                                             {{"r1_p1", "7"}},
+                                                             "Once",
+                                                             "paid reward Money -1, id 7, count 10: it names what the "
+                                                             "tables lack; what reads it is refused"},
                                          UnbookedExploration{"MoonpetalsPastTheLargestInt",
                                                              {{"r1", "2"}, {"r1_p1", "2003"}, {"r1_p2", "2147483647"}}},
                                          UnbookedExploration{"FiveWhoseMoonpetalsPassTheLargestIntOnlyTogether",

@@ -30,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game::oracle {
 namespace {
@@ -467,6 +468,8 @@ struct UnbookedGrant {
     std::string lines; // of the table, in place of the sample's
     /// The stand-in's line for reward row 1, which is also the welcome mail's: a grant, which leaves the cell out.
     std::string mailLine = {};
+    /// The stand-in's line of the trade's refusal, of a reward that the tables refuse.
+    std::string told = {};
 };
 
 class OracleUnbookedGrantTest : public MysticalPersonUITest, public testing::WithParamInterface<UnbookedGrant> {
@@ -526,8 +529,12 @@ TEST_P(OracleUnbookedGrantTest, TakesAndMarksNothing) {
     ledger.ExpectChanged();
     EXPECT_EQ(RunItems(), held);
     EXPECT_TRUE(stage->getRewardList.IsEmpty());
-    if (!c.mailLine.empty())
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(c.mailLine));
+    std::vector<std::string> lines;
+    for (const std::string& line : {c.mailLine, c.told})
+        if (!line.empty())
+            lines.push_back(line);
+    if (!lines.empty())
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAreArray(lines));
     ledger.ExpectSameAfterRelogin();
     EXPECT_EQ(RunItems(), held);
     EXPECT_FALSE(Logic()->throughStages().Get(1)->getRewardList.Contains(1)) << "the star reward waits";
@@ -552,10 +559,19 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       5,
                       "",
-                      WelcomeMailLine},
+                      WelcomeMailLine,
+                      "paid reward Money -1, id 7, count 500: it names what the tables lack; what reads it is refused"},
         UnbookedGrant{"ATradePastTheLargestInt", Granted::Trade, "reward", {{1, MoonpetalsToTheLargestInt}}},
-        UnbookedGrant{
-            "ATradeOfABoardItemOfNoRow", Granted::Trade, "Oracle_merchant", {{1, {{"if_oracle_item", "99"}}}}},
+        UnbookedGrant{"ATradeOfABoardItemOfNoRow",
+                      Granted::Trade,
+                      "Oracle_merchant",
+                      {{1, {{"if_oracle_item", "99"}}}},
+                      1,
+                      5,
+                      "",
+                      "",
+                      "paid reward OracleItem 0, id 99, count 1: it names what the tables lack; what reads it is "
+                      "refused"},
         UnbookedGrant{"ATradeOfABoardItemPastTheLargestInt",
                       Granted::Trade,
                       "Oracle_merchant",
