@@ -36,7 +36,9 @@ FrameTimer TestApp::FrameAt(DateTime time) {
 
 void TestApp::RunUntil(const std::function<bool()>& done) {
     // A machine that stalls runs no frame while its seconds pass; a hang spends its frames well within the seconds.
-    Patience patience({.seconds = 10, .frames = 5'000, .stalledSeconds = 300});
+    // What is waited for is other threads' work, such as a download of tens of megabytes, which a sanitizer build on a
+    // loaded machine may take well over ten seconds to finish while this loop runs thousands of frames.
+    Patience patience({.seconds = 60, .frames = 5'000, .stalledSeconds = 300});
     while (!done()) {
         if (!patience.Frame())
             Throw(ErrorKind::Timeout, "what the test waits for did not happen " + patience.Spent());

@@ -19,7 +19,8 @@ public:
     /// Sets the clock and runs one frame.
     FrameTimer FrameAt(DateTime time);
 
-    /// Runs frames, without moving the clock, until other threads have made `done` true. Throws after ten real seconds.
+    /// Runs frames, without moving the clock, until other threads have made `done` true. Throws after a minute of real
+    /// time.
     void RunUntil(const std::function<bool()>& done);
     template <class T>
     T Await(const Task<T>& task) {

@@ -18,7 +18,7 @@ protected:
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
-    /// Steps until other threads have made `done` true. Throws after ten real seconds.
+    /// Steps until other threads have made `done` true. Throws after a minute of real time.
     void StepUntil(const std::function<bool()>& done);
     /// Loads the shared sample tables, which many tests do without.
     void LoadTables();
