@@ -1,8 +1,14 @@
 // Into a rift room from the map, back from a seat's fight, from the main line once the room is held, and from the hub:
 // the room covers the screen under it from its first frame, the hub's guide bubbles with it, and so does the main line
 // that the room's Back leads to. The one frame of the hub between the loading screen and the room, back from the
-// fight, is no window drawn under another.
+// fight, is no window drawn under another. The shadows of the room's fighters lie on its ground in every frame.
 
+#include "battle/stage/fighters/RoleManager.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenBounds.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "modes/main_line/api/Windows.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "tests/shell/frames/FramesTest.h"
@@ -13,6 +19,42 @@ namespace game::rift {
 namespace {
 
 using testing::IsEmpty;
+
+/// The fighters' ground shadows in each frame drawn, as the cameras that draw them to the screen show them. A disc that
+/// lies on the ground is seen from above at a slant, much wider than high; one that stands up is about as high.
+class ShadowShapes final : public Object {
+public:
+    explicit ShadowShapes(HeadlessBackend& backend) { backend.onDrawn.Add<&ShadowShapes::Look>(this); }
+
+    /// "frame 3: 60x58", at most one a frame and ten in all.
+    std::vector<std::string> standing;
+    int seen = 0;
+
+private:
+    void Look() {
+        ++frame;
+        bool noted = false;
+        for (const Ref<Renderer>& renderer : Engine::Service<RunningRenderers>().all()) {
+            if (!renderer || !renderer->node()->GetAbove<stage::RoleShadow>())
+                continue;
+            for (const Ref<Camera>& camera : Engine::Current().cameras()) {
+                if (!camera || !camera->running() || camera->target || !camera->Sees(renderer->node()->layer()))
+                    continue;
+                const Rect box = ScreenBoundsOf(*renderer->node(), *camera);
+                if (box.width < 1 || box.height < 1)
+                    continue;
+                ++seen;
+                if (box.width < 2 * box.height && !noted && standing.size() < 10) {
+                    standing.push_back(
+                        Format("frame {0}: {1}x{2}", frame, std::lround(box.width), std::lround(box.height)));
+                    noted = true;
+                }
+            }
+        }
+    }
+
+    int frame = 0;
+};
 
 class RiftFramesTest : public FramesTestOf<RiftTest> {
 protected:
@@ -36,6 +78,17 @@ TEST_P(RiftFramesTest, TheRoomCoversTheMapAsItOpens) {
     Tap("ShiKongLieXiUI/room1");
     WaitForTheRoom();
     EXPECT_THAT(frames->faults(), IsEmpty());
+}
+
+TEST_P(RiftFramesTest, TheShadowsOfTheRoomsFightersLieOnItsGround) {
+    EnterMap();
+    const Ref<ShadowShapes> shadows = New<ShadowShapes>(backend);
+    Tap("ShiKongLieXiUI/room1");
+    WaitForTheRoom();
+    Tap("ShiKongLieXiRoomUI/Back");
+    StepFramesUntil([] { return !IsOpen(ShiKongLieXiRoomName); });
+    EXPECT_GT(shadows->seen, 0);
+    EXPECT_THAT(shadows->standing, IsEmpty());
 }
 
 TEST_P(RiftFramesTest, TheRoomAndTheMainLineBackFromItCoverWhatIsUnderThemFromEachWayIn) {
