@@ -1,6 +1,7 @@
 // The main line's idle show as the screen's own camera draws it, once the monster has walked in: each fighter
 // whole on the screen and clear of the screen's panels, its buttons and the bubbles beside them, on a wide and on a
-// squarer screen.
+// squarer screen. The plate that covers the screen until the show stands goes then, and stays gone while the show is
+// built again for a new stage and after a window has covered the screen.
 
 #include "tests/battle/replay/Framing.h"
 #include "base/Format.h"
@@ -9,13 +10,21 @@
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/MirrorCamera.h"
 #include "engine/assets/Texture.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
+#include "framework/time/TimeMgr.h"
+#include "heroes/hero_list/api/IHeroPersonal.h"
+#include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Windows.h"
+#include "modes/main_line/ui/MainLineUI.h"
+#include "records/main_line/MainLineData.h"
+#include "records/main_line/Remote.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/View.h"
@@ -56,6 +65,40 @@ protected:
             still = std::abs(x - std::exchange(lastX, x)) < 1e-4f ? still + 1 : 0;
             return still >= 10;
         });
+    }
+
+    static Ref<MainLineUI> Screen() { return UIMgr::singleton()->FindView<MainLineUI>(MainLineName); }
+    static Color ColorOf(const Ref<Node>& plain) { return plain->Get<Image>()->color(); }
+
+    /// The share of each fighter's box on the screen that shows the colour of `plain`: near 1 where it lies over the
+    /// fighters, low where they are seen.
+    static std::map<int, float> ShareOverFighters(const Picture& picture, const Ref<Node>& plain) {
+        const Color colour = ColorOf(plain);
+        const Ref<Camera> camera = Screen()->RootCanvas()->camera();
+        const Rect whole{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        std::map<int, float> shares;
+        for (const auto& [key, fighter] : show()->roles()) {
+            const Rect box = ScreenBoundsOf(*fighter->model, *camera).Intersection(whole);
+            int all = 0, same = 0;
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); x += 2)
+                for (int y = static_cast<int>(box.y); y < static_cast<int>(box.top()); y += 2) {
+                    const Color seen = picture.At(x, y);
+                    ++all;
+                    same +=
+                        std::abs(seen.r - colour.r) + std::abs(seen.g - colour.g) + std::abs(seen.b - colour.b) < 0.02f;
+                }
+            shares[key] = all ? static_cast<float>(same) / all : 1;
+        }
+        return shares;
+    }
+    /// Draws the screen as it is now, expects every fighter seen through `plain`, and gives the picture.
+    static Picture ExpectTheShowSeenThrough(OffscreenDrawer& drawer, const Ref<Node>& plain, std::string_view when) {
+        const Picture picture = drawer.Capture();
+        const std::map<int, float> shares = show() ? ShareOverFighters(picture, plain) : std::map<int, float>{};
+        EXPECT_FALSE(shares.empty()) << when;
+        for (const auto& [key, share] : shares)
+            EXPECT_LT(share, 0.5f) << "fighter " << key << " " << when;
+        return picture;
     }
 
     /// What the screen shows around the show, by name.
@@ -147,6 +190,32 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
     UIMgr::singleton()->Close(MainLineName);
     Step(2);
     EXPECT_EQ(camera->cullingMask, MaskOf(Layer::UI));
+}
+
+TEST_P(MainLineFramingTest, TheShowIsSeenOnceItStandsAndAfterWhatBuildsItAgainOrCoversIt) {
+    backend.size = GetParam();
+    EnterGame();
+    Open(MainLineName);
+    StepToTheFight();
+    OffscreenDrawer drawer;
+    const Ref<Node> cover = Screen()->cover;
+    ExpectTheShowSeenThrough(drawer, cover, "at opening");
+
+    // A new stage builds the show again, and the team runs to its place.
+    auto stage = New<InitPushData>();
+    stage->levelID = 1002;
+    stage->leftSecond = TimeMgr::singleton()->totalSecond() + 60;
+    gate.Push(IMainLineClient::InitData, stage);
+    StepSeconds(1);
+    ASSERT_EQ(MainLineLogic::singleton()->OnHookStageID(), 1002);
+    StepToTheFight();
+    ExpectTheShowSeenThrough(drawer, cover, "on a new stage");
+
+    Open(hero_list::HeroPersonalName);
+    Step(5);
+    UIMgr::singleton()->Close(hero_list::HeroPersonalName);
+    StepToTheFight();
+    ExpectTheShowSeenThrough(drawer, cover, "after a window over the screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainLineFramingTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),
