@@ -1,7 +1,7 @@
 // The main line's idle show as the screen's own camera draws it, once the monster has walked in: each fighter
 // whole on the screen and clear of the screen's panels, its buttons and the bubbles beside them, on a wide and on a
 // squarer screen. The plate that covers the screen until the show stands goes then, and stays gone while the show is
-// built again for a new stage and after a window has covered the screen.
+// built again for a new stage, after a window has covered the screen and after the recording view.
 
 #include "tests/battle/replay/Framing.h"
 #include "base/Format.h"
@@ -16,6 +16,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "framework/time/TimeMgr.h"
@@ -68,7 +69,11 @@ protected:
     }
 
     static Ref<MainLineUI> Screen() { return UIMgr::singleton()->FindView<MainLineUI>(MainLineName); }
-    static Color ColorOf(const Ref<Node>& plain) { return plain->Get<Image>()->color(); }
+    static Color ColorOf(const Ref<Node>& plain) {
+        if (const Ref<Image> image = plain->Get<Image>())
+            return image->color();
+        return plain->Get<SpriteRenderer>()->color;
+    }
 
     /// The share of each fighter's box on the screen that shows the colour of `plain`: near 1 where it lies over the
     /// fighters, low where they are seen.
@@ -216,6 +221,15 @@ TEST_P(MainLineFramingTest, TheShowIsSeenOnceItStandsAndAfterWhatBuildsItAgainOr
     UIMgr::singleton()->Close(hero_list::HeroPersonalName);
     StepToTheFight();
     ExpectTheShowSeenThrough(drawer, cover, "after a window over the screen");
+
+    // The recording view: the fight on plain green, which fills the rest of the screen.
+    MainLineLogic::singleton()->HideMainlineUI_GreenBG();
+    Step(5);
+    const Picture green = ExpectTheShowSeenThrough(drawer, Screen()->GreenBg, "in the recording view");
+    EXPECT_EQ(green.At(green.width / 2, green.height * 9 / 10), ColorOf(Screen()->GreenBg));
+    Tap("MainLineUI/GMShowUIClick");
+    StepToTheFight();
+    ExpectTheShowSeenThrough(drawer, cover, "after the recording view");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainLineFramingTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),

@@ -700,6 +700,7 @@ TEST_F(MainLineUITest, TheRecordingViewHidesTheControlsAndOneTapBringsThemBack) 
     Logic()->HideMainlineUI_GreenBG();
     Step();
     EXPECT_FALSE(IsShown("MainLineUI/stage"));
+    EXPECT_FALSE(IsShown("MainLineUI/Modes"));
     EXPECT_FALSE(IsShown("MainLineUI/field"));
     EXPECT_TRUE(IsShown("MainLineUI/GreenBg"));
     Logic()->HideMainlineUI();
