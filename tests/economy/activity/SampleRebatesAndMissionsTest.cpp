@@ -417,6 +417,9 @@ TEST_F(SampleRebatesAndMissionsTest, ATopRewardThatCannotBeBookedIsLeftOutOfACla
     Settle();
     EXPECT_FALSE(answer && answer->result);
     EXPECT_THAT(Tips(), ElementsAre("Your bag cannot hold that."));
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{
+                  "paid reward Money -1, id 7, count 50: it names what the tables lack; what reads it is refused"});
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
     EXPECT_FALSE(claimedBefore->isCharge);
