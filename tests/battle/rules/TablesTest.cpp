@@ -87,12 +87,13 @@ TEST_F(TablesTest, MonsterProperties) {
 }
 
 // The boar in stage 3 is of level 5. Its own dark resistance gives way to the scaled one: its factor 2 times the 0.2
-// of its level, whose play system and type leave it as it is.
+// of its level, whose play system and type leave it as it is. Its magic defence and dodge are taken away.
 TEST_F(TablesTest, AMonsterTakesADarkHitLessItsScaledDarkResistance) {
     const auto boar = tables->_Monster->GetItemByID(2005);
     boar->res_dark = 0.9;
     boar->res_dark_pro = 2;
     boar->def_m_pro = 0;
+    boar->dodge_pro = 0; // a dodge would take the whole hit
     monster_attr_Table::singleton()->GetItemByID(5)->res_dark = 0.2;
     const auto target = Place(2, 1, BattlePublic::GetMonsterPro(2005, 3, -1));
     const double before = target->hp();
