@@ -8,7 +8,6 @@
 #include "framework/time/Clock.h"
 #include "records/activity/BaseActivity.h"
 #include "records/activity_stage/ActivityStageActivity.h"
-#include "records/activity_stage/Remote.h"
 #include "records/backpack/Remote.h"
 #include "records/shop/Remote.h"
 #include "shell/player/Player.h"
@@ -18,6 +17,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/economy/reward/BadRewardCells.h"
+#include "tests/economy/reward/StageRoads.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -175,7 +175,7 @@ bool ClientsLine(const std::string& line) {
            line.starts_with("Reward-MakeByResource-") || line.starts_with("BackPackClientPlugin:");
 }
 
-class BadCellPaidTest : public GameTest, public testing::WithParamInterface<Case> {
+class BadCellPaidTest : public StageRoadsTest, public testing::WithParamInterface<Case> {
 protected:
     BadCellPaidTest() {
         List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
@@ -206,12 +206,9 @@ protected:
             return answer && answer->result;
         }
         case Road::StageFight:
-            return Await(me->SendR(activity_stage::IActivityStageServer::StartActivityStageBattle, moon, 0).task()) !=
-                   nullptr;
-        case Road::StageSweep: {
-            const auto answer = Await(me->SendR(activity_stage::IActivityStageServer::FastChallenge, moon, 0).task());
-            return answer && answer->isScucess;
-        }
+            return FightTheFirstStage(moon);
+        case Road::StageSweep:
+            return SweepTheFirstStage(moon);
         }
         return false;
     }

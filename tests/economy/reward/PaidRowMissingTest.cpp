@@ -9,7 +9,6 @@
 #include "framework/time/Clock.h"
 #include "records/activity/BaseActivity.h"
 #include "records/activity_stage/ActivityStageActivity.h"
-#include "records/activity_stage/Remote.h"
 #include "records/backpack/Remote.h"
 #include "records/explore/ExploreData.h"
 #include "records/explore/Remote.h"
@@ -33,6 +32,7 @@
 #include "standin/shop/ShopAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/summon/SummonAnswers.h"
+#include "tests/economy/reward/StageRoads.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
@@ -85,7 +85,7 @@ const PaidRoad Roads[] = {
 constexpr int Crate = 10001, Casket = 10004, MerchantTile = 6, FilledDay = 8, PaidListTrack = 14, OwingMission = 1401,
               PackShop = 6, Chapter = 3;
 
-class PaidRowMissingTest : public GameTest, public testing::WithParamInterface<PaidRoad> {
+class PaidRowMissingTest : public StageRoadsTest, public testing::WithParamInterface<PaidRoad> {
 protected:
     // The moon trial, the ten-draw's rounds and the paid list of the sample's events; a player of level 12, made on 20
     // February, who signed the month's first five days.
@@ -143,12 +143,9 @@ protected:
         case Road::CasketChoice:
             return Await(me->SendR(backpack::IBackPackServer::UseChooseItem, casket, List<int>{0, 1}).task());
         case Road::StageFight:
-            return Await(me->SendR(activity_stage::IActivityStageServer::StartActivityStageBattle, moon, 0).task()) !=
-                   nullptr;
-        case Road::StageSweep: {
-            const auto answer = Await(me->SendR(activity_stage::IActivityStageServer::FastChallenge, moon, 0).task());
-            return answer && answer->isScucess;
-        }
+            return FightTheFirstStage(moon);
+        case Road::StageSweep:
+            return SweepTheFirstStage(moon);
         case Road::MerchantTrade:
             return Await<Ref<oracle::TransactionResult>>(me->SendR(oracle::IOracleServer::MysticalTransaction,
                                                                    oracle::GridPosData::Make(1, MerchantTile))) !=
