@@ -147,22 +147,15 @@ List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
 }
 
 std::optional<List<Reward>> RewardAnswers::PaidRewardsOf(int rewardId) const {
-    if (!HasPaidRow(rewardId))
+    if (!server.Table("reward").HasPaidRow(rewardId))
         return std::nullopt;
     return RowOf(rewardId, false);
 }
 
 std::optional<List<Reward>> RewardAnswers::RewardsInPlace(int rewardId) const {
-    if (!HasPaidRow(rewardId))
+    if (!server.Table("reward").HasPaidRow(rewardId))
         return std::nullopt;
     return RowOf(rewardId, false, true);
-}
-
-bool RewardAnswers::HasPaidRow(int rewardId) const {
-    if (server.Table("reward").HasRow(rewardId))
-        return true;
-    console::Error(Format("table reward, row {0}: the table has no such row; what reads it is refused", rewardId));
-    return false;
 }
 
 List<Reward> RewardAnswers::RewardsAtTurn(int rewardId) const {

@@ -151,8 +151,6 @@ private:
     };
 
     List<Reward> RowOf(int rewardId, bool granted, bool inPlace = false) const;
-    /// Whether the reward table has the row that a paid road reads; where not, tells so with one line.
-    bool HasPaidRow(int rewardId) const;
     /// What a "TargetType" of RewardEnumTranslate stands for: of its last row, where it is there twice, as the
     /// client's translation keeps it; none where no row has it.
     std::optional<Translation> Translate(int type) const;

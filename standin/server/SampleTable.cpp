@@ -84,6 +84,13 @@ void SampleTable::Read(const std::string& text) {
     }
 }
 
+bool SampleTable::HasPaidRow(int id) const {
+    if (HasRow(id))
+        return true;
+    console::Error(Format("table {0}, row {1}: the table has no such row; what reads it is refused", tableName, id));
+    return false;
+}
+
 const List<std::string>& SampleTable::Cells(int id) const {
     const List<std::string>* cells = rows.Find(id);
     if (!cells)

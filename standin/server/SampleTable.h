@@ -44,6 +44,10 @@ public:
         return false;
     }
     bool HasRow(int id) const { return rows.ContainsKey(id); }
+    /// Whether the table has the row that a road that is paid reads; where not, tells so with one line naming the table
+    /// and the row, and the road refuses with the answer it gives for any refusal, before it takes anything: the row
+    /// would give nothing for what was paid.
+    bool HasPaidRow(int id) const;
     bool HasColumn(const std::string& column) const { return columnAt.ContainsKey(column); }
     /// The place of a column among the titles, the last where a title is there twice; -1 where there is none.
     int ColumnAt(const std::string& column) const { return columnAt.Get(column, -1); }

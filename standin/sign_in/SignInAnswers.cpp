@@ -69,6 +69,10 @@ std::optional<List<Reward>> SignInAnswers::ItemReward(int item, bool granted) co
     const SampleTable& stencils = server.Table("SignInStencil");
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
+    // A fill of an item that the month's row or the item's row lacks would take its price and give nothing for it:
+    // each is told of with a line and refused. A day signed gives what there is.
+    if (!granted && (!months.HasPaidRow(month) || !stencils.HasPaidRow(item)))
+        return std::nullopt;
     if (!months.HasRow(month) || !stencils.HasRow(item))
         return List<Reward>();
     const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
@@ -92,9 +96,9 @@ bool SignInAnswers::Fill(int day) {
     if (SetBack(server) || day < 1 || day >= today.day() || db->signInDays.ContainsKey(day) ||
         !LivedOn(day, today, server.player->baseInfo->createTime))
         return false;
-    // A fill is paid for the item that it marks: one whose reward is below nothing, or of a row that the reward table
-    // lacks, would give nothing for the price, and one that would not be booked whole would not give it all; each is
-    // refused before anything is paid.
+    // A fill is paid for the item that it marks: one whose reward is below nothing, or of a row that the reward table,
+    // the month's table or the items' table lacks, would give nothing for the price, and one that would not be booked
+    // whole would not give it all; each is refused before anything is paid.
     const std::optional<List<Reward>> reward = ItemReward(db->signInDays.Count() + 1, false);
     if (!reward || !server.Get<RewardAnswers>()->FitsPaid(*reward))
         return false;

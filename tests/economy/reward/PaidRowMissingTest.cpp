@@ -1,7 +1,8 @@
 // A road that is paid and gives a row of the reward table by its id (a box used up, a casket's choice, an event's
 // fight or sweep for a pass, the board merchant's trade, a day filled, an exploration, a ten-draw's round, a paid
 // list's pack) refuses a row that the stand-in's table lacks, with one line naming the table and the row, and takes
-// nothing: it would take its price and give nothing, or less than it shows, for it. Through the client, with the
+// nothing: it would take its price and give nothing, or less than it shows, for it. So does a day filled whose month
+// or item the sign-in's tables lack, which names no reward row at all. Through the client, with the
 // answer that the road gives for any refusal, also after a relogin. The row is the server's alone to lack: the client's
 // tables keep it, so that its windows show what the road would give.
 
@@ -62,8 +63,9 @@ enum class Road {
 struct PaidRoad {
     const char* name;
     Road road;
-    /// The reward row that the road gives, which the stand-in's table lacks.
+    /// The row that the road reads, which the stand-in's table lacks.
     int row;
+    const char* table = "reward";
 };
 
 void PrintTo(const PaidRoad& road, std::ostream* out) {
@@ -73,13 +75,20 @@ void PrintTo(const PaidRoad& road, std::ostream* out) {
 // Of the sample: the supply crate 10001 gives reward row 100, and the casket 10004 a choice of two of row 103; the
 // first stage of the moon chapter pays rows 350 and 351; the board merchant's first goods are row 1; the sixth day's
 // item in March is row 340; chapter 3's exploration shows rows 3701 and 3703; the ten-draw's first round gives row 41
-// beside its cards; mission 1401 of the paid list, claimed, owes row 12 to the list's pack.
+// beside its cards; mission 1401 of the paid list, claimed, owes row 12 to the list's pack. The sixth day's item is
+// row 6 of SignInStencil, and March row 3 of SignIn.
 const PaidRoad Roads[] = {
-    {"ACrateUsed", Road::CrateUse, 100},         {"ACasketsChoice", Road::CasketChoice, 103},
-    {"AStageFought", Road::StageFight, 351},     {"AStageSwept", Road::StageSweep, 351},
-    {"AMerchantsTrade", Road::MerchantTrade, 1}, {"ADayFilled", Road::DayFilled, 340},
-    {"AnExploration", Road::Exploration, 3703},  {"ATenDrawsRound", Road::TenDraw, 41},
+    {"ACrateUsed", Road::CrateUse, 100},
+    {"ACasketsChoice", Road::CasketChoice, 103},
+    {"AStageFought", Road::StageFight, 351},
+    {"AStageSwept", Road::StageSweep, 351},
+    {"AMerchantsTrade", Road::MerchantTrade, 1},
+    {"ADayFilled", Road::DayFilled, 340},
+    {"AnExploration", Road::Exploration, 3703},
+    {"ATenDrawsRound", Road::TenDraw, 41},
     {"APaidListsPack", Road::Pack, 12},
+    {"ADayFilledWithoutItsMonth", Road::DayFilled, 3, "SignIn"},
+    {"ADayFilledWithoutItsItem", Road::DayFilled, 6, "SignInStencil"},
 };
 
 constexpr int Crate = 10001, Casket = 10004, MerchantTile = 6, FilledDay = 8, PaidListTrack = 14, OwingMission = 1401,
@@ -126,9 +135,9 @@ protected:
                 pos == 5 ? oracle::OracleEnum::eOracleGridState::Pass : oracle::OracleEnum::eOracleGridState::Opened;
     }
 
-    /// The stand-in's reward table, without that row.
-    static std::string WithoutRow(int row) {
-        std::string rows = SampleWith("reward", {});
+    /// The stand-in's table, without that row.
+    static std::string WithoutRow(const std::string& table, int row) {
+        std::string rows = SampleWith(table, {});
         const size_t at = rows.find(Format("\n{0}|", row)) + 1;
         rows.erase(at, rows.find('\n', at) + 1 - at);
         return TableFile(rows);
@@ -181,13 +190,13 @@ TEST_P(PaidRowMissingTest, RefusesWithALineAndTakesNothing) {
     if (c.road == Road::StageSweep)
         server.Get<standin::ActivityStageAnswers>()->db->activityBindDic.Get(1)->stageIndex.Set(0, true);
     // Once the client has read the sample, and the welcome mail its row 1.
-    server.SetTable("reward", WithoutRow(c.row));
+    server.SetTable(c.table, WithoutRow(c.table, c.row));
     Ledger ledger(*this);
     EXPECT_FALSE(Take(c.road));
     Settle();
     EXPECT_THAT(log.TakeErrors(),
                 testing::ElementsAre(
-                    Format("table reward, row {0}: the table has no such row; what reads it is refused", c.row)));
+                    Format("table {0}, row {1}: the table has no such row; what reads it is refused", c.table, c.row)));
     EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
