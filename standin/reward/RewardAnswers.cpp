@@ -201,8 +201,8 @@ List<int> NamedSlots(const List<std::string>& titles) {
 
 } // namespace
 
-List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool granted, int emptyBelow,
-                                    bool inPlace) const {
+List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool granted, int emptyBelow, bool inPlace,
+                                    List<int>* slots) const {
     const SampleTable& table = server.Table(name);
     const List<int> named = NamedSlots(table.columns());
     List<Reward> rewards;
@@ -227,6 +227,11 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
         const auto cell = [&](const char* part) -> const std::string& {
             const int at = table.ColumnAt(slot + part);
             return at < 0 ? Blank : (*cells)[at];
+        };
+        const auto add = [&](Reward given) {
+            rewards.Add(std::move(given));
+            if (slots)
+                slots->Add(n);
         };
         const auto where = [&](const std::string& why) { return Format("{0} {1} {2}: {3}", name, row, slot, why); };
         const auto leaveOut = [&](const std::string& why) { console::Error(where(why) + "; the reward is left out"); };
@@ -292,15 +297,32 @@ List<Reward> RewardAnswers::CellsOf(const std::string& name, int row, bool grant
             if (granted)
                 leaveOut(IsBlank(countCell) ? "a blank count names nothing" : "count 0 names nothing");
             else if (inPlace)
-                rewards.Add(std::move(reward));
+                add(std::move(reward));
             continue;
         } else if (granted && !bookkeepers.ContainsKey(reward.mainType)) {
             leaveOut(Format("no book keeps type {0}", *type));
             continue;
         }
-        rewards.Add(std::move(reward));
+        add(std::move(reward));
     }
     return rewards;
+}
+
+void RewardAnswers::TellGivesNothing(const std::string& name, int row, int emptyBelow, const Reward* reward) const {
+    List<int> slots;
+    const List<Reward> cells = CellsOf(name, row, false, emptyBelow, true, &slots);
+    const SampleTable& table = server.Table(name);
+    for (int i = 0; i < cells.Count(); ++i) {
+        if (cells[i].count != 0 || (reward && cells[i] != *reward))
+            continue;
+        // A column that the table lacks reads as blank, as CellsOf reads it.
+        const std::string column = Format("r{0}_p2", slots[i]);
+        const bool blank = !table.HasColumn(column) || IsBlank(table.Text(row, column));
+        console::Error(Format("table {0}, row {1}, column {2}: {3}; what reads it is refused", name, row, column,
+                              blank ? "a blank count names nothing" : "count 0 names nothing"));
+        return;
+    }
+    console::Error(Format("table {0}, row {1}: no slot names a reward; what reads it is refused", name, row));
 }
 
 std::optional<RewardAnswers::Translation> RewardAnswers::Translate(int type) const {

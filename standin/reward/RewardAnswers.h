@@ -133,8 +133,16 @@ public:
     /// type column is missing is one that no road can read, told of as a cell of it would be. A slot whose type is
     /// blank or below `emptyBelow` is empty. The lines name the table, the row and the slot; a row that the table
     /// lacks throws.
-    /// With `inPlace`, a paid road's cell of none stays in its place, as RewardsInPlace gives it.
-    List<Reward> CellsOf(const std::string& table, int row, bool granted, int emptyBelow, bool inPlace = false) const;
+    /// With `inPlace`, a paid road's cell of none stays in its place, as RewardsInPlace gives it. With `slots`, the
+    /// number of each reward's slot is added to it, in turn.
+    List<Reward> CellsOf(const std::string& table, int row, bool granted, int emptyBelow, bool inPlace = false,
+                         List<int>* slots = nullptr) const;
+    /// For a road that is paid and whose cells of a row, read as CellsOf reads them, give nothing, each a cell of
+    /// none (a count of 0 or a blank one) or none at all: tells so with one line naming the table, the row and the
+    /// count's column of the first cell of none, or of the first that is `reward` where one is named (a casket's
+    /// choice), so that the road refuses with the answer it gives for any refusal, before it takes anything. A row of
+    /// no cell is told of by the table and the row.
+    void TellGivesNothing(const std::string& table, int row, int emptyBelow, const Reward* reward = nullptr) const;
     /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
     Reward MakeReward(int type, int id, int count) const;
     /// Whether RewardEnumTranslate names that "TargetType".

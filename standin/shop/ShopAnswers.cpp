@@ -23,6 +23,8 @@ namespace {
 
 /// The quality of a hero that the hero table lacks.
 constexpr int UnknownQuality = 3;
+/// The goods' own slots start at type 1, as the client's goods keep them: a slot of a type below it is empty.
+constexpr int FirstGoodsType = 1;
 
 /// What the sample player has bought of the market's first shelf: three of the weekly petals, and the one star shard
 /// that it sells.
@@ -385,10 +387,14 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     if (refusal != PurchaseRefusal::None)
         return refuse(TipOf(refusal, item ? goods.Int(templateId, "limit_num") : 0));
     // Goods whose row gives below nothing, or nothing at all for the price, are refused with no tip, as a price below 0
-    // is: the fault is the row's, and no tip would tell the player what to change; the first is told in the log.
-    if (const List<Reward> each = GoodsOf(*item);
-        RewardAnswers::TellsBelowNothing(each) || (each.IsEmpty() && !rights.Contains(item->shopid)))
+    // is: the fault is the row's, and no tip would tell the player what to change; each is told in the log.
+    const List<Reward> each = GoodsOf(*item);
+    if (RewardAnswers::TellsBelowNothing(each))
         return answer;
+    if (each.IsEmpty() && !rights.Contains(item->shopid)) {
+        server.Get<RewardAnswers>()->TellGivesNothing("shop_item", templateId, FirstGoodsType);
+        return answer;
+    }
     if (const auto* rule = restrictions.Find(item->shopid)) {
         if (const int tip = (*rule)(*item, count); tip == RefusedUntold)
             return answer;
@@ -418,8 +424,9 @@ List<Reward> ShopAnswers::GoodsOf(const ShopItem& item) const {
     if (rights.Contains(item.shopid))
         return {};
     // Read as every paid road reads its cells: a row that no road can read fails the purchase before anything is
-    // taken. The goods' own slots start at type 1, as the client's goods keep them; their rewards carry no quality.
-    List<Reward> each = server.Get<RewardAnswers>()->CellsOf("shop_item", item.dbItem->templateid, false, 1);
+    // taken. Their rewards carry no quality.
+    List<Reward> each =
+        server.Get<RewardAnswers>()->CellsOf("shop_item", item.dbItem->templateid, false, FirstGoodsType);
     for (Reward& reward : each)
         reward.quality = 0;
     return each;

@@ -122,8 +122,7 @@ struct Case {
     /// The bad cell, in the slot that the row leaves free; or, where null, the row's own cells that change.
     const BadRewardCell* cell;
     std::map<std::string, std::string> own;
-    /// The stand-in's line of the refusal, or none where the rest of the row is paid, or where the goods give
-    /// nothing at all.
+    /// The stand-in's line of the refusal, or none where the rest of the row is paid.
     std::string line;
     bool restPaid;
     std::string name;
@@ -153,19 +152,26 @@ std::vector<Case> Cases() {
                 {&road, cell, {}, LineOf(road, *cell), cell->restPaid, std::string(road.name) + cell->name});
     // The goods' own cell, which is all that they give: each refuses the purchase.
     const PaidRoad& goods = Roads[1];
-    // A count of none, blank or 0, leaves the goods giving nothing, which the purchase refuses.
-    const std::tuple<const char*, std::map<std::string, std::string>, const char*> own[] = {
-        {"OfACountOfText", {{"r1_p2", "abc"}}, "count abc is no number"},
-        {"OfACountOfNoNumber", {{"r1_p2", "1#"}}, "count 1# is no number"},
-        {"OfACountPastAnInt", {{"r1_p2", "2147483648"}}, "count 2147483648 is past an int"},
-        {"OfABlankCount", {{"r1_p2", ""}}, nullptr},
-        {"OfACountOfNone", {{"r1_p2", "0"}}, nullptr},
-        {"OfATypeOfText", {{"r1", "abc"}}, "type abc is no number"},
+    // A count of none, blank or 0, or a blank type leaves the goods giving nothing, which the purchase refuses with a
+    // line naming the cell, or the row where no slot names a reward.
+    const auto unreadable = [](const char* why) {
+        return Format("stand-in handler: Error: shop_item 105 r1: {0}", why);
     };
-    for (const auto& [name, cells, why] : own)
-        cases.push_back({&goods, nullptr, cells,
-                         why ? Format("stand-in handler: Error: shop_item 105 r1: {0}", why) : "", false,
-                         std::string("GoodsOwnCell") + name});
+    const std::tuple<const char*, std::map<std::string, std::string>, std::string> own[] = {
+        {"OfACountOfText", {{"r1_p2", "abc"}}, unreadable("count abc is no number")},
+        {"OfACountOfNoNumber", {{"r1_p2", "1#"}}, unreadable("count 1# is no number")},
+        {"OfACountPastAnInt", {{"r1_p2", "2147483648"}}, unreadable("count 2147483648 is past an int")},
+        {"OfABlankCount",
+         {{"r1_p2", ""}},
+         "table shop_item, row 105, column r1_p2: a blank count names nothing; what reads it is refused"},
+        {"OfACountOfNone",
+         {{"r1_p2", "0"}},
+         "table shop_item, row 105, column r1_p2: count 0 names nothing; what reads it is refused"},
+        {"OfATypeOfText", {{"r1", "abc"}}, unreadable("type abc is no number")},
+        {"OfABlankType", {{"r1", ""}}, "table shop_item, row 105: no slot names a reward; what reads it is refused"},
+    };
+    for (const auto& [name, cells, line] : own)
+        cases.push_back({&goods, nullptr, cells, line, false, std::string("GoodsOwnCell") + name});
     return cases;
 }
 
