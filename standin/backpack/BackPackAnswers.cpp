@@ -1,5 +1,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 
+#include "base/Format.h"
+#include "base/Log.h"
 #include "economy/backpack/api/BackPackRules.h"
 #include "economy/backpack/api/ValueRows.h"
 #include "records/backpack/Remote.h"
@@ -262,7 +264,9 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
         indexes.Count() != Cell(*box, "p2"))
         return false;
     // A casket whose reward row the table lacks offers nothing to choose: it is refused, and kept.
-    const std::optional<List<Reward>> offer = server.Get<RewardAnswers>()->RewardsInPlace(Cell(*box, "p1"));
+    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
+    const int row = Cell(*box, "p1");
+    const std::optional<List<Reward>> offer = grants->RewardsInPlace(row);
     if (!offer)
         return false;
     // Exactly the number that the box lets the player choose, each of its offer once. The offer's places are those
@@ -274,8 +278,18 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
     for (const int index : indexes)
         if ((*offer)[index].count != 0)
             chosen.Add((*offer)[index]);
+    // A choice whose every cell is of none, or that chooses none, would take the casket and give nothing: it is
+    // refused, and kept, with a line naming the first cell chosen, or the casket's number to choose.
+    if (chosen.IsEmpty()) {
+        if (indexes.IsEmpty())
+            console::Error(
+                Format("table {0}, row {1}, column p2: a choice of 0 gives nothing; what reads it is refused",
+                       tables[Item_Use], box->templateID));
+        else
+            grants->TellGivesNothing("reward", row, 0, &(*offer)[indexes.First()]);
+        return false;
+    }
     // Weighed as a use is, the casket kept when the choice is below nothing or would not be given whole.
-    const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
     if (!grants->FitsPaid(chosen) || !Take(box, 1))
         return false;
     grants->Grant(chosen);

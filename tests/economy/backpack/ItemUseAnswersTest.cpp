@@ -1,8 +1,10 @@
 #include "shell/player/Player.h"
 #include "tests/economy/backpack/BackPackTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <map>
+#include <ostream>
 
 namespace game::backpack {
 namespace {
@@ -79,6 +81,71 @@ INSTANTIATE_TEST_SUITE_P(
                     .count = 4,
                     .changes = {{"Item_Normal 2022", -6}, {"Item_Normal 2024", +4}}}),
     [](const testing::TestParamInfo<ItemRequest>& info) { return std::string(info.param.name); });
+
+// A choice that gives nothing, each cell chosen being of none in the stand-in's row alone, or no cell chosen of a
+// casket that lets the player choose none, would take the casket for nothing: it is refused with one line naming the
+// first cell chosen, or the casket's number to choose, and the casket is kept. The offer's places are those of the
+// client's row, whose equal cells merge.
+struct ChoiceOfNothing {
+    const char* name;
+    /// The stand-in's row, and its cells that change.
+    const char* table;
+    int row;
+    std::map<std::string, std::string> cells;
+    List<int> chosen;
+    const char* line;
+
+    friend void PrintTo(const ChoiceOfNothing& choice, std::ostream* out) { *out << choice.name; }
+};
+
+class ChoiceOfNothingTest : public BackPackTest, public testing::WithParamInterface<ChoiceOfNothing> {};
+
+TEST_P(ChoiceOfNothingTest, IsRefusedWithALineAndKeepsTheCasket) {
+    const ChoiceOfNothing& c = GetParam();
+    const Guid casket = Stock(Item_Use, ChoosersCasket, 1);
+    EnterGame();
+    server.SetTable(c.table, TableFile(SampleWith(c.table, {{c.row, c.cells}})));
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(IBackPackServer::UseChooseItem, casket, c.chosen).task()));
+    Settle();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(c.line));
+    EXPECT_THAT(Tips(), IsEmpty());
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+// Of the sample: the casket lets the player choose two of row 103, gold 5000, moonpetal x5, diamonds 50, a star shard
+// and two crates, in slots r1 to r5.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChoiceOfNothingTest,
+    testing::Values(
+        ChoiceOfNothing{"OfTwoCellsOfNone",
+                        "reward",
+                        103,
+                        {{"r1_p2", "0"}, {"r2_p2", "0"}},
+                        {0, 1},
+                        "table reward, row 103, column r1_p2: count 0 names nothing; what reads it is refused"},
+        ChoiceOfNothing{"OfABlankCountChosenFirst",
+                        "reward",
+                        103,
+                        {{"r2_p2", "0"}, {"r3_p2", ""}},
+                        {2, 1},
+                        "table reward, row 103, column r3_p2: a blank count names nothing; what reads it is refused"},
+        // Gold 7 in r2 merges into r1, so that the diamonds are the second of the offer.
+        ChoiceOfNothing{"OfCellsOfNonePastAMergedOne",
+                        "reward",
+                        103,
+                        {{"r2", "1"}, {"r2_p1", "1"}, {"r2_p2", "7"}, {"r3_p2", "0"}, {"r4_p2", "0"}},
+                        {1, 2},
+                        "table reward, row 103, column r3_p2: count 0 names nothing; what reads it is refused"},
+        ChoiceOfNothing{"OfNoneOfACasketOfNone",
+                        "item_use",
+                        ChoosersCasket,
+                        {{"p2", "0"}},
+                        {},
+                        "table item_use, row 10004, column p2: a choice of 0 gives nothing; what reads it is refused"}),
+    [](const testing::TestParamInfo<ChoiceOfNothing>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::backpack
