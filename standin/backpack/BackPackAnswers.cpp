@@ -241,10 +241,16 @@ bool BackPackAnswers::Use(Guid guid, int count) {
         return false;
     // A box whose reward row the table lacks would be used up for nothing: it is refused, and kept.
     const Ref<RewardAnswers> grants = server.Get<RewardAnswers>();
-    std::optional<List<Reward>> each = grants->PaidRewardsOf(Cell(*box, "p1"));
+    const int row = Cell(*box, "p1");
+    std::optional<List<Reward>> each = grants->PaidRewardsOf(row);
     if (!each)
         return false;
-    if (use == AddDropUse && !each->IsEmpty()) // each of them in turn, by the boxes left
+    // So would one whose every cell is of none: it is refused, and kept, with a line naming the first such cell.
+    if (each->IsEmpty()) {
+        grants->TellGivesNothing("reward", row, 0);
+        return false;
+    }
+    if (use == AddDropUse) // each of them in turn, by the boxes left
         each = List<Reward>{(*each)[(box->count - count) % each->Count()]};
     // A reward below nothing, or one that the tables could never book, would give nothing for the boxes: the use is
     // refused with them kept, and told of once. So is one whose rewards, in 64 bits, pass an int, or would take a

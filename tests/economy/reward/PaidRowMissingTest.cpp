@@ -2,9 +2,10 @@
 // fight or sweep for a pass, the board merchant's trade, a day filled, an exploration, a ten-draw's round, a paid
 // list's pack) refuses a row that the stand-in's table lacks, with one line naming the table and the row, and takes
 // nothing: it would take its price and give nothing, or less than it shows, for it. So does a day filled whose month
-// or item the sign-in's tables lack, which names no reward row at all. Through the client, with the
-// answer that the road gives for any refusal, also after a relogin. The row is the server's alone to lack: the client's
-// tables keep it, so that its windows show what the road would give.
+// or item the sign-in's tables lack, which names no reward row at all. A road whose row is all that it gives refuses a
+// row whose every cell is of none (a count of 0 or a blank one) the same way, the line naming the first such cell.
+// Through the client, with the answer that the road gives for any refusal, also after a relogin. The row is the
+// server's alone to lack: the client's tables keep it, so that its windows show what the road would give.
 
 #include "base/Text.h"
 #include "framework/time/Clock.h"
@@ -40,6 +41,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -66,7 +68,18 @@ struct PaidRoad {
     /// The row that the road reads, which the stand-in's table lacks.
     int row;
     const char* table = "reward";
+    /// Where given, the table keeps the row and these cells of it change, and the refusal is told with `line`.
+    std::map<int, std::map<std::string, std::string>> cells = {};
+    const char* line = nullptr;
 };
+
+/// The counts of a row's first slots, each of none.
+std::map<std::string, std::string> OfNone(int slots, const char* count = "0") {
+    std::map<std::string, std::string> cells;
+    for (int slot = 1; slot <= slots; ++slot)
+        cells[Format("r{0}_p2", slot)] = count;
+    return cells;
+}
 
 void PrintTo(const PaidRoad& road, std::ostream* out) {
     *out << road.name;
@@ -89,6 +102,12 @@ const PaidRoad Roads[] = {
     {"APaidListsPack", Road::Pack, 12},
     {"ADayFilledWithoutItsMonth", Road::DayFilled, 3, "SignIn"},
     {"ADayFilledWithoutItsItem", Road::DayFilled, 6, "SignInStencil"},
+    {"ACrateUsedForNothing",
+     Road::CrateUse,
+     100,
+     "reward",
+     {{100, OfNone(3)}},
+     "table reward, row 100, column r1_p2: count 0 names nothing; what reads it is refused"},
 };
 
 constexpr int Crate = 10001, Casket = 10004, MerchantTile = 6, FilledDay = 8, PaidListTrack = 14, OwingMission = 1401,
@@ -190,13 +209,15 @@ TEST_P(PaidRowMissingTest, RefusesWithALineAndTakesNothing) {
     if (c.road == Road::StageSweep)
         server.Get<standin::ActivityStageAnswers>()->db->activityBindDic.Get(1)->stageIndex.Set(0, true);
     // Once the client has read the sample, and the welcome mail its row 1.
-    server.SetTable(c.table, WithoutRow(c.table, c.row));
+    server.SetTable(c.table, c.cells.empty() ? WithoutRow(c.table, c.row) : TableFile(SampleWith(c.table, c.cells)));
     Ledger ledger(*this);
     EXPECT_FALSE(Take(c.road));
     Settle();
     EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(
-                    Format("table {0}, row {1}: the table has no such row; what reads it is refused", c.table, c.row)));
+                testing::ElementsAre(c.line ? std::string(c.line)
+                                            : Format("table {0}, row {1}: the table has no such row; what reads it "
+                                                     "is refused",
+                                                     c.table, c.row)));
     EXPECT_THAT(Tips(), testing::IsEmpty());
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
