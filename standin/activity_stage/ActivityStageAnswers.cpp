@@ -156,7 +156,15 @@ Ref<RewardSet> ActivityStageAnswers::Charge(const StageColumns& stage) {
     // Weighed whole before the pass is paid, so that rewards that would not be booked whole take nothing.
     const auto rewards = server.Get<RewardAnswers>();
     const std::optional<List<Reward>> drops = Previews(stage);
-    if (!drops || !rewards->FitsPaid(*drops) || !Pay(stage))
+    if (!drops)
+        return nullptr;
+    // The rows are all that a sweep gives: where their every cell is of none, it would take the pass for nothing, and
+    // is refused with a line naming the first such cell.
+    if (const int first = stage.previews.Find([](int id) { return id > 0; }); first > 0 && drops->IsEmpty()) {
+        rewards->TellGivesNothing("reward", first, 0);
+        return nullptr;
+    }
+    if (!rewards->FitsPaid(*drops) || !Pay(stage))
         return nullptr;
     return rewards->Book(*drops);
 }

@@ -41,7 +41,8 @@ private:
     std::optional<List<Reward>> Previews(const StageColumns& stage) const;
     /// Whether the team and its fight meet a star condition of "stagecondition".
     bool StarMet(int conditionId, const PlayerTeam& team, const battle::PlaceFightData& record) const;
-    /// Pays a sweep and books its previews; null when the pass is missing or the rewards would not be booked whole.
+    /// Pays a sweep and books its previews; null when the pass is missing, the rewards would not be booked whole or
+    /// the rows that they name give nothing, told.
     Ref<RewardSet> Charge(const StageColumns& stage);
 
     Ref<activity_stage::ActivityStageFightData> Fight(Guid guid, int stageIndex);

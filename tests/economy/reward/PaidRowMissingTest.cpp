@@ -108,6 +108,12 @@ const PaidRoad Roads[] = {
      "reward",
      {{100, OfNone(3)}},
      "table reward, row 100, column r1_p2: count 0 names nothing; what reads it is refused"},
+    {"AStageSweptForNothing",
+     Road::StageSweep,
+     350,
+     "reward",
+     {{350, OfNone(2, "")}, {351, OfNone(2)}},
+     "table reward, row 350, column r1_p2: a blank count names nothing; what reads it is refused"},
 };
 
 constexpr int Crate = 10001, Casket = 10004, MerchantTile = 6, FilledDay = 8, PaidListTrack = 14, OwingMission = 1401,
