@@ -203,10 +203,18 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
         // Goods of a reward row that the table lacks would sell nothing: refused, as goods that would not be booked
         // whole are, a board item among them, before the price is taken.
+        const int row = goods.Int(offered, "item_reward");
         const std::optional<List<Reward>> given =
             item > 0 ? List<Reward>{Reward{.mainType = eRewardType::OracleItem, .id = item, .count = 1}}
-                     : rewards->PaidRewardsOf(goods.Int(offered, "item_reward"));
-        if (!given || !rewards->FitsPaid(*given) ||
+                     : rewards->PaidRewardsOf(row);
+        if (!given)
+            return Ref<TransactionResult>();
+        // So would goods of a row whose every cell is of none, told with a line naming the first such cell.
+        if (given->IsEmpty()) {
+            rewards->TellGivesNothing("reward", row, 0);
+            return Ref<TransactionResult>();
+        }
+        if (!rewards->FitsPaid(*given) ||
             !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
             return Ref<TransactionResult>();
         answer->itemId = offered;

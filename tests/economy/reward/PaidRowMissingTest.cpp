@@ -114,6 +114,12 @@ const PaidRoad Roads[] = {
      "reward",
      {{350, OfNone(2, "")}, {351, OfNone(2)}},
      "table reward, row 350, column r1_p2: a blank count names nothing; what reads it is refused"},
+    {"AMerchantsTradeForNothing",
+     Road::MerchantTrade,
+     1,
+     "reward",
+     {{1, OfNone(2)}},
+     "table reward, row 1, column r1_p2: count 0 names nothing; what reads it is refused"},
 };
 
 constexpr int Crate = 10001, Casket = 10004, MerchantTile = 6, FilledDay = 8, PaidListTrack = 14, OwingMission = 1401,
