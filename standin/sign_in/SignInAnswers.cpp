@@ -1,5 +1,8 @@
 #include "standin/sign_in/SignInAnswers.h"
 
+#include "base/Excerpt.h"
+#include "base/Format.h"
+#include "base/Log.h"
 #include "economy/sign_in/api/FillRules.h"
 #include "economy/sign_in/api/ValueRows.h"
 #include "framework/time/Clock.h"
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace game::standin {
 
@@ -28,6 +32,27 @@ DateTime Today() {
 /// after the month's reset its day of the month would be signed a second time.
 bool SetBack(const GameServer& server) {
     return Today().date() < server.Reached().date();
+}
+
+/// The titles of the item's reward of each template, "reward_1" on.
+constexpr std::string_view RewardColumns = "reward_";
+
+/// A number cell that a day signed reads, checked as a fill reads it (SampleTable::Number): none for a cell that is
+/// blank, no number or past an int, which the client's row does not read either, told with one line naming the table,
+/// the row and the column; the day is signed without its reward.
+std::optional<int> GrantedNumber(const SampleTable& table, int row, const std::string& column) {
+    const std::string& cell = table.Text(row, column);
+    int value = 0;
+    const SampleTable::NumberCell held = SampleTable::ReadNumber(cell, value);
+    if (held == SampleTable::NumberCell::Number)
+        return value;
+    const std::string what = held == SampleTable::NumberCell::Blank
+                                 ? "the cell is blank"
+                                 : Format("{0} is {1}", Excerpt(cell, 40),
+                                          held == SampleTable::NumberCell::PastInt ? "past an int" : "no number");
+    console::Error(
+        Format("table {0}, row {1}, column {2}: {3}; the day's reward is left out", table.name(), row, column, what));
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,12 +100,36 @@ std::optional<List<Reward>> SignInAnswers::ItemReward(int item, bool granted) co
         return std::nullopt;
     if (!months.HasRow(month) || !stencils.HasRow(item))
         return List<Reward>();
-    const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
-    const Ref<RewardAnswers> reader = server.Get<RewardAnswers>();
-    const int row = stencils.Int(item, column);
-    if (row <= 0)
+    // Read checked, as a price is: a cell that is no number gives a day signed no reward, and refuses a fill.
+    const auto number = [granted](const SampleTable& table, int row, const std::string& column) {
+        return granted ? GrantedNumber(table, row, column) : table.Number(row, column);
+    };
+    const std::optional<int> stencil = number(months, month, "stencil");
+    if (!stencil)
+        return granted ? std::optional(List<Reward>()) : std::nullopt;
+    // The month's template is a place among the item's "reward_" columns, as the client's row counts them: a month of
+    // one outside them shows its items without rewards, and a fill would give nothing for its price.
+    const int templates = static_cast<int>(std::ranges::count_if(
+        stencils.columns(), [](const std::string& title) { return title.starts_with(RewardColumns); }));
+    if (*stencil < 0 || *stencil >= templates) {
+        if (granted)
+            return List<Reward>();
+        console::Error(Format("table SignIn, row {0}, column stencil: {1} names none of the {2} templates of "
+                              "SignInStencil; what reads it is refused",
+                              month, *stencil, templates));
+        return std::nullopt;
+    }
+    // A template whose column the file lacks names no reward, as the client's row keeps it.
+    const std::string column = Format("{0}{1}", RewardColumns, *stencil + 1);
+    if (!stencils.HasColumn(column))
         return List<Reward>();
-    const std::optional<List<Reward>> rewards = granted ? reader->RewardsAtTurn(row) : reader->PaidRewardsOf(row);
+    const std::optional<int> row = number(stencils, item, column);
+    if (!row)
+        return granted ? std::optional(List<Reward>()) : std::nullopt;
+    if (*row <= 0)
+        return List<Reward>();
+    const Ref<RewardAnswers> reader = server.Get<RewardAnswers>();
+    const std::optional<List<Reward>> rewards = granted ? reader->RewardsAtTurn(*row) : reader->PaidRewardsOf(*row);
     if (!rewards || rewards->Count() <= 1)
         return rewards;
     return List<Reward>{rewards->First()};

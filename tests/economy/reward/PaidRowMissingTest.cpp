@@ -2,7 +2,8 @@
 // fight or sweep for a pass, the board merchant's trade, a day filled, an exploration, a ten-draw's round, a paid
 // list's pack) refuses a row that the stand-in's table lacks, with one line naming the table and the row, and takes
 // nothing: it would take its price and give nothing, or less than it shows, for it. So does a day filled whose month
-// or item the sign-in's tables lack, which names no reward row at all. A road whose row is all that it gives refuses a
+// or item the sign-in's tables lack, which names no reward row at all, or whose month's template names none of the
+// item's rewards or whose cell of either is no number. A road whose row is all that it gives refuses a
 // row whose every cell is of none (a count of 0 or a blank one) the same way, the line naming the first such cell.
 // Through the client, with the answer that the road gives for any refusal, also after a relogin. The row is the
 // server's alone to lack: the client's tables keep it, so that its windows show what the road would give.
@@ -120,6 +121,31 @@ const PaidRoad Roads[] = {
      "reward",
      {{1, OfNone(2)}},
      "table reward, row 1, column r1_p2: count 0 names nothing; what reads it is refused"},
+    {"ADayFilledOfATemplateBelowTheItems",
+     Road::DayFilled,
+     3,
+     "SignIn",
+     {{3, {{"stencil", "-1"}}}},
+     "table SignIn, row 3, column stencil: -1 names none of the 2 templates of SignInStencil; what reads it is "
+     "refused"},
+    {"ADayFilledOfATemplatePastTheItems",
+     Road::DayFilled,
+     3,
+     "SignIn",
+     {{3, {{"stencil", "2"}}}},
+     "table SignIn, row 3, column stencil: 2 names none of the 2 templates of SignInStencil; what reads it is refused"},
+    {"ADayFilledOfATemplateOfNoNumber",
+     Road::DayFilled,
+     3,
+     "SignIn",
+     {{3, {{"stencil", "abc"}}}},
+     "table SignIn, row 3, column stencil: abc is no number; what reads it is refused"},
+    {"ADayFilledOfAnItemPastAnInt",
+     Road::DayFilled,
+     6,
+     "SignInStencil",
+     {{6, {{"reward_2", "2147483988"}}}},
+     "table SignInStencil, row 6, column reward_2: 2147483988 is past an int; what reads it is refused"},
 };
 
 constexpr int Crate = 10001, Casket = 10004, MerchantTile = 6, FilledDay = 8, PaidListTrack = 14, OwingMission = 1401,

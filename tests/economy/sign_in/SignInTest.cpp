@@ -436,6 +436,59 @@ INSTANTIATE_TEST_SUITE_P(Claims, SignInPastABadCellTest, testing::ValuesIn(PastA
                                     info.param.cell->name;
                          });
 
+// A month whose template is none of the items' shows its items without rewards, and today's sign-in then signs the day
+// and gives nothing, as its item shows; so does a month's or an item's cell that is no number, which the server's
+// tables alone hold here, told with a line naming it. In March, of the sample, template 1 is the items' "reward_2".
+struct WithoutItsReward {
+    const char* name;
+    const char* table;
+    int row;
+    std::map<std::string, std::string> cells;
+    /// The stand-in's line of the cell, where it is no number.
+    const char* told = nullptr;
+
+    friend void PrintTo(const WithoutItsReward& c, std::ostream* out) { *out << c.name; }
+};
+
+class SignInWithoutItsRewardTest : public SignInTest, public testing::WithParamInterface<WithoutItsReward> {};
+
+TEST_P(SignInWithoutItsRewardTest, SignsTheDayAndGivesNothing) {
+    const WithoutItsReward& c = GetParam();
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    StepToHome();
+    server.SetTable(c.table, TableFile(SampleWith(c.table, {{c.row, c.cells}})));
+    Ledger ledger(*this);
+    const Task<bool> sent = logic()->RequestSignInAsync();
+    Settle();
+    ASSERT_TRUE(sent.IsCompleted());
+    EXPECT_TRUE(sent.Result());
+    EXPECT_TRUE(logic()->IsSignIn(25) && answers->db->signInDays.ContainsKey(25));
+    if (c.told)
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(c.told));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, SignInWithoutItsRewardTest,
+    testing::Values(
+        WithoutItsReward{"ATemplateBelowTheItems", "SignIn", 3, {{"stencil", "-1"}}},
+        WithoutItsReward{"ATemplatePastTheItems", "SignIn", 3, {{"stencil", "2"}}},
+        WithoutItsReward{"ATemplateOfNoNumber",
+                         "SignIn",
+                         3,
+                         {{"stencil", "abc"}},
+                         "table SignIn, row 3, column stencil: abc is no number; the day's reward is left out"},
+        WithoutItsReward{
+            "AnItemOfABlankReward",
+            "SignInStencil",
+            6,
+            {{"reward_2", ""}},
+            "table SignInStencil, row 6, column reward_2: the cell is blank; the day's reward is left out"}),
+    [](const testing::TestParamInfo<WithoutItsReward>& info) { return std::string(info.param.name); });
+
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
     clock.Set({2024, 3, 10, 23, 59, 50});
     EnterGame();
