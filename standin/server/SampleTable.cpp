@@ -117,7 +117,7 @@ int SampleTable::Int(int id, const std::string& column) const {
     return ParseIntOr(Text(id, column), 0);
 }
 
-std::optional<int> SampleTable::Number(int id, const std::string& column) const {
+std::optional<int> SampleTable::Number(int id, const std::string& column, std::string_view consequence) const {
     const std::string& cell = Text(id, column);
     int value = 0;
     const NumberCell held = ReadNumber(cell, value);
@@ -127,8 +127,7 @@ std::optional<int> SampleTable::Number(int id, const std::string& column) const 
         held == NumberCell::Blank
             ? "the cell is blank"
             : Format("{0} is {1}", Excerpt(cell, 40), held == NumberCell::PastInt ? "past an int" : "no number");
-    console::Error(
-        Format("table {0}, row {1}, column {2}: {3}; what reads it is refused", tableName, id, column, what));
+    console::Error(Format("table {0}, row {1}, column {2}: {3}; {4}", tableName, id, column, what, consequence));
     return std::nullopt;
 }
 

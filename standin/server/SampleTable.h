@@ -70,7 +70,10 @@ public:
     ///     const std::optional<int> price = goods.Number(id, "price");
     ///     if (!price)
     ///         return false;
-    std::optional<int> Number(int id, const std::string& column) const;
+    ///
+    /// A road that goes on without what the cell gives names that in `consequence` instead.
+    std::optional<int> Number(int id, const std::string& column,
+                              std::string_view consequence = "what reads it is refused") const;
 
     /// What a cell holds, read as a whole number: digits, a sign before them at most, and spaces around.
     enum class NumberCell { Number, Blank, NoNumber, PastInt };

@@ -1,6 +1,5 @@
 #include "standin/sign_in/SignInAnswers.h"
 
-#include "base/Excerpt.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "economy/sign_in/api/FillRules.h"
@@ -36,24 +35,6 @@ bool SetBack(const GameServer& server) {
 
 /// The titles of the item's reward of each template, "reward_1" on.
 constexpr std::string_view RewardColumns = "reward_";
-
-/// A number cell that a day signed reads, checked as a fill reads it (SampleTable::Number): none for a cell that is
-/// blank, no number or past an int, which the client's row does not read either, told with one line naming the table,
-/// the row and the column; the day is signed without its reward.
-std::optional<int> GrantedNumber(const SampleTable& table, int row, const std::string& column) {
-    const std::string& cell = table.Text(row, column);
-    int value = 0;
-    const SampleTable::NumberCell held = SampleTable::ReadNumber(cell, value);
-    if (held == SampleTable::NumberCell::Number)
-        return value;
-    const std::string what = held == SampleTable::NumberCell::Blank
-                                 ? "the cell is blank"
-                                 : Format("{0} is {1}", Excerpt(cell, 40),
-                                          held == SampleTable::NumberCell::PastInt ? "past an int" : "no number");
-    console::Error(
-        Format("table {0}, row {1}, column {2}: {3}; the day's reward is left out", table.name(), row, column, what));
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -102,7 +83,7 @@ std::optional<List<Reward>> SignInAnswers::ItemReward(int item, bool granted) co
         return List<Reward>();
     // Read checked, as a price is: a cell that is no number gives a day signed no reward, and refuses a fill.
     const auto number = [granted](const SampleTable& table, int row, const std::string& column) {
-        return granted ? GrantedNumber(table, row, column) : table.Number(row, column);
+        return granted ? table.Number(row, column, "the day's reward is left out") : table.Number(row, column);
     };
     const std::optional<int> stencil = number(months, month, "stencil");
     if (!stencil)
